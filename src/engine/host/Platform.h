@@ -1,0 +1,54 @@
+#pragma once
+// What the engine asks of the machine it runs on. Each host (headless, desktop, browser) gives one
+// implementation; tests give their own. The engine never reaches the machine another way.
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace engine {
+
+// A local calendar time, for what happens once a day.
+struct DateTime {
+  int year = 2000, month = 1, day = 1, hour = 0, minute = 0, second = 0;
+  bool operator==(const DateTime&) const = default;
+};
+
+class Clock {
+ public:
+  virtual ~Clock() = default;
+  virtual double MonotonicSeconds() = 0;  // for pacing frames only, never for game logic
+  virtual DateTime Now() = 0;             // local date and time
+};
+
+// Files: read-only resources shipped with the game, and the player's data folder.
+class FileSystem {
+ public:
+  virtual ~FileSystem() = default;
+  // A resource file by its path below the resource root, e.g. "table/story_table.csv".
+  virtual std::optional<std::string> ReadResource(const std::string& relativePath) = 0;
+  // The folder that holds the player's data (the save file and its neighbours).
+  virtual std::string DataDir() = 0;
+};
+
+// Languages the game has texts for.
+enum class Language : uint8_t { Japanese = 0, English = 1 };
+
+class Device {
+ public:
+  virtual ~Device() = default;
+  virtual Language SystemLanguage() = 0;
+  virtual void Vibrate() {}
+  virtual bool NetworkReachable() { return true; }
+  virtual void OpenUrl(const std::string& url) {}
+  virtual void Quit() {}
+};
+
+// Everything a host hands to the engine.
+struct Platform {
+  Clock* clock = nullptr;
+  FileSystem* files = nullptr;
+  Device* device = nullptr;
+};
+
+}  // namespace engine

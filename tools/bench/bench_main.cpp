@@ -1,0 +1,2 @@
+#include <cstdio>
+int main() { std::puts("bench: none yet"); return 0; }
