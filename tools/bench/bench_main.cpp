@@ -1,2 +1,61 @@
+#include <atomic>
 #include <cstdio>
-int main() { std::puts("bench: none yet"); return 0; }
+#include <cstdlib>
+#include <cstring>
+#include <new>
+
+#include "Bench.h"
+
+namespace {
+std::atomic<uint64_t> g_allocations{0};
+}
+
+// Counting every allocation of the program lets a case ask how many a steady frame makes.
+void* operator new(std::size_t size) {
+  ++g_allocations;
+  if (void* p = std::malloc(size ? size : 1)) return p;
+  throw std::bad_alloc();
+}
+void operator delete(void* p) noexcept { std::free(p); }
+void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+
+namespace bench {
+
+std::vector<Case>& Registry() {
+  static std::vector<Case> cases;
+  return cases;
+}
+
+void Report(const std::string& name, double value, const std::string& unit) {
+  std::printf("%s: %.3f %s\n", name.c_str(), value, unit.c_str());
+  std::fflush(stdout);
+}
+
+double TimePerOp(const std::function<void()>& fn, double minSeconds) {
+  using clock = std::chrono::steady_clock;
+  fn();  // warm up
+  uint64_t calls = 0;
+  const auto start = clock::now();
+  double elapsed = 0;
+  while (elapsed < minSeconds) {
+    for (int i = 0; i < 16; ++i) fn();
+    calls += 16;
+    elapsed = std::chrono::duration<double>(clock::now() - start).count();
+  }
+  return elapsed / static_cast<double>(calls);
+}
+
+uint64_t CountAllocations(const std::function<void()>& fn) {
+  const uint64_t before = g_allocations.load();
+  fn();
+  return g_allocations.load() - before;
+}
+
+}  // namespace bench
+
+int main(int argc, char** argv) {
+  const char* only = argc > 1 ? argv[1] : nullptr;
+  for (const auto& c : bench::Registry())
+    if (!only || std::strstr(c.name, only)) c.run();
+  return 0;
+}
