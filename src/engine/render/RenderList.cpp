@@ -111,9 +111,9 @@ struct Walker {
   void AddImage(const Image& img, float alpha, CanvasPass* pass) {
     const Widget* w = img.GetObject().Get<Widget>();
     if (!pass || !w) return;
-    std::vector<QuadItem> quads;
-    AppendImageQuads(img, w->LocalRect(), img.GetObject().WorldMatrix(), alpha, quads);
-    for (const QuadItem& q : quads) pass->AddQuad(q);
+    const size_t before = pass->quads.size();
+    AppendImageQuads(img, w->LocalRect(), img.GetObject().WorldMatrix(), alpha, pass->quads);
+    pass->ClaimQuads(before);
   }
 
   void AddShadow(const BlobShadow& s, CanvasPass* pass) {
@@ -148,6 +148,12 @@ void CanvasPass::AddQuad(const QuadItem& q) {
   if (runs.empty() || runs.back().meshes) runs.push_back(Run{false, quads.size(), 0});
   quads.push_back(q);
   ++runs.back().count;
+}
+
+void CanvasPass::ClaimQuads(size_t first) {
+  if (first == quads.size()) return;
+  if (runs.empty() || runs.back().meshes) runs.push_back(Run{false, first, 0});
+  runs.back().count += quads.size() - first;
 }
 
 void CanvasPass::AddMesh(MeshItem m) {

@@ -48,6 +48,7 @@ struct CanvasPass {
   std::vector<Run> runs;
 
   void AddQuad(const QuadItem& q);
+  void ClaimQuads(size_t first);  // quads appended directly from `first` on join the runs
   void AddMesh(MeshItem m);
 };
 
