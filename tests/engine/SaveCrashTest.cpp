@@ -1,0 +1,85 @@
+// A writer killed at any moment leaves a save that loads as its old or its new state, whole.
+#include <gtest/gtest.h>
+
+#ifndef __EMSCRIPTEN__
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+#endif
+
+#include <random>
+#include <string>
+
+#include "engine/store/SaveStore.h"
+#include "support/TempDir.h"
+
+using namespace engine;
+
+namespace {
+
+constexpr int32_t kStartCoins = 1000000;
+constexpr int kRuns = 300;
+constexpr int kLongestLifeMicros = 4000;
+
+// One state of the save, all of it derived from one counter, so that a mix of two states shows.
+void WriteState(SaveStore& store, int32_t n) {
+  store.Set("count", n);
+  store.Set("coins", kStartCoins - n);
+  store.Set("bought", std::vector<int32_t>(static_cast<size_t>(n % 64), n));
+  store.Set("note", std::string(static_cast<size_t>(n % 200), 'x') + std::to_string(n));
+  store.Set("echo", n);
+}
+
+::testing::AssertionResult IsWholeState(SaveStore& store) {
+  const int32_t n = store.Get<int32_t>("count");
+  const bool whole = store.Get<int32_t>("coins", kStartCoins) == kStartCoins - n && store.Get<int32_t>("echo") == n &&
+                     store.Get<std::vector<int32_t>>("bought") == std::vector<int32_t>(static_cast<size_t>(n % 64), n) &&
+                     store.Get<std::string>("note", std::string(static_cast<size_t>(n % 200), 'x') + std::to_string(n)) ==
+                         std::string(static_cast<size_t>(n % 200), 'x') + std::to_string(n);
+  if (whole) return ::testing::AssertionSuccess();
+  return ::testing::AssertionFailure() << "the save mixes states around count " << n;
+}
+
+[[noreturn]] void CommitForever(const std::string& folder) {
+  SaveStore store(folder);
+  store.Open();
+  for (int32_t n = store.Get<int32_t>("count") + 1;; ++n) {
+    WriteState(store, n);
+    store.Commit();
+  }
+}
+
+TEST(SaveCrashTest, AWriterKilledAtRandomMomentsAlwaysLeavesTheOldOrTheNewWholeState) {
+#ifdef __EMSCRIPTEN__
+  GTEST_SKIP() << "the browser has no processes to kill";
+#else
+  testsupport::TempDir dir;
+  const std::string folder = dir.Path().string();
+  std::mt19937 random(20261229);
+  std::uniform_int_distribution<int> life(0, kLongestLifeMicros);
+  int32_t lastCount = 0;
+  int advanced = 0;
+  for (int run = 0; run < kRuns; ++run) {
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) CommitForever(folder);
+    ::usleep(static_cast<useconds_t>(life(random)));
+    ::kill(child, SIGKILL);
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+
+    SaveStore store(folder);
+    const SaveLoadOutcome outcome = store.Open().outcome;
+    ASSERT_TRUE(outcome == SaveLoadOutcome::Loaded || (outcome == SaveLoadOutcome::Fresh && lastCount == 0))
+        << "run " << run << ": the load had to recover (" << static_cast<int>(outcome) << ")";
+    ASSERT_TRUE(IsWholeState(store)) << "run " << run;
+    const int32_t count = store.Get<int32_t>("count");
+    ASSERT_GE(count, lastCount) << "run " << run << ": a commit was lost";
+    advanced += count > lastCount;
+    lastCount = count;
+  }
+  EXPECT_GT(advanced, kRuns / 4) << "too few runs got as far as a commit to test anything";
+#endif
+}
+
+}  // namespace
