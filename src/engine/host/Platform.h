@@ -27,6 +27,9 @@ class FileSystem {
   virtual ~FileSystem() = default;
   // A resource file by its path below the resource root, e.g. "table/story_table.csv".
   virtual std::optional<std::string> ReadResource(const std::string& relativePath) = 0;
+  // Every resource file's path below the root, with its extension, first root first. The engine's
+  // manifest of resources is built from it at start.
+  virtual std::vector<std::string> ListResources() { return {}; }
   // The folder that holds the player's data (the save file and its neighbours).
   virtual std::string DataDir() = 0;
 };
