@@ -2,13 +2,14 @@
 
 #include <bit>
 #include <cmath>
-#include <cstdio>
 #include <cstdlib>
 #include <limits>
 #include <stdexcept>
 
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
+
+#include "engine/host/Calendar.h"
 
 namespace engine {
 namespace {
@@ -45,19 +46,10 @@ float FloatFromJson(const json& j) {
 
 // ---- dates
 
-std::string DateToText(const DateTime& d) {
-  return fmt::format("{:04}-{:02}-{:02}T{:02}:{:02}:{:02}", d.year, d.month, d.day, d.hour, d.minute, d.second);
-}
-
 DateTime DateFromText(const std::string& text) {
-  DateTime d;
-  int used = 0;
-  const int got = std::sscanf(text.c_str(), "%4d-%2d-%2dT%2d:%2d:%2d%n", &d.year, &d.month, &d.day, &d.hour, &d.minute, &d.second, &used);
-  const bool inRange = d.year >= 1 && d.month >= 1 && d.month <= 12 && d.day >= 1 && d.day <= 31 && d.hour >= 0 &&
-                       d.hour <= 23 && d.minute >= 0 && d.minute <= 59 && d.second >= 0 && d.second <= 60;
-  if (got != 6 || static_cast<size_t>(used) != text.size() || !inRange)
-    throw FormatError("a date must read YYYY-MM-DDTHH:MM:SS, got \"" + text + "\"");
-  return d;
+  const std::optional<DateTime> date = ParseDateTime(text);
+  if (!date) throw FormatError("a date must read YYYY-MM-DDTHH:MM:SS, got \"" + text + "\"");
+  return *date;
 }
 
 // ---- ints
@@ -93,7 +85,7 @@ json Payload(const SaveValue& value) {
                         [](bool v) { return json(v); },
                         [](float v) { return FloatToJson(v); },
                         [](const std::string& v) { return json(v); },
-                        [](const DateTime& v) { return json(DateToText(v)); },
+                        [](const DateTime& v) { return json(FormatDateTime(v)); },
                         [](const std::vector<int32_t>& v) { return json(v); },
                         [](const std::vector<bool>& v) {
                           json list = json::array();
