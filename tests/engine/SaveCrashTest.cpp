@@ -7,6 +7,7 @@
 #include <unistd.h>
 #endif
 
+#include <chrono>
 #include <random>
 #include <string>
 
@@ -19,7 +20,8 @@ namespace {
 
 constexpr int32_t kStartCoins = 1000000;
 constexpr int kRuns = 300;
-constexpr int kLongestLifeMicros = 4000;
+// A writer lives for up to this many commits after its start, so kills land all through them.
+constexpr double kLongestLifeInCommits = 3.0;
 
 // One state of the save, all of it derived from one counter, so that a mix of two states shows.
 void WriteState(SaveStore& store, int32_t n) {
@@ -40,9 +42,25 @@ void WriteState(SaveStore& store, int32_t n) {
   return ::testing::AssertionFailure() << "the save mixes states around count " << n;
 }
 
-[[noreturn]] void CommitForever(const std::string& folder) {
+// Seconds one commit takes on this disk: a flush to the device is slow on some, free on others.
+double SecondsPerCommit(const std::string& folder) {
+  constexpr int kTrials = 5;
   SaveStore store(folder);
   store.Open();
+  const auto start = std::chrono::steady_clock::now();
+  for (int n = 0; n < kTrials; ++n) {
+    WriteState(store, n);
+    store.Commit();
+  }
+  return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count() / kTrials;
+}
+
+// Tells the parent through `ready` when its load is done, then commits new states until killed.
+[[noreturn]] void CommitForever(const std::string& folder, int ready) {
+  SaveStore store(folder);
+  store.Open();
+  const char byte = 1;
+  if (::write(ready, &byte, 1) != 1) ::_exit(1);
   for (int32_t n = store.Get<int32_t>("count") + 1;; ++n) {
     WriteState(store, n);
     store.Commit();
@@ -53,20 +71,28 @@ TEST(SaveCrashTest, AWriterKilledAtRandomMomentsAlwaysLeavesTheOldOrTheNewWholeS
 #ifdef __EMSCRIPTEN__
   GTEST_SKIP() << "the browser has no processes to kill";
 #else
-  testsupport::TempDir dir;
+  testsupport::TempDir dir, scratch;
   const std::string folder = dir.Path().string();
+  const double longestLife = kLongestLifeInCommits * SecondsPerCommit(scratch.Path().string());
   std::mt19937 random(20261229);
-  std::uniform_int_distribution<int> life(0, kLongestLifeMicros);
+  std::uniform_real_distribution<double> life(0.0, longestLife);
   int32_t lastCount = 0;
   int advanced = 0;
   for (int run = 0; run < kRuns; ++run) {
+    int ready[2];
+    ASSERT_EQ(::pipe(ready), 0);
     const pid_t child = ::fork();
     ASSERT_GE(child, 0);
-    if (child == 0) CommitForever(folder);
-    ::usleep(static_cast<useconds_t>(life(random)));
+    if (child == 0) CommitForever(folder, ready[1]);
+    char byte = 0;
+    const bool started = ::read(ready[0], &byte, 1) == 1;
+    ::usleep(static_cast<useconds_t>(life(random) * 1e6));
     ::kill(child, SIGKILL);
     int status = 0;
-    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    ::waitpid(child, &status, 0);
+    ::close(ready[0]);
+    ::close(ready[1]);
+    ASSERT_TRUE(started) << "run " << run << ": the writer did not start";
 
     SaveStore store(folder);
     const SaveLoadOutcome outcome = store.Open().outcome;
