@@ -22,12 +22,12 @@ TEST(InputScriptTest, EveryKindOfLineParsesAndEventsComeInTimeOrder) {
       "at 3 type 矢の雨  two spaces\n");
   ASSERT_TRUE(script.Ok()) << script.error;
   const std::vector<ScriptEvent> expected = {
-      {1.5, Kind::Press, Key::Back},
-      {2.0, Kind::TouchDown, Key::Back, 1, {300, 400}},
-      {2.0, Kind::TouchMove, Key::Back, 1, {310.5f, 400}},
-      {2.2, Kind::TouchUp, Key::Back, 1, {310.5f, 400}},
-      {2.5, Kind::Release, Key::Back},
-      {3.0, Kind::Type, Key::Back, 0, {0, 0}, "矢の雨  two spaces"},
+      {.at = 1.5, .kind = Kind::Press, .key = Key::Back},
+      {.at = 2.0, .kind = Kind::TouchDown, .finger = 1, .position = {300, 400}},
+      {.at = 2.0, .kind = Kind::TouchMove, .finger = 1, .position = {310.5f, 400}},
+      {.at = 2.2, .kind = Kind::TouchUp, .finger = 1, .position = {310.5f, 400}},
+      {.at = 2.5, .kind = Kind::Release, .key = Key::Back},
+      {.at = 3.0, .kind = Kind::Type, .text = "矢の雨  two spaces"},
   };
   EXPECT_EQ(script.events, expected);
 }

@@ -22,15 +22,15 @@ extern "C" EMSCRIPTEN_KEEPALIVE void arrowfall_storage_ready(PendingMount* pendi
 // IDBFS mounts on an existing folder only, so the folder's parents are made first.
 EM_JS(void, arrowfall_mount_storage, (const char* dirText, void* pending), {
   const dir = UTF8ToString(dirText);
-  let path = '';
-  for (const part of dir.split('/').filter(p => p.length > 0)) {
-    path += '/' + part;
+  let path = "";
+  for (const part of dir.split("/").filter(p => p.length > 0)) {
+    path += "/" + part;
     try { FS.mkdir(path); } catch (e) { /* already there */ }
   }
   FS.mount(IDBFS, {}, dir);
   Module.arrowfallStorageMounted = true;
   FS.syncfs(true, function(err) {
-    if (err) console.warn('save: the browser storage could not be read: ' + err);
+    if (err) console.warn("save: the browser storage could not be read: " + err);
     _arrowfall_storage_ready(pending);
   });
 });
@@ -42,7 +42,7 @@ EM_JS(void, arrowfall_sync_storage, (), {
   const sync = function() {
     Module.arrowfallSyncing = true;
     FS.syncfs(false, function(err) {
-      if (err) console.warn('save: the browser storage could not be written: ' + err);
+      if (err) console.warn("save: the browser storage could not be written: " + err);
       Module.arrowfallSyncing = false;
       if (Module.arrowfallSyncAgain) { Module.arrowfallSyncAgain = false; sync(); }
     });

@@ -1,6 +1,5 @@
 #include "engine/store/SaveFormat.h"
 
-#include <bit>
 #include <cmath>
 #include <cstdlib>
 #include <limits>
@@ -9,6 +8,7 @@
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
+#include "engine/core/FloatBits.h"
 #include "engine/host/Calendar.h"
 
 namespace engine {
@@ -32,7 +32,7 @@ json FloatToJson(float f) {
   // The shortest decimal for a float can, in rare cases, land on a tie once read as a double;
   // then the exact double is written instead.
   const double shortest = std::strtod(fmt::format("{}", f).c_str(), nullptr);
-  const bool exact = std::bit_cast<uint32_t>(static_cast<float>(shortest)) == std::bit_cast<uint32_t>(f);
+  const bool exact = FloatBits(static_cast<float>(shortest)) == FloatBits(f);
   return exact ? shortest : static_cast<double>(f);
 }
 

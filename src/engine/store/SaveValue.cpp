@@ -1,6 +1,6 @@
 #include "engine/store/SaveValue.h"
 
-#include <bit>
+#include "engine/core/FloatBits.h"
 
 namespace engine {
 namespace {
@@ -14,7 +14,7 @@ Overload(Fns...) -> Overload<Fns...>;
 
 bool SameScalar(const SaveScalar& a, const SaveScalar& b) {
   if (a.index() != b.index()) return false;
-  if (const float* fa = std::get_if<float>(&a)) return std::bit_cast<uint32_t>(*fa) == std::bit_cast<uint32_t>(std::get<float>(b));
+  if (const float* fa = std::get_if<float>(&a)) return FloatBits(*fa) == FloatBits(std::get<float>(b));
   return a == b;
 }
 
