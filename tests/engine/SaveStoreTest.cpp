@@ -156,14 +156,14 @@ TEST_F(SaveStoreTest, DeleteRemovesOneTagAndDeleteAllOnlyTheSavesFilesInsideTheD
 TEST_F(SaveStoreTest, SideFilesReadAtOnceReachTheDiskAtTheCommitAndRefuseNamesThatLeaveTheFolder) {
   LogCapture logs;
   SaveStore& s = OpenStore();
-  EXPECT_FALSE(s.HasSide("FLG_CAP_BLEND_POPUP"));
-  s.WriteSide("FLG_CAP_BLEND_POPUP", "true");
-  EXPECT_EQ(s.ReadSide("FLG_CAP_BLEND_POPUP"), "true");
-  EXPECT_FALSE(dir.Has("FLG_CAP_BLEND_POPUP.flag"));
+  EXPECT_FALSE(s.HasSide("FLG_FIRST_VISIT"));
+  s.WriteSide("FLG_FIRST_VISIT", "true");
+  EXPECT_EQ(s.ReadSide("FLG_FIRST_VISIT"), "true");
+  EXPECT_FALSE(dir.Has("FLG_FIRST_VISIT.flag"));
   ASSERT_TRUE(s.Commit());
   SaveStore reader(dir.Path().string());
   reader.Open();
-  EXPECT_EQ(reader.ReadSide("FLG_CAP_BLEND_POPUP"), "true");
+  EXPECT_EQ(reader.ReadSide("FLG_FIRST_VISIT"), "true");
 
   for (const char* bad : {"", "../escape", "a/b", ".hidden"}) {
     s.WriteSide(bad, "x");
@@ -177,13 +177,13 @@ TEST_F(SaveStoreTest, SideFilesReadAtOnceReachTheDiskAtTheCommitAndRefuseNamesTh
 TEST_F(SaveStoreTest, AValueOfTheWrongTypeReadsAsTheDefaultAndIsLoggedOnce) {
   LogCapture logs;
   SaveStore& s = OpenStore();
-  s.Set("KEY_USER_NAME", "Archer0042");
-  EXPECT_EQ(s.Get<int32_t>("KEY_USER_NAME"), 0);
-  EXPECT_EQ(s.Get<int32_t>("KEY_USER_NAME", -1), -1);
-  EXPECT_FALSE(s.Find<std::vector<int32_t>>("KEY_USER_NAME").has_value());
-  EXPECT_EQ(s.Get<std::string>("KEY_USER_NAME"), "Archer0042") << "the stored value is untouched";
+  s.Set("name", "Archer0042");
+  EXPECT_EQ(s.Get<int32_t>("name"), 0);
+  EXPECT_EQ(s.Get<int32_t>("name", -1), -1);
+  EXPECT_FALSE(s.Find<std::vector<int32_t>>("name").has_value());
+  EXPECT_EQ(s.Get<std::string>("name"), "Archer0042") << "the stored value is untouched";
   ASSERT_EQ(logs.warnings.size(), 1u);
-  EXPECT_TRUE(logs.Saw("\"KEY_USER_NAME\" holds a string but was read as a int"));
+  EXPECT_TRUE(logs.Saw("\"name\" holds a value of type string; read as int it gives the default"));
 }
 
 TEST_F(SaveStoreTest, ACommitBeforeTheLoadNeverReplacesTheSave) {

@@ -2,6 +2,9 @@
 // In the browser the data folder lives in the page's persistent storage (IndexedDB): the folder is
 // mounted and filled from it before the game starts, and written back after each commit. On every
 // other host both calls do nothing but call `ready` at once.
+//
+//   MountBrowserStorage(dataDir, [](void* game) { static_cast<Game*>(game)->Start(); }, &game);
+//   ...and in Start: store.Open(); store.SetAfterCommit(SyncBrowserStorage);
 #include <string>
 
 namespace engine {

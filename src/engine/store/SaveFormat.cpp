@@ -14,7 +14,8 @@
 namespace engine {
 namespace {
 
-using nlohmann::json;
+// Ordered, so that the format and version come first in the file.
+using json = nlohmann::ordered_json;
 
 constexpr std::string_view kFormatName = "arrowfall save";
 

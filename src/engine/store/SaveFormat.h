@@ -2,9 +2,8 @@
 // The save file: readable JSON that names each value's type.
 //
 //   { "format": "arrowfall save", "version": 1,
-//     "values": { "KEYCOIN": {"int": 120}, "KEY_SOUND_VOLUME": {"float": 0.3},
-//                 "KEY_AVATAR": {"int list": [0, 0, -1, -1]},
-//                 "KEY_LAST_LOGIN_DAY": {"date": "2026-12-29T08:00:00"} } }
+//     "values": { "gold": {"int": 120}, "music volume": {"float": 0.3},
+//                 "caps": {"int list": [1003, 5]}, "last visit": {"date": "2026-12-29T08:00:00"} } }
 //
 // Floats are written in the shortest form that reads back to the same bits; infinities and NaN,
 // which JSON has no number for, as the strings "inf", "-inf" and "nan".

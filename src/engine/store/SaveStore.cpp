@@ -142,8 +142,7 @@ void SaveStore::Delete(std::string_view tag) {
 
 void SaveStore::WarnWrongType(std::string_view tag, const SaveValue& found, std::string_view wanted) const {
   if (!warnedTags_.emplace(tag).second) return;
-  LogWarning(fmt::format("save: \"{}\" holds a {} but was read as a {}: the {} reads as its default", tag,
-                         SaveTypeName(found), wanted, wanted));
+  LogWarning(fmt::format("save: \"{}\" holds a value of type {}; read as {} it gives the default", tag, SaveTypeName(found), wanted));
 }
 
 bool SaveStore::IsOwnFile(const std::string& fileName) const {
@@ -204,6 +203,9 @@ void SaveStore::WriteSide(std::string_view name, std::string value) {
 // ---- commits
 
 bool SaveStore::WriteSave(std::string& error) {
+  // The folder may have gone since the load (a player clearing files by hand): make it again.
+  std::error_code ec;
+  fs::create_directories(dataDir_, ec);
   const std::string bytes = EncodeSave(values_);
   if (!WriteFileAtomically(MainPath(), bytes, error)) return false;
   std::string backupError;

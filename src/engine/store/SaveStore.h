@@ -4,8 +4,8 @@
 // together in the frame's commit phase, so a price and what it bought are stored together or not
 // at all; a frame that changed nothing writes nothing.
 //
-//   store.Set("KEYCOIN", store.Get<int32_t>("KEYCOIN") - price);
-//   store.Set("KEY_HAVE_ITEM_LIST_CAP", caps);   // both land in the same commit
+//   store.Set("gold", store.Get<int32_t>("gold") - price);
+//   store.Set("caps", caps);   // both land in the same commit
 //
 // On disk, in the data folder the host gives: save.json, save.backup.json (the last commit too, in
 // case the main file is damaged later), save.damaged-N.json (what a load could not read, kept for
