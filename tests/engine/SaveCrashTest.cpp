@@ -1,11 +1,16 @@
 // A writer killed at any moment leaves a save that loads as its old or its new state, whole.
 #include <gtest/gtest.h>
 
-#ifndef __EMSCRIPTEN__
+#ifdef __EMSCRIPTEN__
+
+TEST(SaveCrashTest, AWriterKilledAtRandomMomentsAlwaysLeavesTheOldOrTheNewWholeState) {
+  GTEST_SKIP() << "the browser has no processes to kill";
+}
+
+#else
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
-#endif
 
 #include <chrono>
 #include <random>
@@ -68,9 +73,6 @@ double SecondsPerCommit(const std::string& folder) {
 }
 
 TEST(SaveCrashTest, AWriterKilledAtRandomMomentsAlwaysLeavesTheOldOrTheNewWholeState) {
-#ifdef __EMSCRIPTEN__
-  GTEST_SKIP() << "the browser has no processes to kill";
-#else
   testsupport::TempDir dir, scratch;
   const std::string folder = dir.Path().string();
   const double longestLife = kLongestLifeInCommits * SecondsPerCommit(scratch.Path().string());
@@ -105,7 +107,8 @@ TEST(SaveCrashTest, AWriterKilledAtRandomMomentsAlwaysLeavesTheOldOrTheNewWholeS
     lastCount = count;
   }
   EXPECT_GT(advanced, kRuns / 4) << "too few runs got as far as a commit to test anything";
-#endif
 }
 
 }  // namespace
+
+#endif
