@@ -58,7 +58,7 @@ TEST_F(GlyphAtlasTest, FullPageOpensAnotherAndKeepsEveryCellInPlace) {
 // The distance field, cut at its edge value, covers what the rasteriser covers at the same size:
 // catches sign, offset and scale errors, and outlines the generator would miss (cubic curves).
 TEST_F(GlyphAtlasTest, DistanceFieldEdgeMatchesTheOutline) {
-  const DistanceFieldSpec spec;
+  const DistanceFieldSettings settings;
   struct Case {
     uint16_t font;
     char32_t c;
@@ -66,13 +66,13 @@ TEST_F(GlyphAtlasTest, DistanceFieldEdgeMatchesTheOutline) {
   for (const Case& c : cases) {
     const Font& font = Service().Fonts().At(c.font);
     const GlyphId glyph = font.Glyph(c.c);
-    const DistanceField field = MakeDistanceField(font, glyph, spec);
-    const CoverageBitmap direct = font.Rasterise(glyph, spec.pixelsPerEm);
+    const DistanceField field = MakeDistanceField(font, glyph, settings);
+    const CoverageBitmap direct = font.Rasterise(glyph, settings.pixelsPerEm);
     ASSERT_GT(field.width, 0);
     int both = 0, either = 0;
     for (int y = field.top; y < field.top + field.height; ++y) {
       for (int x = field.left; x < field.left + field.width; ++x) {
-        const bool inField = field.pixels[(y - field.top) * field.width + (x - field.left)] >= DistanceFieldSpec::kOnEdge;
+        const bool inField = field.pixels[(y - field.top) * field.width + (x - field.left)] >= DistanceFieldSettings::kOnEdge;
         const int dx = x - direct.left, dy = y - direct.top;
         const bool inDirect = dx >= 0 && dy >= 0 && dx < direct.width && dy < direct.height &&
                               direct.pixels[dy * direct.width + dx] >= 128;

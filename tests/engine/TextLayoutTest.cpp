@@ -182,6 +182,11 @@ TEST_F(TextLayoutTest, BothFontsShareBaselineAndScale) {
   EXPECT_NEAR(WidthOf("あ【"), 2, 0.02f);
 }
 
+TEST_F(TextLayoutTest, KernsPairsTheTypefaceKerns) {
+  EXPECT_LT(WidthOf("AV"), WidthOf("A") + WidthOf("V") - 0.03f);
+  EXPECT_LT(WidthOf("Ty"), WidthOf("T") + WidthOf("y") - 0.05f);
+}
+
 TEST_F(TextLayoutTest, RelayingOutANumberAllocatesNothingOnceWarm) {
   TextStyle style;
   style.size = 48;

@@ -24,6 +24,7 @@ const glm::vec4 kWhite{1, 1, 1, 1};
 const glm::vec4 kFrame{0.8f, 0.75f, 0.7f, 1};
 
 struct Sample {
+  const char* name;
   const char* text;
   glm::vec2 centre;  // image pixels
   TextStyle style;
@@ -68,23 +69,23 @@ int main(int argc, char** argv) {
   button.outlineWidth = 3;
 
   const Sample samples[] = {
-      {"Shoot over the stream, then raise your shield when the arrows fall. Extraordinarilylongwordsbreakanywhere.\n"
+      {"English, wrapped", "Shoot over the stream, then raise your shield when the arrows fall. Extraordinarilylongwordsbreakanywhere.\n"
        "Kept line break. Typography: AVAWAY Ty gjpq",
        {250, 150}, Style(28, {440, 250}, kInk)},
-      {"矢を放って、落ちてくる矢は盾で防ごう！「ゲーム」のルールはかんたん。ちょっとだけ練習しよう。\nキャラクターを選んでね",
+      {"Japanese, wrapped", "矢を放って、落ちてくる矢は盾で防ごう！「ゲーム」のルールはかんたん。ちょっとだけ練習しよう。\nキャラクターを選んでね",
        {740, 150}, Style(30, {440, 250}, kInk)},
-      {"ガチャ【限定】10回～→ ｱﾛｰﾚｲﾝ Agy", {500, 365}, Style(46, {900, 70}, kInk, HAlign::Centre, VAlign::Middle)},
-      {"ROUND 3 ラウンド開始！", {500, 535}, outlined},
-      {"Watch a video for gold", {200, 685}, button},
-      {"1234567890", {680, 685}, Style(56, {500, 90}, kInk, HAlign::Right, VAlign::Bottom)},
+      {"fallback glyphs", "ガチャ【限定】10回～→ ｱﾛｰﾚｲﾝ Agy", {500, 365}, Style(46, {900, 70}, kInk, HAlign::Centre, VAlign::Middle)},
+      {"outlined over sky", "ROUND 3 ラウンド開始！", {500, 535}, outlined},
+      {"shrunk to its button", "Watch a video for gold", {200, 685}, button},
+      {"counter", "1234567890", {680, 685}, Style(56, {500, 90}, kInk, HAlign::Right, VAlign::Bottom)},
   };
 
   for (const Sample& s : samples) {
     TextBlock block(*text, s.style);
     block.SetText(s.text);
     Frame(image, s.centre, s.style.box);
-    DrawText(image, text->Atlas(), block.Quads(), block.Style(), block.FittedSize(), {s.centre, 1});
-    std::printf("%-24.24s size %.1f lines %d%s\n", s.text, block.FittedSize(), block.LineCount(),
+    DrawText(image, text->Atlas(), block, {s.centre, 1});
+    std::printf("%-22s size %.1f, %d lines%s\n", s.name, block.FittedSize(), block.LineCount(),
                 block.Overflows() ? " (overflows)" : "");
   }
 

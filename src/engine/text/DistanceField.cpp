@@ -58,17 +58,17 @@ int CeilDiv(int a, int b) { return -FloorDiv(-a, b); }
 
 }  // namespace
 
-DistanceField MakeDistanceField(const Font& font, GlyphId glyph, const DistanceFieldSpec& spec) {
-  const int over = std::max(1, spec.oversample);
-  const CoverageBitmap fine = font.Rasterise(glyph, spec.pixelsPerEm * static_cast<float>(over));
+DistanceField MakeDistanceField(const Font& font, GlyphId glyph, const DistanceFieldSettings& settings) {
+  const int over = std::max(1, settings.oversample);
+  const CoverageBitmap fine = font.Rasterise(glyph, settings.pixelsPerEm * static_cast<float>(over));
   DistanceField out;
   if (fine.width == 0) return out;
 
   // The cell, in cell pixels, covers the fine bitmap plus the padding.
-  const int x0 = FloorDiv(fine.left, over) - spec.padding;
-  const int y0 = FloorDiv(fine.top, over) - spec.padding;
-  const int x1 = CeilDiv(fine.left + fine.width, over) + spec.padding;
-  const int y1 = CeilDiv(fine.top + fine.height, over) + spec.padding;
+  const int x0 = FloorDiv(fine.left, over) - settings.padding;
+  const int y0 = FloorDiv(fine.top, over) - settings.padding;
+  const int x1 = CeilDiv(fine.left + fine.width, over) + settings.padding;
+  const int y1 = CeilDiv(fine.top + fine.height, over) + settings.padding;
   out.width = x1 - x0;
   out.height = y1 - y0;
   out.left = x0;
@@ -86,7 +86,7 @@ DistanceField MakeDistanceField(const Font& font, GlyphId glyph, const DistanceF
 
   // A cell pixel takes the mean signed distance of the fine pixels it covers: the edge lies half a
   // fine pixel beyond the last pixel on its side.
-  const float valuePerFinePixel = spec.ValuePerPixel() / static_cast<float>(over);
+  const float valuePerFinePixel = settings.ValuePerPixel() / static_cast<float>(over);
   const float samples = static_cast<float>(over * over);
   out.pixels.resize(static_cast<size_t>(out.width) * out.height);
   for (int cy = 0; cy < out.height; ++cy) {
@@ -98,7 +98,7 @@ DistanceField MakeDistanceField(const Font& font, GlyphId glyph, const DistanceF
           sum += inside[i] ? std::sqrt(toOutside[i]) - 0.5f : 0.5f - std::sqrt(toInside[i]);
         }
       }
-      const float value = DistanceFieldSpec::kOnEdge + sum / samples * valuePerFinePixel;
+      const float value = DistanceFieldSettings::kOnEdge + sum / samples * valuePerFinePixel;
       out.pixels[static_cast<size_t>(cy) * out.width + cx] = static_cast<uint8_t>(std::clamp(std::lround(value), 0L, 255L));
     }
   }

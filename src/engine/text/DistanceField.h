@@ -12,7 +12,7 @@
 
 namespace engine {
 
-struct DistanceFieldSpec {
+struct DistanceFieldSettings {
   float pixelsPerEm = 48;  // resolution of every cell
   int padding = 8;         // pixels of field around the outline: the widest outline, at this size
   int oversample = 4;      // coverage is rasterised this many times finer before the transform
@@ -29,6 +29,6 @@ struct DistanceField {
 };
 
 // Empty (width 0) for a glyph without an outline, such as a space.
-DistanceField MakeDistanceField(const Font& font, GlyphId glyph, const DistanceFieldSpec& spec);
+DistanceField MakeDistanceField(const Font& font, GlyphId glyph, const DistanceFieldSettings& settings);
 
 }  // namespace engine

@@ -35,8 +35,8 @@ struct GlyphAtlas::Packer {
   std::vector<stbrp_node> nodes;
 };
 
-GlyphAtlas::GlyphAtlas(FontStack& fonts, DistanceFieldSpec spec, int pageSize)
-    : fonts_(fonts), spec_(spec), pageSize_(pageSize) {}
+GlyphAtlas::GlyphAtlas(FontStack& fonts, DistanceFieldSettings settings, int pageSize)
+    : fonts_(fonts), settings_(settings), pageSize_(pageSize) {}
 
 GlyphAtlas::~GlyphAtlas() = default;
 
@@ -49,11 +49,11 @@ const AtlasGlyph& GlyphAtlas::Get(FontGlyph glyph) {
 AtlasGlyph GlyphAtlas::Render(FontGlyph glyph) {
   AtlasGlyph out;
   if (glyph.font >= fonts_.Count()) return out;
-  const DistanceField field = MakeDistanceField(fonts_.At(glyph.font), glyph.glyph, spec_);
+  const DistanceField field = MakeDistanceField(fonts_.At(glyph.font), glyph.glyph, settings_);
   if (field.width == 0) return out;
   ++rendered_;
 
-  const float emPerPixel = 1.0f / spec_.pixelsPerEm;
+  const float emPerPixel = 1.0f / settings_.pixelsPerEm;
   out.planeMin = {static_cast<float>(field.left) * emPerPixel, -static_cast<float>(field.top + field.height) * emPerPixel};
   out.planeMax = {static_cast<float>(field.left + field.width) * emPerPixel, -static_cast<float>(field.top) * emPerPixel};
   if (!pages_.empty() && Place(field, PageCount() - 1, out)) return out;

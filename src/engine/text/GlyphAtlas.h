@@ -10,7 +10,7 @@
 // covers a neighbouring glyph's fill:
 //   px = distanceEm * pixelsPerEm on screen
 //   outlineAlpha = clamp(px + outlineWidthPx + 0.5, 0, 1),  fillAlpha = clamp(px + 0.5, 0, 1)
-// The widest outline is the cell padding: DistanceFieldSpec::padding / pixelsPerEm em.
+// The widest outline is the cell padding: DistanceFieldSettings::padding / pixelsPerEm em.
 #include <glm/vec2.hpp>
 
 #include <cstdint>
@@ -46,7 +46,7 @@ class GlyphAtlas {
  public:
   static constexpr int kDefaultPageSize = 1024;  // within every WebGL 2 device's texture limit
 
-  explicit GlyphAtlas(FontStack& fonts, DistanceFieldSpec spec = {}, int pageSize = kDefaultPageSize);
+  explicit GlyphAtlas(FontStack& fonts, DistanceFieldSettings settings = {}, int pageSize = kDefaultPageSize);
   ~GlyphAtlas();
   GlyphAtlas(const GlyphAtlas&) = delete;
   GlyphAtlas& operator=(const GlyphAtlas&) = delete;
@@ -58,10 +58,10 @@ class GlyphAtlas {
   const AtlasPage& Page(int index) const { return pages_[index]; }
   void MarkUploaded(int page) { pages_[page].dirty = {}; }
 
-  const DistanceFieldSpec& Spec() const { return spec_; }
-  float OnEdge() const { return DistanceFieldSpec::kOnEdge / 255.0f; }
-  float EmPerSample() const { return 255.0f / (spec_.ValuePerPixel() * spec_.pixelsPerEm); }
-  float MaxOutlineEm() const { return static_cast<float>(spec_.padding) / spec_.pixelsPerEm; }
+  const DistanceFieldSettings& Settings() const { return settings_; }
+  float OnEdge() const { return DistanceFieldSettings::kOnEdge / 255.0f; }
+  float EmPerSample() const { return 255.0f / (settings_.ValuePerPixel() * settings_.pixelsPerEm); }
+  float MaxOutlineEm() const { return static_cast<float>(settings_.padding) / settings_.pixelsPerEm; }
 
   int RenderedCount() const { return rendered_; }  // distance fields made so far
 
@@ -73,7 +73,7 @@ class GlyphAtlas {
   void OpenPage();
 
   FontStack& fonts_;
-  DistanceFieldSpec spec_;
+  DistanceFieldSettings settings_;
   int pageSize_;
   std::vector<AtlasPage> pages_;
   std::vector<std::unique_ptr<Packer>> packers_;

@@ -15,13 +15,14 @@ constexpr char32_t kNoStart[] = {
     U'\u3009', U'\u300B', U'\u300D', U'\u300F', U'\u3011', U'\u3015', U'\u3017', U'\u3019', U'\u301C', U'\u301F',
     U'\u3041', U'\u3043', U'\u3045', U'\u3047', U'\u3049',  // ぁ ぃ ぅ ぇ ぉ
     U'\u3063', U'\u3083', U'\u3085', U'\u3087', U'\u308E',  // っ ゃ ゅ ょ ゎ
-    U'\u3095', U'\u3096', U'\u309D', U'\u309E',             // ゕ ゖ ゝ ゞ
+    U'\u3095', U'\u3096', U'\u309B', U'\u309C', U'\u309D', U'\u309E',  // ゕ ゖ ゛ ゜ ゝ ゞ
     U'\u30A1', U'\u30A3', U'\u30A5', U'\u30A7', U'\u30A9',  // ァ ィ ゥ ェ ォ
     U'\u30C3', U'\u30E3', U'\u30E5', U'\u30E7', U'\u30EE',  // ッ ャ ュ ョ ヮ
     U'\u30F5', U'\u30F6', U'\u30FB', U'\u30FC', U'\u30FD', U'\u30FE',  // ヵ ヶ ・ ー ヽ ヾ
     U'\uFF01', U'\uFF09', U'\uFF0C', U'\uFF0E', U'\uFF1A', U'\uFF1B', U'\uFF1F', U'\uFF3D', U'\uFF5D', U'\uFF5E',
     U'\uFF61', U'\uFF63', U'\uFF64', U'\uFF65',             // ｡ ｣ ､ ･
     U'\uFF67', U'\uFF68', U'\uFF69', U'\uFF6A', U'\uFF6B', U'\uFF6C', U'\uFF6D', U'\uFF6E', U'\uFF6F', U'\uFF70',
+    U'\uFF9E', U'\uFF9F',                                // ﾞ ﾟ
 };
 
 constexpr char32_t kNoEnd[] = {

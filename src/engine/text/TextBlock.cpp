@@ -66,6 +66,11 @@ bool TextBlock::Overflows() {
   Update();
   return overflows_;
 }
+float TextBlock::OutlineEm() {
+  Update();
+  if (style_.outlineWidth <= 0 || fittedSize_ <= 0) return 0;
+  return std::min(style_.outlineWidth / fittedSize_, service_.Atlas().MaxOutlineEm());
+}
 std::span<const TextBlock::Line> TextBlock::Lines() {
   Update();
   return lines_;

@@ -35,7 +35,8 @@ struct TextStyle {
   bool wrap = true;                    // break lines at the box width
   float minSize = 0;                   // above 0: shrink down to this until the text fits the box
   float lineSpacing = 1.0f;            // times the font's line advance
-  float outlineWidth = 0;              // in the same units as size; 0 for none
+  float outlineWidth = 0;              // in the same units as size; 0 for none; at most
+                                       // GlyphAtlas::MaxOutlineEm() times the size
   glm::vec4 outlineColour{0.169f, 0.137f, 0.251f, 1};  // ink
 };
 
@@ -65,6 +66,7 @@ class TextBlock {
   int LineCount();
   glm::vec2 Extent();       // width of the widest line and height of the line stack
   bool Overflows();         // wider or taller than the box, even at minSize
+  float OutlineEm();        // the outline width to draw, in em of the fitted size
   uint32_t Version() const { return version_; }  // bumps on every relayout
 
   // The lines as [begin, end) ranges of characters, for tests and tools.

@@ -50,11 +50,12 @@ void RgbaImage::FillRect(glm::vec2 min, glm::vec2 max, glm::vec4 colour) {
         pixels[(static_cast<size_t>(y) * width + x) * 4 + c] = static_cast<uint8_t>(std::lround(colour[c] * 255.0f));
 }
 
-void DrawText(RgbaImage& image, const GlyphAtlas& atlas, std::span<const GlyphQuad> quads, const TextStyle& style,
-              float fittedSize, const RasterPlacement& where) {
-  const float pixelsPerEm = fittedSize * where.pixelsPerUnit;
-  const float outlinePx = std::min(style.outlineWidth / std::max(fittedSize, 1e-6f), atlas.MaxOutlineEm()) * pixelsPerEm;
-  for (int pass = style.outlineWidth > 0 ? 0 : 1; pass < 2; ++pass) {
+void DrawText(RgbaImage& image, const GlyphAtlas& atlas, TextBlock& block, const RasterPlacement& where) {
+  const std::span<const GlyphQuad> quads = block.Quads();
+  const glm::vec4 outlineColour = block.Style().outlineColour;
+  const float pixelsPerEm = block.FittedSize() * where.pixelsPerUnit;
+  const float outlinePx = block.OutlineEm() * pixelsPerEm;
+  for (int pass = outlinePx > 0 ? 0 : 1; pass < 2; ++pass) {
     const bool fill = pass == 1;
     for (const GlyphQuad& q : quads) {
       const AtlasPage& page = atlas.Page(q.page);
@@ -69,7 +70,7 @@ void DrawText(RgbaImage& image, const GlyphAtlas& atlas, std::span<const GlyphQu
           if (t.x < 0 || t.x > 1 || t.y < 0 || t.y > 1) continue;
           const float distancePx = (Sample(page, q.uvMin + (q.uvMax - q.uvMin) * t) - atlas.OnEdge()) * atlas.EmPerSample() * pixelsPerEm;
           const float coverage = std::clamp(distancePx + (fill ? 0 : outlinePx) + 0.5f, 0.0f, 1.0f);
-          Blend(&image.pixels[(static_cast<size_t>(y) * image.width + x) * 4], fill ? q.colour : style.outlineColour, coverage);
+          Blend(&image.pixels[(static_cast<size_t>(y) * image.width + x) * 4], fill ? q.colour : outlineColour, coverage);
         }
       }
     }

@@ -5,7 +5,6 @@
 #include <glm/vec4.hpp>
 
 #include <cstdint>
-#include <span>
 #include <vector>
 
 #include "engine/text/GlyphAtlas.h"
@@ -27,7 +26,6 @@ struct RasterPlacement {
 };
 
 // Composites the quads over the image: every outline first, then every fill, as the shader does.
-void DrawText(RgbaImage& image, const GlyphAtlas& atlas, std::span<const GlyphQuad> quads, const TextStyle& style,
-              float fittedSize, const RasterPlacement& where);
+void DrawText(RgbaImage& image, const GlyphAtlas& atlas, TextBlock& block, const RasterPlacement& where);
 
 }  // namespace engine

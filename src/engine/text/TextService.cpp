@@ -7,10 +7,10 @@ constexpr float kFallbackAscender = 0.88f;
 constexpr float kFallbackDescender = -0.12f;
 }  // namespace
 
-TextService::TextService(FontStack fonts, DistanceFieldSpec spec, int pageSize)
-    : fonts_(std::move(fonts)), atlas_(fonts_, spec, pageSize) {}
+TextService::TextService(FontStack fonts, DistanceFieldSettings settings, int pageSize)
+    : fonts_(std::move(fonts)), atlas_(fonts_, settings, pageSize) {}
 
-std::unique_ptr<TextService> TextService::Load(FileSystem& files, std::string* problems, DistanceFieldSpec spec,
+std::unique_ptr<TextService> TextService::Load(FileSystem& files, std::string* problems, DistanceFieldSettings settings,
                                                int pageSize) {
   FontStack fonts;
   for (const char* path : {kTypefacePath, kFallbackFontPath}) {
@@ -24,7 +24,7 @@ std::unique_ptr<TextService> TextService::Load(FileSystem& files, std::string* p
     }
     if (problems) *problems += (problems->empty() ? "" : "; ") + error;
   }
-  return std::make_unique<TextService>(std::move(fonts), spec, pageSize);
+  return std::make_unique<TextService>(std::move(fonts), settings, pageSize);
 }
 
 float TextService::Ascender() const { return fonts_.Empty() ? kFallbackAscender : fonts_.Primary().Ascender(); }

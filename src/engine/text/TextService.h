@@ -19,11 +19,11 @@ inline constexpr float kLineAdvanceEm = 1.25f;
 
 class TextService {
  public:
-  explicit TextService(FontStack fonts, DistanceFieldSpec spec = {}, int pageSize = GlyphAtlas::kDefaultPageSize);
+  explicit TextService(FontStack fonts, DistanceFieldSettings settings = {}, int pageSize = GlyphAtlas::kDefaultPageSize);
 
   // Reads the typeface and its fallback through the game's files. A font that is missing or
   // broken is reported in *problems and skipped; text is blank only when neither could be read.
-  static std::unique_ptr<TextService> Load(FileSystem& files, std::string* problems = nullptr, DistanceFieldSpec spec = {},
+  static std::unique_ptr<TextService> Load(FileSystem& files, std::string* problems = nullptr, DistanceFieldSettings settings = {},
                                            int pageSize = GlyphAtlas::kDefaultPageSize);
 
   FontStack& Fonts() { return fonts_; }
