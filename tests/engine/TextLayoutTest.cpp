@@ -57,6 +57,7 @@ TEST_F(TextLayoutTest, WrapsEnglishAtSpacesAndBreaksLongWordsAnywhere) {
       {"one\ntwo three", "one two three", "one|two three"},  // explicit breaks are kept
       {"a\n\nb", "a b", "a||b"},
       {"tail\n", "tail", "tail|"},
+      {"one\r\ntwo", "one two", "one|two"},
   };
   for (const WrapCase& c : cases) {
     TextStyle style;

@@ -13,6 +13,7 @@ namespace engine {
 namespace {
 
 constexpr char32_t kReplacement = U'\uFFFD';
+constexpr char32_t kCarriageReturn = U'\r';
 constexpr int kShrinkSteps = 12;       // halvings of the size range: finer than a pixel at any size
 constexpr float kFitTolerance = 1e-4f;  // em: rounding must not make a fitting line overflow
 
@@ -78,20 +79,23 @@ std::span<const TextBlock::Line> TextBlock::Lines() {
 
 void TextBlock::Decode() {
   codepoints_.clear();
+  auto keep = [&](char32_t c) {
+    if (c != kCarriageReturn) codepoints_.push_back(c);  // a table saved with CR LF still breaks once
+  };
   auto it = text_.begin();
-  if (utf8::find_invalid(text_.begin(), text_.end()) != text_.end()) {
-    std::fprintf(stderr, "text: invalid UTF-8 in \"%s\"; shown with replacement marks\n", text_.c_str());
-    while (it != text_.end()) {
-      try {
-        codepoints_.push_back(static_cast<char32_t>(utf8::next(it, text_.end())));
-      } catch (const utf8::exception&) {
-        codepoints_.push_back(kReplacement);
-        ++it;
-      }
-    }
+  if (utf8::find_invalid(text_.begin(), text_.end()) == text_.end()) {
+    while (it != text_.end()) keep(static_cast<char32_t>(utf8::unchecked::next(it)));
     return;
   }
-  while (it != text_.end()) codepoints_.push_back(static_cast<char32_t>(utf8::unchecked::next(it)));
+  std::fprintf(stderr, "text: invalid UTF-8 in \"%s\"; shown with replacement marks\n", text_.c_str());
+  while (it != text_.end()) {
+    try {
+      keep(static_cast<char32_t>(utf8::next(it, text_.end())));
+    } catch (const utf8::exception&) {
+      keep(kReplacement);
+      ++it;
+    }
+  }
 }
 
 void TextBlock::Shape() {
