@@ -144,6 +144,18 @@ TEST_F(Sequences, ASequenceWhoseOwnerDiesEndsQuietlyButAnUnownedOneGoesOnPastDea
   EXPECT_EQ(log, (std::vector<std::string>{"shared@30"}));
 }
 
+TEST_F(Sequences, ATweenWhoseTargetDiesEndsAloneAndTheSequenceGoesOn) {
+  Object& popup = scene.CreateObject("Popup");
+  Sequence seq = tweens.NewSequence();
+  seq.Append(tweens.Scale(popup, 0.0f, 0.5f)).Append(tweens.MoveLocal(box, {1, 0, 0}, 0.25f)).AppendCallback(Note("end"));
+  Play(0.25f);
+  scene.Destroy(popup);
+  Play(0.5f);
+  EXPECT_EQ(box.LocalPosition().x, 1.0f);
+  EXPECT_EQ(log, (std::vector<std::string>{"end"}));
+  EXPECT_FALSE(seq.IsActive());
+}
+
 TEST_F(Sequences, ACallbackMayGrowItsOwnSequenceOrKillIt) {
   Sequence seq = tweens.NewSequence();
   seq.AppendCallback([&] { seq.InsertCallback(0.1f, Note("grown")); })

@@ -120,6 +120,23 @@ TEST_F(TweenKinds, StartsOnTheNextFrameAndReadsItsStartWhenItBegins) {
   EXPECT_EQ(box.LocalPosition().x, 1.0f);
 }
 
+// Makes a move in its first update, as game code does.
+struct Mover : Component {
+  void OnUpdate() override {
+    if (!made) TweenSystem::Of(GetScene()).MoveLocal(GetObject(), {6, 0, 0}, 1).SetEase(Ease::Linear);
+    made = true;
+  }
+  bool made = false;
+};
+
+TEST_F(TweenKinds, ATweenMadeDuringAFrameFirstMovesInTheNext) {
+  box.Add<Mover>();
+  scene.RunFrame();
+  EXPECT_EQ(box.LocalPosition().x, 0.0f) << "made in this frame's update, before the tween phase";
+  scene.RunFrame();
+  EXPECT_NEAR(box.LocalPosition().x, 0.1f, 1e-5f);
+}
+
 TEST_F(TweenKinds, TimeScaleSlowsTweensUnlessUnscaled) {
   Object& real = scene.CreateObject("Real");
   tweens.MoveLocal(box, {1, 0, 0}, 1).SetEase(Ease::Linear);

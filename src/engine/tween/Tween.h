@@ -17,6 +17,9 @@ class TweenSystem;
 inline constexpr uint32_t kNoTween = UINT32_MAX;
 inline constexpr int kInfiniteLoops = -1;
 
+// The space a move or rotation works in: the parent's (local) or the scene's (world).
+enum class Space : uint8_t { Local, World };
+
 // Where a sequence puts a new item: after everything so far, alongside the previous item, or at
 // a given time.
 enum class Placement : uint8_t { End, WithPrevious, At };
@@ -47,8 +50,6 @@ class TweenControls {
 
   // Seconds of one loop, the delay excluded.
   float Duration() const;
-
-  uint32_t Index() const { return index_; }
 
  protected:
   TweenControls() = default;

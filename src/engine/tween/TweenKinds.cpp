@@ -60,20 +60,20 @@ Tween TweenSystem::TargetTween(TweenKind kind, const Ref<Object>& target, float 
 
 Tween TweenSystem::Move(const Ref<Object>& target, const glm::vec3& to, float seconds, Space space) {
   Tween tween = TargetTween(TweenKind::Move, target, seconds);
-  At(tween.Index()).to = to;
-  At(tween.Index()).space = space;
+  At(tween.index_).to = to;
+  At(tween.index_).space = space;
   return tween;
 }
 
 Tween TweenSystem::MoveBy(const Ref<Object>& target, const glm::vec3& delta, float seconds, Space space) {
   Tween tween = Move(target, delta, seconds, space);
-  At(tween.Index()).relative = true;
+  At(tween.index_).relative = true;
   return tween;
 }
 
 Tween TweenSystem::MoveAlongAxis(const Ref<Object>& target, const glm::vec3& localAxis, float distance, float seconds) {
   Tween tween = TargetTween(TweenKind::MoveAlongAxis, target, seconds);
-  TweenRecord& r = At(tween.Index());
+  TweenRecord& r = At(tween.index_);
   r.to = localAxis;
   r.power = distance;
   r.space = Space::World;
@@ -82,7 +82,7 @@ Tween TweenSystem::MoveAlongAxis(const Ref<Object>& target, const glm::vec3& loc
 
 Tween TweenSystem::Path(const Ref<Object>& target, std::vector<glm::vec3> points, float seconds, Space space) {
   Tween tween = TargetTween(TweenKind::Path, target, seconds);
-  TweenRecord& r = At(tween.Index());
+  TweenRecord& r = At(tween.index_);
   r.points = std::move(points);
   r.points.reserve(r.points.size() + 1);  // the start goes in front when the tween begins
   r.pathLengths.reserve(r.points.size() + 1);
@@ -92,7 +92,7 @@ Tween TweenSystem::Path(const Ref<Object>& target, std::vector<glm::vec3> points
 
 Tween TweenSystem::JumpLocal(const Ref<Object>& target, const glm::vec3& end, float power, int hops, float seconds) {
   Tween tween = TargetTween(TweenKind::Jump, target, seconds);
-  TweenRecord& r = At(tween.Index());
+  TweenRecord& r = At(tween.index_);
   r.to = end;
   r.power = power;
   r.hops = std::max(hops, 1);
@@ -101,32 +101,32 @@ Tween TweenSystem::JumpLocal(const Ref<Object>& target, const glm::vec3& end, fl
 
 Tween TweenSystem::JumpBy(const Ref<Object>& target, const glm::vec3& delta, float power, int hops, float seconds) {
   Tween tween = JumpLocal(target, delta, power, hops, seconds);
-  At(tween.Index()).relative = true;
+  At(tween.index_).relative = true;
   return tween;
 }
 
 Tween TweenSystem::RotateTo(const Ref<Object>& target, const glm::vec3& euler, float seconds, Space space) {
   Tween tween = TargetTween(TweenKind::RotateTo, target, seconds);
-  At(tween.Index()).to = euler;
-  At(tween.Index()).space = space;
+  At(tween.index_).to = euler;
+  At(tween.index_).space = space;
   return tween;
 }
 
 Tween TweenSystem::RotateBy(const Ref<Object>& target, const glm::vec3& euler, float seconds) {
   Tween tween = TargetTween(TweenKind::RotateBy, target, seconds);
-  At(tween.Index()).to = euler;
+  At(tween.index_).to = euler;
   return tween;
 }
 
 Tween TweenSystem::Scale(const Ref<Object>& target, const glm::vec3& to, float seconds) {
   Tween tween = TargetTween(TweenKind::Scale, target, seconds);
-  At(tween.Index()).to = to;
+  At(tween.index_).to = to;
   return tween;
 }
 
 Tween TweenSystem::ShakeRotation(const Ref<Object>& target, float seconds, const ShakeSettings& shake) {
   Tween tween = TargetTween(TweenKind::ShakeRotation, target, seconds);
-  TweenRecord& r = At(tween.Index());
+  TweenRecord& r = At(tween.index_);
   r.strength = shake.strength;
   r.vibrato = shake.vibrato;
   r.randomness = std::clamp(shake.randomness, 0.0f, 180.0f);
@@ -136,7 +136,7 @@ Tween TweenSystem::ShakeRotation(const Ref<Object>& target, float seconds, const
 
 Tween TweenSystem::ShakePosition(const Ref<Object>& target, float seconds, const ShakeSettings& shake) {
   Tween tween = ShakeRotation(target, seconds, shake);
-  At(tween.Index()).kind = TweenKind::ShakePosition;
+  At(tween.index_).kind = TweenKind::ShakePosition;
   return tween;
 }
 

@@ -15,8 +15,6 @@
 
 namespace engine {
 
-enum class Space : uint8_t { Local, World };
-
 enum class TweenKind : uint8_t {
   Move,           // position to `to` (or by `to`, relative)
   MoveAlongAxis,  // by `power` units along the target's own axis `to`, in world space

@@ -103,7 +103,8 @@ void TweenSystem::Sweep() {
   size_t kept = 0;
   for (const uint32_t index : top_) {
     TweenRecord& r = At(index);
-    if (r.parent != kNoTween) continue;  // now played by a sequence
+    // Freed with its sequence earlier in this sweep, or now played by a sequence.
+    if (r.state == TweenState::Free || r.parent != kNoTween) continue;
     if (!r.Live()) {
       Free(index);
       continue;
