@@ -2,7 +2,7 @@
 // Handles to tweens and sequences. A handle is weak: once its tween has ended (completed or
 // killed) it tests inactive, and every call on it does nothing. Settings chain:
 //
-//   tweens.MoveLocal(arrow, landing, 0.9f).SetEase(Ease::Linear).OnComplete(arrow, [&] { ... });
+//   tweens.MoveLocal(arrow, landing, 0.9f).SetEase(Ease::Linear).OnComplete([&] { ... }, arrow);
 #include <cstdint>
 #include <functional>
 
@@ -38,6 +38,7 @@ class TweenControls {
   void Pause() const;
   void Play() const;
 
+  // The curve of a tween's progress. A sequence plays its items on plain time, each by its own ease.
   Self& SetEase(Ease ease);
   // Seconds before it starts playing (and reads its start values).
   Self& SetDelay(float seconds);
