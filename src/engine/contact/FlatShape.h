@@ -1,0 +1,48 @@
+#pragma once
+// Shapes as contacts see them: flattened onto the x-y plane (depth plays no part in a contact).
+// Every collider becomes a convex polygon grown by a radius: a box projects to a polygon of up to
+// six corners, a capsule to a segment (a point when seen end-on) with its radius. One distance
+// routine then serves every pair of kinds.
+#include <array>
+
+#include <glm/glm.hpp>
+
+namespace engine {
+
+// An axis-aligned rectangle in the x-y plane.
+struct FlatRect {
+  glm::vec2 min{0.0f};
+  glm::vec2 max{0.0f};
+
+  bool Overlaps(const FlatRect& o) const { return min.x <= o.max.x && o.min.x <= max.x && min.y <= o.max.y && o.min.y <= max.y; }
+  FlatRect Union(const FlatRect& o) const { return {glm::min(min, o.min), glm::max(max, o.max)}; }
+  FlatRect Grown(float by) const { return {min - glm::vec2(by), max + glm::vec2(by)}; }
+};
+
+struct FlatShape {
+  // A projected box has eight corners before the hull is taken.
+  static constexpr int kMaxPoints = 8;
+
+  std::array<glm::vec2, kMaxPoints> points{};  // convex, counter-clockwise; 1 or 2 for a point or a segment
+  int count = 0;
+  float radius = 0;
+
+  // The convex hull of the given points (at most kMaxPoints), grown by radius.
+  static FlatShape Hull(const glm::vec2* input, int inputCount, float radius);
+
+  FlatRect Rect() const;
+  glm::vec2 Centroid() const;
+  // The smallest extent across the shape, radius included: how far it can move before it could
+  // step over something without overlapping it.
+  float Width() const;
+  // The farthest any part of the shape lies from `pivot`.
+  float Reach(const glm::vec2& pivot) const;
+};
+
+// True when the two shapes overlap or touch.
+bool Overlaps(const FlatShape& a, const FlatShape& b);
+
+// The squared distance between the two polygons, radii left out; 0 when they intersect.
+float CoreDistanceSquared(const FlatShape& a, const FlatShape& b);
+
+}  // namespace engine
