@@ -210,6 +210,8 @@ TEST_F(ContactTest, TurnedBoxesTouchByTheirOrientedShapes) {
       {"bar pointing into the diamond's side", 45, {0, 0, 45}, {0.5f, 0.5f, 0}, true},
       {"facing sideways, the bar shows its depth", 0, {0, 90, 0}, {1.45f, 0, 0}, true},
       {"facing sideways, beyond its depth", 0, {0, 90, 0}, {1.55f, 0, 0}, false},
+      {"tipped forward, its depth shows above", 0, {30, 0, 0}, {0, 1.05f, 0}, true},
+      {"tipped forward, just clear", 0, {30, 0, 0}, {0, 1.12f, 0}, false},
       {"depth apart counts for nothing", 0, {0, 0, 0}, {0.9f, 0, 5}, true},
   };
   for (const Placement& c : cases) {

@@ -20,16 +20,10 @@ WorldBox Place(const Pose& pose, const glm::vec3& center, const glm::vec3& size)
 }  // namespace
 
 FlatShape BoxCollider::ShapeAt(const Pose& pose) const {
-  // The box's shadow on the x-y plane: the hull of its eight projected corners. A box turned only
-  // about z keeps four of them; one turned about y (a character facing sideways) shows its depth.
+  // The box's shadow on the x-y plane. A box turned only about z keeps four corners; one turned
+  // about y (a character facing sideways) shows its depth.
   const WorldBox box = Place(pose, Center(), size_);
-  std::array<glm::vec2, 8> corners{};
-  for (int i = 0; i < 8; ++i) {
-    glm::vec3 corner = box.center;
-    for (int axis = 0; axis < 3; ++axis) corner += (i >> axis & 1 ? 1.0f : -1.0f) * box.halfAxes[static_cast<size_t>(axis)];
-    corners[static_cast<size_t>(i)] = glm::vec2(corner);
-  }
-  return FlatShape::Hull(corners.data(), 8, 0.0f);
+  return FlatShape::Box(glm::vec2(box.center), {glm::vec2(box.halfAxes[0]), glm::vec2(box.halfAxes[1]), glm::vec2(box.halfAxes[2])});
 }
 
 Bounds BoxCollider::BoundsAt(const Pose& pose) const {

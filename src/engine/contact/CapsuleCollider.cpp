@@ -1,7 +1,6 @@
 #include "engine/contact/CapsuleCollider.h"
 
 #include <algorithm>
-#include <array>
 
 namespace engine {
 
@@ -19,8 +18,7 @@ CapsuleCollider::WorldCapsule CapsuleCollider::Place(const Pose& pose) const {
 
 FlatShape CapsuleCollider::ShapeAt(const Pose& pose) const {
   const WorldCapsule c = Place(pose);
-  const std::array<glm::vec2, 2> ends{glm::vec2(c.a), glm::vec2(c.b)};
-  return FlatShape::Hull(ends.data(), 2, c.radius);
+  return FlatShape::Capsule(glm::vec2(c.a), glm::vec2(c.b), c.radius);
 }
 
 Bounds CapsuleCollider::BoundsAt(const Pose& pose) const {

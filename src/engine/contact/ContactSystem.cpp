@@ -21,6 +21,13 @@ uint64_t PairKey(uint32_t a, uint32_t b) {
   return a < b ? (static_cast<uint64_t>(a) << 32) | b : (static_cast<uint64_t>(b) << 32) | a;
 }
 
+// How near `start + t * travel` comes to the origin for t in [0, 1].
+float ClosestApproach(const glm::vec2& start, const glm::vec2& travel) {
+  const float lengthSquared = glm::dot(travel, travel);
+  const float t = lengthSquared > 0 ? glm::clamp(-glm::dot(start, travel) / lengthSquared, 0.0f, 1.0f) : 0.0f;
+  return glm::length(start + travel * t);
+}
+
 const char* ReportName(int report) {
   static const char* const kNames[] = {"contact enter", "contact stay", "contact exit"};
   return kNames[report];
@@ -78,16 +85,17 @@ void ContactSystem::Step() {
 void ContactSystem::Gather() {
   entries_.clear();
   for (Collider* c : colliders_) {
-    Entry e{c, {}, Pose::Of(c->GetObject()), {}, {}, 0, 0, false};
+    Entry e{c, {}, Pose::Of(c->GetObject()), {}, {}, 0, 0, 0, false};
     e.from = c->hasPrevious_ ? c->previous_ : e.to;
     e.shape = c->ShapeAt(e.to);
     e.width = e.shape.Width();
     e.moved = !(e.from == e.to);
     e.sweep = e.shape.Rect();
+    e.reach = e.shape.Reach(glm::vec2(e.to.position));
     if (e.moved) {
       const FlatShape start = c->ShapeAt(e.from);
-      const float reach = std::max(e.shape.Reach(glm::vec2(e.to.position)), start.Reach(glm::vec2(e.from.position)));
-      e.turnReach = Pose::TurnBetween(e.from, e.to) * reach;
+      e.reach = std::max(e.reach, start.Reach(glm::vec2(e.from.position)));
+      e.turnReach = Pose::TurnBetween(e.from, e.to) * e.reach;
       e.sweep = e.sweep.Union(start.Rect()).Grown(e.turnReach);
     }
     c->previous_ = e.to;
@@ -119,7 +127,9 @@ bool ContactSystem::Meet(const Entry& a, const Entry& b) const {
   if (!a.moved && !b.moved) return Overlaps(a.shape, b.shape);
   // Only the motion of one relative to the other matters: two arrows flying side by side never
   // cross, however fast they go.
+  const glm::vec2 start = glm::vec2(a.from.position - b.from.position);
   const glm::vec2 travel = glm::vec2(a.to.position - a.from.position) - glm::vec2(b.to.position - b.from.position);
+  if (ClosestApproach(start, travel) > a.reach + b.reach) return false;  // their round hulls never meet
   const float motion = glm::length(travel) + a.turnReach + b.turnReach;
   const float spacing = std::max(kSmallestSweepStep, 0.5f * (a.width + b.width));
   const int tests = std::clamp(static_cast<int>(std::ceil(motion / spacing)), 1, kMostSweepTests);

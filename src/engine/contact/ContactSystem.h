@@ -47,6 +47,7 @@ class ContactSystem final : public FrameSystem {
     FlatShape shape;  // at `to`
     FlatRect sweep;   // everything the collider covered between the two poses
     float width;      // its thinnest extent
+    float reach;      // how far any part of it lies from its object's origin
     float turnReach;  // how far turning moved any part of it
     bool moved;
   };

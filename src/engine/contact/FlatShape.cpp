@@ -41,34 +41,60 @@ bool Contains(const FlatShape& polygon, const glm::vec2& p) {
 int EdgeCount(const FlatShape& s) { return s.count < 3 ? 1 : s.count; }
 glm::vec2 EdgeEnd(const FlatShape& s, int i) { return s.points[static_cast<size_t>((i + 1) % s.count)]; }
 
+// True when one of a's edges has all of b on its outer side (the quick test for two polygons).
+bool Separated(const FlatShape& a, const FlatShape& b) {
+  for (int i = 0; i < a.count; ++i) {
+    const glm::vec2 p = a.points[static_cast<size_t>(i)], q = EdgeEnd(a, i);
+    bool allOutside = true;
+    for (int j = 0; j < b.count && allOutside; ++j) allOutside = Cross(p, q, b.points[static_cast<size_t>(j)]) < 0;
+    if (allOutside) return true;
+  }
+  return false;
+}
+
 }  // namespace
 
-FlatShape FlatShape::Hull(const glm::vec2* input, int inputCount, float radius) {
+FlatShape FlatShape::Capsule(const glm::vec2& a, const glm::vec2& b, float radius) {
   FlatShape shape;
+  shape.points[0] = a;
+  shape.points[1] = b;
+  shape.count = a == b ? 1 : 2;
   shape.radius = radius;
-  std::array<glm::vec2, kMaxPoints> sorted{};
-  const int n = std::min(inputCount, kMaxPoints);
-  std::copy(input, input + n, sorted.begin());
-  std::sort(sorted.begin(), sorted.begin() + n, [](const glm::vec2& a, const glm::vec2& b) { return a.x < b.x || (a.x == b.x && a.y < b.y); });
-  if (n <= 1) {
-    shape.points[0] = n == 1 ? sorted[0] : glm::vec2(0.0f);
-    shape.count = 1;
-    return shape;
+  return shape;
+}
+
+FlatShape FlatShape::Box(const glm::vec2& center, const std::array<glm::vec2, 3>& halfAxes) {
+  // Each axis pointed into the upper half-plane and sorted by angle: the outline then runs along
+  // +2a, +2b, +2c, -2a, -2b, -2c from the corner at centre - (a + b + c), turning left all the way.
+  constexpr float kParallel = 1e-6f;
+  std::array<glm::vec2, 3> axes{};
+  int n = 0;
+  for (glm::vec2 g : halfAxes) {
+    if (g.x == 0 && g.y == 0) continue;
+    if (g.y < 0 || (g.y == 0 && g.x < 0)) g = -g;
+    axes[static_cast<size_t>(n++)] = g;
   }
-  // Monotone chain: the lower hull left to right, then the upper hull back; collinear points drop.
-  std::array<glm::vec2, 2 * kMaxPoints> hull{};
-  int k = 0;
+  const auto turn = [](const glm::vec2& a, const glm::vec2& b) { return a.x * b.y - a.y * b.x; };
+  std::sort(axes.begin(), axes.begin() + n, [&](const glm::vec2& a, const glm::vec2& b) { return turn(a, b) > 0; });
+  int kept = 0;
   for (int i = 0; i < n; ++i) {
-    while (k >= 2 && Cross(hull[static_cast<size_t>(k - 2)], hull[static_cast<size_t>(k - 1)], sorted[static_cast<size_t>(i)]) <= 0) --k;
-    hull[static_cast<size_t>(k++)] = sorted[static_cast<size_t>(i)];
+    const glm::vec2 g = axes[static_cast<size_t>(i)];
+    glm::vec2& last = axes[static_cast<size_t>(kept > 0 ? kept - 1 : 0)];
+    if (kept > 0 && std::abs(turn(last, g)) <= kParallel * glm::length(last) * glm::length(g))
+      last += g;  // lined up: one longer side
+    else
+      axes[static_cast<size_t>(kept++)] = g;
   }
-  for (int i = n - 2, lower = k + 1; i >= 0; --i) {
-    while (k >= lower && Cross(hull[static_cast<size_t>(k - 2)], hull[static_cast<size_t>(k - 1)], sorted[static_cast<size_t>(i)]) <= 0) --k;
-    hull[static_cast<size_t>(k++)] = sorted[static_cast<size_t>(i)];
+  FlatShape shape;
+  glm::vec2 corner = center;
+  for (int i = 0; i < kept; ++i) corner -= axes[static_cast<size_t>(i)];
+  shape.points[0] = corner;
+  shape.count = kept == 0 ? 1 : 2 * kept;
+  for (int i = 0; i + 1 < shape.count; ++i) {
+    const glm::vec2 side = 2.0f * axes[static_cast<size_t>(i % kept)];
+    corner += i < kept ? side : -side;
+    shape.points[static_cast<size_t>(i + 1)] = corner;
   }
-  shape.count = std::max(1, std::min(k - 1, kMaxPoints));
-  std::copy(hull.begin(), hull.begin() + shape.count, shape.points.begin());
-  if (shape.count == 2 && shape.points[0] == shape.points[1]) shape.count = 1;
   return shape;
 }
 
@@ -121,6 +147,7 @@ float CoreDistanceSquared(const FlatShape& a, const FlatShape& b) {
 }
 
 bool Overlaps(const FlatShape& a, const FlatShape& b) {
+  if (a.radius == 0 && b.radius == 0 && a.count >= 3 && b.count >= 3) return !Separated(a, b) && !Separated(b, a);
   const float reach = a.radius + b.radius;
   return CoreDistanceSquared(a, b) <= reach * reach;
 }

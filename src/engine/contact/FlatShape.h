@@ -2,7 +2,7 @@
 // Shapes as contacts see them: flattened onto the x-y plane (depth plays no part in a contact).
 // Every collider becomes a convex polygon grown by a radius: a box projects to a polygon of up to
 // six corners, a capsule to a segment (a point when seen end-on) with its radius. One distance
-// routine then serves every pair of kinds.
+// routine then serves every pair of kinds; two plain polygons take a quicker separating-edge test.
 #include <array>
 
 #include <glm/glm.hpp>
@@ -20,15 +20,18 @@ struct FlatRect {
 };
 
 struct FlatShape {
-  // A projected box has eight corners before the hull is taken.
-  static constexpr int kMaxPoints = 8;
+  // A box's shadow has at most six corners.
+  static constexpr int kMaxPoints = 6;
 
   std::array<glm::vec2, kMaxPoints> points{};  // convex, counter-clockwise; 1 or 2 for a point or a segment
   int count = 0;
   float radius = 0;
 
-  // The convex hull of the given points (at most kMaxPoints), grown by radius.
-  static FlatShape Hull(const glm::vec2* input, int inputCount, float radius);
+  // A segment (a point when its ends meet) grown by radius.
+  static FlatShape Capsule(const glm::vec2& a, const glm::vec2& b, float radius);
+  // The shadow of a box with these three half-axes: a centred hexagon, or fewer corners when an
+  // axis looks straight at the plane or two line up.
+  static FlatShape Box(const glm::vec2& center, const std::array<glm::vec2, 3>& halfAxes);
 
   FlatRect Rect() const;
   glm::vec2 Centroid() const;
