@@ -181,6 +181,23 @@ INSTANTIATE_TEST_SUITE_P(Speeds, Tunnelling,
                                            Crossing{0.9f, -60, 0.3f, 0}, Crossing{1.5f, -80, 0, 0}, Crossing{0.6f, -75, 0.2f, 30},
                                            Crossing{0.8f, 160, 0, 80}));
 
+TEST_F(ContactTest, APooledArrowSwitchedOnElsewhereIsNotSweptFromWhereItWas) {
+  Box("Shield", {0, 0, 0}, {1.4f, 0.1f, 0.5f}).Add<Ear>(log, "shield");
+  Object& arrow = Box("Arrow", {0, 1, 0}, {0.1f, 0.2f, 0.1f});
+  for (bool moveFirst : {true, false}) {
+    arrow.SetPosition({0, 1, 0});
+    arrow.Get<Collider>()->ResetPreviousPose();
+    contacts.Step();
+    arrow.SetActive(false);
+    contacts.Step();
+    if (moveFirst) arrow.SetPosition({0, -1, 0});
+    arrow.SetActive(true);
+    if (!moveFirst) arrow.SetPosition({0, -1, 0});
+    contacts.Step();
+    EXPECT_TRUE(log.empty()) << (moveFirst ? "placed, then switched on" : "switched on, then placed");
+  }
+}
+
 TEST_F(ContactTest, BothMovingSideBySideNeverMeet) {
   Object& a = Box("A", {0, 0, 0}, {0.1f, 0.1f, 0.1f});
   Object& b = Box("B", {0.3f, 0, 0}, {0.1f, 0.1f, 0.1f});

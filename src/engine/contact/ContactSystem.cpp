@@ -48,7 +48,11 @@ ContactSystem::ContactSystem(Scene& scene) : scene_(scene) {
 ContactSystem::~ContactSystem() {
   scene_.RemoveSystem(*this);
   if (scene_.GetService<ContactSystem>() == this) scene_.SetService<ContactSystem>(nullptr);
-  for (Collider* c : colliders_) c->slot_ = -1;
+  // A later system numbers its colliders afresh.
+  for (Collider* c : colliders_) {
+    c->slot_ = -1;
+    c->contactId_ = 0;
+  }
 }
 
 void ContactSystem::Add(Collider& collider) {
