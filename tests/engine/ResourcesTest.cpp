@@ -1,9 +1,11 @@
 #include <map>
 
+#include "engine/host/FolderFiles.h"
 #include "engine/resource/Resources.h"
 #include "engine/resource/Templates.h"
 #include "support/EngineTest.h"
 #include "support/LogCapture.h"
+#include "support/TempDir.h"
 
 using namespace engine;
 using testsupport::LogCapture;
@@ -56,6 +58,24 @@ TEST(ResourcesTest, PathsNameFilesWithoutTheirExtensionAndAMissingOneIsLoggedAnd
   EXPECT_TRUE(logs.Saw("no file at \"table/story\""));
   EXPECT_FALSE(resources.Text("table/broken").has_value());
   EXPECT_TRUE(logs.Saw("\"table/broken\" is not UTF-8 text"));
+}
+
+TEST(FolderFilesTest, ResourcesComeFromBuiltFilesFirstAndNeverFromOutsideTheRoots) {
+  testsupport::TempDir dir;
+  dir.Write("built/Tex/arrow.png", "png");
+  dir.Write("source/Tex/arrow.png", "old png");
+  dir.Write("source/Tex/arrow.svg", "<svg/>");
+  dir.Write("source/table/story_table.csv", "id");
+  dir.Write("secret.txt", "outside");
+  FolderFiles files({dir / "built", dir / "missing", dir / "source"}, dir / "data");
+
+  EXPECT_EQ(files.ListResources(), (std::vector<std::string>{"Tex/arrow.png", "Tex/arrow.svg", "table/story_table.csv"}));
+  EXPECT_EQ(files.ReadResource("Tex/arrow.png"), "png");
+  EXPECT_EQ(files.ReadResource("table/story_table.csv"), "id");
+  LogCapture logs;
+  EXPECT_FALSE(files.ReadResource("../secret.txt").has_value());
+  EXPECT_FALSE(files.ReadResource((dir.Path() / "secret.txt").string()).has_value());
+  EXPECT_TRUE(logs.Saw("is not a path inside the resources"));
 }
 
 class TemplatesTest : public testsupport::EngineTest {

@@ -3,12 +3,9 @@
 #include <filesystem>
 
 #include "engine/host/Calendar.h"
-#include "host/common/HostFiles.h"
 #include "host/common/Locale.h"
 #include "host/common/Options.h"
 #include "host/headless/HeadlessPlatform.h"
-#include "support/LogCapture.h"
-#include "support/TempDir.h"
 
 using namespace engine;
 
@@ -59,24 +56,6 @@ TEST(HostTest, TheHeadlessClockMovesOnlyWithTheRunAndCrossesDaysAndYears) {
   EXPECT_EQ(clock.Now(), (DateTime{2027, 1, 1, 0, 0, 0}));
   EXPECT_EQ(AddSeconds({2028, 2, 28, 12, 0, 0}, 86400), (DateTime{2028, 2, 29, 12, 0, 0}));
   EXPECT_EQ(AddSeconds({2027, 3, 1, 0, 0, 0}, -1), (DateTime{2027, 2, 28, 23, 59, 59}));
-}
-
-TEST(HostTest, ResourcesComeFromBuiltFilesFirstAndNeverFromOutsideTheRoots) {
-  testsupport::TempDir dir;
-  dir.Write("built/Tex/arrow.png", "png");
-  dir.Write("source/Tex/arrow.png", "old png");
-  dir.Write("source/Tex/arrow.svg", "<svg/>");
-  dir.Write("source/table/story_table.csv", "id");
-  dir.Write("secret.txt", "outside");
-  host::HostFiles files({dir.Path() / "built", dir.Path() / "missing", dir.Path() / "source"}, dir / "data");
-
-  EXPECT_EQ(files.ListResources(), (std::vector<std::string>{"Tex/arrow.png", "Tex/arrow.svg", "table/story_table.csv"}));
-  EXPECT_EQ(files.ReadResource("Tex/arrow.png"), "png");
-  EXPECT_EQ(files.ReadResource("table/story_table.csv"), "id");
-  testsupport::LogCapture logs;
-  EXPECT_FALSE(files.ReadResource("../secret.txt").has_value());
-  EXPECT_FALSE(files.ReadResource((dir.Path() / "secret.txt").string()).has_value());
-  EXPECT_TRUE(logs.Saw("is not a path inside the resources"));
 }
 
 }  // namespace

@@ -1,5 +1,5 @@
 #pragma once
-// Catches the engine's log messages for the length of a test, so that it can check one was given.
+// Catches the engine's warnings for the length of a test, so that it can check one was given.
 #include <string>
 #include <vector>
 
@@ -10,11 +10,11 @@ namespace testsupport {
 class LogCapture {
  public:
   LogCapture() {
-    previous_ = engine::SetLogSink([this](engine::LogLevel level, std::string_view message) {
-      if (level == engine::LogLevel::Warning) warnings.emplace_back(message);
+    engine::log::SetSink([this](engine::log::Level level, std::string_view line) {
+      if (level != engine::log::Level::Info) warnings.emplace_back(line);
     });
   }
-  ~LogCapture() { engine::SetLogSink(std::move(previous_)); }
+  ~LogCapture() { engine::log::SetSink(nullptr); }
   LogCapture(const LogCapture&) = delete;
   LogCapture& operator=(const LogCapture&) = delete;
 
@@ -25,9 +25,6 @@ class LogCapture {
   }
 
   std::vector<std::string> warnings;
-
- private:
-  engine::LogSink previous_;
 };
 
 }  // namespace testsupport

@@ -1,29 +1,28 @@
 #include "engine/core/Log.h"
 
 #include <cstdio>
-#include <utility>
 
-namespace engine {
+namespace engine::log {
 namespace {
-
-void WriteToStderr(LogLevel level, std::string_view message) {
-  const char* prefix = level == LogLevel::Warning ? "warning: " : "";
-  std::fprintf(stderr, "%s%.*s\n", prefix, static_cast<int>(message.size()), message.data());
-}
-
-LogSink& Sink() {
-  static LogSink sink = WriteToStderr;
+bool g_enabled = true;
+Sink& TheSink() {
+  static Sink sink;
   return sink;
 }
 
+void Write(Level level, std::string_view line) {
+  if (TheSink()) TheSink()(level, line);
+  if (!g_enabled) return;
+  const char* prefix = level == Level::Error ? "error: " : level == Level::Warning ? "warning: " : "";
+  std::fprintf(stderr, "%s%.*s\n", prefix, static_cast<int>(line.size()), line.data());
+}
 }  // namespace
 
-void LogInfo(std::string_view message) { Sink()(LogLevel::Info, message); }
-void LogWarning(std::string_view message) { Sink()(LogLevel::Warning, message); }
+void Info(std::string_view line) { Write(Level::Info, line); }
+void Warning(std::string_view line) { Write(Level::Warning, line); }
+void Error(std::string_view line) { Write(Level::Error, line); }
+void SetEnabled(bool enabled) { g_enabled = enabled; }
+bool Enabled() { return g_enabled; }
+void SetSink(Sink sink) { TheSink() = std::move(sink); }
 
-LogSink SetLogSink(LogSink sink) {
-  if (!sink) sink = WriteToStderr;
-  return std::exchange(Sink(), std::move(sink));
-}
-
-}  // namespace engine
+}  // namespace engine::log

@@ -1,19 +1,22 @@
 #pragma once
-// Messages for whoever reads standard error: bad input, missing resources, recovered saves.
-// Not faults: a warning never fails a test by itself, but a test may catch them to check one was given.
-#include <cstdint>
+// The developer log. Lines go to stderr while logging is on (the game switches it off at start,
+// as release builds do); tests can catch lines with a sink of their own.
 #include <functional>
 #include <string_view>
 
-namespace engine {
+namespace engine::log {
 
-enum class LogLevel : uint8_t { Info, Warning };
+enum class Level { Info, Warning, Error };
 
-void LogInfo(std::string_view message);
-void LogWarning(std::string_view message);
+void Info(std::string_view line);
+void Warning(std::string_view line);
+void Error(std::string_view line);
 
-// Replaces where messages go (standard error by default); returns the previous sink.
-using LogSink = std::function<void(LogLevel, std::string_view)>;
-LogSink SetLogSink(LogSink sink);
+void SetEnabled(bool enabled);
+bool Enabled();
 
-}  // namespace engine
+// Receives every line, logged or not; pass nullptr to remove it. For tests.
+using Sink = std::function<void(Level, std::string_view)>;
+void SetSink(Sink sink);
+
+}  // namespace engine::log

@@ -38,7 +38,7 @@ std::optional<std::string> Resources::FileOf(std::string_view path) const {
 std::optional<std::string> Resources::Read(std::string_view path, std::string_view what) const {
   const std::optional<std::string> file = FileOf(path);
   std::optional<std::string> bytes = file ? files_.ReadResource(*file) : std::nullopt;
-  if (!bytes) LogWarning("resources: no " + std::string(what) + " at \"" + std::string(path) + "\"");
+  if (!bytes) log::Warning("resources: no " + std::string(what) + " at \"" + std::string(path) + "\"");
   return bytes;
 }
 
@@ -53,7 +53,7 @@ std::optional<std::string> Resources::Text(std::string_view path) const {
   if (!text) return std::nullopt;
   if (std::string_view(*text).substr(0, kByteOrderMark.size()) == kByteOrderMark) text->erase(0, kByteOrderMark.size());
   if (const auto bad = utf8::find_invalid(text->begin(), text->end()); bad != text->end()) {
-    LogWarning("resources: \"" + std::string(path) + "\" is not UTF-8 text (byte " + std::to_string(bad - text->begin()) + ")");
+    log::Warning("resources: \"" + std::string(path) + "\" is not UTF-8 text (byte " + std::to_string(bad - text->begin()) + ")");
     return std::nullopt;
   }
   return text;

@@ -9,11 +9,11 @@ void Templates::Register(std::string path, Builder builder) { builders_[std::mov
 std::unique_ptr<Object> Templates::Build(std::string_view path) const {
   const auto it = builders_.find(std::string(path));
   if (it == builders_.end()) {
-    LogWarning("templates: nothing is registered at \"" + std::string(path) + "\"");
+    log::Warning("templates: nothing is registered at \"" + std::string(path) + "\"");
     return nullptr;
   }
   std::unique_ptr<Object> tree = it->second();
-  if (!tree) LogWarning("templates: the builder of \"" + std::string(path) + "\" gave no object");
+  if (!tree) log::Warning("templates: the builder of \"" + std::string(path) + "\" gave no object");
   return tree;
 }
 

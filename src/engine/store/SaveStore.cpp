@@ -47,7 +47,7 @@ std::string SaveStore::SidePath(std::string_view name) const {
 const SaveLoadReport& SaveStore::Open() {
   std::error_code ec;
   fs::create_directories(dataDir_, ec);
-  if (ec) LogWarning(fmt::format("save: can't create the data folder {}: {}", dataDir_, ec.message()));
+  if (ec) log::Warning(fmt::format("save: can't create the data folder {}: {}", dataDir_, ec.message()));
   opened_ = true;
   noticeTaken_ = false;
   values_.clear();
@@ -74,15 +74,15 @@ const SaveLoadReport& SaveStore::Open() {
     report_.outcome = SaveLoadOutcome::StartedOver;
     report_.message = "The save data was damaged and could not be restored; the game starts over.";
   }
-  LogWarning("save: " + report_.message);
-  if (mainExists) LogWarning(fmt::format("save: {} can't be read: {}", MainPath(), mainError));
-  if (!backupError.empty()) LogWarning(fmt::format("save: {} can't be read: {}", BackupPath(), backupError));
-  for (const auto& copy : report_.damagedCopies) LogWarning("save: the unreadable file was kept as " + copy);
+  log::Warning("save: " + report_.message);
+  if (mainExists) log::Warning(fmt::format("save: {} can't be read: {}", MainPath(), mainError));
+  if (!backupError.empty()) log::Warning(fmt::format("save: {} can't be read: {}", BackupPath(), backupError));
+  for (const auto& copy : report_.damagedCopies) log::Warning("save: the unreadable file was kept as " + copy);
 
   // The damaged bytes are safe in their copies: write a good save over them at once, so the next
   // start finds it rather than recovering again.
   std::string error;
-  if (!WriteSave(error)) LogWarning("save: " + error);
+  if (!WriteSave(error)) log::Warning("save: " + error);
   return report_;
 }
 
@@ -108,7 +108,7 @@ std::string SaveStore::SetAside(const std::string& bytes) {
     const std::string path = (fs::path(dataDir_) / fmt::format("{}{}{}.json", name_, kDamagedInfix, n)).string();
     if (fs::exists(path, ec)) continue;
     std::string error;
-    if (!WriteFileAtomically(path, bytes, error)) LogWarning("save: can't keep a damaged copy: " + error);
+    if (!WriteFileAtomically(path, bytes, error)) log::Warning("save: can't keep a damaged copy: " + error);
     return path;
   }
 }
@@ -142,7 +142,7 @@ void SaveStore::Delete(std::string_view tag) {
 
 void SaveStore::WarnWrongType(std::string_view tag, const SaveValue& found, std::string_view wanted) const {
   if (!warnedTags_.emplace(tag).second) return;
-  LogWarning(fmt::format("save: \"{}\" holds a value of type {}; read as {} it gives the default", tag, SaveTypeName(found), wanted));
+  log::Warning(fmt::format("save: \"{}\" holds a value of type {}; read as {} it gives the default", tag, SaveTypeName(found), wanted));
 }
 
 bool SaveStore::IsOwnFile(const std::string& fileName) const {
@@ -164,7 +164,7 @@ void SaveStore::DeleteAll() {
     if (removable && IsOwnFile(entry.path().filename().string())) {
       std::error_code removeError;
       fs::remove(entry.path(), removeError);
-      if (removeError) LogWarning(fmt::format("save: can't delete {}: {}", entry.path().string(), removeError.message()));
+      if (removeError) log::Warning(fmt::format("save: can't delete {}: {}", entry.path().string(), removeError.message()));
     }
   }
   values_.clear();
@@ -181,7 +181,7 @@ bool SaveStore::HasSide(std::string_view name) { return ReadSide(name).has_value
 
 std::optional<std::string> SaveStore::ReadSide(std::string_view name) {
   if (!IsSideName(name)) {
-    LogWarning(fmt::format("save: \"{}\" is not a side file name (letters, digits, '_', '-', '.')", name));
+    log::Warning(fmt::format("save: \"{}\" is not a side file name (letters, digits, '_', '-', '.')", name));
     return std::nullopt;
   }
   auto it = sides_.find(name);
@@ -191,7 +191,7 @@ std::optional<std::string> SaveStore::ReadSide(std::string_view name) {
 
 void SaveStore::WriteSide(std::string_view name, std::string value) {
   if (!IsSideName(name)) {
-    LogWarning(fmt::format("save: \"{}\" is not a side file name (letters, digits, '_', '-', '.'): not written", name));
+    log::Warning(fmt::format("save: \"{}\" is not a side file name (letters, digits, '_', '-', '.'): not written", name));
     return;
   }
   auto it = sides_.find(name);
@@ -209,7 +209,7 @@ bool SaveStore::WriteSave(std::string& error) {
   const std::string bytes = EncodeSave(values_);
   if (!WriteFileAtomically(MainPath(), bytes, error)) return false;
   std::string backupError;
-  if (!WriteFileAtomically(BackupPath(), bytes, backupError)) LogWarning("save: the backup was not updated: " + backupError);
+  if (!WriteFileAtomically(BackupPath(), bytes, backupError)) log::Warning("save: the backup was not updated: " + backupError);
   return true;
 }
 
@@ -217,7 +217,7 @@ bool SaveStore::Commit() {
   if (!HasChanges()) return false;
   if (!opened_) {
     // Writing before the load would replace a save nobody has read.
-    if (!failing_) LogWarning("save: a commit before the save was opened is refused");
+    if (!failing_) log::Warning("save: a commit before the save was opened is refused");
     failing_ = true;
     return false;
   }
@@ -230,7 +230,7 @@ bool SaveStore::Commit() {
     if (ok) pendingSides_.erase(next);
   }
   if (!ok) {
-    if (!failing_) LogWarning("save: the commit failed and will be tried again: " + error);
+    if (!failing_) log::Warning("save: the commit failed and will be tried again: " + error);
     failing_ = true;
     return false;
   }

@@ -6,12 +6,13 @@
 #include <fmt/format.h>
 
 #include "engine/core/Fault.h"
+#include "engine/host/FolderFiles.h"
 #include "engine/host/Calendar.h"
 #include "engine/resource/Resources.h"
 #include "engine/resource/Templates.h"
 #include "engine/store/AtomicFile.h"
 #include "engine/store/SaveStore.h"
-#include "host/common/HostFiles.h"
+#include "host/common/HostPaths.h"
 #include "host/common/Locale.h"
 #include "host/demo/Demo.h"
 #include "host/headless/HeadlessPlatform.h"
@@ -56,7 +57,7 @@ int RunHeadless(const HostOptions& options) {
   if (!script) return kBadInput;
   const int frames = options.frames > 0 ? options.frames : kDefaultHeadlessFrames;
 
-  HostFiles files(BuildResourceRoots(), ResolveDataDir(options.dataDir));
+  engine::FolderFiles files(BuildResourceRoots(), ResolveDataDir(options.dataDir));
   ManualClock clock(options.date.value_or(LocalNow()));
   HeadlessDevice device(options.language.value_or(SystemLanguage()));
   engine::Platform platform{&clock, &files, &device};
