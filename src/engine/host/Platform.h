@@ -35,7 +35,8 @@ class FileSystem {
 };
 
 // Languages the game has texts for.
-enum class Language : uint8_t { Japanese = 0, English = 1 };
+// Other: a system language the game has no texts for (the game then keeps its default).
+enum class Language : uint8_t { Japanese = 0, English = 1, Other = 2 };
 
 class Device {
  public:
