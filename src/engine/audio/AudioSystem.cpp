@@ -12,6 +12,9 @@ namespace {
 constexpr float kMinPitch = 0.1f;
 constexpr float kMaxPitch = 4.0f;
 constexpr const char* kClipExtension = ".ogg";
+// Frame times add up to a hair under whole seconds in floats; a fade of N seconds still ends
+// on the N-th second's last frame.
+constexpr float kFadeEndSlack = 1e-4f;
 
 float OutQuad(float t) { return t * (2.0f - t); }
 
@@ -152,7 +155,7 @@ void AudioSystem::ApplyMusicGain() { backend_->SetGain(kMusicVoice, Muted(AudioB
 void AudioSystem::StepFade(float seconds) {
   if (!fade_.active) return;
   fade_.elapsed += seconds;
-  if (fade_.elapsed >= fade_.duration) {
+  if (fade_.elapsed >= fade_.duration - kFadeEndSlack) {
     fade_.active = false;
     musicVolume_ = fade_.to;
   } else {
