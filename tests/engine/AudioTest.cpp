@@ -54,15 +54,28 @@ class AudioTest : public testsupport::EngineTest {
   std::unique_ptr<AudioSystem> audio;
 };
 
-TEST(OggDecoding, BuiltClipsDecodeToTheirLengthAndChannels) {
+// The jump from a loop's last frame back to its first, against the largest step inside it: a
+// click at the seam is a jump no step of the music itself makes.
+void ExpectSeamless(const SoundData& sound) {
+  const size_t frames = sound.Frames(), ch = static_cast<size_t>(sound.channels);
+  auto at = [&](size_t frame, size_t c) { return static_cast<int>(sound.samples[frame * ch + c]); };
+  for (size_t c = 0; c < ch; ++c) {
+    int largestStep = 0;
+    for (size_t f = 1; f < frames; ++f) largestStep = std::max(largestStep, std::abs(at(f, c) - at(f - 1, c)));
+    EXPECT_LE(std::abs(at(0, c) - at(frames - 1, c)), largestStep / 4) << "channel " << c;
+  }
+}
+
+TEST(OggDecoding, BuiltClipsDecodeToTheirLengthAndChannelsAndLoopsCloseWithoutAClick) {
   struct Case {
     const char* file;
-    int channels;
+    int channels, sampleRate;
     double minSeconds, maxSeconds;
+    bool loops;
   } cases[] = {
-      {"Sound/SE/shu_arrow.ogg", 1, 0.1, 1.0},
-      {"Sound/BGM/BGM_opening.ogg", 2, 36.0, 36.0},  // one pass of 24 bars of 6/8 at 80 a bar-half
-      {"Sound/BGM/BGM_battle.ogg", 2, 40.0, 40.0},
+      {"Sound/SE/shu_arrow.ogg", 1, 44100, 0.1, 1.0, false},
+      {"Sound/BGM/BGM_opening.ogg", 2, 48000, 36.0, 36.0, true},  // 24 bars of 6/8, 40 bars a minute
+      {"Sound/BGM/BGM_battle.ogg", 2, 48000, 38.4, 38.4, true},   // 24 bars of 4/4 at 150
   };
   BuiltAssets files;
   for (const Case& c : cases) {
@@ -73,9 +86,10 @@ TEST(OggDecoding, BuiltClipsDecodeToTheirLengthAndChannels) {
     auto sound = DecodeOggVorbis(*bytes, &error);
     ASSERT_TRUE(sound) << error;
     EXPECT_EQ(sound->channels, c.channels);
-    EXPECT_EQ(sound->sampleRate, 44100);
+    EXPECT_EQ(sound->sampleRate, c.sampleRate);
     EXPECT_GE(sound->Seconds(), c.minSeconds - 1e-9);
     EXPECT_LE(sound->Seconds(), c.maxSeconds + 1e-9);
+    if (c.loops) ExpectSeamless(*sound);
   }
 }
 

@@ -9,6 +9,10 @@ import sys
 import tempfile
 
 RATE = 44100
+# Loops render at 48 kHz: the synthesiser starts notes on 64-frame blocks, and at this rate a pass
+# of whole seconds is a whole number of blocks, so every pass is rendered exactly alike.
+LOOP_RATE = 48000
+SYNTH_BLOCK = 64
 PEAK_DB = -3.0          # every clip is normalised to this peak: the encoder overshoots a little, under -1 dBFS
 SILENCE_DB = -50        # below this the start of a clip counts as silence
 RMS_CEILING_DB = -12.0  # a buzzy clip at full peak sounds far louder than a bell: hold it down
@@ -35,13 +39,14 @@ def soundfont():
     return path
 
 
-def render_score(abc_path, wav_path, workdir):
-    """ABC -> MIDI -> stereo 44.1 kHz WAV. fluidsynth writes a file and opens no sound device."""
+def render_score(abc_path, wav_path, workdir, rate=RATE, chorus=True):
+    """ABC -> MIDI -> stereo WAV. fluidsynth writes a file and opens no sound device."""
     midi = os.path.join(workdir, "score.mid")
     out = run(["abc2midi", abc_path, "-o", midi])
     if "Error" in out.stdout:
         fail(f"{abc_path}: abc2midi reports\n{out.stdout}")
-    run(["fluidsynth", "-ni", "-q", "-g", SYNTH_GAIN, "-r", RATE, "-F", wav_path, soundfont(), midi])
+    run(["fluidsynth", "-ni", "-q", "-g", SYNTH_GAIN, "-r", rate, "-C", "1" if chorus else "0",
+         "-F", wav_path, soundfont(), midi])
 
 
 def score_loop_seconds(abc_text):
@@ -79,7 +84,9 @@ def finish_one_shot(wav_in, ogg_out, workdir, tail_fade=0.05, channels=None):
 def finish_loop(wav_in, ogg_out, seconds, workdir):
     """Keeps exactly one pass, starting where the second begins: the first pass's tail rings
     into the cut just as the end of the second rings into the third, so the seam is seamless."""
-    frames = round(seconds * RATE)
+    frames = round(seconds * LOOP_RATE)
+    if frames % SYNTH_BLOCK:
+        fail(f"a pass of {seconds} s is not a whole number of {SYNTH_BLOCK}-frame blocks at {LOOP_RATE} Hz")
     wav = os.path.join(workdir, "loop.wav")
     run(["sox", wav_in, "-b", "16", wav, "trim", f"{frames}s", f"{frames}s", "gain", "-n", PEAK_DB])
     got = int(run(["sox", "--i", "-s", wav]).stdout.strip())
