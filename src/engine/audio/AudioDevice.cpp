@@ -20,6 +20,7 @@ namespace {
 namespace fs = std::filesystem;
 
 bool g_deviceOpened = false;
+std::string g_recordingConfig;  // our configuration file, read once when the device opens
 
 const char* Env(const char* name) {
   const char* value = std::getenv(name);
@@ -80,6 +81,7 @@ bool RecordAudioTo(const std::string& wavPath, std::string* error) {
   out << "[general]\ndrivers = wave\n[wave]\nfile = " << target.string() << "\n";
   if (!out.flush()) return fail(fmt::format("cannot write {}", conf.string()));
 
+  g_recordingConfig = conf.string();
   setenv("ALSOFT_CONF", conf.c_str(), 1);
   setenv("ALSOFT_DRIVERS", "wave", 1);  // the environment wins over the file; ours must say wave
   return true;
@@ -91,8 +93,14 @@ std::unique_ptr<AudioBackend> OpenAudioBackend() {
   if (auto driver = ChooseAudioDriver(ProbeSoundOutput())) setenv("ALSOFT_DRIVERS", driver->c_str(), 0);
 #endif
   g_deviceOpened = true;
-  if (auto device = OpenAlBackend::Open()) return device;
-  return std::make_unique<NullAudioBackend>();
+  std::unique_ptr<AudioBackend> device = OpenAlBackend::Open();
+  if (!g_recordingConfig.empty()) {
+    std::error_code ec;
+    fs::remove(g_recordingConfig, ec);  // read by now; leave nothing behind
+    g_recordingConfig.clear();
+  }
+  if (!device) device = std::make_unique<NullAudioBackend>();
+  return device;
 }
 
 }  // namespace engine

@@ -25,7 +25,7 @@ enum class AudioBus : uint8_t { Effects, Music };
 
 // The clip volumes the game asks for multiply down a long way (setting x call x base, and squared
 // for effects); this lifts a default installation back to a comfortable level.
-inline constexpr float kDefaultMasterGain = 2.5f;
+inline constexpr float kDefaultMasterGain = 4.0f;
 
 class AudioSystem : public FrameSystem {
  public:
