@@ -3,12 +3,12 @@
 #include <cstring>
 #include <fstream>
 #include <iterator>
-#include <sstream>
 
 #include "engine/audio/AudioDevice.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/audio/NullAudioBackend.h"
-#include "engine/host/Platform.h"
+#include "engine/core/Log.h"
+#include "engine/host/FolderFiles.h"
 #include "support/EngineTest.h"
 
 #ifndef __EMSCRIPTEN__
@@ -23,19 +23,6 @@ using namespace engine;
 
 namespace {
 
-// Resources from the assets this build rendered.
-class BuiltAssets : public FileSystem {
- public:
-  std::optional<std::string> ReadResource(const std::string& path) override {
-    std::ifstream in(std::string(ARROWFALL_BUILT_ASSETS) + "/" + path, std::ios::binary);
-    if (!in) return std::nullopt;
-    std::ostringstream bytes;
-    bytes << in.rdbuf();
-    return bytes.str();
-  }
-  std::string DataDir() override { return "."; }
-};
-
 constexpr const char* kArrow = "Sound/SE/shu_arrow";  // mono, about a third of a second
 constexpr const char* kTitle = "Sound/BGM/BGM_opening";
 constexpr const char* kJingle = "Sound/BGM/win";
@@ -49,7 +36,7 @@ class AudioTest : public testsupport::EngineTest {
   }
   void RunSeconds(double seconds) { scene.RunFrames(static_cast<int>(seconds / kFrameSeconds + 0.5)); }
 
-  BuiltAssets files;
+  FolderFiles files{ARROWFALL_ASSET_DIR, "."};
   NullAudioBackend* device = nullptr;
   std::unique_ptr<AudioSystem> audio;
 };
@@ -77,7 +64,7 @@ TEST(OggDecoding, BuiltClipsDecodeToTheirLengthAndChannelsAndLoopsCloseWithoutAC
       {"Sound/BGM/BGM_opening.ogg", 2, 48000, 36.0, 36.0, true},  // 24 bars of 6/8, 40 bars a minute
       {"Sound/BGM/BGM_battle.ogg", 2, 48000, 38.4, 38.4, true},   // 24 bars of 4/4 at 150
   };
-  BuiltAssets files;
+  FolderFiles files(ARROWFALL_ASSET_DIR, ".");
   for (const Case& c : cases) {
     SCOPED_TRACE(c.file);
     auto bytes = files.ReadResource(c.file);
@@ -191,13 +178,18 @@ TEST_F(AudioTest, MuteAndMasterGain) {
   EXPECT_FLOAT_EQ(device->Voice(kMusicVoice).gain, 0.7f);
 }
 
-TEST_F(AudioTest, MissingClipsPlaySilenceAndAreLookedUpOnce) {
+TEST_F(AudioTest, MissingClipsPlaySilenceAndAreReportedOnce) {
+  std::vector<std::string> warnings;
+  log::SetSink([&](log::Level, std::string_view line) { warnings.emplace_back(line); });
   EXPECT_FALSE(audio->PlayOneShot("Sound/SE/no_such_sound"));
   EXPECT_FALSE(audio->Preload("Sound/SE/no_such_sound"));
   audio->PlayMusic("Sound/BGM/no_such_track", true);
   EXPECT_FALSE(audio->MusicPlaying());
   EXPECT_EQ(audio->MusicClip(), "Sound/BGM/no_such_track") << "still counts as the track asked for";
   EXPECT_EQ(device->BufferCount(), 0u);
+  log::SetSink(nullptr);
+  EXPECT_EQ(warnings, (std::vector<std::string>{"audio: cannot play Sound/SE/no_such_sound.ogg: no such resource",
+                                                "audio: cannot play Sound/BGM/no_such_track.ogg: no such resource"}));
   EXPECT_TRUE(audio->Preload(kArrow));
   EXPECT_TRUE(audio->Preload(std::string(kArrow) + ".ogg")) << "the extension may be given";
 }
@@ -255,7 +247,7 @@ TEST(AudioDevice, RecordsWhatIsPlayedToAWaveFile) {
     std::string error;
     if (!RecordAudioTo(wav.string(), &error)) return false;
     Scene scene;
-    BuiltAssets files;
+    FolderFiles files(ARROWFALL_ASSET_DIR, ".");
     AudioSystem audio(scene, files, OpenAudioBackend());
     if (audio.Backend().Name() == "null" || !audio.PlayOneShot(kArrow)) return false;
     usleep(400 * 1000);  // the wave writer runs in real time

@@ -1,8 +1,10 @@
 #include "engine/audio/AudioSystem.h"
 
 #include <algorithm>
-#include <cstdio>
 
+#include <fmt/format.h>
+
+#include "engine/core/Log.h"
 #include "engine/host/Platform.h"
 
 namespace engine {
@@ -61,7 +63,7 @@ const AudioSystem::Clip& AudioSystem::Load(std::string_view name) {
       if (clip.buffer == kNoBuffer) error = "the sound device refused it";
     }
   }
-  if (clip.buffer == kNoBuffer) std::fprintf(stderr, "audio: cannot play %s: %s\n", file.c_str(), error.c_str());
+  if (clip.buffer == kNoBuffer) log::Warning(fmt::format("audio: cannot play {}: {}", file, error));
   return clips_.emplace(std::string(name), clip).first->second;
 }
 

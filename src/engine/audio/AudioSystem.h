@@ -35,7 +35,7 @@ class AudioSystem : public FrameSystem {
   AudioSystem& operator=(const AudioSystem&) = delete;
 
   // ---- effects: every shot takes a free voice, or the oldest when all are busy.
-  // Returns false when the clip is missing (said once on stderr) or the voices are muted.
+  // Returns false when the clip is missing (logged once) or the voices are muted.
   bool PlayOneShot(std::string_view clip, float volume = 1.0f);
   void StopEffects();
   // One pitch for all effect voices: it also bends the effects still sounding.
