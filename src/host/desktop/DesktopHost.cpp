@@ -43,24 +43,24 @@ PictureMap MapFor(const SdlWindow& window, glm::ivec2 picture, const engine::Vie
   return m;
 }
 
-int WriteShot(engine::Scene& scene, engine::Renderer& renderer, SdlWindow& window, const Options& options) {
-  scene.RunFrames(options.settleFrames);
+int WriteShot(engine::Scene& scene, engine::Renderer& renderer, SdlWindow& window, const HostOptions& options) {
+  scene.RunFrames(options.frames > 0 ? options.frames : kShotSettleFrames);
   const glm::ivec2 drawable = window.DrawableSize();
   const engine::Viewport vp{0, 0, drawable.x, drawable.y};
   renderer.DrawScene(scene, vp, drawable);
   const engine::Pixels shot = renderer.Capture(vp);
   std::string error;
-  if (!engine::WritePng(options.shotPath, shot, &error)) {
+  if (!engine::WritePng(*options.shotPath, shot, &error)) {
     std::fprintf(stderr, "arrowfall: %s\n", error.c_str());
     return 1;
   }
   std::printf("%s frame: %d draw calls, %zu triangles, %dx%d written to %s\n", options.scene.c_str(),
               renderer.LastFrame().drawCalls, renderer.LastFrame().triangles, shot.width, shot.height,
-              options.shotPath.c_str());
+              options.shotPath->c_str());
   return 0;
 }
 
-int Loop(engine::Scene& scene, engine::Renderer& renderer, SdlWindow& window, glm::ivec2 picture) {
+int Loop(engine::Scene& scene, engine::Renderer& renderer, SdlWindow& window, glm::ivec2 picture, int frameLimit) {
   DesktopInput input(scene.GetInput());
   const double tick = 1.0 / static_cast<double>(SDL_GetPerformanceFrequency());
   const auto now = [&] { return static_cast<double>(SDL_GetPerformanceCounter()) * tick; };
@@ -91,6 +91,7 @@ int Loop(engine::Scene& scene, engine::Renderer& renderer, SdlWindow& window, gl
     }
     int frames = 0;
     while (owed >= engine::kFrameSeconds && frames < kMaxFramesPerDraw) {
+      if (frameLimit > 0 && scene.GetTime().frameCount >= static_cast<uint64_t>(frameLimit)) return 0;
       scene.RunFrame();
       owed -= engine::kFrameSeconds;
       ++frames;
@@ -108,22 +109,22 @@ int Loop(engine::Scene& scene, engine::Renderer& renderer, SdlWindow& window, gl
 
 }  // namespace
 
-int Run(const Options& options) {
+int Run(const HostOptions& options) {
   try {
-    SdlWindow window("Arrowfall", options.size);
+    SdlWindow window("Arrowfall", {options.width, options.height});
     engine::Renderer renderer;
     // The screen's shape is taken once, here. It outlives the scene, which reads it to the end.
     engine::Screen screen;
     screen.size = window.DrawableSize();
-    engine::Scene scene;
+    engine::Scene scene(options.seed);
     scene.SetService<engine::Screen>(&screen);
     if (!content::BuildScene(options.scene, scene)) {
       std::fprintf(stderr, "arrowfall: no scene named \"%s\" (known: %s)\n", options.scene.c_str(),
                    content::SceneNames().c_str());
       return 2;
     }
-    if (!options.shotPath.empty()) return WriteShot(scene, renderer, window, options);
-    return Loop(scene, renderer, window, screen.size);
+    if (options.shotPath) return WriteShot(scene, renderer, window, options);
+    return Loop(scene, renderer, window, screen.size, options.frames);
   } catch (const std::exception& e) {
     std::fprintf(stderr, "arrowfall: %s\n", e.what());
     return 1;

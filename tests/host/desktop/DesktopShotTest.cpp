@@ -56,16 +56,21 @@ TEST(DesktopShot, StageIsAFullPictureTheRightWayUp) {
 }
 
 TEST(DesktopShot, UnknownSceneOrBadSizeFailsWithAMessage) {
-  for (const char* args : {"--scene nowhere --shot x.png", "--size 1334by750 --shot x.png"}) {
-    const std::string command = kRun + args + " 2>&1";
+  struct Case {
+    const char* args;
+    const char* says;
+  };
+  for (const Case& c : {Case{"--scene nowhere --shot x.png", "no scene named \"nowhere\""},
+                        Case{"--size 1334by750 --shot x.png", "expected WIDTHxHEIGHT"}}) {
+    const std::string command = kRun + c.args + " 2>&1";
     FILE* pipe = popen(command.c_str(), "r");
     ASSERT_NE(pipe, nullptr);
     std::string output;
     char buf[256];
     while (fgets(buf, sizeof buf, pipe)) output += buf;
     const int status = pclose(pipe);
-    SCOPED_TRACE(args);
+    SCOPED_TRACE(c.args);
     EXPECT_NE(status, 0);
-    EXPECT_NE(output.find("arrowfall:"), std::string::npos) << output;
+    EXPECT_NE(output.find(c.says), std::string::npos) << output;
   }
 }
