@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include "engine/animation/Animator.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/character/PoseFollower.h"
 #include "engine/render/character/DefaultBody.h"
 #include "support/EngineTest.h"
 
@@ -79,4 +81,30 @@ TEST_F(SkeletonTest, AnUnknownPoseIsReportedAndHoldsTheRestPose) {
   skeleton.Pose("Idle", "NoSuchPose", 1.0f, 0.0f);
   skeleton.Pose("Idle", "NoSuchPose", 1.0f, 0.5f);  // reported once, not every frame
   EXPECT_LT(Angle(skeleton.BoneObject(Bone::UpperLegL).LocalRotation(), glm::quat(1, 0, 0, 0)), 1e-3f);
+}
+
+TEST_F(SkeletonTest, FollowsTheAnimatorThroughItsCrossFades) {
+  auto controller = std::make_shared<AnimatorController>();
+  controller->AddParameter({"RUN", ParameterType::Bool});
+  controller->AddState({"Base Layer.IDLE", 2.0f});
+  controller->AddState({"Base Layer.RUN", 0.56f});
+  controller->AddState({"Base Layer.SHIELD", 1.0f});
+  controller->AddTransition({.from = "IDLE", .to = "RUN", .conditions = {{"RUN", ConditionMode::If}}, .fadeSeconds = 0.2f});
+  Animator& animator = body.Add<Animator>(controller);
+  PoseFollower& follower = body.Add<PoseFollower>();
+  follower.Map("SHIELD", "Guard");
+  EXPECT_EQ(follower.PoseFor("SHIELD"), "Guard");
+
+  scene.RunFrames(3);
+  EXPECT_EQ(skeleton.CurrentPose(), "Idle");
+  animator.SetBool("RUN", true);
+  scene.RunFrames(6);  // a tenth of a second into the fade
+  ASSERT_TRUE(animator.InTransition());
+  const glm::quat midFade = skeleton.BoneObject(Bone::UpperLegL).LocalRotation();
+  const AnimationSample s = animator.Sample();
+  const PoseSample expected = PoseSample::Blend(PoseSample::Of(*PoseLibrary::Find("Idle"), s.fromSeconds),
+                                                PoseSample::Of(*PoseLibrary::Find("Run"), s.toSeconds), s.blend);
+  EXPECT_LT(Angle(midFade, expected.rotations[static_cast<size_t>(Bone::UpperLegL)]), 0.1f);
+  scene.RunFrames(30);
+  EXPECT_EQ(skeleton.CurrentPose(), "Run");
 }

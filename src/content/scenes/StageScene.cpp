@@ -3,13 +3,15 @@
 #include <algorithm>
 
 #include "content/scenes/Palette.h"
-#include "content/scenes/PoseDriver.h"
+#include "content/scenes/Pacer.h"
 #include "content/scenes/StageArt.h"
 #include "content/scenes/StageScenery.h"
+#include "engine/animation/Animator.h"
 #include "engine/render/Camera.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Screen.h"
 #include "engine/render/character/DefaultBody.h"
+#include "engine/render/character/PoseFollower.h"
 #include "engine/render/ui/Canvas.h"
 #include "engine/render/ui/Image.h"
 #include "engine/render/ui/Widget.h"
@@ -47,10 +49,26 @@ Object& MakeArena(engine::Scene& scene) {
   return arena;
 }
 
-Object& MakeCharacter(Object& parent, const char* name, const engine::BodyLook& look, const char* pose, float time) {
-  Object& o = parent.CreateChild(name);
+// One state for every pose the body knows, each a loop of the pose's own cycle.
+const std::shared_ptr<const engine::AnimatorController>& PoseStates() {
+  static const std::shared_ptr<const engine::AnimatorController> controller = [] {
+    auto c = std::make_shared<engine::AnimatorController>();
+    for (const engine::PoseDef& pose : engine::PoseLibrary::All()) c->AddState({pose.name, pose.period});
+    return c;
+  }();
+  return controller;
+}
+
+// A default body playing one pose, from a point in its cycle (0..1).
+void Animate(Object& o, const engine::BodyLook& look, std::string_view pose, float cycle) {
   engine::BuildDefaultBody(o, look);
-  o.Add<PoseDriver>(pose, time);
+  o.Add<engine::Animator>(PoseStates()).Play(pose, cycle);
+  o.Add<engine::PoseFollower>();
+}
+
+Object& MakeCharacter(Object& parent, const char* name, const engine::BodyLook& look, std::string_view pose, float cycle) {
+  Object& o = parent.CreateChild(name);
+  Animate(o, look, pose, cycle);
   return o;
 }
 
@@ -142,8 +160,7 @@ void BuildHud(Object& canvas) {
   model.SetLocalPosition({0, -136, kPreviewDepth});
   model.SetLocalScale(kPreviewScale);
   model.SetLocalEuler({0, 200, 0});
-  engine::BuildDefaultBody(model, Look(palette::kGreen, Hex(0xf2c14e)));
-  model.Add<PoseDriver>("Idle", 0.7f);
+  Animate(model, Look(palette::kGreen, Hex(0xf2c14e)), "Idle", 0.15f);
   Card(preview.GetObject(), "Badge", Widget::At({0.5f, 0}, {0, -12}, {120, 34}), palette::kOrange).borderScale = 0.6f;
 }
 
@@ -176,7 +193,7 @@ void BuildPoseLineup(engine::Scene& scene) {
   const float step = 2.3f, first = -step * static_cast<float>(poses.size() - 1) * 0.5f;
   const glm::vec4 vests[] = {palette::kBlue, palette::kRed, palette::kGreen, palette::kPink, palette::kOrange};
   for (size_t i = 0; i < poses.size(); ++i) {
-    Object& c = MakeCharacter(players, poses[i].name.c_str(), Look(vests[i % 5], Hex(0x6b4226)), poses[i].name.c_str(), 0.3f);
+    Object& c = MakeCharacter(players, poses[i].name.c_str(), Look(vests[i % 5], Hex(0x6b4226)), poses[i].name, 0.3f);
     StandOnGround(c, first + step * static_cast<float>(i), i % 2 ? kFaceLeft : kFaceRight);
   }
 }

@@ -18,7 +18,13 @@ MeshPtr Head(const BodyLook& look) {
   b.Add(mesh::RoundedBox({0.7f, 0.5f, 0.2f}, 0.09f, look.hair), vec3(0, 0.43f, -0.24f));
   b.Add(mesh::RoundedBox({0.62f, 0.12f, 0.14f}, 0.05f, look.hair), vec3(0, 0.55f, 0.27f), vec3(-12, 0, 0));
   b.Add(mesh::Sphere(0.07f, look.hair, 2), vec3(0.12f, 0.74f, -0.02f), vec3(0), vec3(1, 0.8f, 1));
-  // Face on the front (+z): eyes, cheeks, and a nose that shows in profile.
+  return b.Build();
+}
+
+// Eyes, cheeks and a nose that shows in profile, on the front (+z) of the head. Drawn without an
+// outline: ink around such small parts reads as scribbles.
+MeshPtr Face(const BodyLook& look) {
+  MeshBuilder b;
   for (float side : {-1.0f, 1.0f}) {
     b.Add(mesh::Capsule(0.042f, 0.12f, look.eyes, 2), vec3(side * 0.13f, 0.35f, 0.29f));
     b.Add(mesh::Sphere(0.05f, look.cheeks, 2), vec3(side * 0.21f, 0.25f, 0.28f), vec3(0), vec3(1, 0.6f, 0.4f));
@@ -78,6 +84,7 @@ MeshPtr DefaultBodyPart(Bone bone, const BodyLook& look) {
 }
 
 Skeleton& BuildDefaultBody(Object& character, const BodyLook& look) {
+  constexpr const char* kFace = "Face";
   Skeleton* skeleton = character.Get<Skeleton>();
   if (!skeleton) skeleton = &character.Add<Skeleton>();
   skeleton->Build();
@@ -88,6 +95,13 @@ Skeleton& BuildDefaultBody(Object& character, const BodyLook& look) {
     if (!part) part = &o.Add<MeshRenderer>();
     part->mesh = DefaultBodyPart(bone, look);
   }
+  Object& head = skeleton->BoneObject(Bone::Head);
+  Object* face = head.Find(kFace);
+  if (!face) face = &head.CreateChild(kFace);
+  MeshRenderer* features = face->Get<MeshRenderer>();
+  if (!features) features = &face->Add<MeshRenderer>();
+  features->mesh = Face(look);
+  features->outline = 0;
   skeleton->Pose("Idle", "Idle", 1.0f, 0.0f);
   return *skeleton;
 }

@@ -53,6 +53,10 @@ void Skeleton::Build() {
 }
 
 void Skeleton::Pose(std::string_view from, std::string_view to, float blend, float time) {
+  Pose(from, time, to, time, blend);
+}
+
+void Skeleton::Pose(std::string_view from, float fromTime, std::string_view to, float toTime, float blend) {
   const PoseDef* target = PoseLibrary::Find(to);
   if (!target) {
     static std::set<std::string, std::less<>> reported;
@@ -61,9 +65,9 @@ void Skeleton::Pose(std::string_view from, std::string_view to, float blend, flo
     return;
   }
   current_ = target->name;
-  const PoseSample next = PoseSample::Of(*target, time);
+  const PoseSample next = PoseSample::Of(*target, toTime);
   const PoseDef* source = blend < 1.0f ? PoseLibrary::Find(from) : nullptr;
-  Pose(source ? PoseSample::Blend(PoseSample::Of(*source, time), next, blend) : next);
+  Pose(source ? PoseSample::Blend(PoseSample::Of(*source, fromTime), next, blend) : next);
 }
 
 void Skeleton::Pose(const PoseSample& sample) {

@@ -11,7 +11,9 @@
 //
 // fromPose is the state being left, toPose the state being entered, blend runs 0..1 over the
 // cross-fade (1 once it is done; from is then ignored), and time is seconds in the state, which
-// drives the looping poses' cycles. Names are those of PoseLibrary (Pose.h).
+// drives the looping poses' cycles. Names are those of PoseLibrary (Pose.h). The Animator's
+// states can drive it directly through a PoseFollower (PoseFollower.h), which gives each side of
+// a fade its own clip time.
 #include <array>
 #include <string_view>
 
@@ -38,6 +40,8 @@ class Skeleton : public Component {
 
   // Poses by name; an unknown name is reported once and holds the rest pose.
   void Pose(std::string_view from, std::string_view to, float blend, float time);
+  // The same with a clock for each side of the fade.
+  void Pose(std::string_view from, float fromTime, std::string_view to, float toTime, float blend);
   void Pose(const PoseSample& sample);
   const std::string& CurrentPose() const { return current_; }
 

@@ -1,38 +1,11 @@
 #pragma once
-// Small behaviours that keep the stage alive until the game's own controllers arrive: one holds
-// a character in a named pose (cross-fading when told to change), one paces it to and fro.
-#include <string>
+// Keeps the stage alive until the game's own characters arrive: paces a character to and fro.
+#include <algorithm>
 
-#include "engine/render/character/Skeleton.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Object.h"
 
 namespace content {
-
-class PoseDriver : public engine::Component {
- public:
-  explicit PoseDriver(std::string pose, float startTime = 0) : pose_(std::move(pose)), time_(startTime) {}
-
-  void Play(const std::string& pose, float fadeSeconds) {
-    from_ = pose_;
-    pose_ = pose;
-    fade_ = fadeSeconds;
-    fadeTime_ = 0;
-  }
-
- protected:
-  void OnUpdate() override {
-    const float dt = GetTime().deltaTime;
-    time_ += dt;
-    fadeTime_ += dt;
-    const float blend = fade_ > 0 ? fadeTime_ / fade_ : 1.0f;
-    if (auto* skeleton = GetObject().Get<engine::Skeleton>()) skeleton->Pose(from_, pose_, blend, time_);
-  }
-
- private:
-  std::string pose_, from_;
-  float time_ = 0, fade_ = 0, fadeTime_ = 0;
-};
 
 // Runs between two x positions of its parent's space, turning at each end.
 class Pacer : public engine::Component {
