@@ -10,6 +10,7 @@
 #include "engine/render/ui/Canvas.h"
 #include "engine/render/ui/Image.h"
 #include "engine/render/ui/Widget.h"
+#include "support/AllocationCounter.h"
 #include "support/EngineTest.h"
 
 using namespace engine;
@@ -150,4 +151,17 @@ TEST(Texture, PngRoundTripAndClearErrors) {
   EXPECT_FALSE(DecodeImage("not a picture", &error).has_value());
   EXPECT_NE(error.find("image not decoded"), std::string::npos);
   EXPECT_FALSE(WritePng(path, Pixels{}, &error));
+}
+
+TEST_F(RenderListTest, ASteadyFrameCollectsWithoutAllocating) {
+  for (int i = 0; i < 20; ++i) AddImage(*canvasObject, "Icon");
+  AddModel(*canvasObject, "Preview");
+  AddImage(*canvasObject, "Badge");
+  for (int i = 0; i < 20; ++i) AddModel(scene.Root(), "Prop");
+  RenderList list;
+  CollectRenderList(scene, screen.Aspect(), list);  // the vectors grow once
+  const uint64_t before = testsupport::AllocationCount();
+  CollectRenderList(scene, screen.Aspect(), list);
+  EXPECT_EQ(testsupport::AllocationCount(), before);
+  EXPECT_EQ(RunKinds(list.canvases[0]), "Q20 M1 Q1 ");
 }

@@ -65,9 +65,7 @@ struct Walker {
     if (auto* g = o.Get<AlphaGroup>(); g && g->Enabled()) alpha *= g->alpha;
     if (auto* c = o.Get<Canvas>(); c && c->Enabled() && !pass) {
       c->Layout();
-      out.canvases.emplace_back();
-      out.canvases.back().canvas = c;
-      out.canvases.back().order = c->order;
+      out.AddCanvas(*c, c->order);
       const size_t index = out.canvases.size() - 1;
       Gather(o, alpha, &out.canvases[index]);
       for (size_t i = 0; i < o.ChildCount(); ++i) VisitInCanvas(o.Child(i), alpha, index);
@@ -166,8 +164,27 @@ void RenderList::Clear() {
   for (auto& q : worldMeshes) q.clear();
   shadows.clear();
   worldSprites.clear();
+  for (CanvasPass& pass : canvases) {
+    pass.quads.clear();
+    pass.meshes.clear();
+    pass.runs.clear();
+    spare_.push_back(std::move(pass));
+  }
   canvases.clear();
   hasCamera = false;
+}
+
+CanvasPass& RenderList::AddCanvas(const Canvas& canvas, int order) {
+  if (spare_.empty()) {
+    canvases.emplace_back();
+    spare_.reserve(canvases.size());  // room to take them all back at the next Clear
+  } else {
+    canvases.push_back(std::move(spare_.back()));
+    spare_.pop_back();
+  }
+  canvases.back().canvas = &canvas;
+  canvases.back().order = order;
+  return canvases.back();
 }
 
 void AppendImageQuads(const Image& image, const CanvasRect& rect, const glm::mat4& world, float alpha,
@@ -213,8 +230,11 @@ void CollectRenderList(Scene& scene, float aspect, RenderList& out) {
   out.canvasViewProjection = camera->ViewProjection(aspect, false, kCanvasDepthPadding);
   Walker walker{out, camera->halfHeight * 2.0f / Canvas::kReferenceSize.y};
   walker.Visit(scene.Root(), 1.0f, nullptr);
-  std::stable_sort(out.canvases.begin(), out.canvases.end(),
-                   [](const CanvasPass& a, const CanvasPass& b) { return a.order < b.order; });
+  // By order, ties in hierarchy order. An insertion sort: there are one or two canvases, and it
+  // needs no buffer.
+  for (size_t i = 1; i < out.canvases.size(); ++i)
+    for (size_t j = i; j > 0 && out.canvases[j].order < out.canvases[j - 1].order; --j)
+      std::swap(out.canvases[j], out.canvases[j - 1]);
   // World sprites blend, so the farthest go down first.
   std::stable_sort(out.worldSprites.begin(), out.worldSprites.end(),
                    [](const QuadItem& a, const QuadItem& b) { return a.corners[0].z > b.corners[0].z; });

@@ -62,7 +62,13 @@ struct RenderList {
   std::vector<CanvasPass> canvases;
   bool hasCamera = false;
 
+  // Empties the list, keeping the passes' storage for the next frame: a steady frame allocates
+  // nothing once the vectors have grown.
   void Clear();
+  CanvasPass& AddCanvas(const Canvas& canvas, int order);
+
+ private:
+  std::vector<CanvasPass> spare_;
 };
 
 // Gathers the active scene into `out` for a screen of the given aspect (width / height).
