@@ -12,11 +12,11 @@ struct DemoPart {
   void (*stage)(DemoContext&);
 };
 
-// Each engine feature joins the demo as one more part here, staged from a file of its own
-// (tweens and contacts come next).
+// Each engine feature joins the demo as one more part here, staged from a file of its own.
 constexpr DemoPart kParts[] = {
     {"routines", StageRoutines},
     {"saves", StageSaves},
+    {"a volley: tweens and contacts", StageVolley},
 };
 
 }  // namespace

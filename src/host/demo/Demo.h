@@ -39,5 +39,6 @@ void StageDemo(DemoContext& demo);
 // The parts, one file each.
 void StageRoutines(DemoContext& demo);
 void StageSaves(DemoContext& demo);
+void StageVolley(DemoContext& demo);
 
 }  // namespace host

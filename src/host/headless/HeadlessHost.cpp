@@ -5,6 +5,7 @@
 
 #include <fmt/format.h>
 
+#include "engine/contact/ContactSystem.h"
 #include "engine/core/Fault.h"
 #include "engine/host/FolderFiles.h"
 #include "engine/host/Calendar.h"
@@ -12,6 +13,7 @@
 #include "engine/resource/Templates.h"
 #include "engine/store/AtomicFile.h"
 #include "engine/store/SaveStore.h"
+#include "engine/tween/TweenSystem.h"
 #include "host/common/HostPaths.h"
 #include "host/common/Locale.h"
 #include "host/demo/Demo.h"
@@ -70,6 +72,8 @@ int RunHeadless(const HostOptions& options) {
   engine::Scene scene(options.seed);
   engine::Resources resources(files);
   engine::Templates templates(scene);
+  engine::TweenSystem tweens(scene);      // both go before the scene does
+  engine::ContactSystem contacts(scene);
   scene.SetService(&platform);
   scene.SetService(&store);
   scene.SetService(&resources);
