@@ -1,6 +1,7 @@
 #pragma once
 // The renderer: draws a RenderList with OpenGL ES 3.0 (WebGL 2 in the browser), and reads the
-// back buffer back for screenshots. Needs a current context for its whole life.
+// back buffer back for screenshots. Needs a current context for its whole life, and the process
+// keeps to that one context: shared textures (the plain white one, the shadow's) upload once.
 //
 //   Renderer renderer;                       // after the host made the context current
 //   renderer.DrawScene(scene, viewport);     // every drawn frame
