@@ -10,7 +10,6 @@
 #include "engine/store/SaveStore.h"
 #include "game/app/CGameManager.h"
 #include "game/data/CSaveData.h"
-#include "game/data/CWeaponInfoManager.h"
 #include "game/data/SaveLoad.h"
 #include "support/EngineTest.h"
 
@@ -28,7 +27,6 @@ class PlayerDataTest : public EngineTest {
   }
   void TearDown() override {
     game::SaveLoad::Bind(nullptr);
-    game::CWeaponInfoManager::SetInstance(nullptr);
     store.reset();
     std::filesystem::remove_all(dataDir);
     EngineTest::TearDown();
