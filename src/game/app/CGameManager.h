@@ -15,8 +15,8 @@ class CGameManager : public engine::Component {
   static inline float s_volume_se = 0.5f;
   static inline float s_volume_bgm = 0.5f;
 
-  // Sibling components on the root, fetched by its creation step; weak, so that one removed
-  // before the root reads as gone.
+  // The weapon component beside this one on the root, fetched by the root's creation step. Weak:
+  // a component removed before the root reads as gone.
   engine::Ref<CWeaponInfoManager> m_lastAttackDataManager;
 
   void OnCreate() override { instance = this; }

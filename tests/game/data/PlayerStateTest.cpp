@@ -29,6 +29,7 @@ TEST_F(PlayerStateTest, AFirstStartWritesTheStartingStateAndFinishesOnceTheWeapo
   EXPECT_FLOAT_EQ(CGameManager::s_volume_bgm, 0.3f);
   EXPECT_FLOAT_EQ(SaveLoad::Load<float>(SAVE_KEY::SOUND_VOLUME_SE), 0.7f);
   EXPECT_FALSE(SaveLoad::IsExistKey(SAVE_KEY::HAVE_ITEM_LIST_CAP)) << "empty lists stay unsaved";
+  EXPECT_FALSE(SaveLoad::IsExistKey(SAVE_KEY::HAVE_ITEM_LIST_ACCESSORY));
   EXPECT_FALSE(CSaveData::s_name.has_value());
   EXPECT_FALSE(CSaveData::s_isLoadedSave) << "the weapon manager does not exist yet";
 

@@ -36,8 +36,9 @@ TEST_F(SaveLoadTest, KeysMapToTheirTagsAndSurviveARestart) {
 TEST_F(SaveLoadTest, FirstFlagsGrowTheirListAndReadFalsePastItsEnd) {
   SaveLoad::SaveFirstFlag(FIRST_FLAG_KEY::IS_SEASON4_EFFECT, true);
   const std::vector<bool> flags = SaveLoad::LoadList<bool>(SAVE_KEY::FIRST_FLAGS_LIST);
-  ASSERT_EQ(flags.size(), 18u);
-  EXPECT_TRUE(flags[17]);
+  std::vector<bool> expected(18, false);
+  expected[17] = true;
+  EXPECT_EQ(flags, expected);
   EXPECT_FALSE(SaveLoad::LoadFirstFlag(FIRST_FLAG_KEY::DONE_GOLD_REWARD));
   SaveLoad::SaveFirstFlag(FIRST_FLAG_KEY::BOW_TUTORIAL_DONE, false);
   EXPECT_EQ(SaveLoad::LoadList<bool>(SAVE_KEY::FIRST_FLAGS_LIST).size(), 18u);

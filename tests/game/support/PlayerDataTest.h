@@ -55,6 +55,7 @@ class PlayerDataTest : public EngineTest {
     CSaveData::s_isLoadedSave = false;
     CSaveData::s_banUserList.clear();
     CSaveData::s_myUniqueId = 0;
+    CSaveData::s_battleWithBanPlayer = false;
     game::CGameManager::s_volume_bgm = game::CGameManager::s_volume_se = 0.5f;
   }
 
