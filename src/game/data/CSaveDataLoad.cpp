@@ -25,20 +25,20 @@ constexpr size_t kAvatarCapSlot = 3;
 
 // The load's first step: every saved value, and the first-start defaults.
 void LoadSavedValues() {
-  CSaveData::s_isBan = SaveLoad::LoadBool(SAVE_KEY::IS_BAN);
+  CSaveData::s_isBan = SaveLoad::Load<bool>(SAVE_KEY::IS_BAN);
   SaveLoad::LoadMasterData();
-  CSaveData::s_name = SaveLoad::LoadString(SAVE_KEY::USER_NAME);
-  CSaveData::s_rate = SaveLoad::LoadInt(SAVE_KEY::RATE);
-  CSaveData::s_coin = SaveLoad::LoadInt(SAVE_KEY::COIN);
-  CSaveData::s_superBtnPos = SaveLoad::LoadInt(SAVE_KEY::BTN_POS_SUPER);
-  CSaveData::s_isEffectOff = SaveLoad::LoadBool(SAVE_KEY::SETTING_EFFECT_OFF);
-  CSaveData::s_haveItemList_body = SaveLoad::LoadList(SAVE_KEY::HAVE_ITEM_LIST_BODY);
-  CSaveData::s_haveItemList_head = SaveLoad::LoadList(SAVE_KEY::HAVE_ITEM_LIST_HEAD);
-  CSaveData::s_haveItemList_accessory = SaveLoad::LoadList(SAVE_KEY::HAVE_ITEM_LIST_ACCESSORY);
-  CSaveData::s_haveItemList_cap = SaveLoad::LoadList(SAVE_KEY::HAVE_ITEM_LIST_CAP);
-  CSaveData::s_banUserList = SaveLoad::LoadList(SAVE_KEY::BAN_USER_ID_LIST);
-  CSaveData::s_myUniqueId = SaveLoad::LoadInt(SAVE_KEY::USER_ID);
-  CSaveData::s_battleWithBanPlayer = SaveLoad::LoadBool(SAVE_KEY::SETTING_MATCH_WITH_BAN_PLAYER);
+  CSaveData::s_name = SaveLoad::Load<std::string>(SAVE_KEY::USER_NAME);
+  CSaveData::s_rate = SaveLoad::Load<int>(SAVE_KEY::RATE);
+  CSaveData::s_coin = SaveLoad::Load<int>(SAVE_KEY::COIN);
+  CSaveData::s_superBtnPos = SaveLoad::Load<int>(SAVE_KEY::BTN_POS_SUPER);
+  CSaveData::s_isEffectOff = SaveLoad::Load<bool>(SAVE_KEY::SETTING_EFFECT_OFF);
+  CSaveData::s_haveItemList_body = SaveLoad::LoadList<int>(SAVE_KEY::HAVE_ITEM_LIST_BODY);
+  CSaveData::s_haveItemList_head = SaveLoad::LoadList<int>(SAVE_KEY::HAVE_ITEM_LIST_HEAD);
+  CSaveData::s_haveItemList_accessory = SaveLoad::LoadList<int>(SAVE_KEY::HAVE_ITEM_LIST_ACCESSORY);
+  CSaveData::s_haveItemList_cap = SaveLoad::LoadList<int>(SAVE_KEY::HAVE_ITEM_LIST_CAP);
+  CSaveData::s_banUserList = SaveLoad::LoadList<int>(SAVE_KEY::BAN_USER_ID_LIST);
+  CSaveData::s_myUniqueId = SaveLoad::Load<int>(SAVE_KEY::USER_ID);
+  CSaveData::s_battleWithBanPlayer = SaveLoad::Load<bool>(SAVE_KEY::SETTING_MATCH_WITH_BAN_PLAYER);
 
   if (CSaveData::s_haveItemList_body.empty()) {
     CSaveData::s_haveItemList_body = kFirstBodies;
@@ -50,18 +50,18 @@ void LoadSavedValues() {
   }
   // A stored volume of 0 is the player's choice: only a missing key gets the default.
   if (SaveLoad::IsExistKey(SAVE_KEY::SOUND_VOLUME_BGM)) {
-    CGameManager::s_volume_bgm = SaveLoad::LoadFloat(SAVE_KEY::SOUND_VOLUME_BGM);
+    CGameManager::s_volume_bgm = SaveLoad::Load<float>(SAVE_KEY::SOUND_VOLUME_BGM);
   } else {
     CGameManager::s_volume_bgm = kFirstVolumeBgm;
     SaveLoad::Save(SAVE_KEY::SOUND_VOLUME_BGM, kFirstVolumeBgm);
   }
   if (SaveLoad::IsExistKey(SAVE_KEY::SOUND_VOLUME_SE)) {
-    CGameManager::s_volume_se = SaveLoad::LoadFloat(SAVE_KEY::SOUND_VOLUME_SE);
+    CGameManager::s_volume_se = SaveLoad::Load<float>(SAVE_KEY::SOUND_VOLUME_SE);
   } else {
     CGameManager::s_volume_se = kFirstVolumeSe;
     SaveLoad::Save(SAVE_KEY::SOUND_VOLUME_SE, kFirstVolumeSe);
   }
-  if (SaveLoad::LoadList(SAVE_KEY::AVATAR).empty()) SaveLoad::SaveList(SAVE_KEY::AVATAR, kFirstAvatar);
+  if (SaveLoad::LoadList<int>(SAVE_KEY::AVATAR).empty()) SaveLoad::SaveList(SAVE_KEY::AVATAR, kFirstAvatar);
   CAudioManager::ChangeBGMVolume();
 }
 
@@ -92,7 +92,7 @@ void CSaveData::Load(bool /*isNetInfo*/) {
 
 void CSaveData::LoadLangSetting(engine::Language systemLanguage) {
   if (SaveLoad::IsExistKey(SAVE_KEY::LANGUAGE)) {
-    s_settedLang = SaveLoad::LoadInt(SAVE_KEY::LANGUAGE);
+    s_settedLang = SaveLoad::Load<int>(SAVE_KEY::LANGUAGE);
     return;
   }
   if (systemLanguage == engine::Language::Japanese) s_settedLang = 0;
@@ -112,7 +112,7 @@ void CSaveData::Save() {
 }
 
 void CSaveData::RemoveCapAvatar(int capId) {
-  std::vector<int> avatar = SaveLoad::LoadList(SAVE_KEY::AVATAR);
+  std::vector<int> avatar = SaveLoad::LoadList<int>(SAVE_KEY::AVATAR);
   // A short stored list is padded with "none" first, so the cap slot always exists.
   if (avatar.size() <= kAvatarCapSlot) avatar.resize(kAvatarCapSlot + 1, -1);
   avatar[kAvatarCapSlot] = -1;

@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "engine/core/Log.h"
+#include "game/app/CGameManager.h"
 #include "game/data/CSaveData.h"
 #include "game/data/SaveLoad.h"
 
@@ -19,8 +20,6 @@ std::optional<FixedTable>& Table() {
   static std::optional<FixedTable> table;
   return table;
 }
-
-CWeaponInfoManager* g_instance = nullptr;
 
 struct FixedRow {
   Type type;
@@ -48,8 +47,9 @@ int EntryOr(const std::vector<int>& list, int index, int fallback) {
 
 }  // namespace
 
-CWeaponInfoManager* CWeaponInfoManager::instance() { return g_instance; }
-void CWeaponInfoManager::SetInstance(CWeaponInfoManager* manager) { g_instance = manager; }
+CWeaponInfoManager* CWeaponInfoManager::instance() {
+  return CGameManager::instance ? CGameManager::instance->m_lastAttackDataManager.TryGet() : nullptr;
+}
 
 void CWeaponInfoManager::Init() {
   FixedTable table;
@@ -65,13 +65,13 @@ void CWeaponInfoManager::Init() {
   MAX_TIME_POWER_BOW = static_cast<float>(CSaveData::GetMasterData(MASTER_DATA_KEY::S2_TIME_MAX_TAME)) / kHundredths;
 }
 
-const FixedTable& CWeaponInfoManager::FixedInfoTable() {
+const FixedTable& CWeaponInfoManager::WEAPON_FIXED_INFO_DIC() {
   if (!Table()) Init();
   return *Table();
 }
 
 const CWeaponInfoManager::WEAPON_FIXED_INFO* CWeaponInfoManager::GetFixedWeaponInfo(TYPE_WEAPON type) {
-  const FixedTable& table = FixedInfoTable();
+  const FixedTable& table = WEAPON_FIXED_INFO_DIC();
   auto it = table.find(type);
   return it == table.end() ? nullptr : &it->second;
 }
@@ -83,8 +83,8 @@ bool CWeaponInfoManager::IsArrowType(TYPE_WEAPON type) {
 bool CWeaponInfoManager::IsDefaultWeaponType(TYPE_WEAPON type) { return type == ARROW_NORMAL || type == SHIELD_NORMAL; }
 
 CWeaponInfoManager::TYPE_WEAPON CWeaponInfoManager::GetEquipedWeaponType(bool isShield) {
-  if (!isShield) return static_cast<TYPE_WEAPON>(SaveLoad::LoadInt(SAVE_KEY::WEAPON_EQUIP_ARROW));
-  int shield = SaveLoad::LoadInt(SAVE_KEY::WEAPON_EQUIP_SHIELD);
+  if (!isShield) return static_cast<TYPE_WEAPON>(SaveLoad::Load<int>(SAVE_KEY::WEAPON_EQUIP_ARROW));
+  int shield = SaveLoad::Load<int>(SAVE_KEY::WEAPON_EQUIP_SHIELD);
   if (shield == 0) {
     shield = SHIELD_NORMAL;
     SaveLoad::Save(SAVE_KEY::WEAPON_EQUIP_SHIELD, shield);
@@ -104,8 +104,8 @@ int CWeaponInfoManager::GetLevelUpNeedGold(int nowLevel) const {
 
 void CWeaponInfoManager::LoadLastAttackData() {
   m_lastAttackDataDic.clear();
-  const std::vector<int> levels = SaveLoad::LoadList(SAVE_KEY::WEAPON_LEVEL_LIST);
-  const std::vector<int> models = SaveLoad::LoadList(SAVE_KEY::WEAPON_MODEL_LIST);
+  const std::vector<int> levels = SaveLoad::LoadList<int>(SAVE_KEY::WEAPON_LEVEL_LIST);
+  const std::vector<int> models = SaveLoad::LoadList<int>(SAVE_KEY::WEAPON_MODEL_LIST);
   for (int t = 0; t < NUM; ++t)
     m_lastAttackDataDic[static_cast<TYPE_WEAPON>(t)] = CWeaponInfo(EntryOr(levels, t, 0), EntryOr(models, t, 0));
   m_loaded = true;

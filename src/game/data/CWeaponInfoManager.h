@@ -49,16 +49,16 @@ class CWeaponInfoManager : public engine::Component {
   static inline const std::vector<TYPE_WEAPON> TYPE_ARROW_LIST = {ARROW_NORMAL, ARROW_BIG_BOW, ARROW_POWER_BOW,
                                                                    ARROW_STEP_BOW};
 
-  // The root's weapon manager, once the root has fetched it at start.
+  // The root's weapon manager (CGameManager::m_lastAttackDataManager); none until the root has
+  // fetched it at start, and none again once the root or the manager is gone.
   static CWeaponInfoManager* instance();
-  static void SetInstance(CWeaponInfoManager* manager);
 
   // (Re)builds the fixed table in the current language; a language change builds it again.
   static void Init();
   // The fixed row, building the table first when needed; nullptr outside 0 to 6.
   static const WEAPON_FIXED_INFO* GetFixedWeaponInfo(TYPE_WEAPON type);
   // The whole fixed table, always built first (the weapon panel lists it).
-  static const std::map<TYPE_WEAPON, WEAPON_FIXED_INFO>& FixedInfoTable();
+  static const std::map<TYPE_WEAPON, WEAPON_FIXED_INFO>& WEAPON_FIXED_INFO_DIC();
   static bool IsArrowType(TYPE_WEAPON type);
   static bool IsDefaultWeaponType(TYPE_WEAPON type);
   // The equipped bow, or the equipped shield (a stored or missing 0 is saved as the normal shield).

@@ -1,6 +1,7 @@
 #include "game/data/SaveLoad.h"
 
 #include <array>
+#include <type_traits>
 
 #include "engine/core/Log.h"
 #include "engine/store/SaveStore.h"
@@ -11,6 +12,9 @@ namespace game {
 namespace {
 
 engine::SaveStore* g_store = nullptr;
+
+// The game's ints go to the store as they are: both are 32 bits on every target.
+static_assert(std::is_same_v<int, int32_t>);
 
 // Keys whose tag is not "KEY_" + the member's name.
 struct KeyName {
@@ -92,6 +96,7 @@ constexpr KeyName kKeyNames[] = {
 
 constexpr size_t kKeySlots = 69;  // keys are numbered 0 to 68, with gaps
 constexpr const char* kSaveFile = "someFile";
+constexpr int kEnglishColumn = 1;
 
 struct KeyTables {
   std::array<std::string, kKeySlots> tags;
@@ -124,34 +129,50 @@ void SaveLoad::Bind(engine::SaveStore* store) { g_store = store; }
 engine::SaveStore* SaveLoad::Store() { return g_store; }
 const std::string& SaveLoad::PathOf(SAVE_KEY key) { return Tables().paths[static_cast<size_t>(key)]; }
 
-int SaveLoad::LoadInt(SAVE_KEY key) { return TheStore().Get<int32_t>(Tag(key)); }
-bool SaveLoad::LoadBool(SAVE_KEY key) { return TheStore().Get<bool>(Tag(key)); }
-float SaveLoad::LoadFloat(SAVE_KEY key) { return TheStore().Get<float>(Tag(key)); }
-std::optional<std::string> SaveLoad::LoadString(SAVE_KEY key) { return TheStore().Find<std::string>(Tag(key)); }
-engine::DateTime SaveLoad::LoadDate(SAVE_KEY key) { return TheStore().Get<engine::DateTime>(Tag(key), kMinDate); }
-std::vector<int> SaveLoad::LoadList(SAVE_KEY key) { return TheStore().Get<std::vector<int32_t>>(Tag(key)); }
-std::vector<bool> SaveLoad::LoadBoolList(SAVE_KEY key) { return TheStore().Get<std::vector<bool>>(Tag(key)); }
+template <class T>
+LoadResult<T> SaveLoad::Load(SAVE_KEY key) {
+  if constexpr (std::is_same_v<T, std::string>) {
+    return TheStore().Find<std::string>(Tag(key));
+  } else if constexpr (std::is_same_v<T, engine::DateTime>) {
+    return TheStore().Get<engine::DateTime>(Tag(key), kMinDate);
+  } else {
+    return TheStore().Get<T>(Tag(key));
+  }
+}
+template int SaveLoad::Load<int>(SAVE_KEY);
+template bool SaveLoad::Load<bool>(SAVE_KEY);
+template float SaveLoad::Load<float>(SAVE_KEY);
+template std::optional<std::string> SaveLoad::Load<std::string>(SAVE_KEY);
+template engine::DateTime SaveLoad::Load<engine::DateTime>(SAVE_KEY);
+
+template <class T>
+std::vector<T> SaveLoad::LoadList(SAVE_KEY key) {
+  return TheStore().Get<std::vector<T>>(Tag(key));
+}
+template std::vector<int> SaveLoad::LoadList<int>(SAVE_KEY);
+template std::vector<bool> SaveLoad::LoadList<bool>(SAVE_KEY);
+
 engine::SaveDict SaveLoad::LoadDictionary(SAVE_KEY key) { return TheStore().Get<engine::SaveDict>(Tag(key)); }
 
-void SaveLoad::Save(SAVE_KEY key, int value) { TheStore().Set(Tag(key), static_cast<int32_t>(value)); }
+void SaveLoad::Save(SAVE_KEY key, int value) { TheStore().Set(Tag(key), value); }
 void SaveLoad::Save(SAVE_KEY key, bool value) { TheStore().Set(Tag(key), value); }
 void SaveLoad::Save(SAVE_KEY key, float value) { TheStore().Set(Tag(key), value); }
 void SaveLoad::Save(SAVE_KEY key, const std::string& value) { TheStore().Set(Tag(key), value); }
 void SaveLoad::Save(SAVE_KEY key, const engine::DateTime& value) { TheStore().Set(Tag(key), value); }
-void SaveLoad::SaveList(SAVE_KEY key, const std::vector<int>& list) { TheStore().Set(Tag(key), std::vector<int32_t>(list)); }
-void SaveLoad::SaveList(SAVE_KEY key, const std::vector<bool>& list) { TheStore().Set(Tag(key), std::vector<bool>(list)); }
+void SaveLoad::SaveList(SAVE_KEY key, const std::vector<int>& list) { TheStore().Set(Tag(key), list); }
+void SaveLoad::SaveList(SAVE_KEY key, const std::vector<bool>& list) { TheStore().Set(Tag(key), list); }
 void SaveLoad::SaveDictionary(SAVE_KEY key, const engine::SaveDict& dictionary) { TheStore().Set(Tag(key), dictionary); }
 
 bool SaveLoad::IsExistKey(SAVE_KEY key) { return TheStore().Has(Tag(key)); }
 
 bool SaveLoad::LoadFirstFlag(FIRST_FLAG_KEY flag) {
-  const std::vector<bool> flags = LoadBoolList(SAVE_KEY::FIRST_FLAGS_LIST);
+  const std::vector<bool> flags = LoadList<bool>(SAVE_KEY::FIRST_FLAGS_LIST);
   const auto index = static_cast<size_t>(flag);
   return index < flags.size() && flags[index];
 }
 
 void SaveLoad::SaveFirstFlag(FIRST_FLAG_KEY flag, bool value) {
-  std::vector<bool> flags = LoadBoolList(SAVE_KEY::FIRST_FLAGS_LIST);
+  std::vector<bool> flags = LoadList<bool>(SAVE_KEY::FIRST_FLAGS_LIST);
   const auto index = static_cast<size_t>(flag);
   if (flags.size() < index + 1) flags.resize(index + 1, false);
   flags[index] = value;
@@ -166,10 +187,15 @@ bool SaveLoad::GetOneceFlgAndSetTrue(const std::string& path) {
 }
 
 void SaveLoad::LoadMasterData() {
-  CSaveData::s_masterData = LoadList(SAVE_KEY::MASTER_DATA_INT_LIST);
+  CSaveData::s_masterData = LoadList<int>(SAVE_KEY::MASTER_DATA_INT_LIST);
   if (!CSaveData::s_masterData.empty()) return;  // a stored list is used as it is, whatever its length
   CSaveData::s_masterData.assign(kMasterDataDefaults.begin(), kMasterDataDefaults.end());
   SaveList(SAVE_KEY::MASTER_DATA_INT_LIST, CSaveData::s_masterData);
+}
+
+std::optional<std::string> SaveLoad::TakeLoadNotice() {
+  if (!TheStore().TakeLoadNotice()) return std::nullopt;
+  return std::string(CSaveData::s_settedLang == kEnglishColumn ? kSaveRecoveredNoticeEn : kSaveRecoveredNoticeJa);
 }
 
 void SaveLoad::DeleteAll() { TheStore().DeleteAll(); }

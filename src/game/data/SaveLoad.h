@@ -16,6 +16,18 @@ class SaveStore;
 
 namespace game {
 
+// What a typed load gives: the value itself, except a string, which may be absent.
+template <class T>
+struct LoadResultOf {
+  using type = T;
+};
+template <>
+struct LoadResultOf<std::string> {
+  using type = std::optional<std::string>;
+};
+template <class T>
+using LoadResult = typename LoadResultOf<T>::type;
+
 class SaveLoad {
  public:
   // The store the game runs on; bound once at start (tests bind their own).
@@ -25,14 +37,14 @@ class SaveLoad {
   // "someFile?tag=" + the key's tag.
   static const std::string& PathOf(SAVE_KEY key);
 
-  // Typed reads: the stored value, or the type's default when nothing is stored.
-  static int LoadInt(SAVE_KEY key);
-  static bool LoadBool(SAVE_KEY key);
-  static float LoadFloat(SAVE_KEY key);
-  static std::optional<std::string> LoadString(SAVE_KEY key);  // none when absent
-  static engine::DateTime LoadDate(SAVE_KEY key);              // year 1 when absent
-  static std::vector<int> LoadList(SAVE_KEY key);              // empty when absent; nothing stored
-  static std::vector<bool> LoadBoolList(SAVE_KEY key);
+  // Typed reads of int, bool, float, std::string and DateTime: the stored value, or the type's
+  // default when nothing is stored (a string reads as none, a date as year 1).
+  //   const int gold = SaveLoad::Load<int>(SAVE_KEY::COIN);
+  template <class T>
+  static LoadResult<T> Load(SAVE_KEY key);
+  // Lists of int or bool: the stored list, or a new empty one (and nothing is stored).
+  template <class T>
+  static std::vector<T> LoadList(SAVE_KEY key);
   static engine::SaveDict LoadDictionary(SAVE_KEY key);
 
   static void Save(SAVE_KEY key, int value);
@@ -57,9 +69,19 @@ class SaveLoad {
   // Fills CSaveData::s_masterData: the stored list, or the defaults written at the first start.
   static void LoadMasterData();
 
+  // The popup text in the chosen language, once, after a start that could not read the save
+  // (it was damaged or missing beside its backup); none after a start that read it as it was.
+  static std::optional<std::string> TakeLoadNotice();
+
   // Deletes every saved value, both once-flags included: the next start is a first start.
   static void DeleteAll();
 };
+
+// The popup after a start that could not read the save: the store has kept any unreadable file
+// aside and gone on from the backup, or from nothing when the backup could not be read either.
+// Fixed texts rather than rows of the text table, whose ids each belong to the screen showing them.
+inline constexpr const char* kSaveRecoveredNoticeJa = "セーブデータを読み込めなかったため、できるかぎり復元しました。";
+inline constexpr const char* kSaveRecoveredNoticeEn = "Your save data could not be read, so it was recovered as far as possible.";
 
 // The date a never-saved date reads as.
 inline constexpr engine::DateTime kMinDate{1, 1, 1, 0, 0, 0};

@@ -1,5 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
+#include "engine/core/Log.h"
+
 #include "game/data/CRatingUtility.h"
 #include "game/data/CSaveData.h"
 #include "game/net/CNetConnectManager.h"
@@ -72,10 +77,17 @@ TEST_F(RatingTest, StreakBonusAndRankLetters) {
   EXPECT_FLOAT_EQ(CRatingUtility::GetRankIdxRate(1000), 1.0f + 0.2f * 4);
 }
 
-TEST(MasterDataTest, AShortStoredListReadsZeroPastItsEnd) {
+TEST(MasterDataTest, AShortStoredListReadsZeroPastItsEndAndLogsIt) {
+  std::vector<std::string> errors;
+  engine::log::SetSink([&](engine::log::Level level, std::string_view line) {
+    if (level == engine::log::Level::Error) errors.emplace_back(line);
+  });
   CSaveData::s_masterData = {7, 1, 2, 3, 4, 5, 6, 7, 8, 9};
   EXPECT_EQ(CSaveData::GetMasterData(MASTER_DATA_KEY::MaxAINum), 7);
+  EXPECT_TRUE(errors.empty());
   EXPECT_EQ(CSaveData::GetMasterData(MASTER_DATA_KEY::ShieldHP), 0);
+  EXPECT_EQ(errors, (std::vector<std::string>{"マスターデータサイズおかしい"}));
+  engine::log::SetSink(nullptr);
   EXPECT_EQ(kMasterDataDefaults[static_cast<size_t>(MASTER_DATA_KEY::LoseAddRate3)], -40);
 }
 

@@ -9,12 +9,12 @@ namespace {
 class SaveLoadTest : public testsupport::PlayerDataTest {};
 
 TEST_F(SaveLoadTest, MissingKeysReadAsDefaultsAndStoreNothing) {
-  EXPECT_TRUE(SaveLoad::LoadList(SAVE_KEY::HAVE_ITEM_LIST_CAP).empty());
+  EXPECT_TRUE(SaveLoad::LoadList<int>(SAVE_KEY::HAVE_ITEM_LIST_CAP).empty());
   EXPECT_FALSE(SaveLoad::IsExistKey(SAVE_KEY::HAVE_ITEM_LIST_CAP));
-  EXPECT_FALSE(SaveLoad::LoadString(SAVE_KEY::USER_NAME).has_value());
-  EXPECT_EQ(SaveLoad::LoadFloat(SAVE_KEY::SOUND_VOLUME_BGM), 0.0f);
+  EXPECT_FALSE(SaveLoad::Load<std::string>(SAVE_KEY::USER_NAME).has_value());
+  EXPECT_EQ(SaveLoad::Load<float>(SAVE_KEY::SOUND_VOLUME_BGM), 0.0f);
   EXPECT_FALSE(SaveLoad::IsExistKey(SAVE_KEY::SOUND_VOLUME_BGM));
-  EXPECT_EQ(SaveLoad::LoadDate(SAVE_KEY::LAST_LOGIN_DAY).year, 1);
+  EXPECT_EQ(SaveLoad::Load<engine::DateTime>(SAVE_KEY::LAST_LOGIN_DAY).year, 1);
 }
 
 TEST_F(SaveLoadTest, KeysMapToTheirTagsAndSurviveARestart) {
@@ -25,22 +25,23 @@ TEST_F(SaveLoadTest, KeysMapToTheirTagsAndSurviveARestart) {
   SaveLoad::Save(SAVE_KEY::SOUND_VOLUME_SE, 0.7f);
   SaveLoad::Save(SAVE_KEY::USER_NAME, "Ren");
   SaveLoad::Save(SAVE_KEY::LAST_LOGIN_DAY, engine::DateTime{2026, 12, 29, 8, 0, 0});
-  EXPECT_EQ(SaveLoad::LoadInt(SAVE_KEY::COIN), 1234) << "a write is readable at once";
+  EXPECT_EQ(SaveLoad::Load<int>(SAVE_KEY::COIN), 1234) << "a write is readable at once";
   OpenStore();
-  EXPECT_EQ(SaveLoad::LoadInt(SAVE_KEY::COIN), 1234);
-  EXPECT_EQ(SaveLoad::LoadFloat(SAVE_KEY::SOUND_VOLUME_SE), 0.7f);
-  EXPECT_EQ(SaveLoad::LoadString(SAVE_KEY::USER_NAME), "Ren");
-  EXPECT_EQ(SaveLoad::LoadDate(SAVE_KEY::LAST_LOGIN_DAY), (engine::DateTime{2026, 12, 29, 8, 0, 0}));
+  EXPECT_EQ(SaveLoad::Load<int>(SAVE_KEY::COIN), 1234);
+  EXPECT_EQ(SaveLoad::Load<float>(SAVE_KEY::SOUND_VOLUME_SE), 0.7f);
+  EXPECT_EQ(SaveLoad::Load<std::string>(SAVE_KEY::USER_NAME), "Ren");
+  EXPECT_EQ(SaveLoad::Load<engine::DateTime>(SAVE_KEY::LAST_LOGIN_DAY), (engine::DateTime{2026, 12, 29, 8, 0, 0}));
 }
 
 TEST_F(SaveLoadTest, FirstFlagsGrowTheirListAndReadFalsePastItsEnd) {
   SaveLoad::SaveFirstFlag(FIRST_FLAG_KEY::IS_SEASON4_EFFECT, true);
-  const std::vector<bool> flags = SaveLoad::LoadBoolList(SAVE_KEY::FIRST_FLAGS_LIST);
-  ASSERT_EQ(flags.size(), 18u);
-  EXPECT_TRUE(flags[17]);
+  const std::vector<bool> flags = SaveLoad::LoadList<bool>(SAVE_KEY::FIRST_FLAGS_LIST);
+  std::vector<bool> expected(18, false);
+  expected[17] = true;
+  EXPECT_EQ(flags, expected);
   EXPECT_FALSE(SaveLoad::LoadFirstFlag(FIRST_FLAG_KEY::DONE_GOLD_REWARD));
   SaveLoad::SaveFirstFlag(FIRST_FLAG_KEY::BOW_TUTORIAL_DONE, false);
-  EXPECT_EQ(SaveLoad::LoadBoolList(SAVE_KEY::FIRST_FLAGS_LIST).size(), 18u);
+  EXPECT_EQ(SaveLoad::LoadList<bool>(SAVE_KEY::FIRST_FLAGS_LIST).size(), 18u);
 }
 
 TEST_F(SaveLoadTest, OnceFlagsAreFalseOnceAndGoWithDeleteAll) {
@@ -57,7 +58,8 @@ TEST_F(SaveLoadTest, OnceFlagsAreFalseOnceAndGoWithDeleteAll) {
 
 TEST_F(SaveLoadTest, MasterDataIsWrittenOnceAndAStoredListIsUsedAsItIs) {
   SaveLoad::LoadMasterData();
-  EXPECT_EQ(SaveLoad::LoadList(SAVE_KEY::MASTER_DATA_INT_LIST).size(), 96u);
+  EXPECT_EQ(SaveLoad::LoadList<int>(SAVE_KEY::MASTER_DATA_INT_LIST),
+            std::vector<int>(kMasterDataDefaults.begin(), kMasterDataDefaults.end()));
   EXPECT_EQ(CSaveData::GetMasterData(MASTER_DATA_KEY::LoseAddRate3), -40);
 
   SaveLoad::SaveList(SAVE_KEY::MASTER_DATA_INT_LIST, std::vector<int>{8, 1, 2, 3, 4, 5, 6, 7, 8, 9});

@@ -20,11 +20,16 @@ class WeaponTableTest : public testsupport::PlayerDataTest {
 
 TEST_F(WeaponTableTest, AnEmptyStoreGivesLockedLevelsAndTheNormalShield) {
   weapons.LoadLastAttackData();
-  for (int t = 0; t < W::NUM; ++t) EXPECT_EQ(weapons.GetMyWeaponInfo(static_cast<W::TYPE_WEAPON>(t))->m_level, 0);
+  for (int t = 0; t < W::NUM; ++t) {
+    const CWeaponInfo* info = weapons.GetMyWeaponInfo(static_cast<W::TYPE_WEAPON>(t));
+    ASSERT_NE(info, nullptr) << t;
+    EXPECT_EQ(info->m_level, 0) << t;
+    EXPECT_EQ(info->m_modelType, 0) << t;
+  }
   EXPECT_EQ(W::GetEquipedWeaponType(false), W::ARROW_NORMAL);
   EXPECT_FALSE(SaveLoad::IsExistKey(SAVE_KEY::WEAPON_EQUIP_ARROW));
   EXPECT_EQ(W::GetEquipedWeaponType(true), W::SHIELD_NORMAL);
-  EXPECT_EQ(SaveLoad::LoadInt(SAVE_KEY::WEAPON_EQUIP_SHIELD), 4);
+  EXPECT_EQ(SaveLoad::Load<int>(SAVE_KEY::WEAPON_EQUIP_SHIELD), 4);
 }
 
 TEST_F(WeaponTableTest, AShortLevelListIsPaddedAndSavedWithSevenEntries) {
@@ -33,26 +38,31 @@ TEST_F(WeaponTableTest, AShortLevelListIsPaddedAndSavedWithSevenEntries) {
   EXPECT_EQ(weapons.GetMyWeaponInfo(W::ARROW_POWER_BOW)->m_level, 5);
   EXPECT_EQ(weapons.GetMyWeaponInfo(W::SHIELD_NORMAL)->m_level, 0);
   EXPECT_TRUE(weapons.SaveLastAttackData());
-  EXPECT_EQ(SaveLoad::LoadList(SAVE_KEY::WEAPON_LEVEL_LIST), (std::vector<int>{3, 0, 5, 0, 0, 0, 0}));
-  EXPECT_EQ(SaveLoad::LoadList(SAVE_KEY::WEAPON_MODEL_LIST).size(), 7u);
+  EXPECT_EQ(SaveLoad::LoadList<int>(SAVE_KEY::WEAPON_LEVEL_LIST), (std::vector<int>{3, 0, 5, 0, 0, 0, 0}));
+  EXPECT_EQ(SaveLoad::LoadList<int>(SAVE_KEY::WEAPON_MODEL_LIST).size(), 7u);
 }
 
 TEST_F(WeaponTableTest, SavingBeforeTheFirstLoadIsRefusedAndKeepsTheSavedLevels) {
   SaveLoad::SaveList(SAVE_KEY::WEAPON_LEVEL_LIST, std::vector<int>{3, 2, 1, 0, 0, 0, 0});
   EXPECT_FALSE(weapons.SaveLastAttackData());
-  EXPECT_EQ(SaveLoad::LoadList(SAVE_KEY::WEAPON_LEVEL_LIST), (std::vector<int>{3, 2, 1, 0, 0, 0, 0}));
+  EXPECT_EQ(SaveLoad::LoadList<int>(SAVE_KEY::WEAPON_LEVEL_LIST), (std::vector<int>{3, 2, 1, 0, 0, 0, 0}));
 }
 
 TEST_F(WeaponTableTest, FixedTableFollowsTheLanguageAndTheMasterData) {
   const W::WEAPON_FIXED_INFO* bow = W::GetFixedWeaponInfo(W::ARROW_NORMAL);
   ASSERT_NE(bow, nullptr);
   EXPECT_EQ(bow->weaponModelpath, "Prefab/Weapon/Longbow 01 Black");
-  EXPECT_EQ(W::FixedInfoTable().at(W::SHIELD_NORMAL).shieldNum, 3);
+  EXPECT_EQ(W::WEAPON_FIXED_INFO_DIC().at(W::SHIELD_NORMAL).shieldNum, 3);
   EXPECT_EQ(W::GetFixedWeaponInfo(static_cast<W::TYPE_WEAPON>(9)), nullptr);
   CSaveData::s_settedLang = 1;
   W::Init();
   EXPECT_EQ(W::GetFixedWeaponInfo(W::ARROW_NORMAL)->weaponName, "Longbow");
   EXPECT_EQ(W::GetFixedWeaponInfo(W::SHIELD_NORMAL)->weaponName, "Wooden Shield");
+
+  CSaveData::s_masterData[static_cast<size_t>(MASTER_DATA_KEY::S2_SHIELD_HP_REFLEC)] = 8;
+  EXPECT_EQ(W::GetFixedWeaponInfo(W::SHIELD_REFLECTION_SHIELD)->shieldNum, 3) << "built once";
+  W::Init();
+  EXPECT_EQ(W::GetFixedWeaponInfo(W::SHIELD_REFLECTION_SHIELD)->shieldNum, 8);
 }
 
 TEST_F(WeaponTableTest, PowerBowChargeAndPrices) {

@@ -10,7 +10,6 @@
 #include "engine/store/SaveStore.h"
 #include "game/app/CGameManager.h"
 #include "game/data/CSaveData.h"
-#include "game/data/CWeaponInfoManager.h"
 #include "game/data/SaveLoad.h"
 #include "support/EngineTest.h"
 
@@ -28,7 +27,6 @@ class PlayerDataTest : public EngineTest {
   }
   void TearDown() override {
     game::SaveLoad::Bind(nullptr);
-    game::CWeaponInfoManager::SetInstance(nullptr);
     store.reset();
     std::filesystem::remove_all(dataDir);
     EngineTest::TearDown();
@@ -57,6 +55,7 @@ class PlayerDataTest : public EngineTest {
     CSaveData::s_isLoadedSave = false;
     CSaveData::s_banUserList.clear();
     CSaveData::s_myUniqueId = 0;
+    CSaveData::s_battleWithBanPlayer = false;
     game::CGameManager::s_volume_bgm = game::CGameManager::s_volume_se = 0.5f;
   }
 
