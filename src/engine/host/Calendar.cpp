@@ -70,9 +70,12 @@ std::optional<DateTime> ParseDateTime(std::string_view text) {
   return d;
 }
 
+int64_t SecondsSinceEpoch(const DateTime& date) {
+  return DaysFromCivil(date.year, date.month, date.day) * kSecondsPerDay + date.hour * 3600 + date.minute * 60 + date.second;
+}
+
 DateTime AddSeconds(const DateTime& date, int64_t seconds) {
-  const int64_t total = DaysFromCivil(date.year, date.month, date.day) * kSecondsPerDay + date.hour * 3600 + date.minute * 60 +
-                        date.second + seconds;
+  const int64_t total = SecondsSinceEpoch(date) + seconds;
   const int64_t days = FloorDiv(total, kSecondsPerDay);
   const int64_t ofDay = total - days * kSecondsPerDay;
   DateTime out;

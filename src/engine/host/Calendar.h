@@ -15,6 +15,9 @@ std::string FormatDateTime(const DateTime& date);
 // not exist (a leap second, :60, is taken as it comes).
 std::optional<DateTime> ParseDateTime(std::string_view text);
 
+// Seconds from 1970-01-01T00:00:00 to the date, both read in the same zone.
+int64_t SecondsSinceEpoch(const DateTime& date);
+
 // The date `seconds` later (or earlier, when negative).
 DateTime AddSeconds(const DateTime& date, int64_t seconds);
 

@@ -1,12 +1,99 @@
 #pragma once
 // All of the game's sound: effects by id, music by id, and the volume settings applied to them.
+// A scene component over the engine's audio system: effects are overlapping one-shots on the
+// effect bus, at most four starts in any 0.2 s; music is one track at a time.
+//
+//   if (CAudioManager* audio = CAudioManager::instance())
+//     audio->PlaySE(CAudioManager::ID_SE::KIRA, 1.0f, 0.5f);
+#include <array>
+#include <string>
+
+#include <glm/glm.hpp>
+
+#include "engine/audio/AudioSystem.h"
+#include "engine/core/Handle.h"
+#include "engine/routine/Routine.h"
+#include "engine/scene/Component.h"
 
 namespace game {
 
-class CAudioManager {
+class CAudioManager : public engine::Component {
  public:
+  // Effect ids: indices into SE; NUM is the count and means no sound.
+  enum class ID_SE : int {
+    YEAH, SPEED_UP, BUSYU, GON, SHU_ARROW, HORAGAI, UOOOO, GAN, ZUN, DESTROY,
+    FLYPAN, SPECIAL, PI, DURURU, SEND_POWER, ADDGEM, TUTORIAL_DON, FON, ZUZUZU, SWING1,
+    JYAN, REJI, KIRA, SHINBARU, PAFUPAFU, ROLL_SHIME, DRAM_ROLL, SHIPPAI, JYAJYAN, PIPIPIN,
+    KAKA, OUEN_FAIL, OUEN_GREAT, OU, PON, PYONYU, PYUI, WIN,
+    KAKEGOE_JUMP_1, KAKEGOE_JUMP_2, KAKEGOE_JUMP_3, KAKEGOE_JUMP_4,
+    KAKEGOE_DEATH_1, KAKEGOE_DEATH_2, KAKEGOE_DEATH_3, KAKEGOE_DEATH_4,
+    DAMAGE, TIRIN, GUSHA, PAAN, CHURIN, DOSUN, BISHI, POWER_UP, BUN4, BUN3,
+    BUN2, BUN1, MAGIC_GUARD, ROCKET, PIN, KAKIIIN, SHU_ROLL, ELEC, DODON, IKAZUTI,
+    POYON, YUREI_FALL, BOBOBO,
+    NUM
+  };
+  // Music ids: indices into m_BGMfileName.
+  enum class ID_BGM : int {
+    OPENING, INGAME001, HIME_GAME, TOKKUN2, INGAME002, HIMITSU, WIN_JINGLE, LOSE_JINGLE, INGAME003_URAGIRI,
+    NUM
+  };
+
+  static constexpr int MAX_PLAY_SE_NUM = 4;
+  static constexpr float VOLUME_BASE = 1.2f;
+  static constexpr int kNoBGM = 2147483647;  // playBGMID before any music
+
+  // Music resource names, below "Sound/BGM/".
+  static const std::array<std::string, static_cast<size_t>(ID_BGM::NUM)> m_BGMfileName;
+  // Effect clips by id: "Sound/SE/" + the id's name in lower case.
+  static const std::array<std::string, static_cast<size_t>(ID_SE::NUM)> SE;
+
+  // The singleton; the first use after its creation takes CGameManager::m_audioManager.
+  // None while neither exists.
+  static CAudioManager* instance();
+
+  // ---- effects
+  // With a delay the sound waits for it on the tween clock; the start limit counts when it plays.
+  void PlaySE(ID_SE seId, float pitch = 1.0f, float volume = 1.0f, float delay = 0.0f);
+  // The immediate form; sounds are not placed in space, so the point is not used.
+  void PlaySE(const glm::vec3& pos, ID_SE seId, float pitch, float volume);
+  void StopSE();
+
+  // ---- music
+  void PlayBGM(ID_BGM bgmId, float pitch = 1.0f, float volume = 1.0f, bool loop = true);
+  // Fades the current music out over `time`, then starts the new one looped half a second later.
+  // The id counts as the music at once.
+  void PlayBGMwithFadeOut(ID_BGM id, float time, float volume);
+  // The track keeps playing silently until stopped or replaced.
+  void FadeOutBGM(float time);
+  // Stops the music; playBGMID is left as it was.
+  void StopBGM();
+  bool IsPlayBGM() const;
+  int GetPlayBGMID() const { return playBGMID; }
+  // The resource name of a music id; empty for one out of range.
+  static std::string GetBGMName(ID_BGM id);
+
   // Applies the music volume setting to the playing music.
   static void ChangeBGMVolume();
+
+  // Effect starts still inside their window, for tests and the debug overlay.
+  int PlayingStartCount() const { return seNum; }
+
+ protected:
+  void OnCreate() override;
+  void OnUpdate() override;
+  void OnDestroy() override;
+
+ private:
+  engine::Routine FadeThenPlayCol(ID_BGM id, float time, float volume);
+  engine::AudioSystem* Audio() const;
+  bool TakeStartSlot();
+
+  static inline engine::Ref<CAudioManager> _instance;
+
+  int seNum = 0;
+  std::array<float, MAX_PLAY_SE_NUM> timeCnt{};
+  int playBGMID = kNoBGM;
+  engine::RoutineHandle pendingSwitch_;
 };
 
 }  // namespace game

@@ -65,13 +65,6 @@ void LoadSavedValues() {
   CAudioManager::ChangeBGMVolume();
 }
 
-engine::RandomStream& NameRandom() {
-  if (CGameManager::instance && CGameManager::instance->GetObject().GetScene())
-    return CGameManager::instance->GetScene().LookRandom();
-  static engine::RandomStream fallback;
-  return fallback;
-}
-
 }  // namespace
 
 engine::Routine CSaveData::LoadCol() {
@@ -103,7 +96,7 @@ void CSaveData::LoadLangSetting(engine::Language systemLanguage) {
 void CSaveData::Save() {
   if (!s_name || s_name->empty()) {
     char name[16];
-    std::snprintf(name, sizeof name, "Archer%04d", NameRandom().Range(0, kDefaultNameNumbers));
+    std::snprintf(name, sizeof name, "Archer%04d", CGameManager::LookRandom().Range(0, kDefaultNameNumbers));
     s_name = name;
   }
   SaveLoad::Save(SAVE_KEY::USER_NAME, *s_name);
