@@ -63,6 +63,11 @@ TEST(OggDecoding, BuiltClipsDecodeToTheirLengthAndChannelsAndLoopsCloseWithoutAC
       {"Sound/SE/shu_arrow.ogg", 1, 44100, 0.1, 1.0, false},
       {"Sound/BGM/BGM_opening.ogg", 2, 48000, 36.0, 36.0, true},  // 24 bars of 6/8, 40 bars a minute
       {"Sound/BGM/BGM_battle.ogg", 2, 48000, 38.4, 38.4, true},   // 24 bars of 4/4 at 150
+      {"Sound/BGM/BGM_skirmish.ogg", 2, 48000, 36.0, 36.0, true},  // 24 bars of 4/4 at 160
+      {"Sound/BGM/BGM_turncoat.ogg", 2, 48000, 38.4, 38.4, true},  // 32 bars of 3/4 at 150
+      {"Sound/BGM/BGM_cheer.ogg", 2, 48000, 32.0, 32.0, true},     // 16 bars of 4/4 at 120
+      {"Sound/BGM/BGM_training.ogg", 2, 48000, 32.0, 32.0, true},  // 20 bars of 4/4 at 150
+      {"Sound/BGM/BGM_shizuka.ogg", 2, 48000, 38.4, 38.4, true},   // 16 bars of 3/4 at 75
   };
   FolderFiles files(ARROWFALL_ASSET_DIR, ".");
   for (const Case& c : cases) {
