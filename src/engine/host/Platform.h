@@ -29,6 +29,9 @@ class FileSystem {
   virtual std::optional<std::string> ReadResource(const std::string& relativePath) = 0;
   // The folder that holds the player's data (the save file and its neighbours).
   virtual std::string DataDir() = 0;
+  // The save store calls this after each commit. A host whose data folder is not a plain disk (the
+  // browser keeps it in the page's storage) writes it back from here; on a disk it does nothing.
+  virtual void DataWritten() {}
 };
 
 // Languages the game has texts for.

@@ -1,0 +1,90 @@
+#include "host/web/WebHost.h"
+
+#include <emscripten.h>
+
+#include "host/web/ProofDrawer.h"
+
+namespace host::web {
+namespace {
+
+// The page learns of the first frame at once (it drops its loading bar), and of later ones now and
+// then, which is enough for a check that the game keeps drawing.
+constexpr long kReportEveryFrames = 30;
+
+WebHost* g_host = nullptr;  // the main loop's callback takes no argument
+
+}  // namespace
+
+EM_JS(void, arrowfall_report_frames, (long frames), {
+  if (Module.onFrames) Module.onFrames(frames);
+});
+
+WebHost::WebHost(const LaunchOptions& options, EMSCRIPTEN_WEBGL_CONTEXT_HANDLE context)
+    : context_(context), device_(options.language), platform_{&clock_, &files_, &device_} {
+  emscripten_webgl_make_context_current(context_);
+  scene_.SetService<engine::Clock>(&clock_);
+  scene_.SetService<engine::FileSystem>(&files_);
+  scene_.SetService<engine::Device>(&device_);
+  // The game's renderer takes this place once it is there.
+  drawer_ = std::make_unique<ProofDrawer>();
+  FitCanvas();
+}
+
+WebHost::~WebHost() {
+  if (g_host == this) g_host = nullptr;
+  drawer_.reset();
+  emscripten_webgl_destroy_context(context_);
+}
+
+void WebHost::Start() {
+  g_host = this;
+  // 0: at the display's own rate, through requestAnimationFrame.
+  emscripten_set_main_loop([] { if (g_host) g_host->Tick(); }, 0, false);
+}
+
+void WebHost::Tick() {
+  FitCanvas();
+  if (hidden_) return;
+  const int frames = pacer_.FramesDue(clock_.MonotonicSeconds());
+  // A screen faster than 60 Hz gets refreshes with nothing new: the last picture stays up.
+  if (frames == 0) return;
+  scene_.RunFrames(frames);
+  drawer_->Draw(scene_);
+  ++drawnFrames_;
+  ReportFrames();
+}
+
+void WebHost::SetHidden(bool hidden) {
+  if (hidden == hidden_) return;
+  hidden_ = hidden;
+  // A hidden page is the game's pause: nothing runs, nothing stays held, and the time away is not
+  // caught up when it comes back.
+  scene_.GetInput().ReleaseEverything();
+  pacer_.Reset();
+}
+
+glm::vec2 WebHost::ToBufferPixels(double cssX, double cssY) const {
+  const double sx = cssWidth_ > 0 ? buffer_.width / cssWidth_ : 1.0;
+  const double sy = cssHeight_ > 0 ? buffer_.height / cssHeight_ : 1.0;
+  return {static_cast<float>(cssX * sx), static_cast<float>(cssY * sy)};
+}
+
+// Checked every refresh rather than on resize events alone: rotation, fullscreen, browser zoom and a
+// move to a screen of another pixel ratio all change it, and not all of them send one.
+void WebHost::FitCanvas() {
+  double width = 0, height = 0;
+  emscripten_get_element_css_size(kCanvas, &width, &height);
+  const PixelSize buffer = BufferSize(width, height, emscripten_get_device_pixel_ratio());
+  cssWidth_ = width;
+  cssHeight_ = height;
+  if (buffer == buffer_) return;
+  buffer_ = buffer;
+  emscripten_set_canvas_element_size(kCanvas, buffer.width, buffer.height);
+  drawer_->Resize(buffer);
+}
+
+void WebHost::ReportFrames() {
+  if (drawnFrames_ == 1 || drawnFrames_ % kReportEveryFrames == 0) arrowfall_report_frames(drawnFrames_);
+}
+
+}  // namespace host::web

@@ -1,0 +1,54 @@
+// The browser build's entry point. The page has downloaded the game and its data and calls main with
+// the flags of its address; the game starts once the saved data is back from the page's storage.
+#include <emscripten.h>
+#include <emscripten/html5.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/Log.h"
+#include "host/web/LaunchOptions.h"
+#include "host/web/WebEvents.h"
+#include "host/web/WebHost.h"
+#include "host/web/WebStorage.h"
+
+namespace {
+
+std::unique_ptr<host::web::WebHost> g_host;
+
+EM_JS(void, arrowfall_show_error, (const char* message), {
+  if (Module.showError) Module.showError(UTF8ToString(message));
+});
+
+EMSCRIPTEN_WEBGL_CONTEXT_HANDLE CreateContext() {
+  EmscriptenWebGLContextAttributes attributes;
+  emscripten_webgl_init_context_attributes(&attributes);
+  attributes.majorVersion = 2;
+  attributes.minorVersion = 0;
+  attributes.alpha = EM_FALSE;  // the page behind never shows through
+  attributes.depth = EM_TRUE;
+  attributes.stencil = EM_TRUE;
+  attributes.antialias = EM_TRUE;
+  attributes.premultipliedAlpha = EM_FALSE;
+  attributes.powerPreference = EM_WEBGL_POWER_PREFERENCE_HIGH_PERFORMANCE;
+  return emscripten_webgl_create_context(host::web::kCanvas, &attributes);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  const host::web::ParsedOptions parsed = host::web::ParseLaunchOptions(std::vector<std::string>(argv + 1, argv + argc));
+  for (const std::string& problem : parsed.problems) engine::log::Warning(problem);
+  if (!parsed.options.scene.empty()) engine::log::Info("start scene: " + parsed.options.scene);
+
+  const EMSCRIPTEN_WEBGL_CONTEXT_HANDLE context = CreateContext();
+  if (context <= 0) {
+    arrowfall_show_error("This browser cannot draw the game: it needs WebGL 2.");
+    return 1;
+  }
+  g_host = std::make_unique<host::web::WebHost>(parsed.options, context);
+  host::web::ListenToPage(*g_host);
+  host::web::MountDataFolder(host::web::kDataDir, [] { g_host->Start(); });
+  return 0;
+}
