@@ -43,11 +43,12 @@ void WebHost::Start() {
 }
 
 void WebHost::Tick() {
-  FitCanvas();
+  const bool resized = FitCanvas();
   if (hidden_) return;
   const int frames = pacer_.FramesDue(clock_.MonotonicSeconds());
-  // A screen faster than 60 Hz gets refreshes with nothing new: the last picture stays up.
-  if (frames == 0) return;
+  // A screen faster than 60 Hz gets refreshes with nothing new: the last picture stays up, unless a
+  // new size has just cleared it.
+  if (frames == 0 && !resized) return;
   scene_.RunFrames(frames);
   drawer_->Draw(scene_);
   ++drawnFrames_;
@@ -71,16 +72,17 @@ glm::vec2 WebHost::ToBufferPixels(double cssX, double cssY) const {
 
 // Checked every refresh rather than on resize events alone: rotation, fullscreen, browser zoom and a
 // move to a screen of another pixel ratio all change it, and not all of them send one.
-void WebHost::FitCanvas() {
+bool WebHost::FitCanvas() {
   double width = 0, height = 0;
   emscripten_get_element_css_size(kCanvas, &width, &height);
   const PixelSize buffer = BufferSize(width, height, emscripten_get_device_pixel_ratio());
   cssWidth_ = width;
   cssHeight_ = height;
-  if (buffer == buffer_) return;
+  if (buffer == buffer_) return false;
   buffer_ = buffer;
   emscripten_set_canvas_element_size(kCanvas, buffer.width, buffer.height);
   drawer_->Resize(buffer);
+  return true;
 }
 
 void WebHost::ReportFrames() {

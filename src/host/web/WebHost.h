@@ -39,7 +39,7 @@ class WebHost {
   engine::Platform& GetPlatform() { return platform_; }
 
  private:
-  void FitCanvas();
+  bool FitCanvas();  // true when the drawing buffer changed size
   void ReportFrames();
 
   EMSCRIPTEN_WEBGL_CONTEXT_HANDLE context_;
