@@ -27,15 +27,16 @@ class FileSystem {
   virtual ~FileSystem() = default;
   // A resource file by its path below the resource root, e.g. "table/story_table.csv".
   virtual std::optional<std::string> ReadResource(const std::string& relativePath) = 0;
+  // Every resource file's path below the root, with its extension, first root first. The engine's
+  // manifest of resources is built from it at start.
+  virtual std::vector<std::string> ListResources() { return {}; }
   // The folder that holds the player's data (the save file and its neighbours).
   virtual std::string DataDir() = 0;
-  // The save store calls this after each commit. A host whose data folder is not a plain disk (the
-  // browser keeps it in the page's storage) writes it back from here; on a disk it does nothing.
-  virtual void DataWritten() {}
 };
 
 // Languages the game has texts for.
-enum class Language : uint8_t { Japanese = 0, English = 1 };
+// Other: a system language the game has no texts for (the game then keeps its default).
+enum class Language : uint8_t { Japanese = 0, English = 1, Other = 2 };
 
 class Device {
  public:

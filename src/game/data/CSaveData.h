@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/host/Platform.h"
+#include "engine/routine/Routine.h"
 #include "game/data/LoadCSVEx.h"
 #include "game/data/MasterData.h"
 
@@ -29,6 +31,17 @@ class CSaveData {
   static inline int s_myUniqueId = 0;
   static inline bool s_battleWithBanPlayer = false;
   static inline LoadCSVEx s_textTable;
+
+  // Starts the load on the root; its first step runs inside this call, and it ends (with
+  // s_isLoadedSave) once the root's weapon manager exists.
+  static void Load(bool isNetInfo);
+  static engine::Routine LoadCol();
+  // The text column: the saved one, else the system language's (kept as it is for others).
+  static void LoadLangSetting(engine::Language systemLanguage);
+  // Gives an empty name a default, then saves name, rating and gold.
+  static void Save();
+  // Takes the worn cap off in the saved avatar and removes one owned copy of it.
+  static void RemoveCapAvatar(int capId);
 
   // The stored master value, or 0 (logged) past the end of a short stored list.
   static int GetMasterData(MASTER_DATA_KEY key);

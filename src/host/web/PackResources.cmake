@@ -13,7 +13,9 @@ endforeach()
 
 file(MAKE_DIRECTORY "${OUT_DIR}")
 if(preload)
+  # The built resources share their folder with CMake's own files for the assets directory.
   execute_process(COMMAND python3 "${PACKAGER}" "${OUT_DIR}/arrowfall.data" --preload ${preload}
+                          --exclude "*/CMakeFiles" "*.cmake"
                           "--js-output=${OUT_DIR}/arrowfall-data.js"
                   RESULT_VARIABLE failed OUTPUT_VARIABLE said ERROR_VARIABLE said)
   if(failed)

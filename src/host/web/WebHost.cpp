@@ -20,7 +20,7 @@ EM_JS(void, arrowfall_report_frames, (long frames), {
 });
 
 WebHost::WebHost(const LaunchOptions& options, EMSCRIPTEN_WEBGL_CONTEXT_HANDLE context)
-    : context_(context), device_(options.language), platform_{&clock_, &files_, &device_} {
+    : context_(context), files_(kResourceRoots, kDataDir), device_(options.language), platform_{&clock_, &files_, &device_} {
   emscripten_webgl_make_context_current(context_);
   scene_.SetService<engine::Clock>(&clock_);
   scene_.SetService<engine::FileSystem>(&files_);

@@ -5,6 +5,7 @@
 
 #include <memory>
 
+#include "engine/host/FolderFiles.h"
 #include "engine/host/FramePacer.h"
 #include "engine/host/Platform.h"
 #include "engine/scene/Scene.h"
@@ -44,7 +45,7 @@ class WebHost {
 
   EMSCRIPTEN_WEBGL_CONTEXT_HANDLE context_;
   WebClock clock_;
-  WebFiles files_;
+  engine::FolderFiles files_;
   WebDevice device_;
   engine::Platform platform_;
   engine::Scene scene_;

@@ -8,10 +8,10 @@
 #include <vector>
 
 #include "engine/core/Log.h"
+#include "engine/store/BrowserStorage.h"
 #include "host/web/LaunchOptions.h"
 #include "host/web/WebEvents.h"
 #include "host/web/WebHost.h"
-#include "host/web/WebStorage.h"
 
 namespace {
 
@@ -49,6 +49,7 @@ int main(int argc, char** argv) {
   }
   g_host = std::make_unique<host::web::WebHost>(parsed.options, context);
   host::web::ListenToPage(*g_host);
-  host::web::MountDataFolder(host::web::kDataDir, [] { g_host->Start(); });
+  // The save store, once the game opens one, writes back with store.SetAfterCommit(engine::SyncBrowserStorage).
+  engine::MountBrowserStorage(host::web::kDataDir, [](void*) { g_host->Start(); }, nullptr);
   return 0;
 }

@@ -2,28 +2,15 @@
 
 #include <emscripten.h>
 
+#include <cstdlib>
 #include <ctime>
-#include <fstream>
-#include <sstream>
 
-#include "engine/core/Log.h"
 #include "host/web/LaunchOptions.h"
-#include "host/web/WebStorage.h"
 
 namespace host::web {
 namespace {
 
 constexpr int kVibrateMilliseconds = 40;
-
-// A resource path names a file below the root: never an absolute path or a climb out of it.
-bool IsResourcePath(const std::string& path) {
-  if (path.empty() || path.front() == '/') return false;
-  std::istringstream parts(path);
-  for (std::string part; std::getline(parts, part, '/');) {
-    if (part == "..") return false;
-  }
-  return true;
-}
 
 }  // namespace
 
@@ -51,20 +38,6 @@ engine::DateTime WebClock::Now() {
   localtime_r(&now, &local);
   return {local.tm_year + 1900, local.tm_mon + 1, local.tm_mday, local.tm_hour, local.tm_min, local.tm_sec};
 }
-
-std::optional<std::string> WebFiles::ReadResource(const std::string& relativePath) {
-  if (!IsResourcePath(relativePath)) {
-    engine::log::Warning("resource path '" + relativePath + "' leaves the resource folder");
-    return std::nullopt;
-  }
-  std::ifstream file(std::string(kResourceDir) + "/" + relativePath, std::ios::binary);
-  if (!file) return std::nullopt;
-  std::ostringstream bytes;
-  bytes << file.rdbuf();
-  return std::move(bytes).str();
-}
-
-void WebFiles::DataWritten() { SyncDataFolder(); }
 
 engine::Language WebDevice::SystemLanguage() {
   if (forced_) return *forced_;

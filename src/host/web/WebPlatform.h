@@ -1,28 +1,24 @@
 #pragma once
-// The engine's view of the browser: its clock, the files the page downloaded and the data folder
-// kept in the page's storage, and the device's language.
+// The engine's view of the browser: its clock, the device's language, and where the page's file
+// system holds the downloaded resources and the player's data (kept in the page's storage by
+// engine/store/BrowserStorage).
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/host/Platform.h"
 
 namespace host::web {
 
-// Where the packaged resources and the player's data are mounted in the page's file system.
-inline constexpr const char* kResourceDir = "/assets";
+// The data package mounts the same two resource roots as a desktop build reads, in the same order:
+// files built from the assets, then the asset sources the game reads as they are (the tables).
+inline const std::vector<std::string> kResourceRoots{"/resources/built", "/resources/source"};
 inline constexpr const char* kDataDir = "/data";
 
 class WebClock final : public engine::Clock {
  public:
   double MonotonicSeconds() override;
   engine::DateTime Now() override;  // the browser's local time
-};
-
-class WebFiles final : public engine::FileSystem {
- public:
-  std::optional<std::string> ReadResource(const std::string& relativePath) override;
-  std::string DataDir() override { return kDataDir; }
-  void DataWritten() override;
 };
 
 class WebDevice final : public engine::Device {

@@ -2,7 +2,8 @@
 # (build/web/site) that the game's server, or any static server, can serve as it is.
 set(ARROWFALL_SITE_DIR "${CMAKE_BINARY_DIR}/site" CACHE INTERNAL "the browser build, ready to serve")
 set(PAGE_SOURCES "${PROJECT_SOURCE_DIR}/assets/web")
-# Built resources by resource path (fonts, sounds, images), as the asset pipelines leave them.
+# Built resources by resource path (fonts, sounds, images), as the asset pipelines leave them, and the
+# one kind of source the game reads as it is: the tables.
 set(BUILT_RESOURCES "${CMAKE_BINARY_DIR}/assets")
 set(TABLE_SOURCES "${PROJECT_SOURCE_DIR}/assets/table")
 file(MAKE_DIRECTORY "${ARROWFALL_SITE_DIR}" "${BUILT_RESOURCES}")
@@ -21,12 +22,11 @@ target_link_options(arrowfall PRIVATE
   -sUSE_WEBGL2=1 -sMIN_WEBGL_VERSION=2 -sMAX_WEBGL_VERSION=2
   # The data package is loaded beside the game (arrowfall-data.js), so the file system must be there
   # even though nothing is preloaded at link time.
-  -sFORCE_FILESYSTEM=1
-  -lidbfs.js)
+  -sFORCE_FILESYSTEM=1)
 
-# The data package: every resource, mounted where the engine's FileSystem reads it. Packed on every
+# The data package: every resource, mounted at the roots the host's FolderFiles reads (WebPlatform.h). Packed on every
 # build, since its inputs are other targets' outputs; it takes a fraction of a second.
-set(PACKAGE_FOLDERS "${BUILT_RESOURCES}@/assets" "${TABLE_SOURCES}@/assets/table")
+set(PACKAGE_FOLDERS "${BUILT_RESOURCES}@/resources/built" "${TABLE_SOURCES}@/resources/source/table")
 add_custom_target(web_data ALL
   COMMAND ${CMAKE_COMMAND} "-DPACKAGER=${EMSCRIPTEN_ROOT_PATH}/tools/file_packager.py"
           "-DOUT_DIR=${CMAKE_CURRENT_BINARY_DIR}/package" "-DSITE_DIR=${ARROWFALL_SITE_DIR}"

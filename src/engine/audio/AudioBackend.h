@@ -1,0 +1,44 @@
+#pragma once
+// The sound device as the audio system sees it: a fixed set of voices that each play one buffer.
+// Voice 0 is the music; the others are a pool for overlapping effects. OpenAL implements it on the
+// desktop and in the browser; the null device stands in where no sound can be played, and in tests.
+#include <cstdint>
+#include <memory>
+#include <string_view>
+
+#include "engine/audio/SoundData.h"
+
+namespace engine {
+
+using SoundBuffer = uint32_t;  // 0: none
+inline constexpr SoundBuffer kNoBuffer = 0;
+
+inline constexpr int kMusicVoice = 0;
+inline constexpr int kEffectVoices = 8;  // effects that can sound at once
+inline constexpr int kVoiceCount = 1 + kEffectVoices;
+
+class AudioBackend {
+ public:
+  virtual ~AudioBackend() = default;
+  virtual std::string_view Name() const = 0;
+
+  // Buffers hold decoded sound on the device. Upload returns kNoBuffer when the device refuses it.
+  virtual SoundBuffer Upload(const SoundData& sound) = 0;
+  virtual void Release(SoundBuffer buffer) = 0;
+
+  // Voices are 0 .. kVoiceCount - 1. Play restarts the voice from the buffer's start.
+  virtual void Play(int voice, SoundBuffer buffer, bool loop) = 0;
+  virtual void Stop(int voice) = 0;
+  virtual void SetGain(int voice, float gain) = 0;
+  virtual void SetPitch(int voice, float pitch) = 0;
+  virtual bool IsPlaying(int voice) const = 0;
+
+  // One gain over everything heard.
+  virtual void SetMasterGain(float gain) = 0;
+
+  // Called once a frame with the frame's unscaled seconds. A real device plays by its own clock;
+  // the null device plays by this one, so tests see sounds end.
+  virtual void Advance(float seconds) {}
+};
+
+}  // namespace engine

@@ -1,0 +1,193 @@
+#include "engine/audio/AudioSystem.h"
+
+#include <algorithm>
+
+#include <fmt/format.h>
+
+#include "engine/core/Log.h"
+#include "engine/host/Platform.h"
+
+namespace engine {
+namespace {
+
+// OpenAL refuses a pitch of zero or below; beyond these the clips only turn to noise anyway.
+constexpr float kMinPitch = 0.1f;
+constexpr float kMaxPitch = 4.0f;
+constexpr const char* kClipExtension = ".ogg";
+// Frame times add up to a hair under whole seconds in floats; a fade of N seconds still ends
+// on the N-th second's last frame.
+constexpr float kFadeEndSlack = 1e-4f;
+
+float OutQuad(float t) { return t * (2.0f - t); }
+
+float NonNegative(float v) { return v > 0 ? v : 0.0f; }
+
+std::string ResourceFile(std::string_view clip) {
+  std::string path(clip);
+  const std::string_view ext = kClipExtension;
+  if (path.size() < ext.size() || path.compare(path.size() - ext.size(), ext.size(), ext) != 0) path += ext;
+  return path;
+}
+
+}  // namespace
+
+AudioSystem::AudioSystem(Scene& scene, FileSystem& files, std::unique_ptr<AudioBackend> backend)
+    : scene_(scene), files_(files), backend_(std::move(backend)) {
+  backend_->SetMasterGain(masterGain_);
+  for (int v = 0; v < kVoiceCount; ++v) backend_->SetGain(v, 0.0f);
+  scene_.AddSystem(Phase::Update, *this);
+  scene_.SetService<AudioSystem>(this);
+}
+
+AudioSystem::~AudioSystem() {
+  if (scene_.GetService<AudioSystem>() == this) scene_.SetService<AudioSystem>(nullptr);
+  scene_.RemoveSystem(*this);
+  for (int v = 0; v < kVoiceCount; ++v) backend_->Stop(v);
+  for (const auto& [path, clip] : clips_)
+    if (clip.buffer != kNoBuffer) backend_->Release(clip.buffer);
+}
+
+// ---- clips
+
+const AudioSystem::Clip& AudioSystem::Load(std::string_view name) {
+  auto found = clips_.find(std::string(name));
+  if (found != clips_.end()) return found->second;
+
+  Clip clip;
+  const std::string file = ResourceFile(name);
+  std::string error = "no such resource";
+  if (std::optional<std::string> bytes = files_.ReadResource(file)) {
+    if (std::optional<SoundData> sound = DecodeOggVorbis(*bytes, &error)) {
+      clip.seconds = sound->Seconds();
+      clip.buffer = backend_->Upload(*sound);
+      if (clip.buffer == kNoBuffer) error = "the sound device refused it";
+    }
+  }
+  if (clip.buffer == kNoBuffer) log::Warning(fmt::format("audio: cannot play {}: {}", file, error));
+  return clips_.emplace(std::string(name), clip).first->second;
+}
+
+bool AudioSystem::Preload(std::string_view clip) { return Load(clip).buffer != kNoBuffer; }
+
+// ---- effects
+
+int AudioSystem::ChooseEffectVoice() const {
+  int oldest = kMusicVoice + 1;
+  for (int v = kMusicVoice + 1; v < kVoiceCount; ++v) {
+    if (!backend_->IsPlaying(v)) return v;
+    if (startSerial_[v] < startSerial_[oldest]) oldest = v;
+  }
+  return oldest;
+}
+
+bool AudioSystem::PlayOneShot(std::string_view clip, float volume) {
+  const Clip& c = Load(clip);
+  if (c.buffer == kNoBuffer) return false;
+  const int voice = ChooseEffectVoice();
+  shotVolume_[voice] = NonNegative(volume);
+  startSerial_[voice] = nextSerial_++;
+  ApplyEffectGain(voice);
+  backend_->SetPitch(voice, effectsPitch_);
+  backend_->Play(voice, c.buffer, false);
+  return true;
+}
+
+void AudioSystem::StopEffects() {
+  for (int v = kMusicVoice + 1; v < kVoiceCount; ++v) backend_->Stop(v);
+}
+
+void AudioSystem::SetEffectsPitch(float pitch) {
+  effectsPitch_ = std::clamp(pitch, kMinPitch, kMaxPitch);
+  for (int v = kMusicVoice + 1; v < kVoiceCount; ++v) backend_->SetPitch(v, effectsPitch_);
+}
+
+void AudioSystem::SetEffectsVolume(float volume) {
+  effectsVolume_ = NonNegative(volume);
+  for (int v = kMusicVoice + 1; v < kVoiceCount; ++v) ApplyEffectGain(v);
+}
+
+int AudioSystem::EffectsPlaying() const {
+  int count = 0;
+  for (int v = kMusicVoice + 1; v < kVoiceCount; ++v) count += backend_->IsPlaying(v) ? 1 : 0;
+  return count;
+}
+
+void AudioSystem::ApplyEffectGain(int voice) {
+  const float gain = Muted(AudioBus::Effects) ? 0.0f : effectsVolume_ * shotVolume_[voice];
+  backend_->SetGain(voice, gain);
+}
+
+// ---- music
+
+void AudioSystem::PlayMusic(std::string_view clip, bool loop, float volume, float pitch) {
+  backend_->Stop(kMusicVoice);
+  musicClip_ = std::string(clip);
+  fade_.active = false;
+  musicVolume_ = NonNegative(volume);
+  ApplyMusicGain();
+  backend_->SetPitch(kMusicVoice, std::clamp(pitch, kMinPitch, kMaxPitch));
+  const Clip& c = Load(clip);
+  if (c.buffer != kNoBuffer) backend_->Play(kMusicVoice, c.buffer, loop);
+}
+
+void AudioSystem::FadeMusic(float to, float seconds) {
+  to = NonNegative(to);
+  if (seconds <= 0) {
+    SetMusicVolume(to);
+    return;
+  }
+  fade_ = Fade{.active = true, .from = musicVolume_, .to = to, .duration = seconds, .elapsed = 0};
+}
+
+void AudioSystem::SetMusicVolume(float volume) {
+  fade_.active = false;
+  musicVolume_ = NonNegative(volume);
+  ApplyMusicGain();
+}
+
+void AudioSystem::StopMusic() {
+  fade_.active = false;
+  backend_->Stop(kMusicVoice);
+}
+
+bool AudioSystem::MusicPlaying() const { return backend_->IsPlaying(kMusicVoice); }
+
+void AudioSystem::ApplyMusicGain() { backend_->SetGain(kMusicVoice, Muted(AudioBus::Music) ? 0.0f : musicVolume_); }
+
+void AudioSystem::StepFade(float seconds) {
+  if (!fade_.active) return;
+  fade_.elapsed += seconds;
+  if (fade_.elapsed >= fade_.duration - kFadeEndSlack) {
+    fade_.active = false;
+    musicVolume_ = fade_.to;
+  } else {
+    musicVolume_ = fade_.from + (fade_.to - fade_.from) * OutQuad(fade_.elapsed / fade_.duration);
+  }
+  ApplyMusicGain();
+}
+
+// ---- mix
+
+void AudioSystem::SetMasterGain(float gain) {
+  masterGain_ = NonNegative(gain);
+  backend_->SetMasterGain(masterGain_);
+}
+
+void AudioSystem::SetMuted(AudioBus bus, bool muted) {
+  muted_[static_cast<size_t>(bus)] = muted;
+  if (bus == AudioBus::Music) {
+    ApplyMusicGain();
+  } else {
+    for (int v = kMusicVoice + 1; v < kVoiceCount; ++v) ApplyEffectGain(v);
+  }
+}
+
+// Music fades by unscaled time: slowing the game down never drags the music with it.
+void AudioSystem::RunPhase(Phase phase) {
+  if (phase != Phase::Update) return;
+  const float seconds = scene_.GetTime().unscaledDeltaTime;
+  StepFade(seconds);
+  backend_->Advance(seconds);
+}
+
+}  // namespace engine

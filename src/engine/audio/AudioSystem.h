@@ -1,0 +1,107 @@
+#pragma once
+// The scene's sound: overlapping one-shot effects that share one pitch, and one music track with
+// a loop flag, a volume and fades driven by the frame loop. Clips are named by resource path
+// ("Sound/SE/coin" reads "Sound/SE/coin.ogg"), decoded when first needed and kept.
+//
+// Owned by the host next to the scene (declared after it, so it goes first); reached by game code
+// through scene.GetService<AudioSystem>().
+//
+//   audio.PlayMusic("Sound/BGM/BGM_opening", /*loop=*/true, 0.3f);
+//   audio.FadeMusic(0.0f, 1.0f);           // to silence over one second
+//   audio.PlayOneShot("Sound/SE/shu_arrow", 0.8f);
+#include <memory>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+
+#include "engine/audio/AudioBackend.h"
+#include "engine/scene/Scene.h"
+
+namespace engine {
+
+class FileSystem;
+
+enum class AudioBus : uint8_t { Effects, Music };
+
+// The clip volumes the game asks for multiply down a long way (setting x call x base, and squared
+// for effects); this lifts a default installation back to a comfortable level.
+inline constexpr float kDefaultMasterGain = 4.0f;
+
+class AudioSystem : public FrameSystem {
+ public:
+  AudioSystem(Scene& scene, FileSystem& files, std::unique_ptr<AudioBackend> backend);
+  ~AudioSystem() override;
+  AudioSystem(const AudioSystem&) = delete;
+  AudioSystem& operator=(const AudioSystem&) = delete;
+
+  // ---- effects: every shot takes a free voice, or the oldest when all are busy.
+  // Returns false when the clip is missing (logged once) or the voices are muted.
+  bool PlayOneShot(std::string_view clip, float volume = 1.0f);
+  void StopEffects();
+  // One pitch for all effect voices: it also bends the effects still sounding.
+  void SetEffectsPitch(float pitch);
+  float EffectsPitch() const { return effectsPitch_; }
+  // The effect source's own volume, multiplying every shot's.
+  void SetEffectsVolume(float volume);
+  float EffectsVolume() const { return effectsVolume_; }
+  int EffectsPlaying() const;
+
+  // ---- music: one track at a time. A missing clip plays silence but still counts as the track.
+  void PlayMusic(std::string_view clip, bool loop, float volume = 1.0f, float pitch = 1.0f);
+  // Moves the music's volume to `to` over `seconds` of unscaled frame time (out-quad, like tweens).
+  void FadeMusic(float to, float seconds);
+  void SetMusicVolume(float volume);  // at once; ends a fade
+  void StopMusic();
+  bool MusicPlaying() const;
+  bool MusicFading() const { return fade_.active; }
+  float MusicVolume() const { return musicVolume_; }
+  const std::string& MusicClip() const { return musicClip_; }
+
+  // ---- mix
+  void SetMasterGain(float gain);
+  float MasterGain() const { return masterGain_; }
+  void SetMuted(AudioBus bus, bool muted);
+  bool Muted(AudioBus bus) const { return muted_[static_cast<size_t>(bus)]; }
+
+  // Decodes and uploads a clip ahead of its first use; false when it is missing or unreadable.
+  bool Preload(std::string_view clip);
+  AudioBackend& Backend() { return *backend_; }
+
+  void RunPhase(Phase phase) override;
+
+ private:
+  struct Clip {
+    SoundBuffer buffer = kNoBuffer;
+    double seconds = 0;
+  };
+  struct Fade {
+    bool active = false;
+    float from = 0, to = 0, duration = 0, elapsed = 0;
+  };
+
+  const Clip& Load(std::string_view clip);
+  int ChooseEffectVoice() const;
+  void ApplyEffectGain(int voice);
+  void ApplyMusicGain();
+  void StepFade(float seconds);
+
+  Scene& scene_;
+  FileSystem& files_;
+  std::unique_ptr<AudioBackend> backend_;
+  std::unordered_map<std::string, Clip> clips_;  // missing clips too, so each is reported once
+
+  float shotVolume_[kVoiceCount] = {};
+  uint64_t startSerial_[kVoiceCount] = {};
+  uint64_t nextSerial_ = 1;
+  float effectsPitch_ = 1.0f;
+  float effectsVolume_ = 1.0f;
+
+  std::string musicClip_;
+  float musicVolume_ = 1.0f;
+  Fade fade_;
+
+  float masterGain_ = kDefaultMasterGain;
+  bool muted_[2] = {false, false};
+};
+
+}  // namespace engine

@@ -1,0 +1,127 @@
+#include "engine/audio/OpenAlBackend.h"
+
+#include <AL/al.h>
+#include <AL/alc.h>
+
+#include <array>
+
+#ifdef __EMSCRIPTEN__
+#include <emscripten.h>
+#endif
+
+namespace engine {
+
+struct OpenAlBackend::Handles {
+  ALCdevice* device = nullptr;
+  ALCcontext* context = nullptr;
+  std::array<ALuint, kVoiceCount> sources{};
+};
+
+#ifdef __EMSCRIPTEN__
+// Browsers keep a page's audio suspended until the player touches it. Touch end, click and key
+// press count as that first gesture on every mobile browser (touch start does not on all).
+EM_JS(void, ResumeAudioOnFirstGesture, (), {
+  var resume = function() {
+    if (typeof AL === 'undefined' || !AL.contexts) return;
+    for (var id in AL.contexts) {
+      var ctx = AL.contexts[id] && AL.contexts[id].audioCtx;
+      if (ctx && ctx.state === 'suspended') ctx.resume();
+    }
+  };
+  ['touchend', 'pointerup', 'click', 'keydown'].forEach(function(name) {
+    document.addEventListener(name, resume, {once: true, capture: true});
+  });
+});
+#endif
+
+std::unique_ptr<OpenAlBackend> OpenAlBackend::Open() {
+  auto h = std::make_unique<Handles>();
+  h->device = alcOpenDevice(nullptr);
+  if (!h->device) return nullptr;
+  h->context = alcCreateContext(h->device, nullptr);
+  if (!h->context || !alcMakeContextCurrent(h->context)) {
+    if (h->context) alcDestroyContext(h->context);
+    alcCloseDevice(h->device);
+    return nullptr;
+  }
+  alGetError();
+  alGenSources(kVoiceCount, h->sources.data());
+  if (alGetError() != AL_NO_ERROR) {
+    alcMakeContextCurrent(nullptr);
+    alcDestroyContext(h->context);
+    alcCloseDevice(h->device);
+    return nullptr;
+  }
+  // Sounds are not placed in space: every voice sits on the listener.
+  for (ALuint source : h->sources) {
+    alSourcei(source, AL_SOURCE_RELATIVE, AL_TRUE);
+    alSource3f(source, AL_POSITION, 0, 0, 0);
+  }
+#ifdef __EMSCRIPTEN__
+  ResumeAudioOnFirstGesture();
+#endif
+  return std::unique_ptr<OpenAlBackend>(new OpenAlBackend(std::move(h)));
+}
+
+OpenAlBackend::OpenAlBackend(std::unique_ptr<Handles> handles) : handles_(std::move(handles)) {
+  const ALCchar* name = alcGetString(handles_->device, ALC_DEVICE_SPECIFIER);
+  deviceName_ = name ? name : "OpenAL";
+}
+
+OpenAlBackend::~OpenAlBackend() {
+  for (ALuint source : handles_->sources) alSourceStop(source);
+  alDeleteSources(kVoiceCount, handles_->sources.data());
+  for (SoundBuffer buffer : buffers_) {
+    ALuint id = buffer;
+    alDeleteBuffers(1, &id);
+  }
+  alcMakeContextCurrent(nullptr);
+  alcDestroyContext(handles_->context);
+  alcCloseDevice(handles_->device);
+}
+
+SoundBuffer OpenAlBackend::Upload(const SoundData& sound) {
+  if (sound.samples.empty() || sound.channels < 1 || sound.channels > 2) return kNoBuffer;
+  alGetError();
+  ALuint id = 0;
+  alGenBuffers(1, &id);
+  const ALenum format = sound.channels == 2 ? AL_FORMAT_STEREO16 : AL_FORMAT_MONO16;
+  alBufferData(id, format, sound.samples.data(), static_cast<ALsizei>(sound.samples.size() * sizeof(int16_t)),
+               sound.sampleRate);
+  if (alGetError() != AL_NO_ERROR) {
+    alDeleteBuffers(1, &id);
+    return kNoBuffer;
+  }
+  buffers_.insert(id);
+  return id;
+}
+
+void OpenAlBackend::Release(SoundBuffer buffer) {
+  if (buffers_.erase(buffer) == 0) return;
+  ALuint id = buffer;
+  alDeleteBuffers(1, &id);
+}
+
+void OpenAlBackend::Play(int voice, SoundBuffer buffer, bool loop) {
+  const ALuint source = handles_->sources.at(voice);
+  alSourceStop(source);
+  alSourcei(source, AL_BUFFER, static_cast<ALint>(buffer));
+  alSourcei(source, AL_LOOPING, loop ? AL_TRUE : AL_FALSE);
+  if (buffer != kNoBuffer) alSourcePlay(source);
+}
+
+void OpenAlBackend::Stop(int voice) { alSourceStop(handles_->sources.at(voice)); }
+
+void OpenAlBackend::SetGain(int voice, float gain) { alSourcef(handles_->sources.at(voice), AL_GAIN, gain); }
+
+void OpenAlBackend::SetPitch(int voice, float pitch) { alSourcef(handles_->sources.at(voice), AL_PITCH, pitch); }
+
+bool OpenAlBackend::IsPlaying(int voice) const {
+  ALint state = AL_STOPPED;
+  alGetSourcei(handles_->sources.at(voice), AL_SOURCE_STATE, &state);
+  return state == AL_PLAYING;
+}
+
+void OpenAlBackend::SetMasterGain(float gain) { alListenerf(AL_GAIN, gain); }
+
+}  // namespace engine

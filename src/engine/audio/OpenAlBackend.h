@@ -1,0 +1,35 @@
+#pragma once
+// The OpenAL device: OpenAL Soft on the desktop, the browser's Web Audio through emscripten.
+#include <memory>
+#include <unordered_set>
+
+#include "engine/audio/AudioBackend.h"
+
+namespace engine {
+
+class OpenAlBackend : public AudioBackend {
+ public:
+  // Opens the default device; nothing when it does not open (no sound card, no server).
+  static std::unique_ptr<OpenAlBackend> Open();
+  ~OpenAlBackend() override;
+
+  std::string_view Name() const override { return deviceName_; }
+  SoundBuffer Upload(const SoundData& sound) override;
+  void Release(SoundBuffer buffer) override;
+  void Play(int voice, SoundBuffer buffer, bool loop) override;
+  void Stop(int voice) override;
+  void SetGain(int voice, float gain) override;
+  void SetPitch(int voice, float pitch) override;
+  bool IsPlaying(int voice) const override;
+  void SetMasterGain(float gain) override;
+
+ private:
+  struct Handles;
+  explicit OpenAlBackend(std::unique_ptr<Handles> handles);
+
+  std::unique_ptr<Handles> handles_;
+  std::unordered_set<SoundBuffer> buffers_;
+  std::string deviceName_;
+};
+
+}  // namespace engine

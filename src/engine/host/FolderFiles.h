@@ -1,0 +1,27 @@
+#pragma once
+// Files from folders on disk: resources below one or more roots (the first root that has a file
+// wins, so built files listed before their sources replace them), player data in another folder.
+// What the hosts, tools and tests read resources with.
+#include <string>
+#include <vector>
+
+#include "engine/host/Platform.h"
+
+namespace engine {
+
+class FolderFiles : public FileSystem {
+ public:
+  FolderFiles(std::string resourceRoot, std::string dataDir);
+  // Roots that do not exist are skipped.
+  FolderFiles(const std::vector<std::string>& resourceRoots, std::string dataDir);
+
+  std::optional<std::string> ReadResource(const std::string& relativePath) override;
+  std::vector<std::string> ListResources() override;
+  std::string DataDir() override { return dataDir_; }
+
+ private:
+  std::vector<std::string> roots_;
+  std::string dataDir_;
+};
+
+}  // namespace engine

@@ -1,0 +1,16 @@
+#pragma once
+// Whole-file reads and writes that a crash can't leave half done.
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace engine {
+
+// The file's bytes, or none when it can't be opened.
+std::optional<std::string> ReadWholeFile(const std::string& path);
+
+// Writes a temporary file beside `path`, flushes it to the device, then renames it over `path`:
+// afterwards `path` holds either its old bytes or all of the new ones. On failure `error` says why.
+bool WriteFileAtomically(const std::string& path, std::string_view bytes, std::string& error);
+
+}  // namespace engine

@@ -1,0 +1,202 @@
+#include "engine/store/SaveFormat.h"
+
+#include <cmath>
+#include <cstdlib>
+#include <limits>
+#include <stdexcept>
+
+#include <fmt/format.h>
+#include <nlohmann/json.hpp>
+
+#include "engine/core/FloatBits.h"
+#include "engine/host/Calendar.h"
+
+namespace engine {
+namespace {
+
+// Ordered, so that the format and version come first in the file.
+using json = nlohmann::ordered_json;
+
+constexpr std::string_view kFormatName = "arrowfall save";
+
+// A broken entry: caught by DecodeSave, which refuses the whole file.
+class FormatError : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
+// ---- floats
+
+json FloatToJson(float f) {
+  if (std::isnan(f)) return "nan";
+  if (std::isinf(f)) return f > 0 ? "inf" : "-inf";
+  // The shortest decimal for a float can, in rare cases, land on a tie once read as a double;
+  // then the exact double is written instead.
+  const double shortest = std::strtod(fmt::format("{}", f).c_str(), nullptr);
+  const bool exact = FloatBits(static_cast<float>(shortest)) == FloatBits(f);
+  return exact ? shortest : static_cast<double>(f);
+}
+
+float FloatFromJson(const json& j) {
+  if (j.is_number()) return static_cast<float>(j.get<double>());
+  if (j == "nan") return std::numeric_limits<float>::quiet_NaN();
+  if (j == "inf") return std::numeric_limits<float>::infinity();
+  if (j == "-inf") return -std::numeric_limits<float>::infinity();
+  throw FormatError("a float must be a number, \"inf\", \"-inf\" or \"nan\"");
+}
+
+// ---- dates
+
+DateTime DateFromText(const std::string& text) {
+  const std::optional<DateTime> date = ParseDateTime(text);
+  if (!date) throw FormatError("a date must read YYYY-MM-DDTHH:MM:SS, got \"" + text + "\"");
+  return *date;
+}
+
+// ---- ints
+
+int32_t IntFromJson(const json& j) {
+  if (!j.is_number_integer()) throw FormatError("an int must be a whole number");
+  const auto wide = j.get<int64_t>();
+  if (j.is_number_unsigned() && j.get<uint64_t>() > static_cast<uint64_t>(std::numeric_limits<int64_t>::max()))
+    throw FormatError("an int is out of range");
+  if (wide < std::numeric_limits<int32_t>::min() || wide > std::numeric_limits<int32_t>::max())
+    throw FormatError("an int is out of the 32-bit range");
+  return static_cast<int32_t>(wide);
+}
+
+// ---- values
+
+template <class... Fns>
+struct Overload : Fns... {
+  using Fns::operator()...;
+};
+template <class... Fns>
+Overload(Fns...) -> Overload<Fns...>;
+
+json Entry(const SaveValue& value);
+
+json ScalarEntry(const SaveScalar& scalar) {
+  return std::visit([](const auto& v) { return Entry(SaveValue(v)); }, scalar);
+}
+
+json Payload(const SaveValue& value) {
+  return std::visit(Overload{
+                        [](int32_t v) { return json(v); },
+                        [](bool v) { return json(v); },
+                        [](float v) { return FloatToJson(v); },
+                        [](const std::string& v) { return json(v); },
+                        [](const DateTime& v) { return json(FormatDateTime(v)); },
+                        [](const std::vector<int32_t>& v) { return json(v); },
+                        [](const std::vector<bool>& v) {
+                          json list = json::array();
+                          for (bool b : v) list.push_back(b);
+                          return list;
+                        },
+                        [](const SaveDict& v) {
+                          json dict = json::object();
+                          for (const auto& [key, scalar] : v) dict[key] = ScalarEntry(scalar);
+                          return dict;
+                        },
+                    },
+                    value);
+}
+
+json Entry(const SaveValue& value) { return json{{SaveTypeName(value), Payload(value)}}; }
+
+const json& ExpectArray(const json& j) {
+  if (!j.is_array()) throw FormatError("a list must be an array");
+  return j;
+}
+
+SaveScalar ScalarFromEntry(const json& entry);
+
+SaveValue ValueFromEntry(const json& entry) {
+  if (!entry.is_object() || entry.size() != 1) throw FormatError("a value must be an object of one typed entry");
+  const std::string& type = entry.begin().key();
+  const json& v = entry.begin().value();
+  if (type == "int") return IntFromJson(v);
+  if (type == "bool") {
+    if (!v.is_boolean()) throw FormatError("a bool must be true or false");
+    return v.get<bool>();
+  }
+  if (type == "float") return FloatFromJson(v);
+  if (type == "string") {
+    if (!v.is_string()) throw FormatError("a string must be a JSON string");
+    return v.get<std::string>();
+  }
+  if (type == "date") {
+    if (!v.is_string()) throw FormatError("a date must be a string");
+    return DateFromText(v.get<std::string>());
+  }
+  if (type == "int list") {
+    std::vector<int32_t> list;
+    for (const json& item : ExpectArray(v)) list.push_back(IntFromJson(item));
+    return list;
+  }
+  if (type == "bool list") {
+    std::vector<bool> list;
+    for (const json& item : ExpectArray(v)) {
+      if (!item.is_boolean()) throw FormatError("a bool list holds only true and false");
+      list.push_back(item.get<bool>());
+    }
+    return list;
+  }
+  if (type == "dict") {
+    if (!v.is_object()) throw FormatError("a dict must be an object");
+    SaveDict dict;
+    for (auto it = v.begin(); it != v.end(); ++it) dict.emplace(it.key(), ScalarFromEntry(it.value()));
+    return dict;
+  }
+  throw FormatError("unknown value type \"" + type + "\"");
+}
+
+SaveScalar ScalarFromEntry(const json& entry) {
+  SaveValue value = ValueFromEntry(entry);
+  return std::visit(Overload{
+                        [](int32_t v) -> SaveScalar { return v; },
+                        [](bool v) -> SaveScalar { return v; },
+                        [](float v) -> SaveScalar { return v; },
+                        [](std::string& v) -> SaveScalar { return std::move(v); },
+                        [](DateTime v) -> SaveScalar { return v; },
+                        [](auto&) -> SaveScalar { throw FormatError("a dict holds only scalars"); },
+                    },
+                    value);
+}
+
+}  // namespace
+
+std::string EncodeSave(const SaveValues& values) {
+  json values_json = json::object();
+  for (const auto& [tag, value] : values) values_json[tag] = Entry(value);
+  const json doc{{"format", kFormatName}, {"version", kSaveFormatVersion}, {"values", std::move(values_json)}};
+  return doc.dump(1) + "\n";
+}
+
+DecodedSave DecodeSave(std::string_view text) {
+  DecodedSave out;
+  try {
+    const json doc = json::parse(text);
+    if (!doc.is_object() || doc.value("format", "") != kFormatName) throw FormatError("not an Arrowfall save");
+    const json& version = doc.at("version");
+    if (!version.is_number_integer()) throw FormatError("the version must be a number");
+    if (version.get<int>() > kSaveFormatVersion)
+      throw FormatError(fmt::format("written by a newer version of the game (format {})", version.get<int>()));
+    const json& values = doc.at("values");
+    if (!values.is_object()) throw FormatError("\"values\" must be an object");
+    for (auto it = values.begin(); it != values.end(); ++it) {
+      try {
+        out.values.emplace(it.key(), ValueFromEntry(it.value()));
+      } catch (const FormatError& e) {
+        throw FormatError("value \"" + it.key() + "\": " + e.what());
+      }
+    }
+    out.ok = true;
+  } catch (const std::exception& e) {
+    out.values.clear();
+    out.error = e.what();
+  }
+  return out;
+}
+
+}  // namespace engine

@@ -1,0 +1,125 @@
+// The player state's load at launch, the language setting and the write-back of name, rating, gold.
+#include <algorithm>
+#include <cstdio>
+
+#include "engine/core/Log.h"
+#include "engine/routine/Routine.h"
+#include "engine/scene/Object.h"
+#include "engine/scene/Scene.h"
+#include "game/app/CAudioManager.h"
+#include "game/app/CGameManager.h"
+#include "game/data/CSaveData.h"
+#include "game/data/CWeaponInfoManager.h"
+#include "game/data/SaveLoad.h"
+
+namespace game {
+namespace {
+
+constexpr float kFirstVolumeBgm = 0.3f;
+constexpr float kFirstVolumeSe = 0.7f;
+const std::vector<int> kFirstBodies = {0, 1, 2};
+const std::vector<int> kFirstHeads = {0};
+const std::vector<int> kFirstAvatar = {0, 0, -1, -1};  // body 0, head 0, no accessory, no cap
+constexpr int kDefaultNameNumbers = 9999;                // "Archer0000" to "Archer9998"
+constexpr size_t kAvatarCapSlot = 3;
+
+// The load's first step: every saved value, and the first-start defaults.
+void LoadSavedValues() {
+  CSaveData::s_isBan = SaveLoad::LoadBool(SAVE_KEY::IS_BAN);
+  SaveLoad::LoadMasterData();
+  CSaveData::s_name = SaveLoad::LoadString(SAVE_KEY::USER_NAME);
+  CSaveData::s_rate = SaveLoad::LoadInt(SAVE_KEY::RATE);
+  CSaveData::s_coin = SaveLoad::LoadInt(SAVE_KEY::COIN);
+  CSaveData::s_superBtnPos = SaveLoad::LoadInt(SAVE_KEY::BTN_POS_SUPER);
+  CSaveData::s_isEffectOff = SaveLoad::LoadBool(SAVE_KEY::SETTING_EFFECT_OFF);
+  CSaveData::s_haveItemList_body = SaveLoad::LoadList(SAVE_KEY::HAVE_ITEM_LIST_BODY);
+  CSaveData::s_haveItemList_head = SaveLoad::LoadList(SAVE_KEY::HAVE_ITEM_LIST_HEAD);
+  CSaveData::s_haveItemList_accessory = SaveLoad::LoadList(SAVE_KEY::HAVE_ITEM_LIST_ACCESSORY);
+  CSaveData::s_haveItemList_cap = SaveLoad::LoadList(SAVE_KEY::HAVE_ITEM_LIST_CAP);
+  CSaveData::s_banUserList = SaveLoad::LoadList(SAVE_KEY::BAN_USER_ID_LIST);
+  CSaveData::s_myUniqueId = SaveLoad::LoadInt(SAVE_KEY::USER_ID);
+  CSaveData::s_battleWithBanPlayer = SaveLoad::LoadBool(SAVE_KEY::SETTING_MATCH_WITH_BAN_PLAYER);
+
+  if (CSaveData::s_haveItemList_body.empty()) {
+    CSaveData::s_haveItemList_body = kFirstBodies;
+    SaveLoad::SaveList(SAVE_KEY::HAVE_ITEM_LIST_BODY, kFirstBodies);
+  }
+  if (CSaveData::s_haveItemList_head.empty()) {
+    CSaveData::s_haveItemList_head = kFirstHeads;
+    SaveLoad::SaveList(SAVE_KEY::HAVE_ITEM_LIST_HEAD, kFirstHeads);
+  }
+  // A stored volume of 0 is the player's choice: only a missing key gets the default.
+  if (SaveLoad::IsExistKey(SAVE_KEY::SOUND_VOLUME_BGM)) {
+    CGameManager::s_volume_bgm = SaveLoad::LoadFloat(SAVE_KEY::SOUND_VOLUME_BGM);
+  } else {
+    CGameManager::s_volume_bgm = kFirstVolumeBgm;
+    SaveLoad::Save(SAVE_KEY::SOUND_VOLUME_BGM, kFirstVolumeBgm);
+  }
+  if (SaveLoad::IsExistKey(SAVE_KEY::SOUND_VOLUME_SE)) {
+    CGameManager::s_volume_se = SaveLoad::LoadFloat(SAVE_KEY::SOUND_VOLUME_SE);
+  } else {
+    CGameManager::s_volume_se = kFirstVolumeSe;
+    SaveLoad::Save(SAVE_KEY::SOUND_VOLUME_SE, kFirstVolumeSe);
+  }
+  if (SaveLoad::LoadList(SAVE_KEY::AVATAR).empty()) SaveLoad::SaveList(SAVE_KEY::AVATAR, kFirstAvatar);
+  CAudioManager::ChangeBGMVolume();
+}
+
+engine::RandomStream& NameRandom() {
+  if (CGameManager::instance && CGameManager::instance->GetObject().GetScene())
+    return CGameManager::instance->GetScene().LookRandom();
+  static engine::RandomStream fallback;
+  return fallback;
+}
+
+}  // namespace
+
+engine::Routine CSaveData::LoadCol() {
+  LoadSavedValues();
+  // The weapon levels wait for the root to have fetched its weapon manager.
+  while (!CWeaponInfoManager::instance()) co_await engine::NextFrame();
+  CWeaponInfoManager::instance()->LoadLastAttackData();
+  s_isLoadedSave = true;
+}
+
+void CSaveData::Load(bool /*isNetInfo*/) {
+  if (!CGameManager::instance) {
+    engine::log::Error("CGameManagerがない: セーブデータを読めない");
+    return;
+  }
+  CGameManager::instance->StartRoutine(LoadCol());
+}
+
+void CSaveData::LoadLangSetting(engine::Language systemLanguage) {
+  if (SaveLoad::IsExistKey(SAVE_KEY::LANGUAGE)) {
+    s_settedLang = SaveLoad::LoadInt(SAVE_KEY::LANGUAGE);
+    return;
+  }
+  if (systemLanguage == engine::Language::Japanese) s_settedLang = 0;
+  if (systemLanguage == engine::Language::English) s_settedLang = 1;
+  SaveLoad::Save(SAVE_KEY::LANGUAGE, s_settedLang);
+}
+
+void CSaveData::Save() {
+  if (!s_name || s_name->empty()) {
+    char name[16];
+    std::snprintf(name, sizeof name, "Archer%04d", NameRandom().Range(0, kDefaultNameNumbers));
+    s_name = name;
+  }
+  SaveLoad::Save(SAVE_KEY::USER_NAME, *s_name);
+  SaveLoad::Save(SAVE_KEY::RATE, s_rate);
+  SaveLoad::Save(SAVE_KEY::COIN, s_coin);
+}
+
+void CSaveData::RemoveCapAvatar(int capId) {
+  std::vector<int> avatar = SaveLoad::LoadList(SAVE_KEY::AVATAR);
+  // A short stored list is padded with "none" first, so the cap slot always exists.
+  if (avatar.size() <= kAvatarCapSlot) avatar.resize(kAvatarCapSlot + 1, -1);
+  avatar[kAvatarCapSlot] = -1;
+  SaveLoad::SaveList(SAVE_KEY::AVATAR, avatar);
+  auto it = std::find(s_haveItemList_cap.begin(), s_haveItemList_cap.end(), capId);
+  if (it != s_haveItemList_cap.end()) s_haveItemList_cap.erase(it);
+  SaveLoad::SaveList(SAVE_KEY::HAVE_ITEM_LIST_CAP, s_haveItemList_cap);
+}
+
+}  // namespace game

@@ -1,0 +1,82 @@
+#pragma once
+// The seven weapons: the fixed table (models, icon, texts, shield strength), level prices, and the
+// player's own level and model type per weapon, loaded from and saved to the store.
+#include <array>
+#include <climits>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "engine/scene/Component.h"
+
+namespace game {
+
+class CWeaponInfo {
+ public:
+  CWeaponInfo() = default;
+  CWeaponInfo(int level, int modelType) : m_level(level), m_modelType(modelType) {}
+  int m_level = -1;  // 0 is locked for a weapon that is not a default one; up to MAX_LEVEL
+  int m_modelType = 0;
+};
+
+class CWeaponInfoManager : public engine::Component {
+ public:
+  enum TYPE_WEAPON : int {
+    ARROW_NORMAL = 0,
+    ARROW_BIG_BOW = 1,
+    ARROW_POWER_BOW = 2,
+    ARROW_STEP_BOW = 3,
+    SHIELD_NORMAL = 4,
+    SHIELD_HIGH_GURD_SHIELD = 5,
+    SHIELD_REFLECTION_SHIELD = 6,
+    NUM = 7,
+  };
+
+  struct WEAPON_FIXED_INFO {
+    std::string weaponModelpath;  // held by the character
+    std::string arrowModelpath;   // the arrow, or the thrown shield
+    std::string weaponName;       // from the text table
+    std::string iconImgPath;
+    std::string expText;          // from the text table
+    int shieldNum = 0;            // a shield's starting hit points; 0 for bows
+  };
+
+  static constexpr int MAX_LEVEL = 10;
+  // Gold to go from level i to i + 1; entry 0 opens a locked weapon; entry 10 is never affordable.
+  const std::array<int, MAX_LEVEL + 1> NEED_LEVEL_UP_GOLD = {1000, 500, 1000, 2000, 3000, 4000,
+                                                             5000, 6000, 7000, 8000, INT_MAX};
+  static inline float MAX_TIME_POWER_BOW = 1.5f;  // seconds; master data once the table is built
+  static inline const std::vector<TYPE_WEAPON> TYPE_ARROW_LIST = {ARROW_NORMAL, ARROW_BIG_BOW, ARROW_POWER_BOW,
+                                                                   ARROW_STEP_BOW};
+
+  // The root's weapon manager, once the root has fetched it at start.
+  static CWeaponInfoManager* instance();
+  static void SetInstance(CWeaponInfoManager* manager);
+
+  // (Re)builds the fixed table in the current language; a language change builds it again.
+  static void Init();
+  // The fixed row, building the table first when needed; nullptr outside 0 to 6.
+  static const WEAPON_FIXED_INFO* GetFixedWeaponInfo(TYPE_WEAPON type);
+  // The whole fixed table, always built first (the weapon panel lists it).
+  static const std::map<TYPE_WEAPON, WEAPON_FIXED_INFO>& FixedInfoTable();
+  static bool IsArrowType(TYPE_WEAPON type);
+  static bool IsDefaultWeaponType(TYPE_WEAPON type);
+  // The equipped bow, or the equipped shield (a stored or missing 0 is saved as the normal shield).
+  static TYPE_WEAPON GetEquipedWeaponType(bool isShield);
+  // The power bow's charge that travels with an attack: whole hundredths of the counted hold time.
+  static int GetAdditionalVal(TYPE_WEAPON equipped, float arrowHoldTime);
+
+  int GetLevelUpNeedGold(int nowLevel) const;
+  void LoadLastAttackData();
+  // Refused (and logged) before the first load: it would write seven locked levels over the save.
+  bool SaveLastAttackData();
+  CWeaponInfo* GetMyWeaponInfo(TYPE_WEAPON type);
+  bool HasLoaded() const { return m_loaded; }
+
+  std::map<TYPE_WEAPON, CWeaponInfo> m_lastAttackDataDic;
+
+ private:
+  bool m_loaded = false;
+};
+
+}  // namespace game

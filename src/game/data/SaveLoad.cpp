@@ -1,0 +1,177 @@
+#include "game/data/SaveLoad.h"
+
+#include <array>
+
+#include "engine/core/Log.h"
+#include "engine/store/SaveStore.h"
+#include "game/data/CSaveData.h"
+#include "game/data/MasterData.h"
+
+namespace game {
+namespace {
+
+engine::SaveStore* g_store = nullptr;
+
+// Keys whose tag is not "KEY_" + the member's name.
+struct KeyName {
+  SAVE_KEY key;
+  const char* member;
+  const char* tag;  // nullptr: "KEY_" + member
+};
+
+constexpr KeyName kKeyNames[] = {
+    {SAVE_KEY::USER_NAME, "USER_NAME", nullptr},
+    {SAVE_KEY::COIN, "COIN", "KEYCOIN"},
+    {SAVE_KEY::RATE, "RATE", nullptr},
+    {SAVE_KEY::AVATAR, "AVATAR", nullptr},
+    {SAVE_KEY::HAVE_ITEM_LIST_BODY, "HAVE_ITEM_LIST_BODY", nullptr},
+    {SAVE_KEY::HAVE_ITEM_LIST_HEAD, "HAVE_ITEM_LIST_HEAD", nullptr},
+    {SAVE_KEY::HAVE_ITEM_LIST_ACCESSORY, "HAVE_ITEM_LIST_ACCESSORY", nullptr},
+    {SAVE_KEY::HAVE_ITEM_LIST_CAP, "HAVE_ITEM_LIST_CAP", nullptr},
+    {SAVE_KEY::SOUND_VOLUME_BGM, "SOUND_VOLUME_BGM", "KEY_SOUND_VOLUME"},
+    {SAVE_KEY::FIRST_FLAGS_LIST, "FIRST_FLAGS_LIST", "KEY_FIRST_FLAGS_LIST2"},
+    {SAVE_KEY::OBJ_ID_USER_DATA, "OBJ_ID_USER_DATA", nullptr},
+    {SAVE_KEY::MASTER_DATA_INT_LIST, "MASTER_DATA_INT_LIST", nullptr},
+    {SAVE_KEY::IS_BAN, "IS_BAN", nullptr},
+    {SAVE_KEY::PLAY_AREA_SIZE_FLOAT, "PLAY_AREA_SIZE_FLOAT", nullptr},
+    {SAVE_KEY::LAST_MASTER_DATA_GET_DAY, "LAST_MASTER_DATA_GET_DAY", nullptr},
+    {SAVE_KEY::LANGUAGE, "LANGUAGE", nullptr},
+    {SAVE_KEY::BTN_POS_SUPER, "BTN_POS_SUPER", nullptr},
+    {SAVE_KEY::NUM_PLAY_GAME, "NUM_PLAY_GAME", "KEY_NUM_PLAY_GAME2"},
+    {SAVE_KEY::NUM_PLAY_GAME_ONCE, "NUM_PLAY_GAME_ONCE", "KEY_NUM_PLAY_GAME_ONCE2"},
+    {SAVE_KEY::REQUEST_REVIEW, "REQUEST_REVIEW", nullptr},
+    {SAVE_KEY::SOUND_VOLUME_SE, "SOUND_VOLUME_SE", nullptr},
+    {SAVE_KEY::IS_DONE_LOT_LUCKY_CM, "IS_DONE_LOT_LUCKY_CM", nullptr},
+    {SAVE_KEY::IS_AGREE_PRIVACY, "IS_AGREE_PRIVACY", nullptr},
+    {SAVE_KEY::SAVED_MASTER_DATE_VERSION, "SAVED_MASTER_DATE_VERSION", nullptr},
+    {SAVE_KEY::SETTING_MATCH_VIVE_NOT, "SETTING_MATCH_VIVE_NOT", nullptr},
+    {SAVE_KEY::LAST_GET_LOGIN_BONUS_DAY, "LAST_GET_LOGIN_BONUS_DAY", nullptr},
+    {SAVE_KEY::NUM_CONSECUTIVE_WIN, "NUM_CONSECUTIVE_WIN", nullptr},
+    {SAVE_KEY::MAX_NUM_CONSECUTIVE_WIN, "MAX_NUM_CONSECUTIVE_WIN", nullptr},
+    {SAVE_KEY::NUM_KILL, "NUM_KILL", nullptr},
+    {SAVE_KEY::NUM_WIN, "NUM_WIN", nullptr},
+    {SAVE_KEY::NUM_LOSE, "NUM_LOSE", nullptr},
+    {SAVE_KEY::MOST_TOP_RANK, "MOST_TOP_RANK", "KEY_NUM_MOST_TOP_RANK"},
+    {SAVE_KEY::SETTING_RECORD_REPLAY, "SETTING_RECORD_REPLAY", nullptr},
+    {SAVE_KEY::IS_SUPER_OUEN_MODE, "IS_SUPER_OUEN_MODE", nullptr},
+    {SAVE_KEY::NUM_HIME_TALK, "NUM_HIME_TALK", nullptr},
+    {SAVE_KEY::HIME_TALK_ID_LIST, "HIME_TALK_ID_LIST", nullptr},
+    {SAVE_KEY::SCORE_HIMETOKKUN, "SCORE_HIMETOKKUN", nullptr},
+    {SAVE_KEY::NUM_NO1, "NUM_NO1", nullptr},
+    {SAVE_KEY::RECORD_HIMETOKKUN2, "RECORD_HIMETOKKUN2", nullptr},
+    {SAVE_KEY::WEAPON_LEVEL_LIST, "WEAPON_LEVEL_LIST", "KEY_WEAPON_ATTACK_LEVEL_LIST"},
+    {SAVE_KEY::WEAPON_MODEL_LIST, "WEAPON_MODEL_LIST", "KEY_WEAPON_ATTACK_MODEL_LIST"},
+    {SAVE_KEY::WEAPON_EQUIP_ARROW, "WEAPON_EQUIP_ARROW", "KEY_WEAPON_ATTACK_EQUIP_ARROW"},
+    {SAVE_KEY::WEAPON_EQUIP_SHIELD, "WEAPON_EQUIP_SHIELD", "KEY_WEAPON_ATTACK_EQUIP_SHIELD"},
+    {SAVE_KEY::SETTING_NO_VOCALOID, "SETTING_NO_VOCALOID", nullptr},
+    {SAVE_KEY::NUM_WIN_ARROW, "NUM_WIN_ARROW", nullptr},
+    {SAVE_KEY::NUM_LOSE_ARROW, "NUM_LOSE_ARROW", nullptr},
+    {SAVE_KEY::NUM_WIN_SHIELD, "NUM_WIN_SHIELD", nullptr},
+    {SAVE_KEY::NUM_LOSE_SHIELD, "NUM_LOSE_SHIELD", nullptr},
+    {SAVE_KEY::NEW_MARK_AVATAR_LIST, "NEW_MARK_AVATAR_LIST", nullptr},
+    {SAVE_KEY::SCORE_SEASON1_LIST, "SCORE_SEASON1_LIST", nullptr},
+    {SAVE_KEY::LAST_HIME_TOKKUN_RETRY_DAY, "LAST_HIME_TOKKUN_RETRY_DAY", nullptr},
+    {SAVE_KEY::GET_BONUS_ID_LIST, "GET_BONUS_ID_LIST", nullptr},
+    {SAVE_KEY::NUM_RESET_TICKET, "NUM_RESET_TICKET", nullptr},
+    {SAVE_KEY::SETTING_EFFECT_OFF, "SETTING_EFFECT_OFF", nullptr},
+    {SAVE_KEY::FRIEND_BATTLE_SCORE, "FRIEND_BATTLE_SCORE", nullptr},
+    {SAVE_KEY::FAV_CAP_ID_LIST, "FAV_CAP_ID_LIST", nullptr},
+    {SAVE_KEY::SCORE_SEASON2_LIST, "SCORE_SEASON2_LIST", nullptr},
+    {SAVE_KEY::LAST_GET_RANK_IDX, "LAST_GET_RANK_IDX", nullptr},
+    {SAVE_KEY::NUM_CHEAT_SEND, "NUM_CHEAT_SEND", nullptr},
+    {SAVE_KEY::NUM_HIKKOSHI_INPORT, "NUM_HIKKOSHI_INPORT", nullptr},
+    {SAVE_KEY::NUM_HIKKOSHI_EXPORT, "NUM_HIKKOSHI_EXPORT", nullptr},
+    {SAVE_KEY::NUM_LOGIN, "NUM_LOGIN", nullptr},
+    {SAVE_KEY::LAST_LOGIN_DAY, "LAST_LOGIN_DAY", nullptr},
+    {SAVE_KEY::USER_ID, "USER_ID", nullptr},
+    {SAVE_KEY::NUM_BAN_GET, "NUM_BAN_GET", nullptr},
+    {SAVE_KEY::SCORE_SEASON3_LIST, "SCORE_SEASON3_LIST", nullptr},
+    {SAVE_KEY::SETTING_MATCH_WITH_BAN_PLAYER, "SETTING_MATCH_WITH_BAN_PLAYER", nullptr},
+    {SAVE_KEY::BAN_USER_ID_LIST, "BAN_USER_ID_LIST", nullptr},
+};
+
+constexpr size_t kKeySlots = 69;  // keys are numbered 0 to 68, with gaps
+constexpr const char* kSaveFile = "someFile";
+
+struct KeyTables {
+  std::array<std::string, kKeySlots> tags;
+  std::array<std::string, kKeySlots> paths;  // SAVE_KEY_LIST: "someFile?tag=" + tag
+};
+
+const KeyTables& Tables() {
+  static const KeyTables tables = [] {
+    KeyTables t;
+    for (const KeyName& k : kKeyNames) {
+      const auto i = static_cast<size_t>(k.key);
+      t.tags[i] = k.tag ? std::string(k.tag) : std::string("KEY_") + k.member;
+      t.paths[i] = std::string(kSaveFile) + "?tag=" + t.tags[i];
+    }
+    return t;
+  }();
+  return tables;
+}
+
+const std::string& Tag(SAVE_KEY key) { return Tables().tags[static_cast<size_t>(key)]; }
+
+engine::SaveStore& TheStore() {
+  if (!g_store) throw std::logic_error("the save store is not bound");
+  return *g_store;
+}
+
+}  // namespace
+
+void SaveLoad::Bind(engine::SaveStore* store) { g_store = store; }
+engine::SaveStore* SaveLoad::Store() { return g_store; }
+const std::string& SaveLoad::PathOf(SAVE_KEY key) { return Tables().paths[static_cast<size_t>(key)]; }
+
+int SaveLoad::LoadInt(SAVE_KEY key) { return TheStore().Get<int32_t>(Tag(key)); }
+bool SaveLoad::LoadBool(SAVE_KEY key) { return TheStore().Get<bool>(Tag(key)); }
+float SaveLoad::LoadFloat(SAVE_KEY key) { return TheStore().Get<float>(Tag(key)); }
+std::optional<std::string> SaveLoad::LoadString(SAVE_KEY key) { return TheStore().Find<std::string>(Tag(key)); }
+engine::DateTime SaveLoad::LoadDate(SAVE_KEY key) { return TheStore().Get<engine::DateTime>(Tag(key), kMinDate); }
+std::vector<int> SaveLoad::LoadList(SAVE_KEY key) { return TheStore().Get<std::vector<int32_t>>(Tag(key)); }
+std::vector<bool> SaveLoad::LoadBoolList(SAVE_KEY key) { return TheStore().Get<std::vector<bool>>(Tag(key)); }
+engine::SaveDict SaveLoad::LoadDictionary(SAVE_KEY key) { return TheStore().Get<engine::SaveDict>(Tag(key)); }
+
+void SaveLoad::Save(SAVE_KEY key, int value) { TheStore().Set(Tag(key), static_cast<int32_t>(value)); }
+void SaveLoad::Save(SAVE_KEY key, bool value) { TheStore().Set(Tag(key), value); }
+void SaveLoad::Save(SAVE_KEY key, float value) { TheStore().Set(Tag(key), value); }
+void SaveLoad::Save(SAVE_KEY key, const std::string& value) { TheStore().Set(Tag(key), value); }
+void SaveLoad::Save(SAVE_KEY key, const engine::DateTime& value) { TheStore().Set(Tag(key), value); }
+void SaveLoad::SaveList(SAVE_KEY key, const std::vector<int>& list) { TheStore().Set(Tag(key), std::vector<int32_t>(list)); }
+void SaveLoad::SaveList(SAVE_KEY key, const std::vector<bool>& list) { TheStore().Set(Tag(key), std::vector<bool>(list)); }
+void SaveLoad::SaveDictionary(SAVE_KEY key, const engine::SaveDict& dictionary) { TheStore().Set(Tag(key), dictionary); }
+
+bool SaveLoad::IsExistKey(SAVE_KEY key) { return TheStore().Has(Tag(key)); }
+
+bool SaveLoad::LoadFirstFlag(FIRST_FLAG_KEY flag) {
+  const std::vector<bool> flags = LoadBoolList(SAVE_KEY::FIRST_FLAGS_LIST);
+  const auto index = static_cast<size_t>(flag);
+  return index < flags.size() && flags[index];
+}
+
+void SaveLoad::SaveFirstFlag(FIRST_FLAG_KEY flag, bool value) {
+  std::vector<bool> flags = LoadBoolList(SAVE_KEY::FIRST_FLAGS_LIST);
+  const auto index = static_cast<size_t>(flag);
+  if (flags.size() < index + 1) flags.resize(index + 1, false);
+  flags[index] = value;
+  SaveList(SAVE_KEY::FIRST_FLAGS_LIST, flags);
+}
+
+bool SaveLoad::GetOneceFlgAndSetTrue(const std::string& path) {
+  engine::SaveStore& store = TheStore();
+  if (store.HasSide(path)) return true;
+  store.WriteSide(path, "true");
+  return false;
+}
+
+void SaveLoad::LoadMasterData() {
+  CSaveData::s_masterData = LoadList(SAVE_KEY::MASTER_DATA_INT_LIST);
+  if (!CSaveData::s_masterData.empty()) return;  // a stored list is used as it is, whatever its length
+  CSaveData::s_masterData.assign(kMasterDataDefaults.begin(), kMasterDataDefaults.end());
+  SaveList(SAVE_KEY::MASTER_DATA_INT_LIST, CSaveData::s_masterData);
+}
+
+void SaveLoad::DeleteAll() { TheStore().DeleteAll(); }
+
+}  // namespace game

@@ -1,0 +1,32 @@
+#include "host/common/Options.h"
+
+#include <CLI/CLI.hpp>
+
+#include "engine/host/Calendar.h"
+
+namespace host {
+
+std::variant<HostOptions, int> ParseCommandLine(int argc, const char* const* argv) {
+  HostOptions options;
+  std::string lang, date;
+  CLI::App app{"Arrowfall: ten players and bots fight across a centre line with bows and shields."};
+  app.add_flag("--headless", options.headless, "Run without a window, sound or drawing; print what happened");
+  app.add_option("--frames", options.frames, "Logic frames to run (60 a second), then stop")->check(CLI::NonNegativeNumber);
+  app.add_option("--data-dir", options.dataDir, "Folder of the player's data (save files)");
+  app.add_option("--lang", lang, "Language of the texts, instead of the system's")->check(CLI::IsMember({"ja", "en"}));
+  app.add_option("--seed", options.seed, "Seed of the random streams: the same seed repeats a headless run");
+  app.add_option("--input", options.inputFile, "Script of timed input events, e.g. 'at 1.5 press Back'")->check(CLI::ExistingFile);
+  app.add_option("--date", date, "Local date and time at start, YYYY-MM-DDTHH:MM:SS")->check([](const std::string& text) {
+    return engine::ParseDateTime(text) ? std::string() : "expected YYYY-MM-DDTHH:MM:SS or YYYY-MM-DD, got " + text;
+  });
+  try {
+    app.parse(argc, argv);
+  } catch (const CLI::ParseError& e) {
+    return app.exit(e);
+  }
+  if (!lang.empty()) options.language = lang == "ja" ? engine::Language::Japanese : engine::Language::English;
+  if (!date.empty()) options.date = engine::ParseDateTime(date);
+  return options;
+}
+
+}  // namespace host

@@ -1,0 +1,98 @@
+#include "host/headless/InputScript.h"
+
+#include <algorithm>
+#include <cmath>
+#include <sstream>
+
+#include <fmt/format.h>
+
+#include "engine/input/KeyNames.h"
+
+namespace host {
+namespace {
+
+// A frame's time and an event's may differ by rounding: 1.5 s is reached on frame 90.
+constexpr double kTimeSlack = 1e-9;
+
+using Kind = ScriptEvent::Kind;
+
+template <class T>
+bool ReadNumber(std::istringstream& in, T& out) {
+  return static_cast<bool>(in >> out);
+}
+
+// Parses one line after "at TIME"; returns what was expected when it fails.
+std::string ParseAction(std::istringstream& in, ScriptEvent& event) {
+  std::string verb;
+  in >> verb;
+  if (verb == "press" || verb == "release") {
+    std::string name;
+    in >> name;
+    const std::optional<engine::Key> key = engine::KeyFromName(name);
+    if (!key) return "a key name such as Back, Space or F1 after '" + verb + "', got '" + name + "'";
+    event.kind = verb == "press" ? Kind::Press : Kind::Release;
+    event.key = *key;
+  } else if (verb == "touch") {
+    std::string phase;
+    if (!ReadNumber(in, event.finger) || event.finger < 0) return "a finger number after 'touch'";
+    in >> phase;
+    if (phase == "down") event.kind = Kind::TouchDown;
+    else if (phase == "move") event.kind = Kind::TouchMove;
+    else if (phase == "up") event.kind = Kind::TouchUp;
+    else return "down, move or up after the finger, got '" + phase + "'";
+    if (!ReadNumber(in, event.position.x) || !ReadNumber(in, event.position.y)) return "x and y after '" + phase + "'";
+  } else if (verb == "type") {
+    std::getline(in >> std::ws, event.text);
+    if (event.text.empty()) return "text after 'type'";
+    event.kind = Kind::Type;
+    return {};
+  } else {
+    return "press, release, touch or type, got '" + verb + "'";
+  }
+  std::string extra;
+  if (in >> extra) return "the end of the line, got '" + extra + "'";
+  return {};
+}
+
+}  // namespace
+
+ParsedScript ParseInputScript(std::string_view text) {
+  ParsedScript out;
+  std::istringstream lines{std::string(text)};
+  std::string line;
+  for (int number = 1; std::getline(lines, line); ++number) {
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    std::istringstream in(line);
+    std::string first;
+    if (!(in >> first) || first.front() == '#') continue;
+    ScriptEvent event;
+    std::string problem;
+    if (first != "at") problem = "a line starting 'at', got '" + first + "'";
+    else if (!ReadNumber(in, event.at) || !std::isfinite(event.at) || event.at < 0) problem = "a time in seconds after 'at'";
+    else problem = ParseAction(in, event);
+    if (!problem.empty()) {
+      out.events.clear();
+      out.error = fmt::format("line {}: expected {}", number, problem);
+      return out;
+    }
+    out.events.push_back(std::move(event));
+  }
+  std::stable_sort(out.events.begin(), out.events.end(), [](const ScriptEvent& a, const ScriptEvent& b) { return a.at < b.at; });
+  return out;
+}
+
+void InputScriptPlayer::DeliverUntil(double frameTime, engine::Input& input) {
+  for (; next_ < events_.size() && events_[next_].at <= frameTime + kTimeSlack; ++next_) {
+    const ScriptEvent& e = events_[next_];
+    switch (e.kind) {
+      case Kind::Press: input.PressKey(e.key); break;
+      case Kind::Release: input.ReleaseKey(e.key); break;
+      case Kind::TouchDown: input.TouchDown(e.finger, e.position); break;
+      case Kind::TouchMove: input.TouchMove(e.finger, e.position); break;
+      case Kind::TouchUp: input.TouchUp(e.finger, e.position); break;
+      case Kind::Type: input.TypeText(e.text); break;
+    }
+  }
+}
+
+}  // namespace host

@@ -1,0 +1,58 @@
+#pragma once
+// Scripted input for headless runs: one timed event a line, times in seconds of the run.
+//
+//   # the back key, then a tap
+//   at 1.5 press Back
+//   at 1.6 release Back
+//   at 2.0 touch 1 down 300 400      finger 1 at x 300, y 400 (screen pixels, origin top left)
+//   at 2.1 touch 1 move 320 400
+//   at 2.2 touch 1 up 320 400
+//   at 3.0 type Archer 01            the rest of the line, as typed text
+//
+// An event reaches the first frame whose time is at or past its own. Lines may come in any order;
+// events of the same time keep the order of their lines.
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include <glm/vec2.hpp>
+
+#include "engine/input/Input.h"
+
+namespace host {
+
+struct ScriptEvent {
+  enum class Kind : uint8_t { Press, Release, TouchDown, TouchMove, TouchUp, Type };
+  double at = 0;
+  Kind kind = Kind::Press;
+  engine::Key key = engine::Key::Back;
+  int finger = 0;
+  glm::vec2 position{0.0f};
+  std::string text;
+  bool operator==(const ScriptEvent&) const = default;
+};
+
+struct ParsedScript {
+  std::vector<ScriptEvent> events;  // in time order
+  std::string error;                // "line 3: ...", when the script was refused
+  bool Ok() const { return error.empty(); }
+};
+
+// Refuses the whole script at its first bad line, naming the line and what was expected.
+ParsedScript ParseInputScript(std::string_view text);
+
+// Hands a script's events to the input as the run's time passes.
+class InputScriptPlayer {
+ public:
+  explicit InputScriptPlayer(std::vector<ScriptEvent> events) : events_(std::move(events)) {}
+  // Delivers every event due by `frameTime`, the time of the frame about to run.
+  void DeliverUntil(double frameTime, engine::Input& input);
+  bool Done() const { return next_ >= events_.size(); }
+
+ private:
+  std::vector<ScriptEvent> events_;
+  size_t next_ = 0;
+};
+
+}  // namespace host

@@ -1,0 +1,61 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "engine/host/Calendar.h"
+#include "host/common/Locale.h"
+#include "host/common/Options.h"
+#include "host/headless/HeadlessPlatform.h"
+
+using namespace engine;
+
+namespace {
+
+TEST(HostTest, TheLocaleGivesJapaneseOnlyForJaAndLaterSettingsGiveWayToEarlierOnes) {
+  struct Case {
+    const char *all, *messages, *lang;
+    Language expected;
+  };
+  const Case cases[] = {
+      {"", "", "", Language::English},
+      {"", "", "C", Language::English},
+      {"POSIX", "", "ja_JP.UTF-8", Language::English},
+      {"", "", "ja_JP.UTF-8", Language::Japanese},
+      {"", "ja", "en_GB.UTF-8", Language::Japanese},
+      {"", "", "fr_FR.UTF-8", Language::English},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(host::LanguageFromLocale(c.all, c.messages, c.lang), c.expected) << c.all << "|" << c.messages << "|" << c.lang;
+}
+
+TEST(HostTest, TheCommandLineGivesEveryOptionAndRefusesBadValues) {
+  const char* good[] = {"arrowfall", "--headless", "--frames", "90", "--data-dir", "saves", "--lang", "ja", "--seed", "7", "--date", "2027-02-28T23:59:59"};
+  const auto parsed = host::ParseCommandLine(static_cast<int>(std::size(good)), good);
+  ASSERT_TRUE(std::holds_alternative<host::HostOptions>(parsed));
+  const auto& options = std::get<host::HostOptions>(parsed);
+  EXPECT_TRUE(options.headless);
+  EXPECT_EQ(options.frames, 90);
+  EXPECT_EQ(options.dataDir, "saves");
+  EXPECT_EQ(options.language, Language::Japanese);
+  EXPECT_EQ(options.seed, 7u);
+  EXPECT_EQ(options.date, (DateTime{2027, 2, 28, 23, 59, 59}));
+
+  for (std::vector<const char*> bad : {std::vector<const char*>{"arrowfall", "--lang", "fr"}, {"arrowfall", "--frames", "-3"},
+                                       {"arrowfall", "--date", "2027-02-29"}, {"arrowfall", "--input", "no-such-script"}}) {
+    const auto refused = host::ParseCommandLine(static_cast<int>(bad.size()), bad.data());
+    EXPECT_TRUE(std::holds_alternative<int>(refused) && std::get<int>(refused) != 0) << bad[1] << " " << bad[2];
+  }
+}
+
+TEST(HostTest, TheHeadlessClockMovesOnlyWithTheRunAndCrossesDaysAndYears) {
+  host::ManualClock clock({2026, 12, 31, 23, 59, 58});
+  EXPECT_EQ(clock.Now(), (DateTime{2026, 12, 31, 23, 59, 58}));
+  clock.Advance(1.9);
+  EXPECT_EQ(clock.Now(), (DateTime{2026, 12, 31, 23, 59, 59}));
+  clock.Advance(0.2);
+  EXPECT_EQ(clock.Now(), (DateTime{2027, 1, 1, 0, 0, 0}));
+  EXPECT_EQ(AddSeconds({2028, 2, 28, 12, 0, 0}, 86400), (DateTime{2028, 2, 29, 12, 0, 0}));
+  EXPECT_EQ(AddSeconds({2027, 3, 1, 0, 0, 0}, -1), (DateTime{2027, 2, 28, 23, 59, 59}));
+}
+
+}  // namespace
