@@ -18,6 +18,10 @@ struct HostOptions {
   uint64_t seed = 1;
   std::optional<std::string> inputFile;       // a script of timed input events
   std::optional<engine::DateTime> date;       // the local date and time at start, else the machine's
+  // A window's own.
+  std::string scene = "stage";                // the scene to open
+  std::optional<std::string> shotPath;        // draw once the scene has settled, write this PNG, exit
+  int width = 1334, height = 750;             // the window at start, which fixes the screen's shape
 };
 
 inline constexpr int kDefaultHeadlessFrames = 600;

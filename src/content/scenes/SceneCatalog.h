@@ -1,0 +1,15 @@
+#pragma once
+// Scenes the program can open by name (the --scene option).
+#include <string>
+#include <string_view>
+
+#include "engine/scene/Scene.h"
+
+namespace content {
+
+// Builds the named scene into `scene`; false when there is no such scene.
+bool BuildScene(std::string_view name, engine::Scene& scene);
+// The known names, comma separated, for messages.
+std::string SceneNames();
+
+}  // namespace content

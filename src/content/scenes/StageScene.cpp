@@ -1,0 +1,201 @@
+#include "content/scenes/StageScene.h"
+
+#include <algorithm>
+
+#include "content/scenes/Palette.h"
+#include "content/scenes/Pacer.h"
+#include "content/scenes/StageArt.h"
+#include "content/scenes/StageScenery.h"
+#include "engine/animation/Animator.h"
+#include "engine/render/Camera.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/Screen.h"
+#include "engine/render/character/DefaultBody.h"
+#include "engine/render/character/PoseFollower.h"
+#include "engine/render/ui/Canvas.h"
+#include "engine/render/ui/Image.h"
+#include "engine/render/ui/Widget.h"
+
+namespace content {
+namespace {
+
+using engine::Image;
+using engine::Object;
+using engine::Widget;
+using glm::vec2;
+using glm::vec3;
+using palette::Hex;
+
+constexpr float kCameraDepth = -30.0f;
+constexpr float kFaceRight = 125.0f, kFaceLeft = 235.0f;  // yaw: towards the camera and the other side
+constexpr float kPreviewScale = 160.0f;
+constexpr float kPreviewDepth = -1400.0f;  // canvas units towards the camera, as a preview sits
+
+void MakeCamera(engine::Scene& scene) {
+  Object& o = scene.CreateObject("MainCamera");
+  o.SetLocalPosition({0, 0, kCameraDepth});
+  o.Add<engine::Camera>().clearColor = palette::kSkyTop;
+}
+
+// The arena shrinks on screens narrower than 16:9 so that both ends stay in view.
+Object& MakeArena(engine::Scene& scene) {
+  const engine::Screen* screen = scene.GetService<engine::Screen>();
+  const float halfWidth = engine::Camera::kDefaultHalfHeight * (screen ? screen->Aspect() : 16.0f / 9.0f);
+  const float scale = std::min(1.0f, halfWidth / kArenaEnd);
+  Object& arena = scene.CreateObject("Arena");
+  arena.SetLocalPosition({0, kArenaRaise * scale, 0});
+  arena.SetLocalScale(scale);
+  BuildGround(arena);
+  return arena;
+}
+
+// One state for every pose the body knows, each a loop of the pose's own cycle.
+const std::shared_ptr<const engine::AnimatorController>& PoseStates() {
+  static const std::shared_ptr<const engine::AnimatorController> controller = [] {
+    auto c = std::make_shared<engine::AnimatorController>();
+    for (const engine::PoseDef& pose : engine::PoseLibrary::All()) c->AddState({pose.name, pose.period});
+    return c;
+  }();
+  return controller;
+}
+
+// A default body playing one pose, from a point in its cycle (0..1).
+void Animate(Object& o, const engine::BodyLook& look, std::string_view pose, float cycle) {
+  engine::BuildDefaultBody(o, look);
+  o.Add<engine::Animator>(PoseStates()).Play(pose, cycle);
+  o.Add<engine::PoseFollower>();
+}
+
+Object& MakeCharacter(Object& parent, const char* name, const engine::BodyLook& look, std::string_view pose, float cycle) {
+  Object& o = parent.CreateChild(name);
+  Animate(o, look, pose, cycle);
+  return o;
+}
+
+engine::BodyLook Look(glm::vec4 vest, glm::vec4 hair) {
+  engine::BodyLook look;
+  look.vest = vest;
+  look.hair = hair;
+  return look;
+}
+
+Object& StandOnGround(Object& character, float x, float yaw) {
+  character.SetLocalPosition({x, kGroundHeight, 0});
+  character.SetLocalEuler({0, yaw, 0});
+  character.Add<engine::BlobShadow>().groundHeight = kGroundHeight;
+  return character;
+}
+
+Image& AddImage(Object& parent, const char* name, const Widget::Place& place, engine::Sprite sprite, glm::vec4 color,
+                Image::Fill fill = Image::Fill::Simple) {
+  Object& o = parent.CreateChild(name);
+  o.Add<Widget>(place);
+  Image& img = o.Add<Image>(std::move(sprite), color);
+  img.fill = fill;
+  return img;
+}
+
+Image& Card(Object& parent, const char* name, const Widget::Place& place, glm::vec4 color) {
+  return AddImage(parent, name, place, art::Card(), color, Image::Fill::Sliced);
+}
+
+// A button face with a darker lip under it, as the widget kit will draw them.
+Object& Button(Object& parent, const char* name, const Widget::Place& place, glm::vec4 color) {
+  Object& root = parent.CreateChild(name);
+  root.Add<Widget>(place);
+  Card(root, "Lip", Widget::At({0.5f, 0.5f}, {0, -6}, place.sizeDelta), color * glm::vec4(0.72f, 0.72f, 0.72f, 1));
+  Card(root, "Face", Widget::At({0.5f, 0.5f}, {0, 0}, place.sizeDelta), color);
+  return root;
+}
+
+void BuildHud(Object& canvas) {
+  // Top left, clear of a notch: life and stamina.
+  Object& gauges = canvas.CreateChild("Gauges");
+  Widget::Place gp = Widget::At({0, 1}, {24, -18}, {300, 70});
+  gp.safeArea = true;
+  gauges.Add<Widget>(gp);
+  AddImage(gauges, "Heart", Widget::At({0, 0.5f}, {0, 0}, {58, 58}), art::Disc(), palette::kRed);
+  for (int row = 0; row < 2; ++row) {
+    const float y = row == 0 ? 12.0f : -16.0f;
+    Image& back = Card(gauges, row == 0 ? "LifeBar" : "StaminaBar", Widget::At({0, 0.5f}, {70, y}, {230, 26}), Hex(0x4a4361));
+    back.borderScale = 0.5f;
+    Widget::Place fill = Widget::Fill();
+    fill.anchorMax = {row == 0 ? 0.74f : 1.0f, 1.0f};
+    Image& bar = Card(back.GetObject(), "Fill", fill, row == 0 ? Hex(0x58d35f) : palette::kGold);
+    bar.borderScale = 0.5f;
+  }
+
+  // Top centre: the clock and the speed badge.
+  Image& clock = Card(canvas, "Clock", Widget::At({0.5f, 1}, {0, -12}, {150, 74}), palette::kParchment);
+  Card(clock.GetObject(), "Speed", Widget::At({0.5f, 0}, {0, -4}, {104, 28}), palette::kGold).borderScale = 0.5f;
+
+  // Top right: home.
+  Widget::Place hp = Widget::At({1, 1}, {-22, -18}, {76, 76});
+  hp.safeArea = true;
+  Object& home = Button(canvas, "Home", hp, palette::kParchment);
+  AddImage(home, "Icon", Widget::At({0.5f, 0.5f}, {0, 2}, {52, 52}), art::House(), glm::vec4(1));
+
+  // The super button, glowing.
+  Widget::Place sp = Widget::At({0, 0.5f}, {128, 52}, {190, 190});
+  sp.safeArea = true;
+  Object& super = canvas.CreateChild("Super");
+  super.Add<Widget>(sp);
+  AddImage(super, "Glow", Widget::Fill(), art::Ring(), Hex(0xffe9a0, 0.8f));
+  AddImage(super, "Face", Widget::At({0.5f, 0.5f}, {0, 0}, {128, 128}), art::Disc(), palette::kOrange);
+
+  // Hints on the two control halves; the left one is the right one mirrored.
+  constexpr float kHintFromCentre = 430;
+  Image& left = AddImage(canvas, "HintLeft", Widget::At({0.5f, 0}, {-kHintFromCentre, 50}, {64, 64}), art::ArrowHint(),
+                         glm::vec4(1, 1, 1, 0.9f));
+  left.GetObject().SetLocalScale({-1, 1, 1});
+  AddImage(canvas, "HintRight", Widget::At({0.5f, 0}, {kHintFromCentre, 50}, {64, 64}), art::ArrowHint(), glm::vec4(1, 1, 1, 0.9f));
+
+  // A dressing-room card with a character shown inside the canvas: the card, the model over it,
+  // then a badge over the model's feet, in that order.
+  Widget::Place pp = Widget::At({1, 1}, {-22, -112}, {210, 330});
+  pp.safeArea = true;
+  Image& preview = Card(canvas, "Preview", pp, palette::kParchment);
+  Image& inner = Card(preview.GetObject(), "Inner", Widget::At({0.5f, 0.5f}, {0, 8}, {186, 296}), Hex(0xffe7a8));
+  Object& model = inner.GetObject().CreateChild("Model");
+  model.SetLocalPosition({0, -136, kPreviewDepth});
+  model.SetLocalScale(kPreviewScale);
+  model.SetLocalEuler({0, 200, 0});
+  Animate(model, Look(palette::kGreen, Hex(0xf2c14e)), "Idle", 0.15f);
+  Card(preview.GetObject(), "Badge", Widget::At({0.5f, 0}, {0, -12}, {120, 34}), palette::kOrange).borderScale = 0.6f;
+}
+
+void BuildCanvas(engine::Scene& scene) {
+  Object& canvas = scene.CreateObject("Canvas");
+  canvas.Add<engine::Canvas>();
+  BuildHud(canvas);
+}
+
+}  // namespace
+
+void BuildStageScene(engine::Scene& scene) {
+  MakeCamera(scene);
+  BuildBackdrop(scene);
+  Object& arena = MakeArena(scene);
+  Object& players = arena.CreateChild("Players");
+  StandOnGround(MakeCharacter(players, "Idler", Look(palette::kBlue, Hex(0x6b4226)), "Idle", 0.0f), -3.2f, kFaceRight);
+  Object& runner = StandOnGround(MakeCharacter(players, "Runner", Look(palette::kRed, Hex(0x2b2340)), "Run", 0.0f), 4.6f,
+                                 kFaceLeft);
+  runner.Add<Pacer>(1.6f, 7.6f, 2.4f);
+  BuildCanvas(scene);
+}
+
+void BuildPoseLineup(engine::Scene& scene) {
+  MakeCamera(scene);
+  BuildBackdrop(scene);
+  Object& arena = MakeArena(scene);
+  Object& players = arena.CreateChild("Players");
+  const auto& poses = engine::PoseLibrary::All();
+  const float step = 2.3f, first = -step * static_cast<float>(poses.size() - 1) * 0.5f;
+  const glm::vec4 vests[] = {palette::kBlue, palette::kRed, palette::kGreen, palette::kPink, palette::kOrange};
+  for (size_t i = 0; i < poses.size(); ++i) {
+    Object& c = MakeCharacter(players, poses[i].name.c_str(), Look(vests[i % 5], Hex(0x6b4226)), poses[i].name, 0.3f);
+    StandOnGround(c, first + step * static_cast<float>(i), i % 2 ? kFaceLeft : kFaceRight);
+  }
+}
+
+}  // namespace content

@@ -1,0 +1,243 @@
+#include "engine/render/RenderList.h"
+
+#include <algorithm>
+
+#include <glm/gtc/matrix_transform.hpp>
+
+#include "engine/render/Camera.h"
+#include "engine/render/Screen.h"
+#include "engine/render/ui/Canvas.h"
+#include "engine/render/ui/Image.h"
+#include "engine/render/ui/Widget.h"
+#include "engine/scene/Object.h"
+#include "engine/scene/Scene.h"
+
+namespace engine {
+namespace {
+
+// A canvas model's depth range: far beyond any local z a layout uses (hundreds of units).
+constexpr float kCanvasDepthPadding = 1000.0f;
+// Shadows shrink as their caster rises, down to this much of their size.
+constexpr float kShadowMinScale = 0.45f;
+constexpr float kShadowFadeHeight = 2.5f;
+constexpr float kShadowFlatness = 0.3f;  // height of the ellipse against its width
+
+const std::shared_ptr<Texture>& BlobTexture() {
+  static const auto blob = [] {
+    constexpr int kSize = 64;
+    Pixels p{kSize, kSize, std::vector<uint8_t>(kSize * kSize * 4)};
+    for (int y = 0; y < kSize; ++y)
+      for (int x = 0; x < kSize; ++x) {
+        const glm::vec2 d = (glm::vec2(x, y) + 0.5f) / (kSize * 0.5f) - 1.0f;
+        const float r = glm::length(d);
+        const float a = 1.0f - glm::smoothstep(0.55f, 1.0f, r);
+        uint8_t* px = &p.rgba[static_cast<size_t>(y * kSize + x) * 4];
+        px[0] = 0x2b, px[1] = 0x23, px[2] = 0x40, px[3] = static_cast<uint8_t>(a * 255.0f + 0.5f);
+      }
+    return std::make_shared<Texture>(std::move(p));
+  }();
+  return blob;
+}
+
+glm::vec4 Premultiply(glm::vec4 c, float alpha) {
+  c.a *= alpha;
+  return {glm::vec3(c) * c.a, c.a};
+}
+
+QuadItem MakeQuad(Texture* texture, const glm::mat4& world, glm::vec2 lo, glm::vec2 hi, glm::vec2 uvLo, glm::vec2 uvHi,
+                  const glm::vec4& color) {
+  QuadItem q;
+  q.texture = texture;
+  auto at = [&](float x, float y) { return glm::vec3(world * glm::vec4(x, y, 0.0f, 1.0f)); };
+  q.corners = {at(lo.x, lo.y), at(lo.x, hi.y), at(hi.x, hi.y), at(hi.x, lo.y)};
+  // Texture rows run top to bottom, so the top of a quad reads the smaller v.
+  q.uv = {glm::vec2(uvLo.x, uvHi.y), uvLo, glm::vec2(uvHi.x, uvLo.y), glm::vec2(uvHi.x, uvHi.y)};
+  q.color = color;
+  return q;
+}
+
+struct Walker {
+  RenderList& out;
+  float worldOutlineUnit;
+
+  void Visit(Object& o, float alpha, CanvasPass* pass) {
+    if (!o.ActiveSelf()) return;
+    if (auto* g = o.Get<AlphaGroup>(); g && g->Enabled()) alpha *= g->alpha;
+    if (auto* c = o.Get<Canvas>(); c && c->Enabled() && !pass) {
+      c->Layout();
+      out.AddCanvas(*c, c->order);
+      const size_t index = out.canvases.size() - 1;
+      Gather(o, alpha, &out.canvases[index]);
+      for (size_t i = 0; i < o.ChildCount(); ++i) VisitInCanvas(o.Child(i), alpha, index);
+      return;
+    }
+    Gather(o, alpha, pass);
+    for (size_t i = 0; i < o.ChildCount(); ++i) Visit(o.Child(i), alpha, pass);
+  }
+
+  // The pass is named by index: nested canvases would grow the vector under a pointer.
+  void VisitInCanvas(Object& o, float alpha, size_t pass) {
+    if (!o.ActiveSelf()) return;
+    if (auto* g = o.Get<AlphaGroup>(); g && g->Enabled()) alpha *= g->alpha;
+    Gather(o, alpha, &out.canvases[pass]);
+    for (size_t i = 0; i < o.ChildCount(); ++i) VisitInCanvas(o.Child(i), alpha, pass);
+  }
+
+  void Gather(Object& o, float alpha, CanvasPass* pass) {
+    for (size_t i = 0; i < o.ComponentCount(); ++i) {
+      Component& c = o.ComponentAt(i);
+      if (!c.Enabled()) continue;
+      if (auto* m = dynamic_cast<MeshRenderer*>(&c)) AddMesh(*m, alpha, pass);
+      else if (auto* img = dynamic_cast<Image*>(&c)) AddImage(*img, alpha, pass);
+      else if (auto* s = dynamic_cast<BlobShadow*>(&c)) AddShadow(*s, pass);
+      else if (auto* sp = dynamic_cast<SpriteRenderer*>(&c)) AddSprite(*sp);
+    }
+  }
+
+  void AddMesh(const MeshRenderer& m, float alpha, CanvasPass* pass) {
+    if (!m.mesh || m.mesh->indices.empty() || alpha <= 0) return;
+    MeshItem item{m.mesh, m.GetObject().WorldMatrix(), m.tint, 0, m.lit};
+    if (pass) {
+      item.outlineWorld = m.outline * pass->canvas->WorldPerUnit();
+      pass->AddMesh(std::move(item));
+    } else {
+      item.outlineWorld = m.outline * worldOutlineUnit;
+      out.worldMeshes[static_cast<size_t>(m.queue)].push_back(std::move(item));
+    }
+  }
+
+  void AddImage(const Image& img, float alpha, CanvasPass* pass) {
+    const Widget* w = img.GetObject().Get<Widget>();
+    if (!pass || !w) return;
+    const size_t before = pass->quads.size();
+    AppendImageQuads(img, w->LocalRect(), img.GetObject().WorldMatrix(), alpha, pass->quads);
+    pass->ClaimQuads(before);
+  }
+
+  void AddShadow(const BlobShadow& s, CanvasPass* pass) {
+    const Object& o = s.GetObject();
+    const Object* parent = o.Parent();
+    const glm::vec3 local = o.LocalPosition();
+    const glm::vec3 ground = parent ? parent->TransformPoint({local.x, s.groundHeight, local.z}) : glm::vec3(local.x, s.groundHeight, local.z);
+    const float parentScale = parent ? parent->LossyScale().x : 1.0f;
+    const float rise = (local.y - s.groundHeight) * parentScale;
+    const float shrink = std::max(kShadowMinScale, 1.0f - rise / kShadowFadeHeight);
+    const float rx = s.radius * parentScale * shrink, ry = rx * kShadowFlatness;
+    const glm::mat4 at = glm::translate(glm::mat4(1.0f), ground);
+    const QuadItem q = MakeQuad(BlobTexture().get(), at, {-rx, -ry}, {rx, ry}, {0, 0}, {1, 1},
+                                Premultiply(glm::vec4(1.0f), s.alpha * shrink));
+    // Under a canvas the shadow goes down in order, just before the model it belongs to.
+    pass ? pass->AddQuad(q) : out.shadows.push_back(q);
+  }
+
+  void AddSprite(const SpriteRenderer& sp) {
+    Texture* tex = sp.sprite.texture ? sp.sprite.texture.get() : Texture::White().get();
+    const glm::vec4 r = sp.sprite.PixelRect();
+    const glm::vec2 ts = tex->Size();
+    out.worldSprites.push_back(MakeQuad(tex, sp.GetObject().WorldMatrix(), -sp.size * 0.5f, sp.size * 0.5f,
+                                        glm::vec2(r.x, r.y) / ts, glm::vec2(r.x + r.z, r.y + r.w) / ts,
+                                        Premultiply(sp.color, 1.0f)));
+  }
+};
+
+}  // namespace
+
+void CanvasPass::AddQuad(const QuadItem& q) {
+  if (runs.empty() || runs.back().meshes) runs.push_back(Run{false, quads.size(), 0});
+  quads.push_back(q);
+  ++runs.back().count;
+}
+
+void CanvasPass::ClaimQuads(size_t first) {
+  if (first == quads.size()) return;
+  if (runs.empty() || runs.back().meshes) runs.push_back(Run{false, first, 0});
+  runs.back().count += quads.size() - first;
+}
+
+void CanvasPass::AddMesh(MeshItem m) {
+  if (runs.empty() || !runs.back().meshes) runs.push_back(Run{true, meshes.size(), 0});
+  meshes.push_back(std::move(m));
+  ++runs.back().count;
+}
+
+void RenderList::Clear() {
+  for (auto& q : worldMeshes) q.clear();
+  shadows.clear();
+  worldSprites.clear();
+  for (CanvasPass& pass : canvases) {
+    pass.quads.clear();
+    pass.meshes.clear();
+    pass.runs.clear();
+    spare_.push_back(std::move(pass));
+  }
+  canvases.clear();
+  hasCamera = false;
+}
+
+CanvasPass& RenderList::AddCanvas(const Canvas& canvas, int order) {
+  if (spare_.empty()) {
+    canvases.emplace_back();
+    spare_.reserve(canvases.size());  // room to take them all back at the next Clear
+  } else {
+    canvases.push_back(std::move(spare_.back()));
+    spare_.pop_back();
+  }
+  canvases.back().canvas = &canvas;
+  canvases.back().order = order;
+  return canvases.back();
+}
+
+void AppendImageQuads(const Image& image, const CanvasRect& rect, const glm::mat4& world, float alpha,
+                      std::vector<QuadItem>& out) {
+  Texture* tex = image.sprite.texture ? image.sprite.texture.get() : Texture::White().get();
+  const glm::vec4 color = Premultiply(image.color, alpha);
+  if (color.a <= 0) return;
+  const glm::vec4 r = image.sprite.PixelRect();
+  const glm::vec2 ts = tex->Size();
+  const glm::vec4 border = image.sprite.border;
+  if (image.fill == Image::Fill::Simple || border == glm::vec4(0.0f)) {
+    out.push_back(MakeQuad(tex, world, rect.min, rect.max, glm::vec2(r.x, r.y) / ts, glm::vec2(r.x + r.z, r.y + r.w) / ts, color));
+    return;
+  }
+  // Three columns and rows: border, stretched middle, border. A rect smaller than its borders
+  // squeezes them evenly rather than folding over.
+  const glm::vec2 size = rect.Size();
+  glm::vec2 lo = glm::vec2(border.x, border.y) * image.borderScale, hi = glm::vec2(border.z, border.w) * image.borderScale;
+  const glm::vec2 squeeze = glm::min(glm::vec2(1.0f), size / glm::max(lo + hi, glm::vec2(1e-6f)));
+  lo *= squeeze, hi *= squeeze;
+  const float xs[4] = {rect.min.x, rect.min.x + lo.x, rect.max.x - hi.x, rect.max.x};
+  const float ys[4] = {rect.min.y, rect.min.y + lo.y, rect.max.y - hi.y, rect.max.y};
+  // Texture pixels: x from the left, y from the top, so the bottom border sits at the rect's end.
+  const float us[4] = {r.x, r.x + border.x, r.x + r.z - border.z, r.x + r.z};
+  const float vs[4] = {r.y + r.w, r.y + r.w - border.y, r.y + border.w, r.y};
+  for (int j = 0; j < 3; ++j)
+    for (int i = 0; i < 3; ++i) {
+      if (xs[i + 1] <= xs[i] || ys[j + 1] <= ys[j]) continue;
+      QuadItem q = MakeQuad(tex, world, {xs[i], ys[j]}, {xs[i + 1], ys[j + 1]}, {0, 0}, {1, 1}, color);
+      const float u0 = us[i] / ts.x, u1 = us[i + 1] / ts.x, v0 = vs[j] / ts.y, v1 = vs[j + 1] / ts.y;
+      q.uv = {glm::vec2(u0, v0), glm::vec2(u0, v1), glm::vec2(u1, v1), glm::vec2(u1, v0)};
+      out.push_back(q);
+    }
+}
+
+void CollectRenderList(Scene& scene, float aspect, RenderList& out) {
+  out.Clear();
+  Camera* camera = Camera::Main(scene);
+  if (!camera) return;
+  out.hasCamera = true;
+  out.clearColor = camera->clearColor;
+  out.worldViewProjection = camera->ViewProjection(aspect, true);
+  out.canvasViewProjection = camera->ViewProjection(aspect, false, kCanvasDepthPadding);
+  Walker walker{out, camera->halfHeight * 2.0f / Canvas::kReferenceSize.y};
+  walker.Visit(scene.Root(), 1.0f, nullptr);
+  // By order, ties in hierarchy order. An insertion sort: there are one or two canvases, and it
+  // needs no buffer.
+  for (size_t i = 1; i < out.canvases.size(); ++i)
+    for (size_t j = i; j > 0 && out.canvases[j].order < out.canvases[j - 1].order; --j)
+      std::swap(out.canvases[j], out.canvases[j - 1]);
+  // World sprites blend, so the farthest go down first.
+  std::stable_sort(out.worldSprites.begin(), out.worldSprites.end(),
+                   [](const QuadItem& a, const QuadItem& b) { return a.corners[0].z > b.corners[0].z; });
+}
+
+}  // namespace engine

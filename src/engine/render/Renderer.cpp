@@ -1,0 +1,246 @@
+#include "engine/render/Renderer.h"
+
+#include <cstddef>
+
+#include "engine/render/Shaders.h"
+#include "engine/scene/Scene.h"
+
+namespace engine {
+namespace {
+
+// The light comes from the upper left, a little in front: faces turned to the camera read lit.
+const glm::vec3 kLightDirection = glm::normalize(glm::vec3(-0.45f, 0.8f, -0.55f));
+constexpr glm::vec3 kLitTone{1.04f, 1.02f, 0.98f};
+constexpr glm::vec3 kShadeTone{0.70f, 0.72f, 0.88f};
+constexpr glm::vec4 kInk{0x2b / 255.0f, 0x23 / 255.0f, 0x40 / 255.0f, 1.0f};
+constexpr size_t kMaxBatchQuads = 2048;
+constexpr uint64_t kPruneEveryFrames = 120;
+
+struct QuadVertex {
+  glm::vec3 position;
+  glm::vec2 uv;
+  glm::vec4 color;
+};
+
+template <class V>
+void Attribute(GLuint index, GLint size, size_t offset) {
+  glEnableVertexAttribArray(index);
+  glVertexAttribPointer(index, size, GL_FLOAT, GL_FALSE, sizeof(V), reinterpret_cast<const void*>(offset));
+}
+
+}  // namespace
+
+struct Renderer::GpuMesh {
+  std::weak_ptr<const Mesh> source;  // the address alone could be reused by a later mesh
+  gl::VertexArray vao;
+  gl::Buffer vertices, indices;
+  GLsizei indexCount = 0;
+};
+
+struct Renderer::QuadBatch {
+  gl::VertexArray vao;
+  gl::Buffer vertices, indices;
+  std::vector<QuadVertex> staging;
+};
+
+Renderer::Renderer()
+    : meshProgram_("mesh", shaders::kMeshVertex, shaders::kMeshFragment),
+      quadProgram_("quad", shaders::kQuadVertex, shaders::kQuadFragment),
+      quads_(std::make_unique<QuadBatch>()) {
+  QuadBatch& b = *quads_;
+  b.vao = gl::MakeVertexArray();
+  b.vertices = gl::MakeBuffer();
+  b.indices = gl::MakeBuffer();
+  glBindVertexArray(b.vao.Get());
+  glBindBuffer(GL_ARRAY_BUFFER, b.vertices.Get());
+  glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(kMaxBatchQuads * 4 * sizeof(QuadVertex)), nullptr, GL_DYNAMIC_DRAW);
+  Attribute<QuadVertex>(0, 3, offsetof(QuadVertex, position));
+  Attribute<QuadVertex>(1, 2, offsetof(QuadVertex, uv));
+  Attribute<QuadVertex>(2, 4, offsetof(QuadVertex, color));
+  std::vector<uint16_t> idx;
+  idx.reserve(kMaxBatchQuads * 6);
+  for (uint16_t q = 0; q < kMaxBatchQuads; ++q) {
+    const auto v = static_cast<uint16_t>(q * 4);
+    idx.insert(idx.end(), {v, static_cast<uint16_t>(v + 1), static_cast<uint16_t>(v + 2), v,
+                           static_cast<uint16_t>(v + 2), static_cast<uint16_t>(v + 3)});
+  }
+  glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, b.indices.Get());
+  glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(idx.size() * sizeof(uint16_t)), idx.data(), GL_STATIC_DRAW);
+  glBindVertexArray(0);
+  b.staging.reserve(kMaxBatchQuads * 4);
+}
+
+Renderer::~Renderer() = default;
+
+const Renderer::GpuMesh& Renderer::Upload(const MeshPtr& mesh) {
+  auto& slot = meshes_[mesh.get()];
+  if (slot && slot->source.lock() == mesh) return *slot;
+  slot = std::make_unique<GpuMesh>();
+  slot->source = mesh;
+  slot->vao = gl::MakeVertexArray();
+  slot->vertices = gl::MakeBuffer();
+  slot->indices = gl::MakeBuffer();
+  glBindVertexArray(slot->vao.Get());
+  glBindBuffer(GL_ARRAY_BUFFER, slot->vertices.Get());
+  glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(mesh->vertices.size() * sizeof(Vertex)), mesh->vertices.data(), GL_STATIC_DRAW);
+  Attribute<Vertex>(0, 3, offsetof(Vertex, position));
+  Attribute<Vertex>(1, 3, offsetof(Vertex, normal));
+  Attribute<Vertex>(2, 4, offsetof(Vertex, color));
+  glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, slot->indices.Get());
+  glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(mesh->indices.size() * sizeof(uint32_t)), mesh->indices.data(), GL_STATIC_DRAW);
+  glBindVertexArray(0);
+  slot->indexCount = static_cast<GLsizei>(mesh->indices.size());
+  return *slot;
+}
+
+void Renderer::PruneMeshes() {
+  for (auto it = meshes_.begin(); it != meshes_.end();) it = it->second->source.expired() ? meshes_.erase(it) : std::next(it);
+}
+
+void Renderer::DrawScene(Scene& scene, const Viewport& viewport, const glm::ivec2& bufferSize) {
+  CollectRenderList(scene, viewport.Aspect(), list_);
+  Draw(list_, viewport, bufferSize);
+}
+
+void Renderer::Draw(const RenderList& list, const Viewport& viewport, const glm::ivec2& bufferSize) {
+  stats_ = {};
+  if (++frame_ % kPruneEveryFrames == 0) PruneMeshes();
+
+  // Bars beside a letterboxed picture stay black.
+  glViewport(0, 0, bufferSize.x, bufferSize.y);
+  glDisable(GL_SCISSOR_TEST);
+  glClearColor(0, 0, 0, 1);
+  glClear(GL_COLOR_BUFFER_BIT);
+  glViewport(viewport.x, viewport.y, viewport.width, viewport.height);
+  glScissor(viewport.x, viewport.y, viewport.width, viewport.height);
+  glEnable(GL_SCISSOR_TEST);
+  glClearColor(list.clearColor.r, list.clearColor.g, list.clearColor.b, list.clearColor.a);
+  glDepthMask(GL_TRUE);
+  glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+  if (!list.hasCamera) return;
+
+  glFrontFace(GL_CW);  // see Mesh.h: outward triangles read clockwise in our left-handed space
+  glEnable(GL_CULL_FACE);
+  glEnable(GL_DEPTH_TEST);
+  glDepthFunc(GL_LEQUAL);
+  glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);  // premultiplied alpha throughout
+
+  const auto queue = [&](RenderQueue q) -> const std::vector<MeshItem>& { return list.worldMeshes[static_cast<size_t>(q)]; };
+  DrawMeshes(queue(RenderQueue::Backdrop).data(), queue(RenderQueue::Backdrop).size(), list.worldViewProjection);
+  DrawMeshes(queue(RenderQueue::Scenery).data(), queue(RenderQueue::Scenery).size(), list.worldViewProjection);
+  glDisable(GL_DEPTH_TEST);
+  DrawQuads(list.shadows.data(), list.shadows.size(), list.worldViewProjection);
+  glEnable(GL_DEPTH_TEST);
+  DrawMeshes(queue(RenderQueue::Actors).data(), queue(RenderQueue::Actors).size(), list.worldViewProjection);
+  glDepthMask(GL_FALSE);
+  DrawQuads(list.worldSprites.data(), list.worldSprites.size(), list.worldViewProjection);
+
+  for (const CanvasPass& pass : list.canvases)
+    for (const CanvasPass::Run& run : pass.runs) {
+      if (run.meshes) {
+        // A fresh depth buffer for each run: a model never meets the world or another run.
+        glDepthMask(GL_TRUE);
+        glClear(GL_DEPTH_BUFFER_BIT);
+        glEnable(GL_DEPTH_TEST);
+        DrawMeshes(pass.meshes.data() + run.first, run.count, list.canvasViewProjection);
+      } else {
+        glDisable(GL_DEPTH_TEST);
+        DrawQuads(pass.quads.data() + run.first, run.count, list.canvasViewProjection);
+      }
+    }
+  glDepthMask(GL_TRUE);
+  glDisable(GL_SCISSOR_TEST);
+}
+
+void Renderer::DrawMeshes(const MeshItem* items, size_t count, const glm::mat4& viewProjection) {
+  if (count == 0) return;
+  glDisable(GL_BLEND);
+  meshProgram_.Use();
+  meshProgram_.Set("uViewProjection", viewProjection);
+  meshProgram_.Set("uLightDirection", kLightDirection);
+  meshProgram_.Set("uLitTone", kLitTone);
+  meshProgram_.Set("uShadeTone", kShadeTone);
+  meshProgram_.Set("uInk", kInk);
+  for (size_t i = 0; i < count; ++i) DrawMesh(items[i], Upload(items[i].mesh));
+  glBindVertexArray(0);
+}
+
+void Renderer::DrawMesh(const MeshItem& item, const GpuMesh& gpu) {
+  glBindVertexArray(gpu.vao.Get());
+  meshProgram_.Set("uModel", item.world);
+  meshProgram_.Set("uNormalMatrix", glm::transpose(glm::inverse(glm::mat3(item.world))));
+  meshProgram_.Set("uTint", item.tint);
+  meshProgram_.Set("uLit", item.lit ? 1.0f : 0.0f);
+  const size_t triangles = static_cast<size_t>(gpu.indexCount / 3);
+  if (item.outlineWorld > 0) {
+    // The inverted hull: the grown mesh's back faces show as a rim around the real one.
+    glCullFace(GL_FRONT);
+    meshProgram_.Set("uOutline", item.outlineWorld);
+    meshProgram_.Set("uInkMode", 1.0f);
+    glDrawElements(GL_TRIANGLES, gpu.indexCount, GL_UNSIGNED_INT, nullptr);
+    ++stats_.drawCalls;
+    stats_.triangles += triangles;
+  }
+  glCullFace(GL_BACK);
+  meshProgram_.Set("uOutline", 0.0f);
+  meshProgram_.Set("uInkMode", 0.0f);
+  glDrawElements(GL_TRIANGLES, gpu.indexCount, GL_UNSIGNED_INT, nullptr);
+  ++stats_.drawCalls;
+  stats_.triangles += triangles;
+}
+
+void Renderer::DrawQuads(const QuadItem* quads, size_t count, const glm::mat4& viewProjection) {
+  if (count == 0) return;
+  glEnable(GL_BLEND);
+  glDisable(GL_CULL_FACE);  // a mirrored widget still shows
+  quadProgram_.Use();
+  quadProgram_.Set("uViewProjection", viewProjection);
+  quadProgram_.Set("uTexture", 0);
+  QuadBatch& b = *quads_;
+  glBindVertexArray(b.vao.Get());
+  glBindBuffer(GL_ARRAY_BUFFER, b.vertices.Get());
+  auto flush = [&](Texture* texture) {
+    if (b.staging.empty()) return;
+    texture->Bind(0);
+    glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(b.staging.size() * sizeof(QuadVertex)), b.staging.data());
+    const auto quadCount = b.staging.size() / 4;
+    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(quadCount * 6), GL_UNSIGNED_SHORT, nullptr);
+    ++stats_.drawCalls;
+    stats_.triangles += quadCount * 2;
+    b.staging.clear();
+  };
+  // Consecutive quads of one texture go down in one draw; a change of texture flushes.
+  Texture* current = nullptr;
+  for (size_t i = 0; i < count; ++i) {
+    const QuadItem& q = quads[i];
+    if (q.texture != current || b.staging.size() >= kMaxBatchQuads * 4) {
+      flush(current);
+      current = q.texture;
+    }
+    for (int c = 0; c < 4; ++c) b.staging.push_back(QuadVertex{q.corners[c], q.uv[c], q.color});
+  }
+  flush(current);
+  glBindVertexArray(0);
+  glEnable(GL_CULL_FACE);
+  glDisable(GL_BLEND);
+}
+
+Pixels Renderer::Capture(const Viewport& viewport) const {
+  Pixels p{viewport.width, viewport.height, std::vector<uint8_t>(static_cast<size_t>(viewport.width) * viewport.height * 4)};
+  glPixelStorei(GL_PACK_ALIGNMENT, 1);
+  glReadPixels(viewport.x, viewport.y, viewport.width, viewport.height, GL_RGBA, GL_UNSIGNED_BYTE, p.rgba.data());
+  // GL rows start at the bottom; ours start at the top.
+  const size_t row = static_cast<size_t>(viewport.width) * 4;
+  std::vector<uint8_t> swap(row);
+  for (int y = 0; y < viewport.height / 2; ++y) {
+    uint8_t* a = p.rgba.data() + static_cast<size_t>(y) * row;
+    uint8_t* b = p.rgba.data() + static_cast<size_t>(viewport.height - 1 - y) * row;
+    std::copy(a, a + row, swap.data());
+    std::copy(b, b + row, a);
+    std::copy(swap.data(), swap.data() + row, b);
+  }
+  for (size_t i = 3; i < p.rgba.size(); i += 4) p.rgba[i] = 255;  // the screen is opaque
+  return p;
+}
+
+}  // namespace engine

@@ -1,0 +1,64 @@
+#pragma once
+// The renderer: draws a RenderList with OpenGL ES 3.0 (WebGL 2 in the browser), and reads the
+// back buffer back for screenshots. Needs a current context for its whole life, and the process
+// keeps to that one context: shared textures (the plain white one, the shadow's) upload once.
+//
+//   Renderer renderer;                       // after the host made the context current
+//   renderer.DrawScene(scene, viewport);     // every drawn frame
+//   Pixels shot = renderer.Capture(viewport);
+#include <memory>
+#include <unordered_map>
+
+#include "engine/render/RenderList.h"
+#include "engine/render/Texture.h"
+#include "engine/render/gl/GlObject.h"
+#include "engine/render/gl/Program.h"
+
+namespace engine {
+
+struct Viewport {
+  int x = 0, y = 0, width = 0, height = 0;  // GL convention: from the bottom left
+  float Aspect() const { return height > 0 ? static_cast<float>(width) / static_cast<float>(height) : 1.0f; }
+};
+
+struct RenderStats {
+  int drawCalls = 0;
+  size_t triangles = 0;
+};
+
+class Renderer {
+ public:
+  Renderer();
+  ~Renderer();
+  Renderer(const Renderer&) = delete;
+  Renderer& operator=(const Renderer&) = delete;
+
+  // Collects the scene and draws it into the viewport (the rest of the buffer is cleared black).
+  void DrawScene(Scene& scene, const Viewport& viewport, const glm::ivec2& bufferSize);
+  void Draw(const RenderList& list, const Viewport& viewport, const glm::ivec2& bufferSize);
+
+  // The viewport's pixels as they are on screen, rows top to bottom.
+  Pixels Capture(const Viewport& viewport) const;
+
+  const RenderStats& LastFrame() const { return stats_; }
+
+ private:
+  struct GpuMesh;
+  struct QuadBatch;
+
+  const GpuMesh& Upload(const MeshPtr& mesh);
+  void DrawMeshes(const MeshItem* items, size_t count, const glm::mat4& viewProjection);
+  void DrawMesh(const MeshItem& item, const GpuMesh& gpu);
+  void DrawQuads(const QuadItem* quads, size_t count, const glm::mat4& viewProjection);
+  void PruneMeshes();
+
+  gl::Program meshProgram_;
+  gl::Program quadProgram_;
+  std::unordered_map<const Mesh*, std::unique_ptr<GpuMesh>> meshes_;
+  std::unique_ptr<QuadBatch> quads_;
+  RenderList list_;
+  RenderStats stats_;
+  uint64_t frame_ = 0;
+};
+
+}  // namespace engine

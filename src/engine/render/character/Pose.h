@@ -1,0 +1,56 @@
+#pragma once
+// Named poses of the character skeleton. A pose is a few channels, each turning one bone (or
+// raising the hips) by a base angle plus a swing that cycles with the pose's period: a held
+// stance has no swing, a run swings limbs in opposite phases. Samples blend bone by bone.
+#include <array>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include <glm/glm.hpp>
+#include <glm/gtc/quaternion.hpp>
+
+namespace engine {
+
+enum class Bone : uint8_t {
+  Hips, Chest, Head,
+  UpperArmL, LowerArmL, UpperArmR, LowerArmR,
+  UpperLegL, LowerLegL, UpperLegR, LowerLegR,
+  Count
+};
+inline constexpr size_t kBoneCount = static_cast<size_t>(Bone::Count);
+
+// One bone's turn in Euler degrees (z, x, y order): base + swing * sin(2 pi (harmonic t / period) + phase).
+struct PoseChannel {
+  Bone bone = Bone::Hips;
+  glm::vec3 base{0.0f};
+  glm::vec3 swing{0.0f};
+  float phase = 0;     // radians
+  float harmonic = 1;  // 2 swings twice a cycle (a bob on each stride)
+};
+
+struct PoseDef {
+  std::string name;
+  float period = 1.0f;  // seconds of one cycle
+  std::vector<PoseChannel> channels;
+  glm::vec3 hipsBase{0.0f};   // hips offset from rest
+  glm::vec3 hipsSwing{0.0f};  // swings at twice the cycle: once per step
+};
+
+struct PoseSample {
+  std::array<glm::quat, kBoneCount> rotations;
+  glm::vec3 hipsOffset{0.0f};
+
+  PoseSample();
+  static PoseSample Of(const PoseDef& pose, float time);
+  static PoseSample Blend(const PoseSample& from, const PoseSample& to, float t);
+};
+
+// The poses every body knows: Idle, Run, Aim, Guard, Down, Cheer, Hurt.
+class PoseLibrary {
+ public:
+  static const PoseDef* Find(std::string_view name);
+  static const std::vector<PoseDef>& All();
+};
+
+}  // namespace engine

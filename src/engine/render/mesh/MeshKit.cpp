@@ -1,0 +1,247 @@
+#include "engine/render/mesh/MeshKit.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+#include <glm/gtc/matrix_transform.hpp>
+
+#include "engine/scene/Object.h"
+
+namespace engine {
+namespace {
+
+constexpr float kPi = std::numbers::pi_v<float>;
+
+// Appends a quad a-b-c-d (outward winding) as two triangles.
+void Quad(Mesh& m, uint32_t a, uint32_t b, uint32_t c, uint32_t d) {
+  m.indices.insert(m.indices.end(), {a, b, c, a, c, d});
+}
+
+uint32_t Push(Mesh& m, const glm::vec3& p, const glm::vec3& n, const glm::vec4& color) {
+  m.vertices.push_back(Vertex{p, n, color});
+  return static_cast<uint32_t>(m.vertices.size() - 1);
+}
+
+// The six faces of a cube as (normal, u axis, v axis), with cross(u, v) == normal so that the
+// grids below come out with outward winding.
+struct Face {
+  glm::vec3 normal, u, v;
+};
+constexpr Face kFaces[6] = {
+    {{1, 0, 0}, {0, 1, 0}, {0, 0, 1}},  {{-1, 0, 0}, {0, 0, 1}, {0, 1, 0}}, {{0, 1, 0}, {0, 0, 1}, {1, 0, 0}},
+    {{0, -1, 0}, {1, 0, 0}, {0, 0, 1}}, {{0, 0, 1}, {1, 0, 0}, {0, 1, 0}},  {{0, 0, -1}, {0, 1, 0}, {1, 0, 0}},
+};
+
+// Coordinates along one face axis of a rounded box: the flat part, then the rounding, spaced so
+// that each step turns the normal by an equal angle up to the 45-degree seam with the next face.
+std::vector<float> RoundedSteps(float inner, float radius, int segments) {
+  std::vector<float> steps;
+  for (int k = segments; k >= 1; --k) steps.push_back(-inner - radius * std::tan(kPi / 4 * k / segments));
+  steps.push_back(-inner);
+  if (inner > 0) steps.push_back(inner);
+  for (int k = 1; k <= segments; ++k) steps.push_back(inner + radius * std::tan(kPi / 4 * k / segments));
+  return steps;
+}
+
+}  // namespace
+
+namespace mesh {
+
+Mesh Box(const glm::vec3& size, const glm::vec4& color) {
+  Mesh m;
+  const glm::vec3 h = size * 0.5f;
+  for (const Face& f : kFaces) {
+    const glm::vec3 c = f.normal * h, u = f.u * h, v = f.v * h;
+    const uint32_t a = Push(m, c - u - v, f.normal, color);
+    Push(m, c + u - v, f.normal, color);
+    Push(m, c + u + v, f.normal, color);
+    Push(m, c - u + v, f.normal, color);
+    Quad(m, a, a + 1, a + 2, a + 3);
+  }
+  return m;
+}
+
+Mesh RoundedBox(const glm::vec3& size, float radius, const glm::vec4& color, int segments) {
+  const glm::vec3 h = size * 0.5f;
+  radius = std::clamp(radius, 0.0f, std::min({h.x, h.y, h.z}));
+  if (radius <= 0) return Box(size, color);
+  segments = std::max(1, segments);
+  const glm::vec3 inner = h - glm::vec3(radius);
+  Mesh m;
+  for (const Face& f : kFaces) {
+    const float innerU = glm::dot(glm::abs(f.u), inner), innerV = glm::dot(glm::abs(f.v), inner);
+    const float innerN = glm::dot(glm::abs(f.normal), inner);
+    const std::vector<float> us = RoundedSteps(innerU, radius, segments), vs = RoundedSteps(innerV, radius, segments);
+    const auto base = static_cast<uint32_t>(m.vertices.size());
+    for (float v : vs)
+      for (float u : us) {
+        // A point on the face of the core box grown by the radius, pulled back onto the rounding.
+        const glm::vec3 onFace = f.u * u + f.v * v + f.normal * (innerN + radius);
+        const glm::vec3 core = glm::clamp(onFace, -inner, inner);
+        const glm::vec3 n = glm::normalize(onFace - core);
+        Push(m, core + n * radius, n, color);
+      }
+    const auto row = static_cast<uint32_t>(us.size());
+    for (uint32_t j = 0; j + 1 < vs.size(); ++j)
+      for (uint32_t i = 0; i + 1 < row; ++i) {
+        const uint32_t a = base + j * row + i;
+        Quad(m, a, a + 1, a + row + 1, a + row);
+      }
+  }
+  return m;
+}
+
+Mesh Sphere(float radius, const glm::vec4& color, int segments) {
+  return RoundedBox(glm::vec3(radius * 2), radius, color, segments);
+}
+
+Mesh Capsule(float radius, float height, const glm::vec4& color, int segments) {
+  return RoundedBox({radius * 2, std::max(height, radius * 2), radius * 2}, radius, color, segments);
+}
+
+Mesh Frustum(float bottomRadius, float topRadius, float height, const glm::vec4& color, int sides) {
+  sides = std::max(3, sides);
+  Mesh m;
+  const float y0 = -height * 0.5f, y1 = height * 0.5f;
+  // The side's normal leans up by the slope of the wall.
+  const float lean = std::atan2(bottomRadius - topRadius, height);
+  auto around = [&](int i) {
+    const float a = 2 * kPi * static_cast<float>(i) / static_cast<float>(sides);
+    return glm::vec3(std::sin(a), 0, std::cos(a));
+  };
+  const auto side = static_cast<uint32_t>(m.vertices.size());
+  for (int i = 0; i <= sides; ++i) {
+    const glm::vec3 d = around(i);
+    const glm::vec3 n = glm::normalize(d * std::cos(lean) + glm::vec3(0, std::sin(lean), 0));
+    Push(m, d * bottomRadius + glm::vec3(0, y0, 0), n, color);
+    Push(m, d * topRadius + glm::vec3(0, y1, 0), n, color);
+  }
+  for (uint32_t i = 0; i < static_cast<uint32_t>(sides); ++i) {
+    const uint32_t a = side + 2 * i;
+    Quad(m, a, a + 2, a + 3, a + 1);
+  }
+  auto cap = [&](float y, float r, const glm::vec3& n) {
+    if (r <= 0) return;
+    const uint32_t centre = Push(m, {0, y, 0}, n, color);
+    for (int i = 0; i <= sides; ++i) Push(m, around(i) * r + glm::vec3(0, y, 0), n, color);
+    for (uint32_t i = 0; i < static_cast<uint32_t>(sides); ++i) {
+      const uint32_t a = centre + 1 + i;
+      if (n.y > 0) m.indices.insert(m.indices.end(), {centre, a, a + 1});
+      else m.indices.insert(m.indices.end(), {centre, a + 1, a});
+    }
+  };
+  cap(y1, topRadius, {0, 1, 0});
+  cap(y0, bottomRadius, {0, -1, 0});
+  return m;
+}
+
+Mesh Cylinder(float radius, float height, const glm::vec4& color, int sides) {
+  return Frustum(radius, radius, height, color, sides);
+}
+
+Mesh Cone(float radius, float height, const glm::vec4& color, int sides) {
+  return Frustum(radius, 0.0f, height, color, sides);
+}
+
+Mesh Wedge(const glm::vec3& size, const glm::vec4& color) {
+  const glm::vec3 h = size * 0.5f;
+  const glm::vec3 bl{-h.x, -h.y, 0}, br{h.x, -h.y, 0}, top{0, h.y, 0}, back{0, 0, h.z};
+  Mesh m;
+  auto tri = [&](glm::vec3 a, glm::vec3 b, glm::vec3 c) {
+    const glm::vec3 n = glm::normalize(glm::cross(b - a, c - a));
+    const uint32_t i = Push(m, a, n, color);
+    Push(m, b, n, color);
+    Push(m, c, n, color);
+    m.indices.insert(m.indices.end(), {i, i + 1, i + 2});
+  };
+  auto quad = [&](glm::vec3 a, glm::vec3 b, glm::vec3 c, glm::vec3 d) {
+    const glm::vec3 n = glm::normalize(glm::cross(b - a, c - a));
+    const uint32_t i = Push(m, a, n, color);
+    Push(m, b, n, color);
+    Push(m, c, n, color);
+    Push(m, d, n, color);
+    Quad(m, i, i + 1, i + 2, i + 3);
+  };
+  tri(bl - back, top - back, br - back);                   // front gable
+  tri(br + back, top + back, bl + back);                   // back gable
+  quad(bl - back, bl + back, top + back, top - back);      // left slope
+  quad(br - back, top - back, top + back, br + back);      // right slope
+  quad(bl - back, br - back, br + back, bl + back);        // floor
+  return m;
+}
+
+Mesh Torus(float radius, float tubeRadius, const glm::vec4& color, int sides, int tubeSides) {
+  Mesh m;
+  for (int i = 0; i <= sides; ++i) {
+    const float a = 2 * kPi * static_cast<float>(i) / static_cast<float>(sides);
+    const glm::vec3 out(std::sin(a), 0, std::cos(a));
+    for (int j = 0; j <= tubeSides; ++j) {
+      const float b = 2 * kPi * static_cast<float>(j) / static_cast<float>(tubeSides);
+      const glm::vec3 n = out * std::cos(b) + glm::vec3(0, std::sin(b), 0);
+      Push(m, out * radius + n * tubeRadius, n, color);
+    }
+  }
+  const auto row = static_cast<uint32_t>(tubeSides + 1);
+  for (uint32_t i = 0; i < static_cast<uint32_t>(sides); ++i)
+    for (uint32_t j = 0; j < static_cast<uint32_t>(tubeSides); ++j) {
+      const uint32_t a = i * row + j;
+      Quad(m, a, a + row, a + row + 1, a + 1);
+    }
+  return m;
+}
+
+Mesh Panel(const glm::vec2& size, const glm::vec4& bottomColor, const glm::vec4& topColor) {
+  Mesh m;
+  const glm::vec2 h = size * 0.5f;
+  const glm::vec3 n{0, 0, -1};
+  Push(m, {-h.x, -h.y, 0}, n, bottomColor);
+  Push(m, {-h.x, h.y, 0}, n, topColor);
+  Push(m, {h.x, h.y, 0}, n, topColor);
+  Push(m, {h.x, -h.y, 0}, n, bottomColor);
+  Quad(m, 0, 1, 2, 3);
+  return m;
+}
+
+Mesh Faceted(const Mesh& smooth) {
+  Mesh m;
+  m.vertices.reserve(smooth.indices.size());
+  m.indices.reserve(smooth.indices.size());
+  for (size_t t = 0; t + 2 < smooth.indices.size(); t += 3) {
+    const Vertex& a = smooth.vertices[smooth.indices[t]];
+    const Vertex& b = smooth.vertices[smooth.indices[t + 1]];
+    const Vertex& c = smooth.vertices[smooth.indices[t + 2]];
+    const glm::vec3 cross = glm::cross(b.position - a.position, c.position - a.position);
+    if (glm::dot(cross, cross) <= 0) continue;  // a sliver at a cone's tip
+    const glm::vec3 n = glm::normalize(cross);
+    for (const Vertex* v : {&a, &b, &c}) m.indices.push_back(Push(m, v->position, n, v->color));
+  }
+  return m;
+}
+
+}  // namespace mesh
+
+MeshBuilder& MeshBuilder::Add(const Mesh& part, const glm::mat4& transform) {
+  const glm::mat3 normalMatrix = glm::transpose(glm::inverse(glm::mat3(transform)));
+  const bool mirrored = glm::determinant(glm::mat3(transform)) < 0;
+  const auto base = static_cast<uint32_t>(mesh_.vertices.size());
+  for (const Vertex& v : part.vertices) {
+    const glm::vec3 n = normalMatrix * v.normal;
+    mesh_.vertices.push_back(
+        Vertex{glm::vec3(transform * glm::vec4(v.position, 1.0f)), glm::length(n) > 0 ? glm::normalize(n) : n, v.color});
+  }
+  for (size_t t = 0; t + 2 < part.indices.size(); t += 3) {
+    const uint32_t a = base + part.indices[t], b = base + part.indices[t + 1], c = base + part.indices[t + 2];
+    if (mirrored) mesh_.indices.insert(mesh_.indices.end(), {a, c, b});
+    else mesh_.indices.insert(mesh_.indices.end(), {a, b, c});
+  }
+  return *this;
+}
+
+MeshBuilder& MeshBuilder::Add(const Mesh& part, const glm::vec3& offset, const glm::vec3& eulerDegrees,
+                              const glm::vec3& scale) {
+  glm::mat4 t = glm::translate(glm::mat4(1.0f), offset) * glm::mat4_cast(EulerToQuat(eulerDegrees));
+  return Add(part, glm::scale(t, scale));
+}
+
+}  // namespace engine

@@ -1,0 +1,134 @@
+#include "host/desktop/DesktopHost.h"
+
+#include <cstdio>
+#include <exception>
+#include <memory>
+
+#include <SDL.h>
+
+#include "content/scenes/SceneCatalog.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/Screen.h"
+#include "engine/scene/Scene.h"
+#include "host/desktop/DesktopInput.h"
+#include "host/desktop/SdlWindow.h"
+
+namespace host::desktop {
+namespace {
+
+// A slow draw may cost frames their picture, never the game its frames; but after a long stall
+// (a debugger, a dragged window) the game resumes rather than racing to catch up.
+constexpr int kMaxFramesPerDraw = 8;
+constexpr Uint32 kIdleWaitMs = 1;
+
+// The picture keeps the shape the screen had at start: a resized window shows it scaled to fit,
+// with bars on the other sides.
+engine::Viewport FitPicture(glm::ivec2 picture, glm::ivec2 drawable) {
+  const float scale = std::min(static_cast<float>(drawable.x) / static_cast<float>(picture.x),
+                               static_cast<float>(drawable.y) / static_cast<float>(picture.y));
+  const int w = std::max(1, static_cast<int>(static_cast<float>(picture.x) * scale + 0.5f));
+  const int h = std::max(1, static_cast<int>(static_cast<float>(picture.y) * scale + 0.5f));
+  return {(drawable.x - w) / 2, (drawable.y - h) / 2, w, h};
+}
+
+PictureMap MapFor(const SdlWindow& window, glm::ivec2 picture, const engine::Viewport& vp) {
+  const glm::vec2 drawable(window.DrawableSize()), windowSize(window.WindowSize());
+  PictureMap m;
+  m.windowSize = windowSize;
+  m.windowToDrawable = drawable / glm::max(windowSize, glm::vec2(1.0f));
+  // The viewport counts from the bottom, window points from the top.
+  m.offset = {static_cast<float>(vp.x), drawable.y - static_cast<float>(vp.y + vp.height)};
+  m.drawableToPicture = glm::vec2(picture) / glm::vec2(static_cast<float>(vp.width), static_cast<float>(vp.height));
+  m.pictureSize = glm::vec2(picture);
+  return m;
+}
+
+int WriteShot(engine::Scene& scene, engine::Renderer& renderer, SdlWindow& window, const HostOptions& options) {
+  scene.RunFrames(options.frames > 0 ? options.frames : kShotSettleFrames);
+  const glm::ivec2 drawable = window.DrawableSize();
+  const engine::Viewport vp{0, 0, drawable.x, drawable.y};
+  renderer.DrawScene(scene, vp, drawable);
+  const engine::Pixels shot = renderer.Capture(vp);
+  std::string error;
+  if (!engine::WritePng(*options.shotPath, shot, &error)) {
+    std::fprintf(stderr, "arrowfall: %s\n", error.c_str());
+    return 1;
+  }
+  std::printf("%s frame: %d draw calls, %zu triangles, %dx%d written to %s\n", options.scene.c_str(),
+              renderer.LastFrame().drawCalls, renderer.LastFrame().triangles, shot.width, shot.height,
+              options.shotPath->c_str());
+  return 0;
+}
+
+int Loop(engine::Scene& scene, engine::Renderer& renderer, SdlWindow& window, glm::ivec2 picture, int frameLimit) {
+  DesktopInput input(scene.GetInput());
+  const double tick = 1.0 / static_cast<double>(SDL_GetPerformanceFrequency());
+  const auto now = [&] { return static_cast<double>(SDL_GetPerformanceCounter()) * tick; };
+  double last = now(), owed = 0;
+  bool paused = false;
+  for (;;) {
+    const glm::ivec2 drawable = window.DrawableSize();
+    const engine::Viewport vp = FitPicture(picture, drawable);
+    input.SetPictureMap(MapFor(window, picture, vp));
+    for (SDL_Event e; SDL_PollEvent(&e);) {
+      if (e.type == SDL_QUIT) return 0;
+      if (e.type == SDL_WINDOWEVENT) {
+        // Minimising is the pause; losing focus only lets go of what was held.
+        if (e.window.event == SDL_WINDOWEVENT_MINIMIZED) paused = true;
+        if (e.window.event == SDL_WINDOWEVENT_RESTORED || e.window.event == SDL_WINDOWEVENT_MAXIMIZED) paused = false;
+        if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) input.ReleaseEverything();
+        continue;
+      }
+      input.Handle(e);
+    }
+    const double t = now();
+    owed += t - last;
+    last = t;
+    if (paused) {
+      owed = 0;
+      SDL_WaitEventTimeout(nullptr, 100);
+      continue;
+    }
+    int frames = 0;
+    while (owed >= engine::kFrameSeconds && frames < kMaxFramesPerDraw) {
+      if (frameLimit > 0 && scene.GetTime().frameCount >= static_cast<uint64_t>(frameLimit)) return 0;
+      scene.RunFrame();
+      owed -= engine::kFrameSeconds;
+      ++frames;
+    }
+    if (frames == kMaxFramesPerDraw) owed = 0;
+    if (frames == 0) {
+      // A screen faster than 60 Hz: nothing new to show yet.
+      SDL_Delay(kIdleWaitMs);
+      continue;
+    }
+    renderer.DrawScene(scene, vp, drawable);
+    window.Swap();
+  }
+}
+
+}  // namespace
+
+int Run(const HostOptions& options) {
+  try {
+    SdlWindow window("Arrowfall", {options.width, options.height});
+    engine::Renderer renderer;
+    // The screen's shape is taken once, here. It outlives the scene, which reads it to the end.
+    engine::Screen screen;
+    screen.size = window.DrawableSize();
+    engine::Scene scene(options.seed);
+    scene.SetService<engine::Screen>(&screen);
+    if (!content::BuildScene(options.scene, scene)) {
+      std::fprintf(stderr, "arrowfall: no scene named \"%s\" (known: %s)\n", options.scene.c_str(),
+                   content::SceneNames().c_str());
+      return 2;
+    }
+    if (options.shotPath) return WriteShot(scene, renderer, window, options);
+    return Loop(scene, renderer, window, screen.size, options.frames);
+  } catch (const std::exception& e) {
+    std::fprintf(stderr, "arrowfall: %s\n", e.what());
+    return 1;
+  }
+}
+
+}  // namespace host::desktop
