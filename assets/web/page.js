@@ -129,15 +129,17 @@
         .catch((error) => fail(texts.failed + ' (' + error.message + ')'));
       return {};
     },
-    // Called by the game after its first frame and every so often after: a check that the game
-    // draws waits for these.
-    onFrames(frames) {
+    // Called by the game after its first frame and every so often after, with the fingers down and
+    // the game keys held (bits: left, right, super, back): a check of the page waits for these.
+    onFrames(frames, touches, keys) {
       if (!root.dataset.firstFrameMs) {
         root.dataset.firstFrameMs = String(Math.round(performance.now()));
         root.classList.add('started');
         setTimeout(() => loading.remove(), 400);
       }
       root.dataset.frames = String(frames);
+      root.dataset.touches = String(touches);
+      root.dataset.keys = String(keys);
     },
     showError: fail,
     onAbort: (what) => fail(texts.failed + ' (' + what + ')'),

@@ -32,7 +32,7 @@ function gzippedSize(file) {
   return zlib.gzipSync(bytes, { level: 9 }).length;
 }
 
-// Distinct colours, the brightest channel and the first pixel of a PNG, read back through the
+// Distinct colours and the brightest channel of a PNG, read back through the
 // browser's own decoder on a blank page of its own.
 async function measurePicture(browser, png) {
   const page = await browser.newPage();
@@ -50,14 +50,10 @@ async function measurePicture(browser, png) {
       colours.add((pixels[i] << 16) | (pixels[i + 1] << 8) | pixels[i + 2]);
       brightest = Math.max(brightest, pixels[i], pixels[i + 1], pixels[i + 2]);
     }
-    return { colours: colours.size, brightest, first: [pixels[0], pixels[1], pixels[2]] };
+    return { colours: colours.size, brightest };
   }, 'data:image/png;base64,' + png.toString('base64'));
   await page.close();
   return result;
-}
-
-async function pixelAt(browser, page, x, y) {
-  return (await measurePicture(browser, await page.screenshot({ clip: { x, y, width: 1, height: 1 } }))).first;
 }
 
 // Waits until the game has drawn `frames` more frames (it reports every few dozen).
@@ -67,26 +63,26 @@ async function waitForFrames(page, frames) {
                              { timeout: kTimeoutMs });
 }
 
-// The host at work: a held mouse button is a finger on the canvas, a held run key lights its half,
-// and a new window size gives the canvas a new drawing buffer.
-async function interactionProblems(browser, page, view) {
+// The host at work, read from what the game reports rather than from its picture: a held mouse
+// button is a finger, a held run key is held in the game, and a new window size gives the canvas a
+// new drawing buffer.
+async function interactionProblems(page, view) {
   const problems = [];
-  const finger = { x: Math.round(view.width * 0.25), y: Math.round(view.height * 0.8) };
-  const before = await pixelAt(browser, page, finger.x, finger.y);
-  await page.mouse.move(finger.x, finger.y);
+  const reported = (name) => page.evaluate((key) => Number(document.documentElement.dataset[key]), name);
+  await page.mouse.move(Math.round(view.width * 0.25), Math.round(view.height * 0.8));
   await page.mouse.down();
   await waitForFrames(page, 30);
-  const pressed = await pixelAt(browser, page, finger.x, finger.y);
+  const touches = await reported('touches');
   await page.mouse.up();
-  if (Math.min(...pressed) < 200) problems.push(`no finger drawn under the mouse (${before} -> ${pressed})`);
+  await waitForFrames(page, 30);
+  if (touches !== 1) problems.push(`a held mouse button is ${touches} fingers in the game`);
+  if (await reported('touches') !== 0) problems.push('the finger stays down after the mouse button is let go');
 
-  const corner = { x: 20, y: Math.round(view.height / 2) };
-  const resting = await pixelAt(browser, page, corner.x, corner.y);
   await page.keyboard.down('ArrowLeft');
   await waitForFrames(page, 30);
-  const running = await pixelAt(browser, page, corner.x, corner.y);
+  const keys = await reported('keys');
   await page.keyboard.up('ArrowLeft');
-  if (running[0] <= resting[0]) problems.push(`the left key did not reach the game (${resting} -> ${running})`);
+  if (keys !== 1) problems.push(`holding the left key, the game holds keys ${keys}`);
 
   await page.setViewportSize({ width: 1000, height: 600 });
   await waitForFrames(page, 30);
@@ -152,7 +148,7 @@ async function main() {
       }
       console.log(`${view.name} ${view.width}x${view.height}: first frame ${firstFrameMs} ms after load, ` +
                   `${picture.colours} colours, ${shotPath}`);
-      if (view.judged) problems.push(...await interactionProblems(browser, page, view));
+      if (view.judged) problems.push(...await interactionProblems(page, view));
       for (const problem of problems) failures.push(`${view.name}: ${problem}`);
       await page.close();
     }

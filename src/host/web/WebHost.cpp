@@ -15,9 +15,24 @@ WebHost* g_host = nullptr;  // the main loop's callback takes no argument
 
 }  // namespace
 
-EM_JS(void, arrowfall_report_frames, (long frames), {
-  if (Module.onFrames) Module.onFrames(frames);
+// With the count go the fingers down and the game keys held, so that a check of the page can see
+// its touches and keys reach the game whatever the game draws.
+EM_JS(void, arrowfall_report_frames, (long frames, int touches, int keys), {
+  if (Module.onFrames) Module.onFrames(frames, touches, keys);
 });
+
+namespace {
+
+int HeldGameKeys(const engine::Input& input) {
+  using engine::Key;
+  const bool held[] = {input.KeyHeld(Key::Left) || input.KeyHeld(Key::A), input.KeyHeld(Key::Right) || input.KeyHeld(Key::D),
+                       input.KeyHeld(Key::Space), input.KeyHeld(Key::Back)};
+  int bits = 0;
+  for (int i = 0; i < 4; ++i) bits |= held[i] ? 1 << i : 0;
+  return bits;
+}
+
+}  // namespace
 
 WebHost::WebHost(const LaunchOptions& options, EMSCRIPTEN_WEBGL_CONTEXT_HANDLE context)
     : context_(context), files_(kResourceRoots, kDataDir), device_(options.language), platform_{&clock_, &files_, &device_} {
@@ -86,7 +101,9 @@ bool WebHost::FitCanvas() {
 }
 
 void WebHost::ReportFrames() {
-  if (drawnFrames_ == 1 || drawnFrames_ % kReportEveryFrames == 0) arrowfall_report_frames(drawnFrames_);
+  if (drawnFrames_ != 1 && drawnFrames_ % kReportEveryFrames != 0) return;
+  engine::Input& input = scene_.GetInput();
+  arrowfall_report_frames(drawnFrames_, input.TouchCount(), HeldGameKeys(input));
 }
 
 }  // namespace host::web
