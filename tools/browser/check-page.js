@@ -103,7 +103,7 @@ async function layoutProblems(page, view) {
     const button = document.getElementById('fullscreen').getBoundingClientRect();
     const layoutPixel = Math.min(innerWidth / 1334, innerHeight / 750);
     if (Math.min(button.width, button.height) < tap * layoutPixel - 0.5) problems.push(`the fullscreen button is ${button.width} px`);
-    if (innerWidth - button.right > button.width || button.top > button.height) problems.push('the fullscreen button is not in its corner');
+    if (button.left > button.width || innerHeight - button.bottom > button.height) problems.push('the fullscreen button is not in its corner');
     const hint = getComputedStyle(document.getElementById('rotate')).display !== 'none';
     if (hint !== upright) problems.push(upright ? 'no hint to turn the phone' : 'the turn hint shows sideways');
     return problems;

@@ -21,7 +21,7 @@ EM_BOOL OnTouch(int type, const EmscriptenTouchEvent* event, void* data) {
     const EmscriptenTouchPoint& point = event->touches[i];
     if (!point.isChanged) continue;
     const int finger = static_cast<int>(point.identifier);
-    const glm::vec2 at = host.ToBufferPixels(point.targetX, point.targetY);
+    const glm::vec2 at = host.ToPicturePixels(point.targetX, point.targetY);
     switch (type) {
       case EMSCRIPTEN_EVENT_TOUCHSTART: input.TouchDown(finger, at); break;
       case EMSCRIPTEN_EVENT_TOUCHMOVE: input.TouchMove(finger, at); break;
@@ -35,7 +35,7 @@ EM_BOOL OnTouch(int type, const EmscriptenTouchEvent* event, void* data) {
 EM_BOOL OnMouse(int type, const EmscriptenMouseEvent* event, void* data) {
   WebHost& host = HostOf(data);
   engine::Input& input = host.GetInput();
-  const glm::vec2 at = host.ToBufferPixels(event->targetX, event->targetY);
+  const glm::vec2 at = host.ToPicturePixels(event->targetX, event->targetY);
   const bool mainHeld = (event->buttons & 1) != 0;
   switch (type) {
     case EMSCRIPTEN_EVENT_MOUSEDOWN:

@@ -2,7 +2,9 @@
 
 #include <emscripten.h>
 
-#include "host/web/ProofDrawer.h"
+#include <utility>
+
+#include "host/common/PictureFit.h"
 
 namespace host::web {
 namespace {
@@ -12,16 +14,6 @@ namespace {
 constexpr long kReportEveryFrames = 30;
 
 WebHost* g_host = nullptr;  // the main loop's callback takes no argument
-
-}  // namespace
-
-// With the count go the fingers down and the game keys held, so that a check of the page can see
-// its touches and keys reach the game whatever the game draws.
-EM_JS(void, arrowfall_report_frames, (long frames, int touches, int keys), {
-  if (Module.onFrames) Module.onFrames(frames, touches, keys);
-});
-
-namespace {
 
 int HeldGameKeys(const engine::Input& input) {
   using engine::Key;
@@ -34,20 +26,32 @@ int HeldGameKeys(const engine::Input& input) {
 
 }  // namespace
 
+// With the count go the fingers down and the game keys held, so that a check of the page can see
+// its touches and keys reach the game whatever the game draws.
+EM_JS(void, arrowfall_report_frames, (long frames, int touches, int keys), {
+  if (Module.onFrames) Module.onFrames(frames, touches, keys);
+});
+
+// The screen's shape is taken once, at start, as on the desktop: a later resize scales the picture.
+// A phone that starts upright is about to be turned, so the picture takes its sideways shape.
 WebHost::WebHost(const LaunchOptions& options, EMSCRIPTEN_WEBGL_CONTEXT_HANDLE context)
-    : context_(context), files_(kResourceRoots, kDataDir), device_(options.language), platform_{&clock_, &files_, &device_} {
+    : context_(context), files_(kResourceRoots, kDataDir), device_(options.language),
+      platform_{&clock_, &files_, &device_} {
   emscripten_webgl_make_context_current(context_);
+  FitCanvas();
+  screen_.size = {buffer_.width, buffer_.height};
+  if (screen_.size.y > screen_.size.x) std::swap(screen_.size.x, screen_.size.y);
+  viewport_ = FitPicture(screen_.size, {buffer_.width, buffer_.height});
+  renderer_ = std::make_unique<engine::Renderer>();
+  scene_.SetService<engine::Screen>(&screen_);
   scene_.SetService<engine::Clock>(&clock_);
   scene_.SetService<engine::FileSystem>(&files_);
   scene_.SetService<engine::Device>(&device_);
-  // The game's renderer takes this place once it is there.
-  drawer_ = std::make_unique<ProofDrawer>();
-  FitCanvas();
 }
 
 WebHost::~WebHost() {
   if (g_host == this) g_host = nullptr;
-  drawer_.reset();
+  renderer_.reset();
   emscripten_webgl_destroy_context(context_);
 }
 
@@ -65,7 +69,7 @@ void WebHost::Tick() {
   // new size has just cleared it.
   if (frames == 0 && !resized) return;
   scene_.RunFrames(frames);
-  drawer_->Draw(scene_);
+  renderer_->DrawScene(scene_, viewport_, {buffer_.width, buffer_.height});
   ++drawnFrames_;
   ReportFrames();
 }
@@ -79,10 +83,11 @@ void WebHost::SetHidden(bool hidden) {
   pacer_.Reset();
 }
 
-glm::vec2 WebHost::ToBufferPixels(double cssX, double cssY) const {
+glm::vec2 WebHost::ToPicturePixels(double cssX, double cssY) const {
   const double sx = cssWidth_ > 0 ? buffer_.width / cssWidth_ : 1.0;
   const double sy = cssHeight_ > 0 ? buffer_.height / cssHeight_ : 1.0;
-  return {static_cast<float>(cssX * sx), static_cast<float>(cssY * sy)};
+  const glm::vec2 bufferPoint(static_cast<float>(cssX * sx), static_cast<float>(cssY * sy));
+  return DrawableToPicture(bufferPoint, screen_.size, {buffer_.width, buffer_.height}, viewport_);
 }
 
 // Checked every refresh rather than on resize events alone: rotation, fullscreen, browser zoom and a
@@ -96,7 +101,7 @@ bool WebHost::FitCanvas() {
   if (buffer == buffer_) return false;
   buffer_ = buffer;
   emscripten_set_canvas_element_size(kCanvas, buffer.width, buffer.height);
-  drawer_->Resize(buffer);
+  viewport_ = FitPicture(screen_.size, {buffer.width, buffer.height});
   return true;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
-// The browser host: owns the WebGL 2 canvas, the scene and its frame loop. The browser calls Tick()
-// once a display refresh; the host runs as many 60 Hz logic frames as are due and draws once.
+// The browser host: owns the WebGL 2 canvas, the scene, its renderer and its frame loop. The browser
+// calls Tick() once a display refresh; the host runs as many 60 Hz logic frames as are due and draws
+// once.
 #include <emscripten/html5.h>
 
 #include <memory>
@@ -8,9 +9,10 @@
 #include "engine/host/FolderFiles.h"
 #include "engine/host/FramePacer.h"
 #include "engine/host/Platform.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/Screen.h"
 #include "engine/scene/Scene.h"
 #include "host/web/CanvasSize.h"
-#include "host/web/FrameDrawer.h"
 #include "host/web/LaunchOptions.h"
 #include "host/web/WebPlatform.h"
 
@@ -21,6 +23,7 @@ inline constexpr const char* kCanvas = "#canvas";
 
 class WebHost {
  public:
+  // Needs the context current for its whole life (the renderer's GL objects belong to it).
   WebHost(const LaunchOptions& options, EMSCRIPTEN_WEBGL_CONTEXT_HANDLE context);
   ~WebHost();
   WebHost(const WebHost&) = delete;
@@ -32,8 +35,8 @@ class WebHost {
 
   // ---- from the page's events
   engine::Input& GetInput() { return scene_.GetInput(); }
-  // A point on the canvas in CSS pixels, in the drawing buffer's pixels.
-  glm::vec2 ToBufferPixels(double cssX, double cssY) const;
+  // A point on the canvas in CSS pixels, in the picture's pixels (what the game reads touches in).
+  glm::vec2 ToPicturePixels(double cssX, double cssY) const;
   void SetHidden(bool hidden);
 
   engine::Scene& GetScene() { return scene_; }
@@ -48,10 +51,12 @@ class WebHost {
   engine::FolderFiles files_;
   WebDevice device_;
   engine::Platform platform_;
+  engine::Screen screen_;  // outlives the scene, which reads it to the end
+  std::unique_ptr<engine::Renderer> renderer_;
   engine::Scene scene_;
   engine::FramePacer pacer_;
-  std::unique_ptr<FrameDrawer> drawer_;
   PixelSize buffer_;
+  engine::Viewport viewport_;
   double cssWidth_ = 0, cssHeight_ = 0;
   bool hidden_ = false;
   long drawnFrames_ = 0;

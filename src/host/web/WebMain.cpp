@@ -5,8 +5,10 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
+#include "content/scenes/SceneCatalog.h"
 #include "engine/core/Log.h"
 #include "engine/store/BrowserStorage.h"
 #include "host/web/LaunchOptions.h"
@@ -14,6 +16,9 @@
 #include "host/web/WebHost.h"
 
 namespace {
+
+// Until the game has screens of its own, the page opens the stage.
+constexpr std::string_view kFirstScene = "stage";
 
 std::unique_ptr<host::web::WebHost> g_host;
 
@@ -40,7 +45,6 @@ EMSCRIPTEN_WEBGL_CONTEXT_HANDLE CreateContext() {
 int main(int argc, char** argv) {
   const host::web::ParsedOptions parsed = host::web::ParseLaunchOptions(std::vector<std::string>(argv + 1, argv + argc));
   for (const std::string& problem : parsed.problems) engine::log::Warning(problem);
-  if (!parsed.options.scene.empty()) engine::log::Info("start scene: " + parsed.options.scene);
 
   const EMSCRIPTEN_WEBGL_CONTEXT_HANDLE context = CreateContext();
   if (context <= 0) {
@@ -48,6 +52,12 @@ int main(int argc, char** argv) {
     return 1;
   }
   g_host = std::make_unique<host::web::WebHost>(parsed.options, context);
+  const std::string scene = parsed.options.scene.empty() ? std::string(kFirstScene) : parsed.options.scene;
+  if (!content::BuildScene(scene, g_host->GetScene())) {
+    const std::string message = "There is no scene named \"" + scene + "\" (known: " + content::SceneNames() + ").";
+    arrowfall_show_error(message.c_str());
+    return 2;
+  }
   host::web::ListenToPage(*g_host);
   // The save store, once the game opens one, writes back with store.SetAfterCommit(engine::SyncBrowserStorage).
   engine::MountBrowserStorage(host::web::kDataDir, [](void*) { g_host->Start(); }, nullptr);

@@ -15,7 +15,7 @@ foreach(rule ${WEB_RULE_SOURCES})
 endforeach()
 
 add_executable(arrowfall ${WEB_HOST_SOURCES})
-target_link_libraries(arrowfall PRIVATE web_host_rules engine)
+target_link_libraries(arrowfall PRIVATE web_host_rules host content)
 set_target_properties(arrowfall PROPERTIES RUNTIME_OUTPUT_DIRECTORY "${ARROWFALL_SITE_DIR}")
 target_link_options(arrowfall PRIVATE
   -sENVIRONMENT=web
