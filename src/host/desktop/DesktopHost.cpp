@@ -10,6 +10,7 @@
 #include "engine/render/Renderer.h"
 #include "engine/render/Screen.h"
 #include "engine/scene/Scene.h"
+#include "host/common/PictureFit.h"
 #include "host/desktop/DesktopInput.h"
 #include "host/desktop/SdlWindow.h"
 
@@ -20,16 +21,6 @@ namespace {
 // (a debugger, a dragged window) the game resumes rather than racing to catch up.
 constexpr int kMaxFramesPerDraw = 8;
 constexpr Uint32 kIdleWaitMs = 1;
-
-// The picture keeps the shape the screen had at start: a resized window shows it scaled to fit,
-// with bars on the other sides.
-engine::Viewport FitPicture(glm::ivec2 picture, glm::ivec2 drawable) {
-  const float scale = std::min(static_cast<float>(drawable.x) / static_cast<float>(picture.x),
-                               static_cast<float>(drawable.y) / static_cast<float>(picture.y));
-  const int w = std::max(1, static_cast<int>(static_cast<float>(picture.x) * scale + 0.5f));
-  const int h = std::max(1, static_cast<int>(static_cast<float>(picture.y) * scale + 0.5f));
-  return {(drawable.x - w) / 2, (drawable.y - h) / 2, w, h};
-}
 
 PictureMap MapFor(const SdlWindow& window, glm::ivec2 picture, const engine::Viewport& vp) {
   const glm::vec2 drawable(window.DrawableSize()), windowSize(window.WindowSize());

@@ -1,0 +1,152 @@
+// The page around the game: downloads it with a loading bar, passes the address's options to it,
+// offers fullscreen, and wakes the game's sound on the first touch.
+'use strict';
+
+(function () {
+  const root = document.documentElement;
+  const query = new URLSearchParams(location.search);
+  const japanese = (query.get('lang') || navigator.language || '').toLowerCase().startsWith('ja');
+  const texts = japanese
+    ? { loading: '読み込み中…', rotate: '横向きにしてください', failed: '読み込めませんでした。再読み込みしてください。',
+        fullscreen: '全画面' }
+    : { loading: 'Loading…', rotate: 'Turn your phone sideways to play', failed: 'The game could not be loaded. Please reload.',
+        fullscreen: 'Fullscreen' };
+  root.lang = japanese ? 'ja' : 'en';
+
+  const loading = document.getElementById('loading');
+  const fill = loading.querySelector('.fill');
+  const status = loading.querySelector('.status');
+  const button = document.getElementById('fullscreen');
+  document.querySelector('#rotate .text').textContent = texts.rotate;
+  button.setAttribute('aria-label', texts.fullscreen);
+  status.textContent = texts.loading;
+  if (query.get('shot') === '1') root.classList.add('shot');
+
+  function fail(message) {
+    root.classList.add('failed');
+    status.textContent = message;
+    console.error(message);
+  }
+
+  // ---- sound: browsers keep audio silent until the page is touched, so every audio context the game
+  // makes is remembered and resumed on the first touch, click or key (a touch's end, for iOS).
+  const audioContexts = [];
+  for (const name of ['AudioContext', 'webkitAudioContext']) {
+    const Original = window[name];
+    if (!Original) continue;
+    window[name] = class extends Original {
+      constructor(...args) { super(...args); audioContexts.push(this); }
+    };
+  }
+  function wakeSound() {
+    for (const context of audioContexts) {
+      if (context.state !== 'running') context.resume().catch(() => {});
+    }
+  }
+  for (const type of ['pointerdown', 'touchend', 'keydown', 'click']) {
+    window.addEventListener(type, wakeSound, { capture: true, passive: true });
+  }
+
+  // ---- fullscreen, locked sideways where the browser allows it
+  const canFullscreen = document.fullscreenEnabled || document.webkitFullscreenEnabled;
+  if (!canFullscreen) root.classList.add('no-fullscreen');
+  button.addEventListener('click', async () => {
+    try {
+      if (document.fullscreenElement || document.webkitFullscreenElement) {
+        await (document.exitFullscreen || document.webkitExitFullscreen).call(document);
+        return;
+      }
+      const request = root.requestFullscreen || root.webkitRequestFullscreen;
+      await request.call(root, { navigationUI: 'hide' });
+      if (screen.orientation && screen.orientation.lock) await screen.orientation.lock('landscape').catch(() => {});
+    } catch (error) {
+      console.warn('fullscreen: ' + error);
+    }
+    document.getElementById('canvas').focus();
+  });
+  for (const type of ['fullscreenchange', 'webkitfullscreenchange']) {
+    document.addEventListener(type, () => {
+      root.classList.toggle('fullscreen', !!(document.fullscreenElement || document.webkitFullscreenElement));
+    });
+  }
+
+  // ---- download with progress: the game's code and its data together fill one bar
+  const files = { wasm: 'arrowfall.wasm', data: 'arrowfall.data' };
+  const progress = { wasm: [0, 0], data: [0, 0] };  // [received, expected] bytes
+  function showProgress() {
+    let received = 0, expected = 0;
+    for (const [got, total] of Object.values(progress)) { received += got; expected += Math.max(total, got); }
+    const percent = expected > 0 ? Math.min(100, Math.round(received * 100 / expected)) : 0;
+    fill.style.width = percent + '%';
+    loading.setAttribute('aria-valuenow', String(percent));
+    status.textContent = texts.loading + (expected > 0 ? ' ' + percent + '%' : '');
+  }
+
+  // A response whose body reports its bytes as they arrive, still readable as a stream.
+  async function download(kind) {
+    const response = await fetch(files[kind]);
+    if (!response.ok) throw new Error(files[kind] + ': ' + response.status + ' ' + response.statusText);
+    progress[kind][1] = Number(response.headers.get('Content-Length')) || 0;
+    if (!response.body) return response;
+    const counted = response.body.pipeThrough(new TransformStream({
+      transform(chunk, controller) { progress[kind][0] += chunk.byteLength; showProgress(); controller.enqueue(chunk); },
+    }));
+    return new Response(counted, { headers: response.headers });
+  }
+
+  const wasm = download('wasm');
+  const data = download('data').then((response) => response.arrayBuffer());
+
+  function addScript(source) {
+    return new Promise((resolve, reject) => {
+      const script = document.createElement('script');
+      script.src = source;
+      script.onload = resolve;
+      script.onerror = () => reject(new Error(source + ' did not load'));
+      document.body.appendChild(script);
+    });
+  }
+
+  // ---- the game's module: the address's options become its command line
+  const args = [];
+  if (query.get('scene')) args.push('--scene', query.get('scene'));
+  if (query.get('lang')) args.push('--lang', query.get('lang'));
+  if (query.get('shot') === '1') args.push('--shot');
+
+  let dataBytes = null;
+  window.Module = {
+    arguments: args,
+    canvas: document.getElementById('canvas'),
+    print: (text) => console.log(text),
+    printErr: (text) => console.warn(text),
+    // The data package asks for its bytes here instead of downloading them a second time.
+    getPreloadedPackage: (name, size) => dataBytes,
+    instantiateWasm(imports, ready) {
+      wasm.then((response) => WebAssembly.instantiateStreaming
+        ? WebAssembly.instantiateStreaming(response, imports)
+        : response.arrayBuffer().then((bytes) => WebAssembly.instantiate(bytes, imports)))
+        .then((result) => ready(result.instance, result.module))
+        .catch((error) => fail(texts.failed + ' (' + error.message + ')'));
+      return {};
+    },
+    // Called by the game after its first frame and every so often after, with the fingers down and
+    // the game keys held (bits: left, right, super, back): a check of the page waits for these.
+    onFrames(frames, touches, keys) {
+      if (!root.dataset.firstFrameMs) {
+        root.dataset.firstFrameMs = String(Math.round(performance.now()));
+        root.classList.add('started');
+        setTimeout(() => loading.remove(), 400);
+      }
+      root.dataset.frames = String(frames);
+      root.dataset.touches = String(touches);
+      root.dataset.keys = String(keys);
+    },
+    showError: fail,
+    onAbort: (what) => fail(texts.failed + ' (' + what + ')'),
+  };
+
+  data.then((bytes) => { dataBytes = bytes; })
+    .then(() => addScript('arrowfall-data.js'))
+    .then(() => addScript('arrowfall.js'))
+    .catch((error) => fail(texts.failed + ' (' + error.message + ')'));
+})();

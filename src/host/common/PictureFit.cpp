@@ -1,0 +1,22 @@
+#include "host/common/PictureFit.h"
+
+#include <algorithm>
+
+namespace host {
+
+engine::Viewport FitPicture(glm::ivec2 picture, glm::ivec2 drawable) {
+  const float scale = std::min(static_cast<float>(drawable.x) / static_cast<float>(picture.x),
+                               static_cast<float>(drawable.y) / static_cast<float>(picture.y));
+  const int w = std::max(1, static_cast<int>(static_cast<float>(picture.x) * scale + 0.5f));
+  const int h = std::max(1, static_cast<int>(static_cast<float>(picture.y) * scale + 0.5f));
+  return {(drawable.x - w) / 2, (drawable.y - h) / 2, w, h};
+}
+
+glm::vec2 DrawableToPicture(glm::vec2 point, glm::ivec2 picture, glm::ivec2 drawable, const engine::Viewport& viewport) {
+  // The viewport counts from the bottom, points from the top.
+  const glm::vec2 topLeft(static_cast<float>(viewport.x), static_cast<float>(drawable.y - (viewport.y + viewport.height)));
+  const glm::vec2 size(static_cast<float>(std::max(1, viewport.width)), static_cast<float>(std::max(1, viewport.height)));
+  return (point - topLeft) * glm::vec2(picture) / size;
+}
+
+}  // namespace host

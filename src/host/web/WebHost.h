@@ -1,0 +1,65 @@
+#pragma once
+// The browser host: owns the WebGL 2 canvas, the scene, its renderer and its frame loop. The browser
+// calls Tick() once a display refresh; the host runs as many 60 Hz logic frames as are due and draws
+// once.
+#include <emscripten/html5.h>
+
+#include <memory>
+
+#include "engine/host/FolderFiles.h"
+#include "engine/host/FramePacer.h"
+#include "engine/host/Platform.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/Screen.h"
+#include "engine/scene/Scene.h"
+#include "host/web/CanvasSize.h"
+#include "host/web/LaunchOptions.h"
+#include "host/web/WebPlatform.h"
+
+namespace host::web {
+
+// The page's canvas, as html5.h names elements.
+inline constexpr const char* kCanvas = "#canvas";
+
+class WebHost {
+ public:
+  // Needs the context current for its whole life (the renderer's GL objects belong to it).
+  WebHost(const LaunchOptions& options, EMSCRIPTEN_WEBGL_CONTEXT_HANDLE context);
+  ~WebHost();
+  WebHost(const WebHost&) = delete;
+  WebHost& operator=(const WebHost&) = delete;
+
+  // Starts the frame loop at the display's rate. Returns at once.
+  void Start();
+  void Tick();
+
+  // ---- from the page's events
+  engine::Input& GetInput() { return scene_.GetInput(); }
+  // A point on the canvas in CSS pixels, in the picture's pixels (what the game reads touches in).
+  glm::vec2 ToPicturePixels(double cssX, double cssY) const;
+  void SetHidden(bool hidden);
+
+  engine::Scene& GetScene() { return scene_; }
+  engine::Platform& GetPlatform() { return platform_; }
+
+ private:
+  bool FitCanvas();  // true when the drawing buffer changed size
+  void ReportFrames();
+
+  EMSCRIPTEN_WEBGL_CONTEXT_HANDLE context_;
+  WebClock clock_;
+  engine::FolderFiles files_;
+  WebDevice device_;
+  engine::Platform platform_;
+  engine::Screen screen_;  // outlives the scene, which reads it to the end
+  std::unique_ptr<engine::Renderer> renderer_;
+  engine::Scene scene_;
+  engine::FramePacer pacer_;
+  PixelSize buffer_;
+  engine::Viewport viewport_;
+  double cssWidth_ = 0, cssHeight_ = 0;
+  bool hidden_ = false;
+  long drawnFrames_ = 0;
+};
+
+}  // namespace host::web

@@ -1,0 +1,56 @@
+#include "host/web/WebPlatform.h"
+
+#include <emscripten.h>
+
+#include <cstdlib>
+#include <ctime>
+
+#include "host/web/LaunchOptions.h"
+
+namespace host::web {
+namespace {
+
+constexpr int kVibrateMilliseconds = 40;
+
+}  // namespace
+
+EM_JS(char*, arrowfall_browser_language, (), {
+  const tag = (navigator.languages && navigator.languages[0]) || navigator.language || "";
+  return stringToNewUTF8(tag);
+});
+
+EM_JS(void, arrowfall_vibrate, (int milliseconds), {
+  if (navigator.vibrate) navigator.vibrate(milliseconds);
+});
+
+EM_JS(int, arrowfall_online, (), { return navigator.onLine === false ? 0 : 1; });
+
+EM_JS(void, arrowfall_open_url, (const char* url), {
+  window.open(UTF8ToString(url), "_blank", "noopener");
+});
+
+double WebClock::MonotonicSeconds() { return emscripten_get_now() / 1000.0; }
+
+engine::DateTime WebClock::Now() {
+  // The C library reads the browser's clock and time zone here.
+  const std::time_t now = std::time(nullptr);
+  std::tm local{};
+  localtime_r(&now, &local);
+  return {local.tm_year + 1900, local.tm_mon + 1, local.tm_mday, local.tm_hour, local.tm_min, local.tm_sec};
+}
+
+engine::Language WebDevice::SystemLanguage() {
+  if (forced_) return *forced_;
+  char* tag = arrowfall_browser_language();
+  const engine::Language language = LanguageFromTag(tag);
+  free(tag);
+  return language;
+}
+
+void WebDevice::Vibrate() { arrowfall_vibrate(kVibrateMilliseconds); }
+
+bool WebDevice::NetworkReachable() { return arrowfall_online() != 0; }
+
+void WebDevice::OpenUrl(const std::string& url) { arrowfall_open_url(url.c_str()); }
+
+}  // namespace host::web

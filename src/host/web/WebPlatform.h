@@ -1,0 +1,37 @@
+#pragma once
+// The engine's view of the browser: its clock, the device's language, and where the page's file
+// system holds the downloaded resources and the player's data (kept in the page's storage by
+// engine/store/BrowserStorage).
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/host/Platform.h"
+
+namespace host::web {
+
+// The data package mounts the same two resource roots as a desktop build reads, in the same order:
+// files built from the assets, then the asset sources the game reads as they are (the tables).
+inline const std::vector<std::string> kResourceRoots{"/resources/built", "/resources/source"};
+inline constexpr const char* kDataDir = "/data";
+
+class WebClock final : public engine::Clock {
+ public:
+  double MonotonicSeconds() override;
+  engine::DateTime Now() override;  // the browser's local time
+};
+
+class WebDevice final : public engine::Device {
+ public:
+  // The language asked for on the address (?lang=), else the browser's.
+  explicit WebDevice(std::optional<engine::Language> forced) : forced_(forced) {}
+  engine::Language SystemLanguage() override;
+  void Vibrate() override;
+  bool NetworkReachable() override;
+  void OpenUrl(const std::string& url) override;
+
+ private:
+  std::optional<engine::Language> forced_;
+};
+
+}  // namespace host::web

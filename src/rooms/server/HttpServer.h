@@ -1,0 +1,37 @@
+#pragma once
+// The game's one server process: the browser build over HTTP and, on the same port, the room
+// service's WebSocket endpoint. Single-threaded: every connection is a coroutine on one event loop.
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <string>
+
+namespace rooms::server {
+
+struct HttpServerOptions {
+  std::filesystem::path root;          // the folder served over HTTP
+  std::string bindAddress = "0.0.0.0";  // all interfaces, so a phone on the same network can connect
+  uint16_t port = 8080;                 // 0 picks a free one
+  bool stopOnSignals = false;           // end Run() on SIGINT and SIGTERM
+};
+
+class HttpServer {
+ public:
+  // Binds at once; throws std::runtime_error saying what went wrong (port taken, no such folder).
+  explicit HttpServer(HttpServerOptions options);
+  ~HttpServer();
+  HttpServer(const HttpServer&) = delete;
+  HttpServer& operator=(const HttpServer&) = delete;
+
+  uint16_t Port() const;
+  // Serves until Stop() (or a signal, when asked for).
+  void Run();
+  // Safe from any thread.
+  void Stop();
+
+ private:
+  struct Impl;
+  std::unique_ptr<Impl> impl_;
+};
+
+}  // namespace rooms::server

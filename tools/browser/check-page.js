@@ -1,0 +1,174 @@
+// Opens the browser build in headless Chromium and fails unless it draws.
+//   node check-page.js URL SITE_DIR OUT_DIR
+// Waits for the game's first frames, takes screenshots (landscape, a phone sideways, a phone
+// upright), checks the pictures and the page's layout, and prints the time to the first frame and
+// the size of the download.
+'use strict';
+
+const { execSync } = require('child_process');
+const fs = require('fs');
+const path = require('path');
+const zlib = require('zlib');
+const { chromium } = require('playwright-core');
+
+const [url, siteDir, outDir] = process.argv.slice(2);
+if (!url || !siteDir || !outDir) {
+  console.error('usage: node check-page.js URL SITE_DIR OUT_DIR');
+  process.exit(2);
+}
+
+const kFramesToWait = 60;       // a second of play: the loop runs, not just one frame
+const kTimeoutMs = 30000;
+const kMinColours = 6;          // a real picture has the backdrop, the stream, the marker, their edges
+const kTapPixels = 72;          // the smallest tappable size on the 1334 x 750 layout
+const views = [
+  { name: 'landscape', width: 1334, height: 750, judged: true },
+  { name: 'phone-sideways', width: 844, height: 390 },
+  { name: 'phone-upright', width: 390, height: 844 },
+];
+
+function gzippedSize(file) {
+  const bytes = fs.readFileSync(path.join(siteDir, file));
+  return zlib.gzipSync(bytes, { level: 9 }).length;
+}
+
+// Distinct colours and the brightest channel of a PNG, read back through the
+// browser's own decoder on a blank page of its own.
+async function measurePicture(browser, png) {
+  const page = await browser.newPage();
+  const result = await page.evaluate(async (dataUrl) => {
+    const image = new Image();
+    image.src = dataUrl;
+    await image.decode();
+    const canvas = new OffscreenCanvas(image.width, image.height);
+    const context = canvas.getContext('2d');
+    context.drawImage(image, 0, 0);
+    const pixels = context.getImageData(0, 0, image.width, image.height).data;
+    const colours = new Set();
+    let brightest = 0;
+    for (let i = 0; i < pixels.length; i += 4) {
+      colours.add((pixels[i] << 16) | (pixels[i + 1] << 8) | pixels[i + 2]);
+      brightest = Math.max(brightest, pixels[i], pixels[i + 1], pixels[i + 2]);
+    }
+    return { colours: colours.size, brightest };
+  }, 'data:image/png;base64,' + png.toString('base64'));
+  await page.close();
+  return result;
+}
+
+// Waits until the game has drawn `frames` more frames (it reports every few dozen).
+async function waitForFrames(page, frames) {
+  const now = await page.evaluate(() => Number(document.documentElement.dataset.frames));
+  await page.waitForFunction((target) => Number(document.documentElement.dataset.frames) >= target, now + frames,
+                             { timeout: kTimeoutMs });
+}
+
+// The host at work, read from what the game reports rather than from its picture: a held mouse
+// button is a finger, a held run key is held in the game, and a new window size gives the canvas a
+// new drawing buffer.
+async function interactionProblems(page, view) {
+  const problems = [];
+  const reported = (name) => page.evaluate((key) => Number(document.documentElement.dataset[key]), name);
+  await page.mouse.move(Math.round(view.width * 0.25), Math.round(view.height * 0.8));
+  await page.mouse.down();
+  await waitForFrames(page, 30);
+  const touches = await reported('touches');
+  await page.mouse.up();
+  await waitForFrames(page, 30);
+  if (touches !== 1) problems.push(`a held mouse button is ${touches} fingers in the game`);
+  if (await reported('touches') !== 0) problems.push('the finger stays down after the mouse button is let go');
+
+  await page.keyboard.down('ArrowLeft');
+  await waitForFrames(page, 30);
+  const keys = await reported('keys');
+  await page.keyboard.up('ArrowLeft');
+  if (keys !== 1) problems.push(`holding the left key, the game holds keys ${keys}`);
+
+  await page.setViewportSize({ width: 1000, height: 600 });
+  await waitForFrames(page, 30);
+  const buffer = await page.evaluate(() => [document.getElementById('canvas').width, document.getElementById('canvas').height]);
+  if (buffer[0] !== 1000 || buffer[1] !== 600) problems.push(`after a resize the canvas draws at ${buffer.join('x')}`);
+  return problems;
+}
+
+// What a player would see wrong with the page itself: scroll bars, a button too small or out of its
+// corner, or no hint to turn the phone.
+async function layoutProblems(page, view) {
+  return page.evaluate(({ tap, upright }) => {
+    const problems = [];
+    const root = document.documentElement;
+    if (root.scrollWidth > innerWidth || root.scrollHeight > innerHeight) problems.push('the page scrolls');
+    const canvas = document.getElementById('canvas').getBoundingClientRect();
+    if (canvas.width !== innerWidth || canvas.height !== innerHeight) problems.push('the canvas does not fill the window');
+    const button = document.getElementById('fullscreen').getBoundingClientRect();
+    const layoutPixel = Math.min(innerWidth / 1334, innerHeight / 750);
+    if (Math.min(button.width, button.height) < tap * layoutPixel - 0.5) problems.push(`the fullscreen button is ${button.width} px`);
+    if (button.left > button.width || innerHeight - button.bottom > button.height) problems.push('the fullscreen button is not in its corner');
+    const hint = getComputedStyle(document.getElementById('rotate')).display !== 'none';
+    if (hint !== upright) problems.push(upright ? 'no hint to turn the phone' : 'the turn hint shows sideways');
+    return problems;
+  }, { tap: kTapPixels, upright: view.height > view.width });
+}
+
+async function main() {
+  fs.mkdirSync(outDir, { recursive: true });
+  const chromiumPath = execSync('command -v chromium', { shell: '/bin/sh' }).toString().trim();
+  const browser = await chromium.launch({
+    executablePath: chromiumPath,
+    // The sandbox cannot run as root; everyone else keeps it.
+    chromiumSandbox: process.getuid() !== 0,
+    args: ['--use-angle=swiftshader', '--enable-unsafe-swiftshader', '--disable-background-networking',
+           '--disable-component-update', '--disable-sync', '--no-first-run'],
+  });
+  const failures = [];
+  try {
+    for (const view of views) {
+      const page = await browser.newPage({ viewport: { width: view.width, height: view.height } });
+      const messages = [];
+      page.on('console', (message) => { if (message.type() === 'error') messages.push(message.text()); });
+      page.on('pageerror', (error) => messages.push(error.message));
+      await page.goto(url);
+      try {
+        await page.waitForFunction((frames) => Number(document.documentElement.dataset.frames || 0) >= frames,
+                                   kFramesToWait, { timeout: kTimeoutMs });
+      } catch (error) {
+        failures.push(`${view.name}: no ${kFramesToWait} frames within ${kTimeoutMs / 1000} s ${messages.join(' | ')}`);
+        await page.close();
+        continue;
+      }
+      const firstFrameMs = await page.evaluate(() => Number(document.documentElement.dataset.firstFrameMs));
+      const shotPath = path.join(outDir, `${view.name}.png`);
+      const png = await page.screenshot({ path: shotPath });
+      const picture = await measurePicture(browser, png);
+      const problems = await layoutProblems(page, view);
+      problems.push(...messages);
+      if (view.judged) {
+        if (picture.brightest < 16) problems.push('the picture is black');
+        if (picture.colours < kMinColours) problems.push(`only ${picture.colours} colours drawn`);
+      }
+      console.log(`${view.name} ${view.width}x${view.height}: first frame ${firstFrameMs} ms after load, ` +
+                  `${picture.colours} colours, ${shotPath}`);
+      if (view.judged) problems.push(...await interactionProblems(page, view));
+      for (const problem of problems) failures.push(`${view.name}: ${problem}`);
+      await page.close();
+    }
+  } finally {
+    await browser.close();
+  }
+
+  const parts = ['arrowfall.wasm', 'arrowfall.js', 'arrowfall-data.js', 'arrowfall.data'].map((file) => [file, gzippedSize(file)]);
+  const total = parts.reduce((sum, [, size]) => sum + size, 0);
+  console.log(`download, gzipped: ${(total / 1024).toFixed(0)} KiB (` +
+              parts.map(([file, size]) => `${file} ${(size / 1024).toFixed(0)} KiB`).join(', ') + ')');
+
+  if (failures.length) {
+    for (const failure of failures) console.error('FAILED ' + failure);
+    process.exit(1);
+  }
+  console.log('the page draws');
+}
+
+main().catch((error) => {
+  console.error(error);
+  process.exit(1);
+});
