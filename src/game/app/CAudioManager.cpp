@@ -57,7 +57,7 @@ bool InRange(ID_BGM id) { return static_cast<int>(id) >= 0 && id < ID_BGM::NUM; 
 }  // namespace
 
 const std::array<std::string, static_cast<size_t>(ID_BGM::NUM)> CAudioManager::m_BGMfileName = {
-    "BGM_opening", "BGM_battle", "BGM_rhythm", "BGM_jump", "BGM_battle2", "BGM_shizuka", "win", "lose", "BGM_battle3",
+    "BGM_opening", "BGM_battle", "BGM_cheer", "BGM_training", "BGM_skirmish", "BGM_shizuka", "win", "lose", "BGM_turncoat",
 };
 
 const std::array<std::string, static_cast<size_t>(ID_SE::NUM)> CAudioManager::SE = EffectClips();
