@@ -1,3 +1,4 @@
+#include "engine/core/TextCompare.h"
 #include "engine/input/KeyNames.h"
 
 #include <array>
@@ -11,13 +12,6 @@ constexpr std::array<std::string_view, static_cast<size_t>(Key::Count)> kNames =
     "Left", "Right", "Up",  "Down", "A",  "D",  "W",  "S",  "Space", "Back", "Enter", "Backspace", "Delete", "Home",
     "End",  "Tab",   "F1",  "F2",   "F3", "F4", "F5", "F6", "F7",    "F8",   "F9",    "F10",       "F11",    "F12",
 };
-
-bool SameLetters(std::string_view a, std::string_view b) {
-  if (a.size() != b.size()) return false;
-  for (size_t i = 0; i < a.size(); ++i)
-    if (std::tolower(static_cast<unsigned char>(a[i])) != std::tolower(static_cast<unsigned char>(b[i]))) return false;
-  return true;
-}
 
 }  // namespace
 

@@ -1,3 +1,4 @@
+#include "engine/core/TextCompare.h"
 #include "engine/render/character/PoseFollower.h"
 
 #include <cctype>
@@ -7,17 +8,6 @@
 #include "engine/scene/Object.h"
 
 namespace engine {
-namespace {
-
-bool SameLetters(std::string_view a, std::string_view b) {
-  if (a.size() != b.size()) return false;
-  for (size_t i = 0; i < a.size(); ++i)
-    if (std::tolower(static_cast<unsigned char>(a[i])) != std::tolower(static_cast<unsigned char>(b[i]))) return false;
-  return true;
-}
-
-}  // namespace
-
 std::string PoseFollower::PoseFor(std::string_view state) const {
   if (auto it = poses_.find(std::string(state)); it != poses_.end()) return it->second;
   for (const PoseDef& pose : PoseLibrary::All())
