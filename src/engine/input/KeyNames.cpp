@@ -1,8 +1,7 @@
-#include "engine/core/TextCompare.h"
 #include "engine/input/KeyNames.h"
+#include "engine/core/TextCompare.h"
 
 #include <array>
-#include <cctype>
 
 namespace engine {
 namespace {

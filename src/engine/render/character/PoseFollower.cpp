@@ -1,11 +1,10 @@
-#include "engine/core/TextCompare.h"
 #include "engine/render/character/PoseFollower.h"
 
-#include <cctype>
 
 #include "engine/animation/Animator.h"
 #include "engine/render/character/Skeleton.h"
 #include "engine/scene/Object.h"
+#include "engine/core/TextCompare.h"
 
 namespace engine {
 std::string PoseFollower::PoseFor(std::string_view state) const {
