@@ -5,6 +5,8 @@
 
 #include <fmt/format.h>
 
+#include "engine/audio/AudioSystem.h"
+#include "engine/audio/NullAudioBackend.h"
 #include "engine/contact/ContactSystem.h"
 #include "engine/core/Fault.h"
 #include "engine/host/FolderFiles.h"
@@ -72,8 +74,11 @@ int RunHeadless(const HostOptions& options) {
   engine::Scene scene(options.seed);
   engine::Resources resources(files);
   engine::Templates templates(scene);
-  engine::TweenSystem tweens(scene);      // both go before the scene does
+  engine::TweenSystem tweens(scene);      // these go before the scene does
   engine::ContactSystem contacts(scene);
+  // Sound runs on the silent device: clips load and time passes, nothing reaches a speaker. A
+  // headless run draws nothing.
+  engine::AudioSystem audio(scene, files, std::make_unique<engine::NullAudioBackend>());
   scene.SetService(&platform);
   scene.SetService(&store);
   scene.SetService(&resources);

@@ -1,7 +1,7 @@
 #pragma once
 // The machine as a headless run sees it: a clock that moves only when the host says so, a date
-// given at start, the language given or the locale's, no screen and no sound. The engine has no
-// drawing or sound device to hand yet; when it has, their silent forms belong here.
+// given at start, the language given or the locale's, no screen, and sound on the silent device
+// (set up by the headless host).
 #include <string>
 #include <vector>
 
