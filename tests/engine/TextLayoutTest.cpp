@@ -10,8 +10,27 @@ using namespace engine;
 
 namespace {
 
+struct WrapCase {
+  const char* text;
+  const char* fitsOnALine;  // the box is as wide as this text, and a little more
+  const char* lines;
+};
+
 class TextLayoutTest : public testsupport::TextTest {
  protected:
+  // Each text, laid out at size 1 in a box as wide as its fitsOnALine, breaks into its lines.
+  template <size_t N>
+  void ExpectWraps(const WrapCase (&cases)[N]) {
+    for (const WrapCase& c : cases) {
+      TextStyle style;
+      style.size = 1;
+      style.box = {WidthOf(c.fitsOnALine) + 0.01f, 0};
+      TextBlock block(Service(), style);
+      block.SetText(c.text);
+      EXPECT_EQ(Joined(block), c.lines) << c.text;
+    }
+  }
+
   // Width of a text on one line, in em (size 1, no box).
   float WidthOf(const std::string& text) {
     TextBlock block(Service(), Single(1));
@@ -40,11 +59,6 @@ class TextLayoutTest : public testsupport::TextTest {
   }
 };
 
-struct WrapCase {
-  const char* text;
-  const char* fitsOnALine;  // the box is as wide as this text, and a little more
-  const char* lines;
-};
 
 TEST_F(TextLayoutTest, WrapsEnglishAtSpacesAndBreaksLongWordsAnywhere) {
   const WrapCase cases[] = {
@@ -59,14 +73,7 @@ TEST_F(TextLayoutTest, WrapsEnglishAtSpacesAndBreaksLongWordsAnywhere) {
       {"tail\n", "tail", "tail|"},
       {"one\r\ntwo", "one two", "one|two"},
   };
-  for (const WrapCase& c : cases) {
-    TextStyle style;
-    style.size = 1;
-    style.box = {WidthOf(c.fitsOnALine) + 0.01f, 0};
-    TextBlock block(Service(), style);
-    block.SetText(c.text);
-    EXPECT_EQ(Joined(block), c.lines) << c.text;
-  }
+  ExpectWraps(cases);
 }
 
 TEST_F(TextLayoutTest, WrapsJapaneseBetweenCharactersButNotAtForbiddenPlaces) {
@@ -79,14 +86,7 @@ TEST_F(TextLayoutTest, WrapsJapaneseBetweenCharactersButNotAtForbiddenPlaces) {
       {"かんたん。\nつぎへ", "かんたん。つぎへ", "かんたん。|つぎへ"},
       {"ゲームでWinしよう", "ゲームでWi", "ゲームで|Winしよう"},  // a Latin word inside stays whole
   };
-  for (const WrapCase& c : cases) {
-    TextStyle style;
-    style.size = 1;
-    style.box = {WidthOf(c.fitsOnALine) + 0.01f, 0};
-    TextBlock block(Service(), style);
-    block.SetText(c.text);
-    EXPECT_EQ(Joined(block), c.lines) << c.text;
-  }
+  ExpectWraps(cases);
 }
 
 TEST_F(TextLayoutTest, ShrinksToFitItsBoxDownToTheMinimum) {

@@ -1,6 +1,6 @@
 #pragma once
-// Every operator new of the test program is counted, so a test can assert that a steady-state
-// path allocates nothing.
+// Every operator new of the program that links this is counted, so a test or a benchmark can ask
+// whether a steady-state path allocates.
 #include <cstdint>
 
 namespace testsupport {

@@ -1,23 +1,9 @@
-#include <atomic>
 #include <cstdio>
-#include <cstdlib>
 #include <cstring>
-#include <new>
 
 #include "Bench.h"
+#include "support/AllocationCounter.h"
 
-namespace {
-std::atomic<uint64_t> g_allocations{0};
-}
-
-// Counting every allocation of the program lets a case ask how many a steady frame makes.
-void* operator new(std::size_t size) {
-  ++g_allocations;
-  if (void* p = std::malloc(size ? size : 1)) return p;
-  throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
 
 namespace bench {
 
@@ -46,9 +32,9 @@ double TimePerOp(const std::function<void()>& fn, double minSeconds) {
 }
 
 uint64_t CountAllocations(const std::function<void()>& fn) {
-  const uint64_t before = g_allocations.load();
+  const uint64_t before = testsupport::AllocationCount();
   fn();
-  return g_allocations.load() - before;
+  return testsupport::AllocationCount() - before;
 }
 
 }  // namespace bench
