@@ -38,6 +38,8 @@ struct TextStyle {
   float outlineWidth = 0;              // in the same units as size; 0 for none; at most
                                        // GlyphAtlas::MaxOutlineEm() times the size
   glm::vec4 outlineColour{0.169f, 0.137f, 0.251f, 1};  // ink
+
+  bool operator==(const TextStyle&) const = default;
 };
 
 struct GlyphQuad {
