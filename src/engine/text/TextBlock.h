@@ -38,6 +38,7 @@ struct TextStyle {
   float outlineWidth = 0;              // in the same units as size; 0 for none; at most
                                        // GlyphAtlas::MaxOutlineEm() times the size
   glm::vec4 outlineColour{0.169f, 0.137f, 0.251f, 1};  // ink
+  int font = 0;                        // which of the TextService's font stacks; 0 the default
 
   bool operator==(const TextStyle&) const = default;
 };
