@@ -1,5 +1,7 @@
 #include "content/scenes/SceneCatalog.h"
 
+#include "content/effects/EffectTemplates.h"
+#include "content/scenes/EffectsScene.h"
 #include "content/scenes/StageScene.h"
 
 namespace content {
@@ -13,11 +15,16 @@ struct Entry {
 constexpr Entry kScenes[] = {
     {"stage", &BuildStageScene},
     {"poses", &BuildPoseLineup},
+    {"effects", &BuildEffectsScene},
 };
+
+// One effect alone, large: "effect:fire_exp".
+constexpr std::string_view kEffectPrefix = "effect:";
 
 }  // namespace
 
 bool BuildScene(std::string_view name, engine::Scene& scene) {
+  if (name.substr(0, kEffectPrefix.size()) == kEffectPrefix) return BuildEffectAlone(scene, name.substr(kEffectPrefix.size()));
   for (const Entry& e : kScenes)
     if (e.name == name) {
       e.build(scene);
@@ -29,6 +36,7 @@ bool BuildScene(std::string_view name, engine::Scene& scene) {
 std::string SceneNames() {
   std::string names;
   for (const Entry& e : kScenes) names += (names.empty() ? "" : ", ") + std::string(e.name);
+  for (std::string_view effect : fx::EffectNames()) names += ", " + std::string(kEffectPrefix) + std::string(effect);
   return names;
 }
 

@@ -5,6 +5,7 @@
 #include <glm/gtc/matrix_transform.hpp>
 
 #include "engine/render/Camera.h"
+#include "engine/render/QuadSource.h"
 #include "engine/render/Screen.h"
 #include "engine/render/ui/Canvas.h"
 #include "engine/render/ui/Image.h"
@@ -91,6 +92,7 @@ struct Walker {
       else if (auto* img = dynamic_cast<Image*>(&c)) AddImage(*img, alpha, pass);
       else if (auto* s = dynamic_cast<BlobShadow*>(&c)) AddShadow(*s, pass);
       else if (auto* sp = dynamic_cast<SpriteRenderer*>(&c)) AddSprite(*sp);
+      else if (auto* qs = dynamic_cast<QuadSource*>(&c)) AddQuads(*qs, pass);
     }
   }
 
@@ -128,6 +130,13 @@ struct Walker {
                                 Premultiply(glm::vec4(1.0f), s.alpha * shrink));
     // Under a canvas the shadow goes down in order, just before the model it belongs to.
     pass ? pass->AddQuad(q) : out.shadows.push_back(q);
+  }
+
+  void AddQuads(const QuadSource& source, CanvasPass* pass) {
+    if (!pass) return source.AppendQuads(out.worldSprites);
+    const size_t before = pass->quads.size();
+    source.AppendQuads(pass->quads);
+    pass->ClaimQuads(before);
   }
 
   void AddSprite(const SpriteRenderer& sp) {

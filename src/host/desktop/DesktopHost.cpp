@@ -6,10 +6,15 @@
 
 #include <SDL.h>
 
+#include "content/effects/EffectTemplates.h"
 #include "content/scenes/SceneCatalog.h"
+#include "engine/host/FolderFiles.h"
+#include "engine/particles/ParticleSystem.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Screen.h"
+#include "engine/resource/Templates.h"
 #include "engine/scene/Scene.h"
+#include "host/common/HostPaths.h"
 #include "host/common/PictureFit.h"
 #include "host/desktop/DesktopInput.h"
 #include "host/desktop/SdlWindow.h"
@@ -107,8 +112,14 @@ int Run(const HostOptions& options) {
     // The screen's shape is taken once, here. It outlives the scene, which reads it to the end.
     engine::Screen screen;
     screen.size = window.DrawableSize();
+    engine::FolderFiles files(BuildResourceRoots(), ResolveDataDir(options.dataDir));
     engine::Scene scene(options.seed);
+    engine::ParticleSystem particles(scene);  // these go before the scene does
+    engine::Templates templates(scene);
     scene.SetService<engine::Screen>(&screen);
+    scene.SetService<engine::FileSystem>(&files);
+    scene.SetService(&templates);
+    content::fx::RegisterEffectTemplates(scene, templates);
     if (!content::BuildScene(options.scene, scene)) {
       std::fprintf(stderr, "arrowfall: no scene named \"%s\" (known: %s)\n", options.scene.c_str(),
                    content::SceneNames().c_str());

@@ -5,12 +5,14 @@
 
 #include <fmt/format.h>
 
+#include "content/effects/EffectTemplates.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/audio/NullAudioBackend.h"
 #include "engine/contact/ContactSystem.h"
 #include "engine/core/Fault.h"
 #include "engine/host/FolderFiles.h"
 #include "engine/host/Calendar.h"
+#include "engine/particles/ParticleSystem.h"
 #include "engine/resource/Resources.h"
 #include "engine/resource/Templates.h"
 #include "engine/store/AtomicFile.h"
@@ -76,6 +78,7 @@ int RunHeadless(const HostOptions& options) {
   engine::Templates templates(scene);
   engine::TweenSystem tweens(scene);      // these go before the scene does
   engine::ContactSystem contacts(scene);
+  engine::ParticleSystem particles(scene);
   // Sound runs on the silent device: clips load and time passes, nothing reaches a speaker. A
   // headless run draws nothing.
   engine::AudioSystem audio(scene, files, std::make_unique<engine::NullAudioBackend>());
@@ -83,6 +86,7 @@ int RunHeadless(const HostOptions& options) {
   scene.SetService(&store);
   scene.SetService(&resources);
   scene.SetService(&templates);
+  content::fx::RegisterEffectTemplates(scene, templates);
   scene.AddSystem(engine::Phase::Commit, store);
   Print(fmt::format("start: {}, {} resources, seed {}, language {}", engine::FormatDateTime(clock.Now()), resources.Count(),
                     options.seed, device.SystemLanguage() == engine::Language::Japanese ? "ja" : "en"));

@@ -4,6 +4,7 @@
 
 #include <utility>
 
+#include "content/effects/EffectTemplates.h"
 #include "host/common/PictureFit.h"
 
 namespace host::web {
@@ -47,6 +48,8 @@ WebHost::WebHost(const LaunchOptions& options, EMSCRIPTEN_WEBGL_CONTEXT_HANDLE c
   scene_.SetService<engine::Clock>(&clock_);
   scene_.SetService<engine::FileSystem>(&files_);
   scene_.SetService<engine::Device>(&device_);
+  scene_.SetService(&templates_);
+  content::fx::RegisterEffectTemplates(scene_, templates_);
 }
 
 WebHost::~WebHost() {

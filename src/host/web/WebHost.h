@@ -7,6 +7,8 @@
 #include <memory>
 
 #include "engine/host/FolderFiles.h"
+#include "engine/particles/ParticleSystem.h"
+#include "engine/resource/Templates.h"
 #include "engine/host/FramePacer.h"
 #include "engine/host/Platform.h"
 #include "engine/render/Renderer.h"
@@ -54,6 +56,8 @@ class WebHost {
   engine::Screen screen_;  // outlives the scene, which reads it to the end
   std::unique_ptr<engine::Renderer> renderer_;
   engine::Scene scene_;
+  engine::ParticleSystem particles_{scene_};  // these go before the scene does
+  engine::Templates templates_{scene_};
   engine::FramePacer pacer_;
   PixelSize buffer_;
   engine::Viewport viewport_;
