@@ -1,6 +1,7 @@
 #include "content/scenes/SceneCatalog.h"
 
 #include "content/scenes/StageScene.h"
+#include "content/scenes/WidgetScene.h"
 
 namespace content {
 namespace {
@@ -13,6 +14,7 @@ struct Entry {
 constexpr Entry kScenes[] = {
     {"stage", &BuildStageScene},
     {"poses", &BuildPoseLineup},
+    {"widgets", &BuildWidgetScene},
 };
 
 }  // namespace
