@@ -3,6 +3,7 @@
 #include "content/effects/EffectTemplates.h"
 #include "content/scenes/EffectsScene.h"
 #include "content/scenes/StageScene.h"
+#include "content/scenes/WidgetScene.h"
 
 namespace content {
 namespace {
@@ -16,6 +17,7 @@ constexpr Entry kScenes[] = {
     {"stage", &BuildStageScene},
     {"poses", &BuildPoseLineup},
     {"effects", &BuildEffectsScene},
+    {"widgets", &BuildWidgetScene},
 };
 
 // One effect alone, large: "effect:fire_exp".

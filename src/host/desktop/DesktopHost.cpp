@@ -12,11 +12,16 @@
 #include "engine/particles/ParticleSystem.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Screen.h"
+#include "engine/resource/Resources.h"
 #include "engine/resource/Templates.h"
 #include "engine/scene/Scene.h"
+#include "engine/store/AtomicFile.h"
+#include "engine/ui/UiEvents.h"
 #include "host/common/HostPaths.h"
 #include "host/common/PictureFit.h"
 #include "host/desktop/DesktopInput.h"
+#include "host/desktop/SdlTextEntry.h"
+#include "host/headless/InputScript.h"
 #include "host/desktop/SdlWindow.h"
 
 namespace host::desktop {
@@ -39,8 +44,24 @@ PictureMap MapFor(const SdlWindow& window, glm::ivec2 picture, const engine::Vie
   return m;
 }
 
+// With an input script the shot shows the scene after the script's touches, frame by frame.
 int WriteShot(engine::Scene& scene, engine::Renderer& renderer, SdlWindow& window, const HostOptions& options) {
-  scene.RunFrames(options.frames > 0 ? options.frames : kShotSettleFrames);
+  std::vector<ScriptEvent> events;
+  if (options.inputFile) {
+    const std::optional<std::string> text = engine::ReadWholeFile(*options.inputFile);
+    ParsedScript script = ParseInputScript(text.value_or(""));
+    if (!text || !script.Ok()) {
+      std::fprintf(stderr, "arrowfall: %s: %s\n", options.inputFile->c_str(), text ? script.error.c_str() : "can't read it");
+      return 2;
+    }
+    events = std::move(script.events);
+  }
+  InputScriptPlayer input(std::move(events));
+  const int frames = options.frames > 0 ? options.frames : kShotSettleFrames;
+  for (int i = 0; i < frames; ++i) {
+    input.DeliverUntil(scene.GetTime().unscaledTime + engine::kFrameSeconds, scene.GetInput());
+    scene.RunFrame();
+  }
   const glm::ivec2 drawable = window.DrawableSize();
   const engine::Viewport vp{0, 0, drawable.x, drawable.y};
   renderer.DrawScene(scene, vp, drawable);
@@ -113,12 +134,17 @@ int Run(const HostOptions& options) {
     engine::Screen screen;
     screen.size = window.DrawableSize();
     engine::FolderFiles files(BuildResourceRoots(), ResolveDataDir(options.dataDir));
+    engine::Resources resources(files);
+    SdlTextEntry textEntry;
     engine::Scene scene(options.seed);
     engine::ParticleSystem particles(scene);  // these go before the scene does
     engine::Templates templates(scene);
+    engine::UiEvents ui(scene);
     scene.SetService<engine::Screen>(&screen);
     scene.SetService<engine::FileSystem>(&files);
+    scene.SetService(&resources);
     scene.SetService(&templates);
+    scene.SetService<engine::TextEntry>(&textEntry);
     content::fx::RegisterEffectTemplates(scene, templates);
     if (!content::BuildScene(options.scene, scene)) {
       std::fprintf(stderr, "arrowfall: no scene named \"%s\" (known: %s)\n", options.scene.c_str(),

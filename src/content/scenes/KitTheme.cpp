@@ -1,0 +1,41 @@
+#include "content/scenes/KitTheme.h"
+
+#include "content/scenes/Palette.h"
+
+namespace content {
+namespace {
+
+using palette::Hex;
+
+engine::Theme MakeTheme() {
+  engine::Theme t;
+  using engine::Look;
+  auto set = [&](Look look, glm::vec4 face, glm::vec4 lip, glm::vec4 text) {
+    t.looks[static_cast<size_t>(look)] = {face, lip, text};
+  };
+  set(Look::Primary, palette::kOrange, Hex(0xc46f00), palette::kParchment);
+  set(Look::Secondary, palette::kBlue, Hex(0x1f5cc0), palette::kParchment);
+  set(Look::Plain, palette::kParchment, Hex(0xd9c7a0), palette::kInk);
+  set(Look::Danger, palette::kRed, Hex(0xbf2f2a), palette::kParchment);
+  t.disabled = {Hex(0xc9c4cc), Hex(0x8f8896), Hex(0x6e6876)};
+  t.ink = palette::kInk;
+  t.card = palette::kParchment;
+  t.track = Hex(0xd9c7a0);
+  t.fill = palette::kGreen;
+  t.knob = palette::kParchment;
+  t.badge = palette::kRed;
+  t.badgeText = palette::kParchment;
+  t.tabIdle = Hex(0xd9c7a0);
+  t.tabChosen = palette::kGold;
+  t.dimmer = Hex(0x2b2340, 0.6f);
+  return t;
+}
+
+}  // namespace
+
+engine::Theme& KitTheme() {
+  static engine::Theme theme = MakeTheme();
+  return theme;
+}
+
+}  // namespace content
