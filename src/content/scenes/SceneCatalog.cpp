@@ -1,5 +1,6 @@
 #include "content/scenes/SceneCatalog.h"
 
+#include "content/scenes/MainScene.h"
 #include "content/scenes/StageScene.h"
 
 namespace content {
@@ -11,6 +12,7 @@ struct Entry {
 };
 
 constexpr Entry kScenes[] = {
+    {"main", &BuildMainScene},
     {"stage", &BuildStageScene},
     {"poses", &BuildPoseLineup},
 };

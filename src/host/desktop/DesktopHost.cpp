@@ -10,7 +10,13 @@
 #include "engine/render/Renderer.h"
 #include "engine/render/Screen.h"
 #include "engine/scene/Scene.h"
+#include "engine/audio/OpenAlBackend.h"
+#include "engine/host/FolderFiles.h"
+#include "host/common/HostPaths.h"
+#include "host/common/Locale.h"
 #include "host/common/PictureFit.h"
+#include "host/common/SceneServices.h"
+#include "host/headless/HeadlessPlatform.h"
 #include "host/desktop/DesktopInput.h"
 #include "host/desktop/SdlWindow.h"
 
@@ -107,8 +113,14 @@ int Run(const HostOptions& options) {
     // The screen's shape is taken once, here. It outlives the scene, which reads it to the end.
     engine::Screen screen;
     screen.size = window.DrawableSize();
+    // The desktop's machine is the headless one's for now: the date stays the one at start.
+    engine::FolderFiles files(BuildResourceRoots(), ResolveDataDir(options.dataDir));
+    ManualClock clock(options.date.value_or(LocalNow()));
+    HeadlessDevice device(options.language.value_or(SystemLanguage()));
+    engine::Platform platform{&clock, &files, &device};
     engine::Scene scene(options.seed);
     scene.SetService<engine::Screen>(&screen);
+    SceneServices services(scene, platform, engine::OpenAlBackend::Open());
     if (!content::BuildScene(options.scene, scene)) {
       std::fprintf(stderr, "arrowfall: no scene named \"%s\" (known: %s)\n", options.scene.c_str(),
                    content::SceneNames().c_str());
