@@ -54,6 +54,8 @@ engine::Routine CountUpNumTextCol(int startNum, int endNum, engine::Ref<engine::
     co_await engine::Seconds(kCountUpStep);
     Show(text, std::to_string(startNum + step * i));
   }
+  // The last step's value is seen for a step of its own before the end replaces it.
+  if (cntNum > 0) co_await engine::Seconds(kCountUpStep);
   Show(text, std::to_string(endNum));
 }
 
