@@ -2,6 +2,7 @@
 
 #include "content/effects/EffectTemplates.h"
 #include "content/scenes/EffectsScene.h"
+#include "content/scenes/MainScene.h"
 #include "content/scenes/StageScene.h"
 #include "content/scenes/WidgetScene.h"
 
@@ -14,6 +15,7 @@ struct Entry {
 };
 
 constexpr Entry kScenes[] = {
+    {"main", &BuildMainScene},
     {"stage", &BuildStageScene},
     {"poses", &BuildPoseLineup},
     {"effects", &BuildEffectsScene},

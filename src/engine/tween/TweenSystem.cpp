@@ -54,6 +54,14 @@ void TweenSystem::RunPhase(Phase phase) {
 
 // ---- the pool
 
+void TweenSystem::Reserve(size_t count) {
+  records_.reserve(count);
+  while (records_.size() < count) {
+    free_.push_back(static_cast<uint32_t>(records_.size()));
+    records_.push_back(std::make_unique<TweenRecord>());
+  }
+}
+
 uint32_t TweenSystem::Acquire(TweenKind kind, TweenOwner owner, float seconds) {
   uint32_t index;
   if (!free_.empty()) {

@@ -81,6 +81,8 @@ class TweenSystem : public FrameSystem, public Living {
   // says how many. Tweens inside a sequence belong to the sequence: kill the sequence to stop them.
   int KillAllOf(const TweenOwner& target, bool complete = false);
   void KillAll();
+  // Grows the pool to `count` records at once, so that a busy screen allocates none while it plays.
+  void Reserve(size_t count);
 
   // Live tweens and sequences, those inside sequences included.
   size_t ActiveCount() const;

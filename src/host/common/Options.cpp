@@ -32,7 +32,7 @@ std::variant<HostOptions, int> ParseCommandLine(int argc, const char* const* arg
     return engine::ParseDateTime(text) ? std::string() : "expected YYYY-MM-DDTHH:MM:SS or YYYY-MM-DD, got " + text;
   });
   std::string size;
-  app.add_option("--scene", options.scene, "Scene to open in a window")->capture_default_str();
+  app.add_option("--scene", options.scene, "Scene to open (headless, \"demo\" is the engine demo)")->capture_default_str();
   app.add_option("--shot", options.shotPath, "Write a PNG of the window once the scene has settled, then exit");
   app.add_option("--size", size, "Window size as WIDTHxHEIGHT, such as 1334x750; it fixes the screen's shape")
       ->check([](const std::string& text) {

@@ -19,7 +19,7 @@ struct HostOptions {
   std::optional<std::string> inputFile;       // a script of timed input events
   std::optional<engine::DateTime> date;       // the local date and time at start, else the machine's
   // A window's own.
-  std::string scene = "stage";                // the scene to open
+  std::string scene = "main";                 // the scene to open ("demo" headless: the engine demo)
   std::optional<std::string> shotPath;        // draw once the scene has settled, write this PNG, exit
   int width = 1334, height = 750;             // the window at start, which fixes the screen's shape
 };

@@ -6,19 +6,18 @@
 
 #include <SDL.h>
 
-#include "content/effects/EffectTemplates.h"
 #include "content/scenes/SceneCatalog.h"
 #include "engine/host/FolderFiles.h"
-#include "engine/particles/ParticleSystem.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Screen.h"
-#include "engine/resource/Resources.h"
-#include "engine/resource/Templates.h"
 #include "engine/scene/Scene.h"
 #include "engine/store/AtomicFile.h"
-#include "engine/ui/UiEvents.h"
+#include "engine/audio/OpenAlBackend.h"
 #include "host/common/HostPaths.h"
+#include "host/common/Locale.h"
 #include "host/common/PictureFit.h"
+#include "host/common/SceneServices.h"
+#include "host/headless/HeadlessPlatform.h"
 #include "host/desktop/DesktopInput.h"
 #include "host/desktop/SdlTextEntry.h"
 #include "host/headless/InputScript.h"
@@ -133,19 +132,16 @@ int Run(const HostOptions& options) {
     // The screen's shape is taken once, here. It outlives the scene, which reads it to the end.
     engine::Screen screen;
     screen.size = window.DrawableSize();
+    // The desktop's machine is the headless one's for now: the date stays the one at start.
     engine::FolderFiles files(BuildResourceRoots(), ResolveDataDir(options.dataDir));
-    engine::Resources resources(files);
+    ManualClock clock(options.date.value_or(LocalNow()));
+    HeadlessDevice device(options.language.value_or(SystemLanguage()));
+    engine::Platform platform{&clock, &files, &device};
     SdlTextEntry textEntry;
     engine::Scene scene(options.seed);
-    engine::ParticleSystem particles(scene);  // these go before the scene does
-    engine::Templates templates(scene);
-    engine::UiEvents ui(scene);
     scene.SetService<engine::Screen>(&screen);
-    scene.SetService<engine::FileSystem>(&files);
-    scene.SetService(&resources);
-    scene.SetService(&templates);
     scene.SetService<engine::TextEntry>(&textEntry);
-    content::fx::RegisterEffectTemplates(scene, templates);
+    SceneServices services(scene, platform, engine::OpenAlBackend::Open());
     if (!content::BuildScene(options.scene, scene)) {
       std::fprintf(stderr, "arrowfall: no scene named \"%s\" (known: %s)\n", options.scene.c_str(),
                    content::SceneNames().c_str());

@@ -5,20 +5,20 @@
 
 #include <fmt/format.h>
 
-#include "content/effects/EffectTemplates.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/audio/NullAudioBackend.h"
 #include "engine/contact/ContactSystem.h"
 #include "engine/core/Fault.h"
 #include "engine/host/FolderFiles.h"
 #include "engine/host/Calendar.h"
-#include "engine/particles/ParticleSystem.h"
 #include "engine/resource/Resources.h"
 #include "engine/resource/Templates.h"
 #include "engine/store/AtomicFile.h"
 #include "engine/store/SaveStore.h"
 #include "engine/tween/TweenSystem.h"
+#include "content/scenes/SceneCatalog.h"
 #include "host/common/HostPaths.h"
+#include "host/common/SceneServices.h"
 #include "host/common/Locale.h"
 #include "host/demo/Demo.h"
 #include "host/headless/HeadlessPlatform.h"
@@ -28,6 +28,7 @@ namespace host {
 namespace {
 
 constexpr int kBadInput = 2;
+constexpr const char* kDemoScene = "demo";
 
 void Print(const std::string& line) { std::printf("%s\n", line.c_str()); }
 
@@ -68,32 +69,25 @@ int RunHeadless(const HostOptions& options) {
   HeadlessDevice device(options.language.value_or(SystemLanguage()));
   engine::Platform platform{&clock, &files, &device};
 
-  engine::SaveStore store(files.DataDir());
-  const engine::SaveLoadReport& load = store.Open();
-  Print(fmt::format("save: {} ({})", Describe(load.outcome), store.MainPath()));
-  if (auto notice = store.TakeLoadNotice()) Print("save notice: " + *notice);
-
   engine::Scene scene(options.seed);
-  engine::Resources resources(files);
-  engine::Templates templates(scene);
-  engine::TweenSystem tweens(scene);      // these go before the scene does
-  engine::ContactSystem contacts(scene);
-  engine::ParticleSystem particles(scene);
   // Sound runs on the silent device: clips load and time passes, nothing reaches a speaker. A
   // headless run draws nothing.
-  engine::AudioSystem audio(scene, files, std::make_unique<engine::NullAudioBackend>());
-  scene.SetService(&platform);
-  scene.SetService(&store);
-  scene.SetService(&resources);
-  scene.SetService(&templates);
-  content::fx::RegisterEffectTemplates(scene, templates);
-  scene.AddSystem(engine::Phase::Commit, store);
-  Print(fmt::format("start: {}, {} resources, seed {}, language {}", engine::FormatDateTime(clock.Now()), resources.Count(),
-                    options.seed, device.SystemLanguage() == engine::Language::Japanese ? "ja" : "en"));
+  SceneServices services(scene, platform);
+  engine::SaveStore& store = services.Store();
+  Print(fmt::format("save: {} ({})", Describe(services.LoadReport().outcome), store.MainPath()));
+  if (auto notice = store.TakeLoadNotice()) Print("save notice: " + *notice);
+  Print(fmt::format("start: {}, {} resources, seed {}, language {}", engine::FormatDateTime(clock.Now()),
+                    services.GetResources().Count(), options.seed,
+                    device.SystemLanguage() == engine::Language::Japanese ? "ja" : "en"));
 
   DemoLog log(scene);
-  DemoContext demo{scene, store, templates, log};
-  StageDemo(demo);
+  DemoContext demo{scene, store, services.GetTemplates(), log};
+  if (options.scene == kDemoScene) {
+    StageDemo(demo);
+  } else if (!content::BuildScene(options.scene, scene)) {
+    std::fprintf(stderr, "no scene named \"%s\" (known: %s, %s)\n", options.scene.c_str(), content::SceneNames().c_str(), kDemoScene);
+    return kBadInput;
+  }
 
   InputScriptPlayer input(std::move(*script));
   const auto wallStart = std::chrono::steady_clock::now();
@@ -105,7 +99,8 @@ int RunHeadless(const HostOptions& options) {
   const double wallSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();
   log.Finish();
 
-  Print(fmt::format("frames: {} ({:.2f} s of game time)", scene.GetTime().frameCount, scene.GetTime().unscaledTime));
+  Print(fmt::format("frames: {} ({:.2f} s of game time, asked for {} a second)", scene.GetTime().frameCount,
+                    scene.GetTime().unscaledTime, services.GetFrameRate().target));
   Print(fmt::format("wall time: {:.1f} ms", wallSeconds * 1000.0));
   Print(fmt::format("faults: {}", engine::FaultCount()));
   return engine::FaultCount() == 0 ? 0 : 1;

@@ -1,0 +1,119 @@
+// The root's creation step, its first frame and the privacy consent.
+#include <string>
+
+#include "engine/core/Log.h"
+#include "engine/host/FrameRate.h"
+#include "engine/host/Platform.h"
+#include "engine/tween/TweenSystem.h"
+#include "game/app/CGameManager.h"
+#include "game/app/GameUtilityObject.h"
+#include "game/app/HostAccess.h"
+#include "game/app/ui/CCanvasMatchSwitch.h"
+#include "game/bonus/CLoginGetItemManager.h"
+#include "game/data/CSaveData.h"
+#include "game/data/CWeaponInfoManager.h"
+#include "game/data/SaveLoad.h"
+
+namespace game {
+namespace {
+
+constexpr size_t kTweenCapacity = 200 + 200;  // tweens and sequences
+constexpr int kTargetFrameRate = 60;
+constexpr const char* kTextTablePath = "table/story_table";
+constexpr float kVersionLabelY = -366.2f;
+constexpr int kAbnormalEndText = 203;
+
+}  // namespace
+
+void CGameManager::OnCreate() {
+  if (m_debugObj) m_debugObj->SetActive(false);
+  engine::log::SetEnabled(false);
+  if (auto* tweens = GetScene().GetService<engine::TweenSystem>()) tweens->Reserve(kTweenCapacity);
+  if (auto* rate = GetScene().GetService<engine::FrameRate>()) rate->target = kTargetFrameRate;
+  if (debug_fpsText) debug_fpsText->GetObject().SetActive(false);
+  instance = this;
+  engine::Device* device = HostAccess::DeviceOf(GetScene());
+  engine::log::Info(std::string("ネットワーク状態=") + (device && device->NetworkReachable() ? "Reachable" : "NotReachable"));
+
+  const bool hasSave = SaveLoad::Store() != nullptr;
+  if (hasSave) {
+    CSaveData::LoadLangSetting(device ? device->SystemLanguage() : engine::Language::Other);
+    CSaveData::s_textTable = LoadCSVEx(kTextTablePath, true);
+    CSaveData::Load(true);
+  } else {
+    engine::log::Error("セーブストアがない: プレイヤーデータなしで起動");
+  }
+  FetchSiblings();
+  if (hasSave) AskPrivacyConsent();
+  if (engine::Camera* camera = GetMainCamera()) POS_CAMERA = camera->GetObject().Position();
+  PlaceVersionLabel();
+  if (hasSave) StartRoutine(SetMasterDataValueCol());
+}
+
+// The six siblings of the match; the weapon manager is the one that exists so far.
+void CGameManager::FetchSiblings() {
+  if (CWeaponInfoManager* weapons = GetObject().Get<CWeaponInfoManager>()) m_lastAttackDataManager = weapons;
+}
+
+void CGameManager::AskPrivacyConsent() {
+  if (SaveLoad::Load<bool>(SAVE_KEY::IS_AGREE_PRIVACY)) {
+    if (m_privacyPolicy) m_privacyPolicy->SetActive(false);
+    return;
+  }
+  if (m_privacyPolicy) m_privacyPolicy->SetActive(true);
+  ShowConsentPopup();
+  m_shownPrivacyPolicy = true;
+}
+
+void CGameManager::ShowConsentPopup() {
+  // The popup kit fills this: the panel's popup opens with the consent text wired in the scene,
+  // an empty title, OnAgreePrivacy as its OK, and closes by destroying itself.
+  engine::log::Info("プライバシーポリシー同意待ち");
+}
+
+void CGameManager::OnAgreePrivacy() {
+  SaveLoad::Save(SAVE_KEY::IS_AGREE_PRIVACY, true);
+  if (m_privacyPolicy) m_privacyPolicy->SetActive(false);  // the popup's own close, until it exists
+  if (bonusStarted_) return;
+  bonusStarted_ = true;
+  StartRoutine(GameUtility::ShowForceUpdatePageCol());
+}
+
+void CGameManager::PlaceVersionLabel() {
+  engine::Label* label = m_clientVerText.TryGet();
+  if (!label) return;
+  label->SetText("ver." + std::to_string(s_clientVersion));
+  const float rate = m_canvasSwitch ? m_canvasSwitch->GetScreenRate() : 1.0f;
+  engine::Object& o = label->GetObject();
+  o.SetLocalPosition({o.LocalPosition().x, kVersionLabelY / rate, o.LocalPosition().z});
+}
+
+engine::Routine CGameManager::SetMasterDataValueCol() {
+  GameUtility::ShowLoadingMark();
+  GameUtility::HideLoadingMark(false);
+  MASTER_DATA_MAX_PLAYER_NUM = CSaveData::GetMasterData(MASTER_DATA_KEY::MaxPlayerNum);
+  MASTER_DATA_AI_PLAYER_NUM = CSaveData::GetMasterData(MASTER_DATA_KEY::MaxAINum);
+  // The title's princess buttons are refreshed here once the title screen joins.
+  if (SaveLoad::LoadFirstFlag(FIRST_FLAG_KEY::ABNORMAL_END_FLG)) {
+    // The popup kit shows text 203 here (one button, the black dimmer) before the match is settled.
+    engine::log::Info("前回の試合が異常終了: " + CSaveData::s_textTable.GetTextData(kAbnormalEndText));
+    ForceDisconnect(true, true, true);
+  }
+  m_isYureiSystem = CSaveData::GetMasterData(MASTER_DATA_KEY::S2_IS_YUREI) == 1;
+  co_return;
+}
+
+void CGameManager::OnStart() {
+  if (m_shownPrivacyPolicy || bonusStarted_) return;
+  bonusStarted_ = true;
+  StartRoutine(GameUtility::ShowForceUpdatePageCol());
+}
+
+engine::Object* CGameManager::GetBlockBG(ID_BLOCK_BG id) const {
+  if (id == ID_BLOCK_BG::NONE) return nullptr;
+  return m_blockBGs[static_cast<size_t>(id)].TryGet();
+}
+
+engine::Camera* CGameManager::GetMainCamera() const { return engine::Camera::Main(GetScene()); }
+
+}  // namespace game

@@ -1,0 +1,155 @@
+// The root's back key, hidden buttons, recording-cache removal and developer panel.
+#include <filesystem>
+#include <string>
+#include <system_error>
+
+#include "engine/core/Log.h"
+#include "engine/input/Input.h"
+#include "game/app/BackKey.h"
+#include "game/app/CGameManager.h"
+#include "game/app/GameUtilityObject.h"
+#include "game/app/HostAccess.h"
+#include "game/app/layers/CLayerController.h"
+#include "game/data/CSaveData.h"
+#include "game/data/SaveLoad.h"
+
+namespace game {
+namespace {
+
+using LAYER_ID = CLayerController::LAYER_ID;
+
+constexpr float kPlayerNumRefresh = 2.0f;
+constexpr float kVideoCacheHoldMark = 3.0f;
+constexpr const char* kVideoCacheFolder = "ReplayKit";
+
+// The room service's counts; 0 until network play joins.
+struct RoomCounts {
+  int rooms = 0, playersInRooms = 0, players = 0;
+};
+
+void OpenTitle() {
+  if (CLayerController* layers = CLayerController::instance()) layers->Open(LAYER_ID::OPENING, true);
+}
+
+}  // namespace
+
+// Back is read inside the fixed step, where the input latches each press for exactly one step:
+// a frame that runs no step keeps it for the next, a frame that runs two sees it once.
+void CGameManager::UpdateAndroid() {
+  if (!GetScene().GetInput().KeyDown(engine::Key::Back)) return;
+  CLayerController* layers = CLayerController::instance();
+  if (!layers) return;
+  BackKeyState s;
+  s.webViewOpen = layers->IsOpenWebView();
+  s.secretTalkOpen = layers->IsOpen(LAYER_ID::SECRET_TALK);
+  s.titleOpen = layers->IsOpen(LAYER_ID::OPENING);
+  s.homeButtonShown = false;  // the in-match display's home button joins with that display
+  s.pastPreWait = m_gameState > STATE_GAME::PRE_WAIT;
+  s.tutorial = m_isTutorial;
+  s.waitingForPlayers = layers->IsOpen(LAYER_ID::PLAYER_WAITING) && m_gameState == STATE_GAME::WAITING_PLAYERS;
+  switch (DecideBackKey(s)) {
+    case BackKeyAction::CloseWebViewToTitle:
+      layers->CloseWebView();
+      OpenTitle();
+      break;
+    case BackKeyAction::CloseSecretTalk: layers->Close(LAYER_ID::SECRET_TALK); break;
+    case BackKeyAction::AskToQuit:
+      // The popup kit asks here with text 66; OK quits, cancel does nothing.
+      engine::log::Info("ゲーム終了確認");
+      break;
+    case BackKeyAction::Home: OnClickHomeBtn(); break;
+    case BackKeyAction::ToTitle: OpenTitle(); break;
+    case BackKeyAction::Nothing: break;
+  }
+}
+
+void CGameManager::OnClick_secretBtn(int id) {
+  if (id != command[static_cast<size_t>(m_secretCnt)]) {
+    m_secretCnt = 0;
+    return;
+  }
+  if (++m_secretCnt < static_cast<int>(command.size())) return;
+  m_secretCnt = 0;
+  s_showRealPlayerNum = !s_showRealPlayerNum;
+  if (m_secretText) m_secretText->GetObject().SetActive(!m_secretText->GetObject().ActiveSelf());
+  StartRoutine(Debug_ShowPlayerNumCol());
+}
+
+engine::Routine CGameManager::Debug_ShowPlayerNumCol() {
+  while (m_secretText && m_secretText->GetObject().ActiveSelf()) {
+    const RoomCounts counts;
+    m_secretText->SetText("Room:" + std::to_string(counts.rooms) + " Player(inRoom):" + std::to_string(counts.playersInRooms) +
+                          " Player(All)" + std::to_string(counts.players));
+    co_await engine::Seconds(kPlayerNumRefresh);
+  }
+}
+
+std::string CGameManager::VideoCachePath(const std::string& privateFilesDir) {
+  if (privateFilesDir.empty()) return {};
+  return (std::filesystem::path(privateFilesDir) / kVideoCacheFolder).string();
+}
+
+void CGameManager::RemoveVideoCache() { StartRoutine(RemoveVideoCacheCol()); }
+
+engine::Routine CGameManager::RemoveVideoCacheCol() {
+  GameUtility::ShowLoadingMark();
+  co_await engine::NextFrame();
+  engine::FileSystem* files = HostAccess::FilesOf(GetScene());
+  const std::string path = VideoCachePath(files ? files->DataDir() : std::string());
+  if (path.empty()) {
+    // Never a folder relative to wherever the program happens to run.
+    engine::log::Warning("アプリのデータフォルダが分からない: 録画キャッシュは消さない");
+  } else {
+    engine::log::Info("dataPath1=" + path);
+    std::error_code error;
+    if (std::filesystem::is_directory(path, error)) std::filesystem::remove_all(path, error);
+    else engine::log::Info("ディレクトリ無し");
+    if (error) engine::log::Warning("録画キャッシュを消せない: " + error.message());
+  }
+  co_await engine::Seconds(kVideoCacheHoldMark);
+  GameUtility::HideLoadingMark(true);
+}
+
+// ---- the developer panel
+
+void CGameManager::DebugWin() { engine::log::Info("DebugWin: the match's end joins here (own team wins)"); }
+void CGameManager::DebugLose() { engine::log::Info("DebugLose: the match's end joins here (other team wins)"); }
+
+void CGameManager::Debug_superMode() {
+  // With the own character in a match, turning it on fills its super gauge.
+  s_debugSuper = !s_debugSuper;
+}
+
+void CGameManager::Debug_Onclick_loginBonusDayReset() {
+  SaveLoad::Save(SAVE_KEY::LAST_GET_LOGIN_BONUS_DAY, kMinDate);
+  SaveLoad::SaveFirstFlag(FIRST_FLAG_KEY::HIME_TALK_DONE, false);
+  // The title's princess buttons are refreshed here once the title screen joins.
+}
+
+void CGameManager::Debug_onClick_himetokkun2() {
+  if (CLayerController* layers = CLayerController::instance()) layers->Open(LAYER_ID::HIMETOKKUN2, true);
+}
+
+void CGameManager::Debug_showCapIdListText() {
+  std::string ids;
+  for (int id : SaveLoad::LoadList<int>(SAVE_KEY::HAVE_ITEM_LIST_CAP)) ids += std::to_string(id) + ",";
+  engine::log::Info(ids);
+}
+
+void CGameManager::TestSave() { CSaveData::Save(); }
+
+// ---- the match's entries
+
+void CGameManager::OnClickHomeBtn() {
+  // The match leaves its room here; until it joins, home is the title.
+  engine::log::Info("OnClickHomeBtn");
+  OpenTitle();
+}
+
+void CGameManager::ForceDisconnect(bool calcRate, bool abnormal, bool toOpening) {
+  // The match settles a match left without its end here (rating, flag); until then the title.
+  engine::log::Info("ForceDisconnect calcRate=" + std::to_string(calcRate) + " abnormal=" + std::to_string(abnormal));
+  if (toOpening) OpenTitle();
+}
+
+}  // namespace game

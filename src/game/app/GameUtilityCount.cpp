@@ -1,0 +1,128 @@
+#include "game/app/GameUtilityCount.h"
+
+#include <algorithm>
+
+#include "engine/render/ui/Canvas.h"
+#include "engine/resource/Templates.h"
+#include "engine/scene/Scene.h"
+#include "engine/tween/TweenSystem.h"
+#include "game/app/CAudioManager.h"
+#include "game/app/CGameManager.h"
+#include "game/app/GameUtilityAnim.h"
+#include "game/app/GameUtilityObject.h"
+#include "game/data/CSaveData.h"
+
+namespace game::GameUtility {
+namespace {
+
+constexpr float kCountUpStep = 0.05f;
+constexpr int kNumTextSteps = 10;
+constexpr float kNumTextStep = 0.1f;
+
+constexpr float kCoinTextDepth = -1200.0f;  // canvas units towards the camera: over every screen
+constexpr float kCoinTextSize = 62.0f;
+constexpr float kCoinSoundAfter = 0.1f, kCoinShrinkAt = 0.8f, kCoinShrinkTime = 0.2f;
+constexpr float kCoinSoundTriple = 0.4f, kCoinSoundSingle = 0.6f, kCoinTripleGap = 0.1f;
+
+constexpr float kIconsWait = 0.3f, kIconGap = 0.1f, kIconFlight = 0.5f, kIconEndScale = 0.3f, kIconSoundVolume = 0.5f;
+constexpr glm::vec3 kGoldCounter{500.0f, 350.0f, 0.0f};  // canvas-local: the gold counter's corner
+
+void Show(const engine::Ref<engine::Label>& text, const std::string& value) {
+  if (engine::Label* label = text.TryGet()) label->SetText(value);
+}
+
+engine::Routine UpdateNumTextCol(int from, int to, engine::Ref<engine::Label> text, float delay, std::string pref) {
+  co_await engine::Seconds(delay);
+  const int step = (to - from) / kNumTextSteps;
+  for (int k = 0; k < kNumTextSteps; ++k) {
+    Show(text, pref + std::to_string(from + step * k));
+    co_await engine::Seconds(kNumTextStep);
+  }
+  Show(text, pref + std::to_string(to));
+}
+
+void PlayGoldSound(float volume, float delay) {
+  if (CAudioManager* audio = CAudioManager::instance()) audio->PlaySE(CAudioManager::ID_SE::ADDGEM, 1.0f, volume, delay);
+}
+
+}  // namespace
+
+engine::Routine CountUpNumTextCol(int startNum, int endNum, engine::Ref<engine::Label> text, int cntNum, float startDelay) {
+  co_await engine::Seconds(startDelay);
+  const int step = cntNum > 0 ? (endNum - startNum) / cntNum : 0;
+  for (int i = 0; i < cntNum; ++i) {
+    co_await engine::Seconds(kCountUpStep);
+    Show(text, std::to_string(startNum + step * i));
+  }
+  // The last step's value is seen for a step of its own before the end replaces it.
+  if (cntNum > 0) co_await engine::Seconds(kCountUpStep);
+  Show(text, std::to_string(endNum));
+}
+
+void UpdateNumText(int from, int to, const engine::Ref<engine::Label>& text, float delay, std::string pref) {
+  if (CGameManager* root = CGameManager::instance) root->StartRoutine(UpdateNumTextCol(from, to, text, delay, std::move(pref)));
+}
+
+void AddAndShowCoinText(int coinNum, const glm::vec3& worldPos, int seType, bool realAdd) {
+  CGameManager* root = CGameManager::instance;
+  if (!root || !root->m_mainCanvas) return;
+  engine::Canvas& canvas = *root->m_mainCanvas;
+  engine::TweenSystem* tweens = root->GetScene().GetService<engine::TweenSystem>();
+  engine::Templates* templates = root->GetScene().GetService<engine::Templates>();
+  if (!tweens || !templates || !templates->Has(kCoinTextTemplate)) return;
+
+  const glm::vec2 p = GetScreenPos(worldPos, canvas);
+  engine::Object* made = templates->Instantiate(kCoinTextTemplate, &canvas.GetObject());
+  if (!made) return;
+  made->SetLocalEuler(glm::vec3(0.0f));
+  made->SetLocalPosition({p.x, p.y, kCoinTextDepth});
+  made->SetLocalScale(1.0f);
+  made->SetActive(true);
+  const engine::Ref<engine::Object> coin(*made);
+  if (engine::Label* label = made->Get<engine::Label>()) {
+    label->SetSize(kCoinTextSize);
+    label->SetNumber(coinNum);
+  }
+  Boyon(coin);
+  if (realAdd) {
+    CSaveData::s_coin += coinNum;
+    CSaveData::Save();
+  }
+  if (seType == 1) {
+    for (int i = 0; i < 3; ++i) PlayGoldSound(kCoinSoundTriple, kCoinSoundAfter + kCoinTripleGap * static_cast<float>(i));
+  } else {
+    PlayGoldSound(kCoinSoundSingle, kCoinSoundAfter);
+  }
+  Shun(coin, kCoinShrinkTime, 0.0f, false, kCoinShrinkAt);
+  root->StartRoutine(GemsGoAnim(GoldIconCount(coinNum), kGoldIconPath, {p.x, p.y, kCoinTextDepth}));
+}
+
+engine::Routine GemsGoAnim(int num, std::string resPath, glm::vec3 startMargine) {
+  if (num <= 0) co_return;
+  const int n = std::min(num, kMaxGoldIcons);
+  co_await engine::Seconds(kIconsWait);
+  CGameManager* root = CGameManager::instance;
+  if (!root || !root->m_mainCanvas) co_return;
+  engine::Scene& scene = root->GetScene();
+  engine::TweenSystem* tweens = scene.GetService<engine::TweenSystem>();
+  engine::Templates* templates = scene.GetService<engine::Templates>();
+  if (!tweens || !templates || !templates->Has(resPath)) co_return;
+  engine::RandomStream& random = CGameManager::LookRandom();
+  for (int j = 0; j < n; ++j) {
+    engine::Object* icon = templates->Instantiate(resPath, &root->m_mainCanvas->GetObject());
+    if (!icon) co_return;
+    icon->SetLocalPosition(startMargine + glm::vec3(random.Range(-30, 30), random.Range(-20, 20), 0));
+    icon->SetLocalScale(1.0f);
+    icon->SetLocalEuler(glm::vec3(0.0f));
+    const engine::Ref<engine::Object> ref(*icon);
+    const float start = kIconGap * static_cast<float>(j);
+    PlayGoldSound(kIconSoundVolume, start);
+    tweens->NewSequence(ref)
+        .AppendInterval(start)
+        .Append(tweens->MoveLocal(ref, kGoldCounter, kIconFlight))
+        .Join(tweens->Scale(ref, kIconEndScale, kIconFlight))
+        .AppendCallback([ref] { if (ref) ref->GetScene()->Destroy(*ref); }, ref);
+  }
+}
+
+}  // namespace game::GameUtility

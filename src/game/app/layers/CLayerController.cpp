@@ -1,0 +1,92 @@
+#include "game/app/layers/CLayerController.h"
+
+#include <string>
+
+#include "engine/core/Log.h"
+#include "game/app/CAudioManager.h"
+#include "game/app/CGameManager.h"
+#include "game/app/layers/WebPages.h"
+#include "game/data/SaveLoad.h"
+
+namespace game {
+namespace {
+
+constexpr std::string_view kLayerNames[CLayerController::kLayerCount] = {
+    "PLAYER_WAITING", "RESULT", "INGAME",     "OPENING",  "AVATAR",   "TUTORIAL",    "GACHA",       "ANOUNCE",    "SETTING",
+    "RANKING",        "INPUT_NAME", "SUPER_OUEN", "HIME_TALK", "SEND_MSG", "GOLD", "HIMETOKKUN2", "SECRET_TALK",
+};
+
+constexpr float kTitleMusicVolume = 0.3f;
+
+}  // namespace
+
+std::string_view CLayerController::LayerName(LAYER_ID id) {
+  const int i = static_cast<int>(id);
+  return i >= 0 && i < kLayerCount ? kLayerNames[i] : "NUM";
+}
+
+CLayerBase* CLayerController::Open(LAYER_ID id, bool closeOther) {
+  engine::log::Info("Open id =" + std::string(LayerName(id)));
+  CLayerBase* layer = GetLayer(id);
+  if (closeOther) CloseAll();
+  if (layer) layer->Open();
+  if (id == LAYER_ID::OPENING) {
+    // The own character's stamina gauge is hidden here once characters exist.
+    PlayTitleMusic();
+  }
+  return layer;
+}
+
+// The title music starts over only when something else (or nothing yet) was the last played.
+void CLayerController::PlayTitleMusic() {
+  CAudioManager* audio = CAudioManager::instance();
+  if (!audio || audio->GetPlayBGMID() == static_cast<int>(CAudioManager::ID_BGM::OPENING)) return;
+  audio->PlayBGM(CAudioManager::ID_BGM::OPENING, 1.0f, kTitleMusicVolume, true);
+}
+
+void CLayerController::Close(LAYER_ID id) {
+  if (CLayerBase* layer = GetLayer(id)) layer->Close();
+}
+
+void CLayerController::CloseAll() {
+  for (const engine::Ref<CLayerBase>& ref : m_layers)
+    if (CLayerBase* layer = ref.TryGet(); layer && layer->IsOpen()) layer->Close();
+}
+
+bool CLayerController::IsOpen(LAYER_ID id) const {
+  const CLayerBase* layer = GetLayer(id);
+  return layer && layer->IsOpen();
+}
+
+bool CLayerController::IsActiveLayer(LAYER_ID id) const { return IsOpen(id); }
+
+void CLayerController::OpenAvatarChangeLayer(int mode) {
+  // The avatar screen prepares itself for the mode here once it joins.
+  engine::log::Info("アバター画面 mode=" + std::to_string(mode));
+  Open(LAYER_ID::AVATAR, true);
+}
+
+void CLayerController::OnClick_home() {
+  // Leaving the room and removing every character come with network play and the match.
+  Open(LAYER_ID::OPENING, true);
+  if (IsReviewTime(SaveLoad::Load<int>(SAVE_KEY::NUM_PLAY_GAME))) ShowRequestReview();
+}
+
+bool CLayerController::IsOpenWebView() const {
+  const WebViewManager* view = m_webViewManager.TryGet();
+  return view && view->IsOpen();
+}
+
+void CLayerController::CloseWebView() {
+  if (WebViewManager* view = m_webViewManager.TryGet()) view->OnClick_close();
+}
+
+void CLayerController::OpenWebView(int idx) {
+  if (WebViewManager* view = m_webViewManager.TryGet()) view->Show(WebPageUrl(idx), false);
+}
+
+void CLayerController::ShowRequestReview() {
+  if (CReviewRequest* review = m_requestReviewLayer.TryGet()) review->Show();
+}
+
+}  // namespace game

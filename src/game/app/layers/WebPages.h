@@ -1,0 +1,24 @@
+#pragma once
+// The pages the game opens in its web view, by index.
+#include <string>
+
+namespace game {
+
+// Stand-in addresses until the game's site is up; only the paths below are fixed.
+inline constexpr const char* kGameSite = "https://arrowfall.example/";
+inline constexpr const char* kMakerSite = "https://studio.example/";
+
+enum class WEB_PAGE : int { SPECIAL_THANKS = 0, PRIVACY_POLICY = 1, GACHA_RATES = 2, NOTICES = 3 };
+
+// The page's address; an unknown index gives the game site's root.
+inline std::string WebPageUrl(int idx) {
+  switch (static_cast<WEB_PAGE>(idx)) {
+    case WEB_PAGE::SPECIAL_THANKS: return std::string(kGameSite) + "page/special_thanks/special_thanks.html";
+    case WEB_PAGE::PRIVACY_POLICY: return std::string(kMakerSite) + "j/privacy";
+    case WEB_PAGE::GACHA_RATES: return std::string(kGameSite) + "page/gacha_prov/gacha_prov.html";
+    case WEB_PAGE::NOTICES: return std::string(kGameSite) + "page/oshirase/oshirase.html";
+  }
+  return kGameSite;
+}
+
+}  // namespace game

@@ -1,0 +1,24 @@
+#pragma once
+// The start-up bonus: the first start's season gift and the daily login bonus. This is where the
+// login bonus screen joins; until then GetBonus only counts, logs and hands over to its follow-up.
+#include <functional>
+
+#include "engine/routine/Routine.h"
+
+namespace game {
+
+class CLoginGetItemManager {
+ public:
+  static void GetBonus(const std::function<void()>& followUp);
+  // How many times this run asked for the bonus.
+  static inline int s_getBonusCount = 0;
+};
+
+namespace GameUtility {
+// The start-up bonus sequence: waits frame by frame for the player state, then asks for the bonus.
+engine::Routine ShowForceUpdatePageCol();
+// What follows the bonus (the notices page, the princess's talk): joins with the login bonus.
+engine::Routine GetLoginBonusCol();
+}  // namespace GameUtility
+
+}  // namespace game

@@ -1,0 +1,84 @@
+// The game's own start, run headless on a data folder of its own, and the state it leaves there.
+#include <gtest/gtest.h>
+
+#include "content/scenes/SceneCatalog.h"
+#include "engine/host/FolderFiles.h"
+#include "game/app/CGameManager.h"
+#include "game/bonus/CLoginGetItemManager.h"
+#include "game/data/CSaveData.h"
+#include "game/data/SaveLoad.h"
+#include "host/common/HostPaths.h"
+#include "host/common/SceneServices.h"
+#include "host/headless/HeadlessPlatform.h"
+#include "support/TempDir.h"
+
+namespace {
+
+using game::SAVE_KEY;
+
+constexpr int kFrames = 120;
+
+class MainSceneTest : public ::testing::Test {
+ protected:
+  // One start of the game on the folder: the main scene for two seconds. `during` runs before the
+  // scene goes, while the save is still bound.
+  void Start(const std::function<void()>& during = {}) {
+    game::CSaveData::s_isLoadedSave = false;
+    game::CLoginGetItemManager::s_getBonusCount = 0;
+    engine::FolderFiles files(host::BuildResourceRoots(), data.Path().string());
+    host::ManualClock clock({2026, 12, 29, 8, 0, 0});
+    host::HeadlessDevice device(engine::Language::English);
+    engine::Platform platform{&clock, &files, &device};
+    engine::Scene scene(1);
+    host::SceneServices services(scene, platform);
+    ASSERT_TRUE(content::BuildScene("main", scene));
+    scene.RunFrames(kFrames);
+    if (during) during();
+  }
+
+  testsupport::TempDir data;
+};
+
+TEST_F(MainSceneTest, AFirstStartWritesTheStartingStateAndWaitsForConsent) {
+  Start([] {
+    EXPECT_TRUE(game::CGameManager::instance->m_shownPrivacyPolicy);
+    EXPECT_EQ(game::CLoginGetItemManager::s_getBonusCount, 0) << "no bonus before the consent";
+    game::CGameManager::instance->OnAgreePrivacy();
+    game::CGameManager::instance->OnAgreePrivacy();
+    game::CGameManager::instance->GetScene().RunFrame();
+    EXPECT_EQ(game::CLoginGetItemManager::s_getBonusCount, 1) << "once, however often OK is pressed";
+  });
+  engine::SaveStore onDisk(data.Path().string());
+  onDisk.Open();
+  game::SaveLoad::Bind(&onDisk);
+  EXPECT_EQ(game::SaveLoad::LoadList<int>(SAVE_KEY::HAVE_ITEM_LIST_BODY), (std::vector<int>{0, 1, 2}));
+  EXPECT_EQ(game::SaveLoad::LoadList<int>(SAVE_KEY::HAVE_ITEM_LIST_HEAD), (std::vector<int>{0}));
+  EXPECT_EQ(game::SaveLoad::LoadList<int>(SAVE_KEY::AVATAR), (std::vector<int>{0, 0, -1, -1}));
+  EXPECT_FLOAT_EQ(game::SaveLoad::Load<float>(SAVE_KEY::SOUND_VOLUME_BGM), 0.3f);
+  EXPECT_FLOAT_EQ(game::SaveLoad::Load<float>(SAVE_KEY::SOUND_VOLUME_SE), 0.7f);
+  EXPECT_EQ(game::SaveLoad::Load<int>(SAVE_KEY::LANGUAGE), 1);
+  EXPECT_TRUE(game::SaveLoad::Load<bool>(SAVE_KEY::IS_AGREE_PRIVACY));
+  EXPECT_FALSE(game::SaveLoad::IsExistKey(SAVE_KEY::HAVE_ITEM_LIST_CAP));
+  game::SaveLoad::Bind(nullptr);
+}
+
+TEST_F(MainSceneTest, ASecondStartKeepsWhatTheFirstWroteAndStartsTheBonusAtOnce) {
+  Start([] { game::CGameManager::instance->OnAgreePrivacy(); });
+  {
+    engine::SaveStore store(data.Path().string());
+    store.Open();
+    game::SaveLoad::Bind(&store);
+    game::SaveLoad::SaveList(SAVE_KEY::HAVE_ITEM_LIST_BODY, std::vector<int>{0, 1, 2, 9});
+    game::SaveLoad::Save(SAVE_KEY::SOUND_VOLUME_BGM, 0.0f);
+    store.Commit();
+    game::SaveLoad::Bind(nullptr);
+  }
+  Start([] {
+    EXPECT_FALSE(game::CGameManager::instance->m_shownPrivacyPolicy) << "agreed once: never asked again";
+    EXPECT_EQ(game::CLoginGetItemManager::s_getBonusCount, 1);
+    EXPECT_EQ(game::CSaveData::s_haveItemList_body, (std::vector<int>{0, 1, 2, 9}));
+    EXPECT_EQ(game::CGameManager::s_volume_bgm, 0.0f);
+  });
+}
+
+}  // namespace
