@@ -7,9 +7,13 @@
 #include <SDL.h>
 
 #include "content/scenes/SceneCatalog.h"
+#include "engine/host/FolderFiles.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Screen.h"
 #include "engine/scene/Scene.h"
+#include "host/common/Fonts.h"
+#include "host/common/HostPaths.h"
+#include "host/common/Locale.h"
 #include "host/common/PictureFit.h"
 #include "host/desktop/DesktopInput.h"
 #include "host/desktop/SdlWindow.h"
@@ -21,6 +25,16 @@ namespace {
 // (a debugger, a dragged window) the game resumes rather than racing to catch up.
 constexpr int kMaxFramesPerDraw = 8;
 constexpr Uint32 kIdleWaitMs = 1;
+
+// The machine as the window sees it: for now, only its language (the one given, or the locale's).
+class DesktopDevice : public engine::Device {
+ public:
+  explicit DesktopDevice(engine::Language language) : language_(language) {}
+  engine::Language SystemLanguage() override { return language_; }
+
+ private:
+  engine::Language language_;
+};
 
 PictureMap MapFor(const SdlWindow& window, glm::ivec2 picture, const engine::Viewport& vp) {
   const glm::vec2 drawable(window.DrawableSize()), windowSize(window.WindowSize());
@@ -104,11 +118,18 @@ int Run(const HostOptions& options) {
   try {
     SdlWindow window("Arrowfall", {options.width, options.height});
     engine::Renderer renderer;
-    // The screen's shape is taken once, here. It outlives the scene, which reads it to the end.
+    // The screen's shape is taken once, here. It and the other services outlive the scene, which
+    // reads them to the end.
     engine::Screen screen;
     screen.size = window.DrawableSize();
+    engine::FolderFiles files(BuildResourceRoots(), ResolveDataDir(options.dataDir));
+    DesktopDevice device(options.language.value_or(SystemLanguage()));
+    const std::unique_ptr<engine::TextService> text = LoadFonts(files);
     engine::Scene scene(options.seed);
     scene.SetService<engine::Screen>(&screen);
+    scene.SetService<engine::FileSystem>(&files);
+    scene.SetService<engine::Device>(&device);
+    scene.SetService<engine::TextService>(text.get());
     if (!content::BuildScene(options.scene, scene)) {
       std::fprintf(stderr, "arrowfall: no scene named \"%s\" (known: %s)\n", options.scene.c_str(),
                    content::SceneNames().c_str());

@@ -16,6 +16,7 @@
 #include "engine/store/AtomicFile.h"
 #include "engine/store/SaveStore.h"
 #include "engine/tween/TweenSystem.h"
+#include "host/common/Fonts.h"
 #include "host/common/HostPaths.h"
 #include "host/common/Locale.h"
 #include "host/demo/Demo.h"
@@ -71,6 +72,7 @@ int RunHeadless(const HostOptions& options) {
   Print(fmt::format("save: {} ({})", Describe(load.outcome), store.MainPath()));
   if (auto notice = store.TakeLoadNotice()) Print("save notice: " + *notice);
 
+  const std::unique_ptr<engine::TextService> text = LoadFonts(files);
   engine::Scene scene(options.seed);
   engine::Resources resources(files);
   engine::Templates templates(scene);
@@ -83,6 +85,8 @@ int RunHeadless(const HostOptions& options) {
   scene.SetService(&store);
   scene.SetService(&resources);
   scene.SetService(&templates);
+  scene.SetService<engine::Device>(&device);
+  scene.SetService(text.get());
   scene.AddSystem(engine::Phase::Commit, store);
   Print(fmt::format("start: {}, {} resources, seed {}, language {}", engine::FormatDateTime(clock.Now()), resources.Count(),
                     options.seed, device.SystemLanguage() == engine::Language::Japanese ? "ja" : "en"));
