@@ -289,8 +289,11 @@ void CollectRenderList(Scene& scene, float aspect, RenderList& out) {
   // World sprites blend, so the farthest go down first.
   const auto farther = [](const auto& a, const auto& b) { return a.corners[0].z > b.corners[0].z; };
   std::stable_sort(out.worldSprites.begin(), out.worldSprites.end(), farther);
-  // A label's glyphs share its depth, so they keep their order.
-  std::stable_sort(out.worldGlyphs.begin(), out.worldGlyphs.end(), farther);
+  // A label's glyphs share its depth, so a stable sort keeps them in order. An insertion sort, as
+  // for the canvases: world text is a few plates and numbers, and needs no buffer.
+  std::vector<GlyphItem>& glyphs = out.worldGlyphs;
+  for (size_t i = 1; i < glyphs.size(); ++i)
+    for (size_t j = i; j > 0 && farther(glyphs[j], glyphs[j - 1]); --j) std::swap(glyphs[j], glyphs[j - 1]);
 }
 
 }  // namespace engine
