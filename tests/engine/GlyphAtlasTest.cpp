@@ -37,19 +37,19 @@ TEST_F(GlyphAtlasTest, FullPageOpensAnotherAndKeepsEveryCellInPlace) {
   auto service = Fresh(128);  // a handful of cells a page
   GlyphAtlas& atlas = service->Atlas();
   FontStack& fonts = service->Fonts();
-  const AtlasGlyph first = atlas.Get(fonts.Resolve(U'あ'));
+  const AtlasGlyph first = atlas.Get(fonts, fonts.Resolve(U'あ'));
   atlas.MarkUploaded(0);
   EXPECT_TRUE(atlas.Page(0).dirty.Empty());
 
   for (char32_t c = U'い'; atlas.PageCount() < 3; ++c) {
     const uint32_t version = atlas.Page(atlas.PageCount() - 1).version;
     const int pages = atlas.PageCount();
-    atlas.Get(fonts.Resolve(c));
+    atlas.Get(fonts, fonts.Resolve(c));
     const AtlasPage& last = atlas.Page(atlas.PageCount() - 1);
     EXPECT_TRUE(atlas.PageCount() > pages || last.version > version) << "every new cell is a change to upload";
     EXPECT_FALSE(last.dirty.Empty());
   }
-  const AtlasGlyph again = atlas.Get(fonts.Resolve(U'あ'));
+  const AtlasGlyph again = atlas.Get(fonts, fonts.Resolve(U'あ'));
   EXPECT_EQ(again.page, 0);
   EXPECT_EQ(again.uvMin, first.uvMin);
   EXPECT_EQ(again.uvMax, first.uvMax);

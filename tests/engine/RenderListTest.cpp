@@ -51,7 +51,10 @@ class RenderListTest : public testsupport::EngineTest {
 
 std::string RunKinds(const CanvasPass& pass) {
   std::string kinds;
-  for (const auto& run : pass.runs) kinds += (run.meshes ? "M" : "Q") + std::to_string(run.count) + " ";
+  for (const auto& run : pass.runs) {
+    const char* kind = run.kind == CanvasPass::Kind::Meshes ? "M" : run.kind == CanvasPass::Kind::Glyphs ? "G" : "Q";
+    kinds += kind + std::to_string(run.count) + " ";
+  }
   return kinds;
 }
 

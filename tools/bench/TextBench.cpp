@@ -55,7 +55,7 @@ BENCH_CASE(text) {
   // Glyphs seen for the first time: what a screen full of new kanji costs once.
   const char32_t first = U'一';
   char32_t next = first;
-  const double perGlyph = bench::TimePerOp([&] { service->Atlas().Get(service->Fonts().Resolve(next++)); }, 0.3);
+  const double perGlyph = bench::TimePerOp([&] { service->Atlas().Get(service->Fonts(), service->Fonts().Resolve(next++)); }, 0.3);
   bench::Report("new glyph distance field (ideographs)", perGlyph * 1e3, "ms");
   bench::Report("atlas pages after the new glyphs", service->Atlas().PageCount(), "pages");
 }

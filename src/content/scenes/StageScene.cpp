@@ -2,25 +2,31 @@
 
 #include <algorithm>
 
+#include "content/scenes/Countdown.h"
 #include "content/scenes/Palette.h"
 #include "content/scenes/Pacer.h"
 #include "content/scenes/StageArt.h"
 #include "content/scenes/StageScenery.h"
+#include "content/scenes/StageWords.h"
 #include "engine/animation/Animator.h"
 #include "engine/render/Camera.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Screen.h"
+#include "engine/render/WorldLabel.h"
 #include "engine/render/character/DefaultBody.h"
 #include "engine/render/character/PoseFollower.h"
 #include "engine/render/ui/Canvas.h"
 #include "engine/render/ui/Image.h"
+#include "engine/render/ui/Label.h"
 #include "engine/render/ui/Widget.h"
 
 namespace content {
 namespace {
 
 using engine::Image;
+using engine::Label;
 using engine::Object;
+using engine::TextStyle;
 using engine::Widget;
 using glm::vec2;
 using glm::vec3;
@@ -30,6 +36,13 @@ constexpr float kCameraDepth = -30.0f;
 constexpr float kFaceRight = 125.0f, kFaceLeft = 235.0f;  // yaw: towards the camera and the other side
 constexpr float kPreviewScale = 160.0f;
 constexpr float kPreviewDepth = -1400.0f;  // canvas units towards the camera, as a preview sits
+constexpr float kMatchSeconds = 90.0f;
+constexpr float kOutlineShare = 0.14f;  // HUD outlines against the em: bold enough over the sky
+// Name plates float over the head, in the character's own (unrotated) space.
+constexpr float kPlateHeight = 1.95f;
+constexpr float kPlateSize = 0.42f;
+constexpr float kDamageHeight = 2.6f;
+constexpr float kDamageSize = 0.62f;
 
 void MakeCamera(engine::Scene& scene) {
   Object& o = scene.CreateObject("MainCamera");
@@ -95,6 +108,32 @@ Image& AddImage(Object& parent, const char* name, const Widget::Place& place, en
   return img;
 }
 
+// White letters ringed in ink, as every HUD word is drawn.
+TextStyle Lettering(float size, int font, glm::vec4 colour = glm::vec4(1)) {
+  TextStyle style;
+  style.size = size;
+  style.minSize = size * 0.6f;  // a long word in another language shrinks rather than spills
+  style.colour = colour;
+  style.outlineWidth = size * kOutlineShare;
+  style.outlineColour = palette::kInk;
+  style.font = font;
+  return style;
+}
+
+Label& AddLabel(Object& parent, const char* name, const Widget::Place& place, std::string_view text, const TextStyle& style) {
+  Object& o = parent.CreateChild(name);
+  o.Add<Widget>(place);
+  return o.Add<Label>(text, style);
+}
+
+void AddPlate(Object& character, const char* name, glm::vec4 colour, int font) {
+  Object& plate = character.CreateChild("NamePlate");
+  plate.SetLocalPosition({0, kPlateHeight, 0});
+  TextStyle style = Lettering(kPlateSize, font, colour);
+  style.minSize = 0;
+  plate.Add<engine::WorldLabel>(name, style);
+}
+
 Image& Card(Object& parent, const char* name, const Widget::Place& place, glm::vec4 color) {
   return AddImage(parent, name, place, art::Card(), color, Image::Fill::Sliced);
 }
@@ -108,7 +147,7 @@ Object& Button(Object& parent, const char* name, const Widget::Place& place, glm
   return root;
 }
 
-void BuildHud(Object& canvas) {
+void BuildHud(Object& canvas, const StageWords& words) {
   // Top left, clear of a notch: life and stamina.
   Object& gauges = canvas.CreateChild("Gauges");
   Widget::Place gp = Widget::At({0, 1}, {24, -18}, {300, 70});
@@ -127,7 +166,17 @@ void BuildHud(Object& canvas) {
 
   // Top centre: the clock and the speed badge.
   Image& clock = Card(canvas, "Clock", Widget::At({0.5f, 1}, {0, -12}, {150, 74}), palette::kParchment);
-  Card(clock.GetObject(), "Speed", Widget::At({0.5f, 0}, {0, -4}, {104, 28}), palette::kGold).borderScale = 0.5f;
+  TextStyle clockStyle = Lettering(44, words.font, palette::kInk);
+  clockStyle.outlineWidth = 0;
+  AddLabel(clock.GetObject(), "Time", Widget::At({0.5f, 0.5f}, {0, 6}, {140, 56}), "1:30", clockStyle)
+      .GetObject()
+      .Add<Countdown>(kMatchSeconds);
+  Image& speed = Card(clock.GetObject(), "Speed", Widget::At({0.5f, 0}, {0, -4}, {104, 28}), palette::kGold);
+  speed.borderScale = 0.5f;
+  AddLabel(speed.GetObject(), "Words", Widget::At({0.5f, 0.5f}, {0, 0}, {96, 26}), words.speed, Lettering(18, words.font));
+  // The score of each side, beside the clock.
+  AddLabel(clock.GetObject(), "BlueScore", Widget::At({0, 0.5f}, {-44, 4}, {70, 60}), "3", Lettering(46, words.font, palette::kBlue));
+  AddLabel(clock.GetObject(), "RedScore", Widget::At({1, 0.5f}, {44, 4}, {70, 60}), "2", Lettering(46, words.font, palette::kRed));
 
   // Top right: home.
   Widget::Place hp = Widget::At({1, 1}, {-22, -18}, {76, 76});
@@ -142,6 +191,7 @@ void BuildHud(Object& canvas) {
   super.Add<Widget>(sp);
   AddImage(super, "Glow", Widget::Fill(), art::Ring(), Hex(0xffe9a0, 0.8f));
   AddImage(super, "Face", Widget::At({0.5f, 0.5f}, {0, 0}, {128, 128}), art::Disc(), palette::kOrange);
+  AddLabel(super, "Words", Widget::At({0.5f, 0.5f}, {0, 0}, {116, 60}), words.super, Lettering(30, words.font));
 
   // Hints on the two control halves; the left one is the right one mirrored.
   constexpr float kHintFromCentre = 430;
@@ -161,27 +211,38 @@ void BuildHud(Object& canvas) {
   model.SetLocalScale(kPreviewScale);
   model.SetLocalEuler({0, 200, 0});
   Animate(model, Look(palette::kGreen, Hex(0xf2c14e)), "Idle", 0.15f);
-  Card(preview.GetObject(), "Badge", Widget::At({0.5f, 0}, {0, -12}, {120, 34}), palette::kOrange).borderScale = 0.6f;
+  Image& badge = Card(preview.GetObject(), "Badge", Widget::At({0.5f, 0}, {0, -12}, {120, 34}), palette::kOrange);
+  badge.borderScale = 0.6f;
+  AddLabel(badge.GetObject(), "Name", Widget::Fill(), words.hero, Lettering(24, words.font));
 }
 
-void BuildCanvas(engine::Scene& scene) {
+void BuildCanvas(engine::Scene& scene, const StageWords& words) {
   Object& canvas = scene.CreateObject("Canvas");
   canvas.Add<engine::Canvas>();
-  BuildHud(canvas);
+  BuildHud(canvas, words);
 }
 
 }  // namespace
 
 void BuildStageScene(engine::Scene& scene) {
+  const StageWords& words = WordsFor(SceneLanguage(scene));
   MakeCamera(scene);
   BuildBackdrop(scene);
   Object& arena = MakeArena(scene);
   Object& players = arena.CreateChild("Players");
-  StandOnGround(MakeCharacter(players, "Idler", Look(palette::kBlue, Hex(0x6b4226)), "Idle", 0.0f), -3.2f, kFaceRight);
+  Object& idler = StandOnGround(MakeCharacter(players, "Idler", Look(palette::kBlue, Hex(0x6b4226)), "Idle", 0.0f), -3.2f, kFaceRight);
+  AddPlate(idler, words.blue, palette::kBlue, words.font);
   Object& runner = StandOnGround(MakeCharacter(players, "Runner", Look(palette::kRed, Hex(0x2b2340)), "Run", 0.0f), 4.6f,
                                  kFaceLeft);
   runner.Add<Pacer>(1.6f, 7.6f, 2.4f);
-  BuildCanvas(scene);
+  AddPlate(runner, words.red, palette::kRed, words.font);
+  // A hit just landed on the idler.
+  Object& damage = idler.CreateChild("Damage");
+  damage.SetLocalPosition({0.5f, kDamageHeight, 0});
+  TextStyle hit = Lettering(kDamageSize, words.font, palette::kGold);
+  hit.minSize = 0;
+  damage.Add<engine::WorldLabel>("128", hit);
+  BuildCanvas(scene, words);
 }
 
 void BuildPoseLineup(engine::Scene& scene) {

@@ -1,17 +1,21 @@
 #include "engine/render/RenderList.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include <glm/gtc/matrix_transform.hpp>
 
 #include "engine/render/Camera.h"
 #include "engine/render/QuadSource.h"
 #include "engine/render/Screen.h"
+#include "engine/render/WorldLabel.h"
 #include "engine/render/ui/Canvas.h"
 #include "engine/render/ui/Image.h"
+#include "engine/render/ui/Label.h"
 #include "engine/render/ui/Widget.h"
 #include "engine/scene/Object.h"
 #include "engine/scene/Scene.h"
+#include "engine/text/TextService.h"
 
 namespace engine {
 namespace {
@@ -45,14 +49,20 @@ glm::vec4 Premultiply(glm::vec4 c, float alpha) {
   return {glm::vec3(c) * c.a, c.a};
 }
 
-QuadItem MakeQuad(Texture* texture, const glm::mat4& world, glm::vec2 lo, glm::vec2 hi, glm::vec2 uvLo, glm::vec2 uvHi,
-                  const glm::vec4& color) {
-  QuadItem q;
-  q.texture = texture;
+// Corners and uvs of a rectangle under `world`, for quads and glyphs alike.
+template <class Item>
+void PlaceCorners(Item& q, const glm::mat4& world, glm::vec2 lo, glm::vec2 hi, glm::vec2 uvLo, glm::vec2 uvHi) {
   auto at = [&](float x, float y) { return glm::vec3(world * glm::vec4(x, y, 0.0f, 1.0f)); };
   q.corners = {at(lo.x, lo.y), at(lo.x, hi.y), at(hi.x, hi.y), at(hi.x, lo.y)};
   // Texture rows run top to bottom, so the top of a quad reads the smaller v.
   q.uv = {glm::vec2(uvLo.x, uvHi.y), uvLo, glm::vec2(uvHi.x, uvLo.y), glm::vec2(uvHi.x, uvHi.y)};
+}
+
+QuadItem MakeQuad(Texture* texture, const glm::mat4& world, glm::vec2 lo, glm::vec2 hi, glm::vec2 uvLo, glm::vec2 uvHi,
+                  const glm::vec4& color) {
+  QuadItem q;
+  q.texture = texture;
+  PlaceCorners(q, world, lo, hi, uvLo, uvHi);
   q.color = color;
   return q;
 }
@@ -93,7 +103,30 @@ struct Walker {
       else if (auto* s = dynamic_cast<BlobShadow*>(&c)) AddShadow(*s, pass);
       else if (auto* sp = dynamic_cast<SpriteRenderer*>(&c)) AddSprite(*sp);
       else if (auto* qs = dynamic_cast<QuadSource*>(&c)) AddQuads(*qs, pass);
+      else if (auto* l = dynamic_cast<Label*>(&c)) AddLabel(*l, alpha, pass);
+      else if (auto* wl = dynamic_cast<WorldLabel*>(&c)) AddWorldLabel(*wl, alpha);
     }
+  }
+
+  // A label's block is centred on its widget's rectangle.
+  void AddLabel(Label& label, float alpha, CanvasPass* pass) {
+    const Widget* w = label.GetObject().Get<Widget>();
+    TextBlock* block = label.Block();
+    if (!pass || !w || !block || alpha <= 0) return;
+    const glm::vec2 centre = w->LocalRect().Centre();
+    const glm::mat4 world = glm::translate(label.GetObject().WorldMatrix(), glm::vec3(centre, 0.0f));
+    const size_t before = pass->glyphs.size();
+    AppendGlyphs(*block, world, alpha, pass->glyphs);
+    pass->Claim(CanvasPass::Kind::Glyphs, before);
+  }
+
+  // Facing the camera: the object's place and scale, never its turn.
+  void AddWorldLabel(WorldLabel& label, float alpha) {
+    TextBlock* block = label.Block();
+    if (!block || alpha <= 0) return;
+    const Object& o = label.GetObject();
+    const glm::mat4 world = glm::scale(glm::translate(glm::mat4(1.0f), o.Position()), glm::vec3(std::abs(o.LossyScale().x)));
+    AppendGlyphs(*block, world, alpha, out.worldGlyphs);
   }
 
   void AddMesh(const MeshRenderer& m, float alpha, CanvasPass* pass) {
@@ -113,7 +146,7 @@ struct Walker {
     if (!pass || !w) return;
     const size_t before = pass->quads.size();
     AppendImageQuads(img, w->LocalRect(), img.GetObject().WorldMatrix(), alpha, pass->quads);
-    pass->ClaimQuads(before);
+    pass->Claim(CanvasPass::Kind::Quads, before);
   }
 
   void AddShadow(const BlobShadow& s, CanvasPass* pass) {
@@ -136,7 +169,7 @@ struct Walker {
     if (!pass) return source.AppendQuads(out.worldSprites);
     const size_t before = pass->quads.size();
     source.AppendQuads(pass->quads);
-    pass->ClaimQuads(before);
+    pass->Claim(CanvasPass::Kind::Quads, before);
   }
 
   void AddSprite(const SpriteRenderer& sp) {
@@ -152,30 +185,32 @@ struct Walker {
 }  // namespace
 
 void CanvasPass::AddQuad(const QuadItem& q) {
-  if (runs.empty() || runs.back().meshes) runs.push_back(Run{false, quads.size(), 0});
   quads.push_back(q);
-  ++runs.back().count;
-}
-
-void CanvasPass::ClaimQuads(size_t first) {
-  if (first == quads.size()) return;
-  if (runs.empty() || runs.back().meshes) runs.push_back(Run{false, first, 0});
-  runs.back().count += quads.size() - first;
+  Claim(Kind::Quads, quads.size() - 1);
 }
 
 void CanvasPass::AddMesh(MeshItem m) {
-  if (runs.empty() || !runs.back().meshes) runs.push_back(Run{true, meshes.size(), 0});
   meshes.push_back(std::move(m));
-  ++runs.back().count;
+  Claim(Kind::Meshes, meshes.size() - 1);
+}
+
+void CanvasPass::Claim(Kind kind, size_t first) {
+  const size_t end = kind == Kind::Quads ? quads.size() : kind == Kind::Meshes ? meshes.size() : glyphs.size();
+  if (first == end) return;
+  if (runs.empty() || runs.back().kind != kind) runs.push_back(Run{kind, first, 0});
+  runs.back().count += end - first;
 }
 
 void RenderList::Clear() {
   for (auto& q : worldMeshes) q.clear();
   shadows.clear();
   worldSprites.clear();
+  worldGlyphs.clear();
+  atlas = nullptr;
   for (CanvasPass& pass : canvases) {
     pass.quads.clear();
     pass.meshes.clear();
+    pass.glyphs.clear();
     pass.runs.clear();
     spare_.push_back(std::move(pass));
   }
@@ -229,11 +264,27 @@ void AppendImageQuads(const Image& image, const CanvasRect& rect, const glm::mat
     }
 }
 
+void AppendGlyphs(TextBlock& block, const glm::mat4& world, float alpha, std::vector<GlyphItem>& out) {
+  const std::span<const GlyphQuad> quads = block.Quads();
+  const float outlineEm = block.OutlineEm();
+  const glm::vec4 outline = Premultiply(block.Style().outlineColour, alpha);
+  for (const GlyphQuad& q : quads) {
+    GlyphItem g;
+    g.page = q.page;
+    PlaceCorners(g, world, q.min, q.max, q.uvMin, q.uvMax);
+    g.color = Premultiply(q.colour, alpha);
+    g.outlineColor = outline;
+    g.outlineEm = outlineEm;
+    out.push_back(g);
+  }
+}
+
 void CollectRenderList(Scene& scene, float aspect, RenderList& out) {
   out.Clear();
   Camera* camera = Camera::Main(scene);
   if (!camera) return;
   out.hasCamera = true;
+  if (TextService* text = scene.GetService<TextService>()) out.atlas = &text->Atlas();
   out.clearColor = camera->clearColor;
   out.worldViewProjection = camera->ViewProjection(aspect, true);
   out.canvasViewProjection = camera->ViewProjection(aspect, false, kCanvasDepthPadding);
@@ -245,8 +296,13 @@ void CollectRenderList(Scene& scene, float aspect, RenderList& out) {
     for (size_t j = i; j > 0 && out.canvases[j].order < out.canvases[j - 1].order; --j)
       std::swap(out.canvases[j], out.canvases[j - 1]);
   // World sprites blend, so the farthest go down first.
-  std::stable_sort(out.worldSprites.begin(), out.worldSprites.end(),
-                   [](const QuadItem& a, const QuadItem& b) { return a.corners[0].z > b.corners[0].z; });
+  const auto farther = [](const auto& a, const auto& b) { return a.corners[0].z > b.corners[0].z; };
+  std::stable_sort(out.worldSprites.begin(), out.worldSprites.end(), farther);
+  // A label's glyphs share its depth, so a stable sort keeps them in order. An insertion sort, as
+  // for the canvases: world text is a few plates and numbers, and needs no buffer.
+  std::vector<GlyphItem>& glyphs = out.worldGlyphs;
+  for (size_t i = 1; i < glyphs.size(); ++i)
+    for (size_t j = i; j > 0 && farther(glyphs[j], glyphs[j - 1]); --j) std::swap(glyphs[j], glyphs[j - 1]);
 }
 
 }  // namespace engine

@@ -6,7 +6,8 @@
 // back to front; all through the camera with its shake. Then each canvas, by its order, through
 // the camera's rest view: widgets in hierarchy order, where a run of 3D models under the canvas
 // is drawn at its place with a fresh depth buffer, so models never clip against the canvas plane
-// or each other's runs, whatever their local z.
+// or each other's runs, whatever their local z. Labels' glyphs go down in hierarchy order too, a
+// run of consecutive labels at a time. World text follows the world sprites, back to front.
 #include <array>
 #include <vector>
 
@@ -19,6 +20,8 @@ namespace engine {
 
 class Scene;
 class Canvas;
+class GlyphAtlas;
+class TextBlock;
 
 struct MeshItem {
   MeshPtr mesh;
@@ -35,21 +38,35 @@ struct QuadItem {
   glm::vec4 color{1.0f};  // premultiplied
 };
 
+// One glyph of laid-out text, shaded from its atlas page by distance (see GlyphAtlas.h): the
+// renderer draws a run's outlines first, then its fills.
+struct GlyphItem {
+  int page = 0;
+  std::array<glm::vec3, 4> corners{};  // as QuadItem's
+  std::array<glm::vec2, 4> uv{};
+  glm::vec4 color{1.0f};         // the fill, premultiplied
+  glm::vec4 outlineColor{0.0f};  // premultiplied
+  float outlineEm = 0;           // 0 draws no outline
+};
+
 struct CanvasPass {
   // Items in hierarchy order, as runs of one kind.
+  enum class Kind : uint8_t { Quads, Meshes, Glyphs };
   struct Run {
-    bool meshes = false;
+    Kind kind = Kind::Quads;
     size_t first = 0, count = 0;
   };
   const Canvas* canvas = nullptr;
   int order = 0;
   std::vector<QuadItem> quads;
   std::vector<MeshItem> meshes;
+  std::vector<GlyphItem> glyphs;
   std::vector<Run> runs;
 
   void AddQuad(const QuadItem& q);
-  void ClaimQuads(size_t first);  // quads appended directly from `first` on join the runs
   void AddMesh(MeshItem m);
+  // Items appended straight to the kind's vector, from index `first` on, join the runs.
+  void Claim(Kind kind, size_t first);
 };
 
 struct RenderList {
@@ -59,7 +76,9 @@ struct RenderList {
   std::array<std::vector<MeshItem>, 3> worldMeshes;  // by RenderQueue
   std::vector<QuadItem> shadows;
   std::vector<QuadItem> worldSprites;
+  std::vector<GlyphItem> worldGlyphs;
   std::vector<CanvasPass> canvases;
+  GlyphAtlas* atlas = nullptr;  // the scene's text service's, when it has one
   bool hasCamera = false;
 
   // Empties the list, keeping the passes' storage for the next frame: a steady frame allocates
@@ -79,5 +98,7 @@ void CollectRenderList(Scene& scene, float aspect, RenderList& out);
 // up to nine for a sliced one. Exposed for tests.
 void AppendImageQuads(const class Image& image, const struct CanvasRect& rect, const glm::mat4& world, float alpha,
                       std::vector<QuadItem>& out);
+// The glyphs of a laid-out block under `world` (block units to world), faded by alpha.
+void AppendGlyphs(TextBlock& block, const glm::mat4& world, float alpha, std::vector<GlyphItem>& out);
 
 }  // namespace engine

@@ -4,6 +4,7 @@
 
 #include "engine/render/Shaders.h"
 #include "engine/scene/Scene.h"
+#include "engine/text/GlyphAtlas.h"
 
 namespace engine {
 namespace {
@@ -20,6 +21,13 @@ struct QuadVertex {
   glm::vec3 position;
   glm::vec2 uv;
   glm::vec4 color;
+};
+
+struct GlyphVertex {
+  glm::vec3 position;
+  glm::vec2 uv;
+  glm::vec4 color;
+  float widenEm;
 };
 
 template <class V>
@@ -43,10 +51,19 @@ struct Renderer::QuadBatch {
   std::vector<QuadVertex> staging;
 };
 
+// Glyphs share the quads' index buffer: both batches hold at most kMaxBatchQuads quads.
+struct Renderer::GlyphBatch {
+  gl::VertexArray vao;
+  gl::Buffer vertices;
+  std::vector<GlyphVertex> staging;
+};
+
 Renderer::Renderer()
     : meshProgram_("mesh", shaders::kMeshVertex, shaders::kMeshFragment),
       quadProgram_("quad", shaders::kQuadVertex, shaders::kQuadFragment),
-      quads_(std::make_unique<QuadBatch>()) {
+      glyphProgram_("glyph", shaders::kGlyphVertex, shaders::kGlyphFragment),
+      quads_(std::make_unique<QuadBatch>()),
+      glyphs_(std::make_unique<GlyphBatch>()) {
   QuadBatch& b = *quads_;
   b.vao = gl::MakeVertexArray();
   b.vertices = gl::MakeBuffer();
@@ -68,6 +85,20 @@ Renderer::Renderer()
   glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(idx.size() * sizeof(uint16_t)), idx.data(), GL_STATIC_DRAW);
   glBindVertexArray(0);
   b.staging.reserve(kMaxBatchQuads * 4);
+
+  GlyphBatch& g = *glyphs_;
+  g.vao = gl::MakeVertexArray();
+  g.vertices = gl::MakeBuffer();
+  glBindVertexArray(g.vao.Get());
+  glBindBuffer(GL_ARRAY_BUFFER, g.vertices.Get());
+  glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(kMaxBatchQuads * 4 * sizeof(GlyphVertex)), nullptr, GL_DYNAMIC_DRAW);
+  Attribute<GlyphVertex>(0, 3, offsetof(GlyphVertex, position));
+  Attribute<GlyphVertex>(1, 2, offsetof(GlyphVertex, uv));
+  Attribute<GlyphVertex>(2, 4, offsetof(GlyphVertex, color));
+  Attribute<GlyphVertex>(3, 1, offsetof(GlyphVertex, widenEm));
+  glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, b.indices.Get());
+  glBindVertexArray(0);
+  g.staging.reserve(kMaxBatchQuads * 4);
 }
 
 Renderer::~Renderer() = default;
@@ -118,6 +149,7 @@ void Renderer::Draw(const RenderList& list, const Viewport& viewport, const glm:
   glDepthMask(GL_TRUE);
   glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
   if (!list.hasCamera) return;
+  if (list.atlas) glyphPages_.Sync(*list.atlas);
 
   glFrontFace(GL_CW);  // see Mesh.h: outward triangles read clockwise in our left-handed space
   glEnable(GL_CULL_FACE);
@@ -134,18 +166,27 @@ void Renderer::Draw(const RenderList& list, const Viewport& viewport, const glm:
   DrawMeshes(queue(RenderQueue::Actors).data(), queue(RenderQueue::Actors).size(), list.worldViewProjection);
   glDepthMask(GL_FALSE);
   DrawQuads(list.worldSprites.data(), list.worldSprites.size(), list.worldViewProjection);
+  // Tested against the scenery, never written: text does not hide other text.
+  DrawGlyphs(list.worldGlyphs.data(), list.worldGlyphs.size(), list.atlas, list.worldViewProjection);
 
   for (const CanvasPass& pass : list.canvases)
     for (const CanvasPass::Run& run : pass.runs) {
-      if (run.meshes) {
-        // A fresh depth buffer for each run: a model never meets the world or another run.
-        glDepthMask(GL_TRUE);
-        glClear(GL_DEPTH_BUFFER_BIT);
-        glEnable(GL_DEPTH_TEST);
-        DrawMeshes(pass.meshes.data() + run.first, run.count, list.canvasViewProjection);
-      } else {
-        glDisable(GL_DEPTH_TEST);
-        DrawQuads(pass.quads.data() + run.first, run.count, list.canvasViewProjection);
+      switch (run.kind) {
+        case CanvasPass::Kind::Meshes:
+          // A fresh depth buffer for each run: a model never meets the world or another run.
+          glDepthMask(GL_TRUE);
+          glClear(GL_DEPTH_BUFFER_BIT);
+          glEnable(GL_DEPTH_TEST);
+          DrawMeshes(pass.meshes.data() + run.first, run.count, list.canvasViewProjection);
+          break;
+        case CanvasPass::Kind::Quads:
+          glDisable(GL_DEPTH_TEST);
+          DrawQuads(pass.quads.data() + run.first, run.count, list.canvasViewProjection);
+          break;
+        case CanvasPass::Kind::Glyphs:
+          glDisable(GL_DEPTH_TEST);
+          DrawGlyphs(pass.glyphs.data() + run.first, run.count, list.atlas, list.canvasViewProjection);
+          break;
       }
     }
   glDepthMask(GL_TRUE);
@@ -220,6 +261,48 @@ void Renderer::DrawQuads(const QuadItem* quads, size_t count, const glm::mat4& v
     for (int c = 0; c < 4; ++c) b.staging.push_back(QuadVertex{q.corners[c], q.uv[c], q.color});
   }
   flush(current);
+  glBindVertexArray(0);
+  glEnable(GL_CULL_FACE);
+  glDisable(GL_BLEND);
+}
+
+// A run of glyphs, a page at a time: every outline of the stretch, then every fill, in one draw, so
+// that no outline covers a neighbour's fill. Labels in a row share the draw.
+void Renderer::DrawGlyphs(const GlyphItem* glyphs, size_t count, const GlyphAtlas* atlas, const glm::mat4& viewProjection) {
+  if (count == 0 || !atlas) return;
+  glEnable(GL_BLEND);
+  glDisable(GL_CULL_FACE);
+  glyphProgram_.Use();
+  glyphProgram_.Set("uViewProjection", viewProjection);
+  glyphProgram_.Set("uPage", 0);
+  glyphProgram_.Set("uPageSize", static_cast<float>(atlas->PageCount() > 0 ? atlas->Page(0).width : 1));
+  glyphProgram_.Set("uTexelsPerEm", atlas->Settings().pixelsPerEm);
+  glyphProgram_.Set("uOnEdge", atlas->OnEdge());
+  glyphProgram_.Set("uEmPerSample", atlas->EmPerSample());
+  GlyphBatch& b = *glyphs_;
+  glBindVertexArray(b.vao.Get());
+  glBindBuffer(GL_ARRAY_BUFFER, b.vertices.Get());
+  auto emit = [&](const GlyphItem& g, const glm::vec4& color, float widenEm) {
+    for (int c = 0; c < 4; ++c) b.staging.push_back(GlyphVertex{g.corners[c], g.uv[c], color, widenEm});
+  };
+  constexpr size_t kMaxGlyphsADraw = kMaxBatchQuads / 2;  // each may need its outline too
+  for (size_t first = 0; first < count;) {
+    const int page = glyphs[first].page;
+    size_t end = first + 1;
+    while (end < count && end - first < kMaxGlyphsADraw && glyphs[end].page == page) ++end;
+    for (size_t i = first; i < end; ++i)
+      if (glyphs[i].outlineEm > 0) emit(glyphs[i], glyphs[i].outlineColor, glyphs[i].outlineEm);
+    for (size_t i = first; i < end; ++i) emit(glyphs[i], glyphs[i].color, 0.0f);
+    if (glyphPages_.Bind(page, 0)) {
+      glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(b.staging.size() * sizeof(GlyphVertex)), b.staging.data());
+      const size_t quadCount = b.staging.size() / 4;
+      glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(quadCount * 6), GL_UNSIGNED_SHORT, nullptr);
+      ++stats_.drawCalls;
+      stats_.triangles += quadCount * 2;
+    }
+    b.staging.clear();
+    first = end;
+  }
   glBindVertexArray(0);
   glEnable(GL_CULL_FACE);
   glDisable(GL_BLEND);

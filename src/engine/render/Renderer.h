@@ -9,6 +9,7 @@
 #include <memory>
 #include <unordered_map>
 
+#include "engine/render/GlyphPages.h"
 #include "engine/render/RenderList.h"
 #include "engine/render/Texture.h"
 #include "engine/render/gl/GlObject.h"
@@ -41,21 +42,27 @@ class Renderer {
   Pixels Capture(const Viewport& viewport) const;
 
   const RenderStats& LastFrame() const { return stats_; }
+  const GlyphPages::Stats& GlyphUploads() const { return glyphPages_.Uploads(); }
 
  private:
   struct GpuMesh;
   struct QuadBatch;
+  struct GlyphBatch;
 
   const GpuMesh& Upload(const MeshPtr& mesh);
   void DrawMeshes(const MeshItem* items, size_t count, const glm::mat4& viewProjection);
   void DrawMesh(const MeshItem& item, const GpuMesh& gpu);
   void DrawQuads(const QuadItem* quads, size_t count, const glm::mat4& viewProjection);
+  void DrawGlyphs(const GlyphItem* glyphs, size_t count, const GlyphAtlas* atlas, const glm::mat4& viewProjection);
   void PruneMeshes();
 
   gl::Program meshProgram_;
   gl::Program quadProgram_;
+  gl::Program glyphProgram_;
   std::unordered_map<const Mesh*, std::unique_ptr<GpuMesh>> meshes_;
   std::unique_ptr<QuadBatch> quads_;
+  std::unique_ptr<GlyphBatch> glyphs_;
+  GlyphPages glyphPages_;
   RenderList list_;
   RenderStats stats_;
   uint64_t frame_ = 0;

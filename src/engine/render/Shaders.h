@@ -72,4 +72,46 @@ out vec4 fragColor;
 void main() { fragColor = texture(uTexture, vUv) * vColor; }
 )";
 
+// Text from distance-field pages (GlyphAtlas.h). Each glyph is drawn twice, outline then fill:
+// the outline copy widens the shape by its width in em, the fill copy by nothing.
+inline constexpr const char* kGlyphVertex = R"(
+layout(location = 0) in vec3 aPosition;
+layout(location = 1) in vec2 aUv;
+layout(location = 2) in vec4 aColor;
+layout(location = 3) in float aWidenEm;
+uniform mat4 uViewProjection;
+out vec2 vUv;
+out vec4 vColor;
+out float vWidenEm;
+void main() {
+  gl_Position = uViewProjection * vec4(aPosition, 1.0);
+  vUv = aUv;
+  vColor = aColor;
+  vWidenEm = aWidenEm;
+}
+)";
+
+// Screen pixels per em are read from how fast the page's texels pass under the screen's pixels:
+// the canvas fit for a label, the camera for world text, and right too under a tweened scale. The
+// edge is then one pixel wide at every size.
+inline constexpr const char* kGlyphFragment = R"(
+uniform sampler2D uPage;
+uniform float uPageSize;     // texels across a page
+uniform float uTexelsPerEm;  // the cells' resolution
+uniform float uOnEdge;
+uniform float uEmPerSample;
+in vec2 vUv;
+in vec4 vColor;
+in float vWidenEm;
+out vec4 fragColor;
+void main() {
+  vec2 texel = vUv * uPageSize;
+  vec2 dx = dFdx(texel), dy = dFdy(texel);
+  float texelsPerPixel = sqrt(0.5 * (dot(dx, dx) + dot(dy, dy)));
+  float pixelsPerEm = uTexelsPerEm / max(texelsPerPixel, 1e-6);
+  float em = (texture(uPage, vUv).r - uOnEdge) * uEmPerSample + vWidenEm;
+  fragColor = vColor * clamp(em * pixelsPerEm + 0.5, 0.0, 1.0);
+}
+)";
+
 }  // namespace engine::shaders

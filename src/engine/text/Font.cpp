@@ -5,6 +5,9 @@
 #include <cmath>
 
 namespace engine {
+namespace {
+uint32_t g_lastFontId = 0;
+}  // namespace
 
 Font::Font(Font&&) noexcept = default;
 Font& Font::operator=(Font&&) noexcept = default;
@@ -19,6 +22,7 @@ std::optional<Font> Font::FromBytes(std::string bytes, std::string name, std::st
   if (bytes.size() < 12 || stbtt_GetNumberOfFonts(data) < 1) return fail("not an OpenType font");
 
   Font font;
+  font.id_ = ++g_lastFontId;
   font.name_ = std::move(name);
   font.bytes_ = std::move(bytes);
   font.info_ = std::make_unique<stbtt_fontinfo>();

@@ -1,6 +1,7 @@
 #pragma once
 // One typeface, read from the bytes of an OpenType file (TrueType or CFF outlines).
 // Every metric is in em, so that fonts with different units per em line up when mixed.
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
@@ -34,6 +35,9 @@ class Font {
   ~Font();
 
   const std::string& Name() const { return name_; }
+  // Unique among the fonts read in this run, kept through moves: what glyph caches key on, so that
+  // two stacks sharing a font share its cells and two fonts never share one.
+  uint32_t Id() const { return id_; }
   GlyphId Glyph(char32_t codepoint) const;  // 0 when the font lacks it
   float Advance(GlyphId glyph) const;
   float Kerning(GlyphId left, GlyphId right) const;
@@ -48,6 +52,7 @@ class Font {
  private:
   Font() = default;
 
+  uint32_t id_ = 0;
   std::string name_;
   std::string bytes_;
   std::unique_ptr<stbtt_fontinfo> info_;

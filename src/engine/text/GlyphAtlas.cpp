@@ -10,7 +10,7 @@ namespace {
 
 constexpr int kGutter = 1;  // blank pixels between cells, so that filtering never reads a neighbour
 
-uint64_t Key(FontGlyph glyph) { return (static_cast<uint64_t>(glyph.font) << 32) | static_cast<uint32_t>(glyph.glyph); }
+uint64_t Key(const Font& font, GlyphId glyph) { return (uint64_t{font.Id()} << 32) | static_cast<uint32_t>(glyph); }
 
 }  // namespace
 
@@ -35,21 +35,22 @@ struct GlyphAtlas::Packer {
   std::vector<stbrp_node> nodes;
 };
 
-GlyphAtlas::GlyphAtlas(FontStack& fonts, DistanceFieldSettings settings, int pageSize)
-    : fonts_(fonts), settings_(settings), pageSize_(pageSize) {}
+GlyphAtlas::GlyphAtlas(DistanceFieldSettings settings, int pageSize) : settings_(settings), pageSize_(pageSize) {}
 
 GlyphAtlas::~GlyphAtlas() = default;
 
-const AtlasGlyph& GlyphAtlas::Get(FontGlyph glyph) {
-  const uint64_t key = Key(glyph);
+const AtlasGlyph& GlyphAtlas::Get(const FontStack& fonts, FontGlyph glyph) {
+  static const AtlasGlyph kNothing;
+  if (glyph.font >= fonts.Count()) return kNothing;
+  const Font& font = fonts.At(glyph.font);
+  const uint64_t key = Key(font, glyph.glyph);
   if (auto it = glyphs_.find(key); it != glyphs_.end()) return it->second;
-  return glyphs_.emplace(key, Render(glyph)).first->second;
+  return glyphs_.emplace(key, Render(font, glyph.glyph)).first->second;
 }
 
-AtlasGlyph GlyphAtlas::Render(FontGlyph glyph) {
+AtlasGlyph GlyphAtlas::Render(const Font& font, GlyphId glyph) {
   AtlasGlyph out;
-  if (glyph.font >= fonts_.Count()) return out;
-  const DistanceField field = MakeDistanceField(fonts_.At(glyph.font), glyph.glyph, settings_);
+  const DistanceField field = MakeDistanceField(font, glyph, settings_);
   if (field.width == 0) return out;
   ++rendered_;
 
@@ -59,8 +60,7 @@ AtlasGlyph GlyphAtlas::Render(FontGlyph glyph) {
   if (!pages_.empty() && Place(field, PageCount() - 1, out)) return out;
   OpenPage();
   if (!Place(field, PageCount() - 1, out)) {
-    std::fprintf(stderr, "text: glyph %d of %s is larger than an atlas page; drawn as blank\n", glyph.glyph,
-                 fonts_.At(glyph.font).Name().c_str());
+    std::fprintf(stderr, "text: glyph %d of %s is larger than an atlas page; drawn as blank\n", glyph, font.Name().c_str());
     out.page = -1;
   }
   return out;

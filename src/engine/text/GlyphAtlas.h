@@ -1,6 +1,6 @@
 #pragma once
 // The glyph atlas: distance-field cells of every glyph shown so far, packed into single-channel
-// pages. A glyph is rendered once, at one size, and serves every size after that. A full page is
+// pages. Cells are keyed by the font itself (Font::Id), so every font stack shares one atlas. A glyph is rendered once, at one size, and serves every size after that. A full page is
 // never repacked (cells keep their place, so laid-out text stays valid); a new page is opened.
 //
 // For the renderer: upload each page whose version changed (its dirty rectangle is enough), then
@@ -46,13 +46,14 @@ class GlyphAtlas {
  public:
   static constexpr int kDefaultPageSize = 1024;  // within every WebGL 2 device's texture limit
 
-  explicit GlyphAtlas(FontStack& fonts, DistanceFieldSettings settings = {}, int pageSize = kDefaultPageSize);
+  explicit GlyphAtlas(DistanceFieldSettings settings = {}, int pageSize = kDefaultPageSize);
   ~GlyphAtlas();
   GlyphAtlas(const GlyphAtlas&) = delete;
   GlyphAtlas& operator=(const GlyphAtlas&) = delete;
 
-  // The glyph's cell, rendered on first use. The reference stays valid for the atlas's lifetime.
-  const AtlasGlyph& Get(FontGlyph glyph);
+  // The cell of a glyph resolved in `fonts`, rendered on first use. The reference stays valid for
+  // the atlas's lifetime.
+  const AtlasGlyph& Get(const FontStack& fonts, FontGlyph glyph);
 
   int PageCount() const { return static_cast<int>(pages_.size()); }
   const AtlasPage& Page(int index) const { return pages_[index]; }
@@ -68,11 +69,10 @@ class GlyphAtlas {
  private:
   struct Packer;
 
-  AtlasGlyph Render(FontGlyph glyph);
+  AtlasGlyph Render(const Font& font, GlyphId glyph);
   bool Place(const DistanceField& field, int page, AtlasGlyph& out);
   void OpenPage();
 
-  FontStack& fonts_;
   DistanceFieldSettings settings_;
   int pageSize_;
   std::vector<AtlasPage> pages_;

@@ -100,7 +100,7 @@ void TextBlock::Decode() {
 
 void TextBlock::Shape() {
   shaped_.clear();
-  FontStack& fonts = service_.Fonts();
+  FontStack& fonts = service_.Fonts(style_.font);
   const Shaped* previous = nullptr;
   for (char32_t c : codepoints_) {
     Shaped s;
@@ -169,7 +169,7 @@ bool TextBlock::Fits(float size, bool wordsWhole) const {
   for (const Line& line : lines_)
     if ((wordsWhole && line.forced) || (style_.box.x > 0 && line.width > maxWidth)) return false;
   if (style_.box.y <= 0) return true;
-  const float height = (service_.Ascender() - service_.Descender()) +
+  const float height = (service_.Ascender(style_.font) - service_.Descender(style_.font)) +
                        static_cast<float>(lines_.size() - 1) * kLineAdvanceEm * style_.lineSpacing;
   return height * size <= style_.box.y * (1 + kFitTolerance);
 }
@@ -202,8 +202,9 @@ void TextBlock::Place(float size) {
   quads_.clear();
   fittedSize_ = size;
   GlyphAtlas& atlas = service_.Atlas();
-  const float ascender = service_.Ascender() * size;
-  const float descender = service_.Descender() * size;
+  const FontStack& fonts = service_.Fonts(style_.font);
+  const float ascender = service_.Ascender(style_.font) * size;
+  const float descender = service_.Descender(style_.font) * size;
   const float advance = kLineAdvanceEm * style_.lineSpacing * size;
   const float stack = static_cast<float>(lines_.size() - 1) * advance;  // first to last baseline
 
@@ -225,8 +226,8 @@ void TextBlock::Place(float size) {
     for (uint32_t i = line.begin; i < line.end; ++i) {
       const Shaped& s = shaped_[i];
       if (i > line.begin) pen += s.kern * size;
-      if (!linebreak::IsSpace(codepoints_[i]) && !service_.Fonts().Empty()) {
-        const AtlasGlyph& cell = atlas.Get(s.glyph);
+      if (!linebreak::IsSpace(codepoints_[i]) && !fonts.Empty()) {
+        const AtlasGlyph& cell = atlas.Get(fonts, s.glyph);
         if (cell.page >= 0) {
           const glm::vec2 origin{pen, baseline};
           quads_.push_back({origin + cell.planeMin * size, origin + cell.planeMax * size, cell.uvMin, cell.uvMax,

@@ -13,6 +13,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/store/AtomicFile.h"
 #include "engine/audio/OpenAlBackend.h"
+#include "host/common/Fonts.h"
 #include "host/common/HostPaths.h"
 #include "host/common/Locale.h"
 #include "host/common/PictureFit.h"
@@ -129,7 +130,8 @@ int Run(const HostOptions& options) {
   try {
     SdlWindow window("Arrowfall", {options.width, options.height});
     engine::Renderer renderer;
-    // The screen's shape is taken once, here. It outlives the scene, which reads it to the end.
+    // The screen's shape is taken once, here. It and the other services outlive the scene, which
+    // reads them to the end.
     engine::Screen screen;
     screen.size = window.DrawableSize();
     // The desktop's machine is the headless one's for now: the date stays the one at start.
@@ -138,7 +140,9 @@ int Run(const HostOptions& options) {
     HeadlessDevice device(options.language.value_or(SystemLanguage()));
     engine::Platform platform{&clock, &files, &device};
     SdlTextEntry textEntry;
+    const std::unique_ptr<engine::TextService> text = LoadFonts(files);
     engine::Scene scene(options.seed);
+    scene.SetService<engine::TextService>(text.get());
     scene.SetService<engine::Screen>(&screen);
     scene.SetService<engine::TextEntry>(&textEntry);
     SceneServices services(scene, platform, engine::OpenAlBackend::Open());

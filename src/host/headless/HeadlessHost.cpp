@@ -17,6 +17,7 @@
 #include "engine/store/SaveStore.h"
 #include "engine/tween/TweenSystem.h"
 #include "content/scenes/SceneCatalog.h"
+#include "host/common/Fonts.h"
 #include "host/common/HostPaths.h"
 #include "host/common/SceneServices.h"
 #include "host/common/Locale.h"
@@ -69,7 +70,9 @@ int RunHeadless(const HostOptions& options) {
   HeadlessDevice device(options.language.value_or(SystemLanguage()));
   engine::Platform platform{&clock, &files, &device};
 
+  const std::unique_ptr<engine::TextService> text = LoadFonts(files);
   engine::Scene scene(options.seed);
+  scene.SetService(text.get());
   // Sound runs on the silent device: clips load and time passes, nothing reaches a speaker. A
   // headless run draws nothing.
   SceneServices services(scene, platform);

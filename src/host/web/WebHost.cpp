@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "content/effects/EffectTemplates.h"
+#include "host/common/Fonts.h"
 #include "host/common/PictureFit.h"
 
 namespace host::web {
@@ -37,7 +38,7 @@ EM_JS(void, arrowfall_report_frames, (long frames, int touches, int keys), {
 // A phone that starts upright is about to be turned, so the picture takes its sideways shape.
 WebHost::WebHost(const LaunchOptions& options, EMSCRIPTEN_WEBGL_CONTEXT_HANDLE context)
     : context_(context), files_(kResourceRoots, kDataDir), device_(options.language),
-      platform_{&clock_, &files_, &device_} {
+      platform_{&clock_, &files_, &device_}, text_(LoadFonts(files_)) {
   emscripten_webgl_make_context_current(context_);
   FitCanvas();
   screen_.size = {buffer_.width, buffer_.height};
@@ -50,6 +51,7 @@ WebHost::WebHost(const LaunchOptions& options, EMSCRIPTEN_WEBGL_CONTEXT_HANDLE c
   scene_.SetService<engine::Device>(&device_);
   scene_.SetService(&templates_);
   content::fx::RegisterEffectTemplates(scene_, templates_);
+  scene_.SetService<engine::TextService>(text_.get());
 }
 
 WebHost::~WebHost() {

@@ -14,6 +14,7 @@
 #include "engine/render/Renderer.h"
 #include "engine/render/Screen.h"
 #include "engine/scene/Scene.h"
+#include "engine/text/TextService.h"
 #include "host/web/CanvasSize.h"
 #include "host/web/LaunchOptions.h"
 #include "host/web/WebPlatform.h"
@@ -53,7 +54,8 @@ class WebHost {
   engine::FolderFiles files_;
   WebDevice device_;
   engine::Platform platform_;
-  engine::Screen screen_;  // outlives the scene, which reads it to the end
+  engine::Screen screen_;  // these outlive the scene, which reads them to the end
+  std::unique_ptr<engine::TextService> text_;
   std::unique_ptr<engine::Renderer> renderer_;
   engine::Scene scene_;
   engine::ParticleSystem particles_{scene_};  // these go before the scene does

@@ -16,7 +16,7 @@ constexpr int kVibrateMilliseconds = 40;
 
 EM_JS(char*, arrowfall_browser_language, (), {
   const tag = (navigator.languages && navigator.languages[0]) || navigator.language || "";
-  return stringToNewUTF8(tag);
+  return allocateUTF8(tag);  // this toolchain's name for a malloc'ed UTF-8 copy
 });
 
 EM_JS(void, arrowfall_vibrate, (int milliseconds), {
