@@ -12,6 +12,7 @@
 #include "game/data/CSaveData.h"
 #include "game/data/SaveLoad.h"
 #include "support/EngineTest.h"
+#include "support/TempDir.h"
 
 namespace testsupport {
 
@@ -19,16 +20,16 @@ class PlayerDataTest : public EngineTest {
  protected:
   void SetUp() override {
     EngineTest::SetUp();
-    dataDir = std::filesystem::temp_directory_path() /
-              ("arrowfall-test-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-    std::filesystem::remove_all(dataDir);
+    // A folder of its own per run: two builds' tests may run side by side.
+    folder = std::make_unique<TempDir>();
+    dataDir = folder->Path();
     OpenStore();
     ResetPlayerState();
   }
   void TearDown() override {
     game::SaveLoad::Bind(nullptr);
     store.reset();
-    std::filesystem::remove_all(dataDir);
+    folder.reset();
     EngineTest::TearDown();
   }
 
@@ -59,6 +60,7 @@ class PlayerDataTest : public EngineTest {
     game::CGameManager::s_volume_bgm = game::CGameManager::s_volume_se = 0.5f;
   }
 
+  std::unique_ptr<TempDir> folder;
   std::filesystem::path dataDir;
   std::unique_ptr<engine::SaveStore> store;
 };
