@@ -1,10 +1,14 @@
 #include "content/scenes/MainScene.h"
 
+#include <cmath>
 #include <memory>
 #include <stdexcept>
 
+#include "content/scenes/KitTheme.h"
 #include "content/scenes/MainScreens.h"
 #include "content/scenes/Palette.h"
+#include "content/scenes/ScreenKit.h"
+#include "content/scenes/StageScenery.h"
 #include "engine/render/Camera.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ui/Canvas.h"
@@ -13,9 +17,12 @@
 #include "engine/render/ui/Widget.h"
 #include "engine/resource/Templates.h"
 #include "engine/store/SaveStore.h"
+#include "engine/ui/KitArt.h"
+#include "engine/ui/Panel.h"
 #include "game/app/CAudioManager.h"
 #include "game/app/CGameManager.h"
 #include "game/app/GameUtilityCount.h"
+#include "game/app/GameUtilityObject.h"
 #include "game/app/HostAccess.h"
 #include "game/app/decor/CLoadingMark.h"
 #include "game/app/layers/CLayerController.h"
@@ -32,17 +39,52 @@ using engine::Widget;
 using game::CGameManager;
 using palette::Hex;
 
-constexpr float kCameraDepth = -30.0f;
-constexpr glm::vec2 kLoadingMarkSize{96.0f, 96.0f};
+constexpr float kCameraDepth = -30.0f;  // the stage's own, so the title stands in the same view
 constexpr glm::vec2 kConsentSize{900.0f, 560.0f};
-constexpr glm::vec2 kVersionSize{240.0f, 40.0f};
-constexpr float kVersionX = 560.0f;  // the version label's corner, right of centre
+constexpr glm::vec2 kVersionSize{240.0f, 28.0f};
+constexpr float kVersionText = 20.0f;
 constexpr float kSmallText = 24.0f;
 constexpr float kCoinTextSize = 62.0f;
 constexpr glm::vec2 kGoldIconSize{48.0f, 48.0f};
 constexpr glm::vec2 kBannerSize{900.0f, 160.0f};
 constexpr glm::vec4 kDimmer = Hex(0x000000, 0.5f);
 constexpr float kSpriteDimmerDepth = 1.0f;  // just in front of the camera
+
+constexpr glm::vec2 kLoadingMarkSize{120.0f, 120.0f};
+constexpr glm::vec4 kLoadingVeil = Hex(0xfff6e3, 0.35f);  // light: the screen stays readable
+constexpr int kLoadingDots = 8;
+constexpr float kLoadingRadius = 44.0f;
+constexpr float kLoadingDotSize = 24.0f;
+constexpr float kLoadingDotSmallest = 0.5f;  // the faintest dot against the leading one
+
+constexpr glm::vec2 kSecretSize{1000.0f, 56.0f};
+constexpr float kSecretDrop = -120.0f;  // under the title's corner buttons
+
+constexpr glm::vec2 kDebugSize{340.0f, 660.0f};
+constexpr float kDebugInset = 24.0f;
+constexpr float kDebugTitleSize = 34.0f;
+constexpr glm::vec2 kDebugButtonSize{292.0f, 66.0f};
+constexpr float kDebugButtonText = 24.0f;
+constexpr float kDebugFirstRow = -120.0f;  // from the top edge
+constexpr float kDebugRowStep = 78.0f;
+constexpr Words kDebugTitle{"開発ツール", "Developer tools"};
+
+struct DebugTool {
+  const char* name;
+  Words words;
+  void (CGameManager::*handler)();
+  engine::Look look;
+};
+constexpr DebugTool kDebugTools[] = {
+    {"Win", {"勝ちにする", "Win the match"}, &CGameManager::DebugWin, engine::Look::Secondary},
+    {"Lose", {"負けにする", "Lose the match"}, &CGameManager::DebugLose, engine::Look::Secondary},
+    {"SuperMode", {"スーパーモード", "Super mode"}, &CGameManager::Debug_superMode, engine::Look::Secondary},
+    {"ResetLoginDay", {"ログイン日リセット", "Reset login day"}, &CGameManager::Debug_Onclick_loginBonusDayReset,
+     engine::Look::Plain},
+    {"JumpGame", {"ジャンプ特訓", "Jump training"}, &CGameManager::Debug_onClick_himetokkun2, engine::Look::Plain},
+    {"CapIds", {"かぶりものID", "Log hat ids"}, &CGameManager::Debug_showCapIdListText, engine::Look::Plain},
+    {"Save", {"セーブ", "Save now"}, &CGameManager::TestSave, engine::Look::Danger},
+};
 
 // The player's data is bound for as long as the scene has its root.
 class PlayerDataBinding : public engine::Component {
@@ -93,10 +135,11 @@ void RegisterTemplates(engine::Templates& templates) {
 }
 
 // The dimmers: three plain ones, the one above everything and the world sprite for the black fade.
+// Each catches every touch on the screen while it shows, even where the game sets it clear.
 void BuildDimmers(Object& canvas, Object& camera, CGameManager& root) {
   const char* names[] = {"BlockBG_1000", "BlockBG_2000", "BlockBG_3000", "BlockBG_MostHigh"};
   for (size_t i = 0; i < 4; ++i) {
-    Object& dimmer = Child(canvas, names[i], Widget::Fill());
+    Object& dimmer = engine::Panel(canvas).Blocker(names[i])->GetObject();
     dimmer.Add<engine::Image>().color = kDimmer;
     root.m_blockBGs[i] = &Hidden(dimmer);
   }
@@ -106,23 +149,66 @@ void BuildDimmers(Object& canvas, Object& camera, CGameManager& root) {
   root.m_blockBGs[static_cast<size_t>(CGameManager::ID_BLOCK_BG::BLACK_MOST_HIGH_SPRITE)] = &Hidden(sprite);
 }
 
+// A ring of dots fading round, turned by the mark, over a light veil that holds the touches.
+void BuildLoadingMark(Object& canvas, CGameManager& root) {
+  Object& mark = engine::Panel(canvas).Blocker("LoadingMark")->GetObject();
+  mark.Add<engine::Image>().color = kLoadingVeil;
+  engine::Panel ring = engine::Panel(mark).Group("Ring", {.size = kLoadingMarkSize});
+  const engine::Sprite dot = engine::KitSprite(*canvas.GetScene(), engine::KitPiece::Knob);
+  for (int i = 0; i < kLoadingDots; ++i) {
+    const float turn = glm::two_pi<float>() * static_cast<float>(i) / static_cast<float>(kLoadingDots);
+    const float share = static_cast<float>(i + 1) / static_cast<float>(kLoadingDots);
+    glm::vec4 colour = palette::kOrange;
+    colour.a = share;
+    const float size = kLoadingDotSize * (kLoadingDotSmallest + (1.0f - kLoadingDotSmallest) * share);
+    // Counter-clockwise from the top, so that the brightest dot leads a clockwise turn.
+    const glm::vec2 at = kLoadingRadius * glm::vec2(-std::sin(turn), std::cos(turn));
+    ring.Picture("Dot" + std::to_string(i), dot, colour, {.at = at, .size = glm::vec2(size)});
+  }
+  auto& spinner = mark.Add<game::CLoadingMark>();
+  spinner.m_loadingImg = &ring.GetObject();
+  root.m_loadingMarkLayer = &spinner;
+  Hidden(mark);
+}
+
+// The developers' tools: hidden by the root at start, never shown to players.
+void BuildDebugPanel(Object& canvas, CGameManager& root) {
+  engine::Panel panel = engine::Panel(canvas).Card("DebugPanel", {.size = kDebugSize});
+  Hidden(panel.GetObject());  // as the root keeps it; its texts fill in if it is ever shown
+  panel.GetObject().Get<Widget>()->SetPlace(Pinned({1.0f, 0.5f}, {-kDebugInset, 0}, kDebugSize));
+  panel.GetObject().Get<engine::Image>()->color = palette::kInk;
+  engine::Label& title = panel.Text("Title", "", {.at = {0, -44}, .size = {kDebugSize.x - 40, 56}, .anchor = {0.5f, 1.0f}}).widget;
+  title.SetStyle(Heading(kDebugTitleSize, palette::kGold));
+  Say(title, kDebugTitle);
+  const engine::Ref<CGameManager> to(root);
+  float y = kDebugFirstRow;
+  for (const DebugTool& tool : kDebugTools) {
+    auto button = panel.Button(tool.name, "", {.at = {0, y}, .size = kDebugButtonSize, .anchor = {0.5f, 1.0f},
+                                               .look = tool.look, .textSize = kDebugButtonText});
+    Say(button.widget, tool.words).onClick.Add(to, tool.handler);
+    y -= kDebugRowStep;
+  }
+  root.m_debugObj = &panel.GetObject();  // the root hides it at creation
+}
+
 // What the root shows over the screens: version, loading mark, consent, hidden counts, banners, tools.
 void BuildOverlays(Object& canvas, CGameManager& root) {
-  Widget::Place version = Widget::At({0.5f, 0.5f}, {kVersionX, 0}, kVersionSize);
-  root.m_clientVerText = &TextChild(canvas, "ClientVersion", version, kSmallText);
-
-  Object& mark = Child(canvas, "LoadingMark", Widget::At({0.5f, 0.5f}, {0, 0}, kLoadingMarkSize));
-  mark.Add<engine::Image>().color = palette::kParchment;
-  root.m_loadingMarkLayer = &mark.Add<game::CLoadingMark>();
-  Hidden(mark);
+  // The root moves the label to its height for the screen's shape; it stays on the centre line.
+  root.m_clientVerText = &TextChild(canvas, "ClientVersion", Widget::At({0.5f, 0.5f}, {0, 0}, kVersionSize), kVersionText);
+  root.m_clientVerText->SetStyle(Heading(kVersionText, palette::kParchment));
 
   Object& consent = Child(canvas, "PrivacyPolicy", Widget::At({0.5f, 0.5f}, {0, 0}, kConsentSize));
   consent.Add<engine::Image>().color = palette::kParchment;
   TextChild(consent, "Text", Widget::Fill(), kSmallText);
   root.m_privacyPolicy = &Hidden(consent);
 
-  root.m_secretText = &TextChild(canvas, "SecretText", Widget::At({0.5f, 0.0f}, {0, 40.0f}, {1200.0f, 40.0f}), kSmallText);
-  Hidden(root.m_secretText->GetObject());
+  // A small card under the top edge: the counts of rooms and players, while the sequence has it on.
+  engine::Panel secret = engine::Panel(canvas).Card("SecretText", {.size = kSecretSize});
+  secret.GetObject().Get<Widget>()->SetPlace(Pinned({0.5f, 1.0f}, {0, kSecretDrop}, kSecretSize));
+  engine::TextStyle secretStyle{.size = kSmallText, .colour = palette::kInk, .wrap = false};
+  secretStyle.minSize = kSmallText * 0.7f;
+  root.m_secretText = &secret.GetObject().Add<engine::Label>("", secretStyle);
+  Hidden(secret.GetObject());
   root.debug_fpsText = &TextChild(canvas, "FpsText", Widget::At({0.0f, 0.0f}, {80.0f, 20.0f}, {160.0f, 40.0f}), kSmallText);
 
   for (size_t i = 0; i < root.m_centerText.size(); ++i) {
@@ -130,9 +216,8 @@ void BuildOverlays(Object& canvas, CGameManager& root) {
     banner.Add<engine::Image>().color = i == 0 ? palette::kBlue : palette::kRed;
     root.m_centerText[i] = &Hidden(banner);
   }
-  Object& tools = Child(canvas, "DebugPanel", Widget::At({1.0f, 0.5f}, {-160.0f, 0}, {300.0f, 600.0f}));
-  tools.Add<engine::Image>().color = Hex(0x000000, 0.6f);
-  root.m_debugObj = &tools;  // the root hides it at creation
+  BuildDebugPanel(canvas, root);
+  BuildLoadingMark(canvas, root);
 }
 
 }  // namespace
@@ -141,9 +226,12 @@ void BuildMainScene(engine::Scene& scene) {
   scene.CreateObject("PlayerData").Add<PlayerDataBinding>(scene);
   if (auto* templates = scene.GetService<engine::Templates>()) RegisterTemplates(*templates);
 
+  scene.SetService<engine::Theme>(&KitTheme());
   Object& camera = scene.CreateObject("MainCamera");
   camera.SetLocalPosition({0, 0, kCameraDepth});
   camera.Add<engine::Camera>().clearColor = palette::kSkyTop;
+  BuildBackdrop(scene);
+  BuildArena(scene);
 
   // These three run their creation steps before the root's.
   auto& layers = scene.CreateObject("LayerController").Add<game::CLayerController>();
@@ -175,6 +263,16 @@ void BuildMainScene(engine::Scene& scene) {
   scene.Instantiate(std::move(rootTree));
 
   layers.Open(game::CLayerController::LAYER_ID::OPENING, true);
+}
+
+void BuildMainSceneShowingTools(engine::Scene& scene) {
+  BuildMainScene(scene);
+  if (CGameManager* root = CGameManager::instance; root && root->m_debugObj) root->m_debugObj->SetActive(true);
+}
+
+void BuildMainSceneLoading(engine::Scene& scene) {
+  BuildMainScene(scene);
+  game::GameUtility::ShowLoadingMark();
 }
 
 }  // namespace content

@@ -6,5 +6,9 @@
 namespace content {
 
 void BuildMainScene(engine::Scene& scene);
+// The same with something the players never see at start, for a look at it: the developers'
+// panel, or the loading mark.
+void BuildMainSceneShowingTools(engine::Scene& scene);
+void BuildMainSceneLoading(engine::Scene& scene);
 
 }  // namespace content

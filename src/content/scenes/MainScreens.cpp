@@ -1,78 +1,121 @@
 #include "content/scenes/MainScreens.h"
 
 #include <array>
-#include <string>
 
 #include "content/scenes/Palette.h"
+#include "content/scenes/ScreenKit.h"
+#include "content/scenes/TitleScreen.h"
 #include "engine/render/ui/Image.h"
-#include "engine/render/ui/Label.h"
-#include "engine/render/ui/Widget.h"
 
 namespace content {
 namespace {
 
+using engine::Look;
+using engine::Panel;
 using engine::Widget;
-using Id = game::CLayerController::LAYER_ID;
+using Controller = game::CLayerController;
+using Id = Controller::LAYER_ID;
 using palette::Hex;
 
-constexpr glm::vec2 kBackButtonSize{120.0f, 88.0f};
-constexpr glm::vec2 kBackButtonInset{28.0f, -28.0f};  // from the top-left corner
-constexpr glm::vec2 kTitleBarSize{0.0f, 110.0f};     // stretched across, this tall
-constexpr glm::vec2 kPlaceholderSize{760.0f, 300.0f};
-constexpr float kTitleSize = 52.0f;
-constexpr float kPlaceholderTextSize = 34.0f;
+// Where a screen's back button leads: home leaves whatever is under way (a room, a match, a talk)
+// and opens the title; the others simply open the title again.
+enum class Back : uint8_t { Home, Title };
 
-// Each screen's ground colour, by layer id: the title in the sky's blue, the match's screens in
-// the arena's greens, the shops in gold and the talk in pink.
-constexpr std::array<glm::vec4, game::CLayerController::kLayerCount> kGround = {
-    Hex(0x3a6ea5), Hex(0x5b3f8c), Hex(0x2f7d4f), Hex(0x4fb2f5), Hex(0x7a4fb5), Hex(0x39a96b),
-    Hex(0xc9922a), Hex(0x2f7d4f, 0.0f), Hex(0x55607a), Hex(0x8c5a2b), Hex(0x6b6bb0), Hex(0xd957b5),
-    Hex(0xe07fc4), Hex(0x2b2340, 0.0f), Hex(0xffc93c), Hex(0xff9f1c), Hex(0x2b2340),
+struct ScreenInfo {
+  Id id;
+  Words name;
+  glm::vec4 ribbon;  // the heading's colour: shops gold, the match green, the talk pink
+  Back back;
 };
 
-engine::Object& Panel(engine::Object& parent, const char* name, const Widget::Place& place, const glm::vec4& colour) {
-  engine::Object& o = parent.CreateChild(name);
-  o.Add<Widget>(place);
-  o.Add<engine::Image>().color = colour;
-  return o;
+constexpr ScreenInfo kScreens[] = {
+    {Id::PLAYER_WAITING, {"対戦相手をさがしています", "Finding players"}, palette::kGreen, Back::Home},
+    {Id::RESULT, {"結果", "Results"}, palette::kGreen, Back::Home},
+    {Id::INGAME, {"バトル", "Battle"}, palette::kGreen, Back::Home},
+    {Id::AVATAR, {"アバター", "Avatar"}, palette::kBlue, Back::Title},
+    {Id::TUTORIAL, {"あそびかた", "How to play"}, palette::kBlue, Back::Title},
+    {Id::GACHA, {"ガチャ", "Gacha"}, palette::kPink, Back::Title},
+    {Id::ANOUNCE, {"おしらせ", "Announcements"}, palette::kGreen, Back::Home},
+    {Id::SETTING, {"設定", "Settings"}, palette::kBlue, Back::Title},
+    {Id::RANKING, {"ランキング", "Ranking"}, palette::kBlue, Back::Title},
+    {Id::INPUT_NAME, {"なまえ", "Your name"}, palette::kBlue, Back::Title},
+    {Id::SUPER_OUEN, {"応援ゲーム", "Cheer game"}, palette::kPink, Back::Home},
+    {Id::HIME_TALK, {"姫のおはなし", "Princess talk"}, palette::kPink, Back::Home},
+    {Id::SEND_MSG, {"メッセージ", "Quick messages"}, palette::kGreen, Back::Home},
+    {Id::GOLD, {"ゴールド", "Gold"}, palette::kOrange, Back::Title},
+    {Id::HIMETOKKUN2, {"ジャンプ特訓", "Jump training"}, palette::kPink, Back::Home},
+    {Id::SECRET_TALK, {"開発者トーク", "Developer talk"}, palette::kBlue, Back::Title},
+};
+
+constexpr Words kBack{"もどる", "Back"};
+constexpr Words kComingSoon{"もうすぐ登場！", "Coming soon!"};
+constexpr Words kComingSoonNote{"この画面はただいま準備中です。\n楽しみに待っていてね！",
+                                "This screen is on its way.\nCheck back soon!"};
+
+constexpr glm::vec4 kGround = palette::kSkyLow;
+constexpr glm::vec2 kRibbonSize{620.0f, 96.0f};
+constexpr float kRibbonDrop = -22.0f;  // from the top edge
+constexpr glm::vec2 kBackSize{190.0f, 84.0f};
+constexpr glm::vec2 kBackInset{24.0f, -24.0f};  // from the top-left corner
+constexpr glm::vec2 kCardSize{680.0f, 330.0f};
+constexpr float kCardDrop = -40.0f;  // below the centre, under the ribbon
+constexpr float kHeadingSize = 50.0f;
+constexpr float kSoonSize = 60.0f;
+constexpr float kNoteSize = 32.0f;
+
+void BackButton(Panel layer, Back back, Controller& controller) {
+  engine::Button& button = layer.Button("BackButton", "", {.size = kBackSize, .look = Look::Plain}).widget;
+  button.GetObject().Get<Widget>()->SetPlace(Pinned({0.0f, 1.0f}, kBackInset, kBackSize));
+  Say(button, kBack);
+  const engine::Ref<Controller> to(controller);
+  if (back == Back::Home)
+    button.onClick.Add(to, &Controller::OnClick_home);
+  else
+    button.onClick.Add(to, &Controller::OnClick_Open, static_cast<int>(Id::OPENING));
 }
 
-void Text(engine::Object& parent, const char* name, const Widget::Place& place, const std::string& text, float size) {
-  engine::Object& o = parent.CreateChild(name);
-  o.Add<Widget>(place);
-  o.Add<engine::Label>(text, engine::TextStyle{.size = size});
+void Ribbon(Panel layer, const ScreenInfo& screen) {
+  Panel ribbon = layer.Card("Ribbon", {.at = {0, kRibbonDrop}, .size = kRibbonSize, .anchor = {0.5f, 1.0f}});
+  ribbon.GetObject().Get<Widget>()->SetPlace(Pinned({0.5f, 1.0f}, {0, kRibbonDrop}, kRibbonSize));
+  ribbon.GetObject().Get<engine::Image>()->color = screen.ribbon;
+  engine::Label& name = ribbon.Text("Name", "", {.size = kRibbonSize - glm::vec2(40.0f, 10.0f)}).widget;
+  name.SetStyle(Heading(kHeadingSize, palette::kParchment));
+  Say(name, screen.name);
 }
 
-void BuildLayer(engine::Object& canvas, Id id, game::CLayerController& controller) {
-  const std::string name(game::CLayerController::LayerName(id));
-  engine::Object& layer = Panel(canvas, name.c_str(), Widget::Fill(), kGround[static_cast<size_t>(id)]);
-  // The match's overlays (announcements, quick messages) lie over the match: they have no ground.
-  Widget::Place bar = Widget::Fill();
-  bar.anchorMin = {0.0f, 1.0f};
-  bar.pivot = {0.5f, 1.0f};
-  bar.sizeDelta = kTitleBarSize;
-  engine::Object& title = Panel(layer, "TitleBar", bar, palette::kInk);
-  Text(title, "Name", Widget::Fill(), name, kTitleSize);
-  // Where the screen's content comes.
-  engine::Object& placeholder = Panel(layer, "Content", Widget::At({0.5f, 0.45f}, {0, 0}, kPlaceholderSize), palette::kParchment);
-  Text(placeholder, "Name", Widget::Fill(), name, kPlaceholderTextSize);
-  // The back way: the back key (Escape) works on every layer; this is its button's place.
-  engine::Object& back = Panel(layer, "BackButton", Widget::At({0.0f, 1.0f}, {0, 0}, kBackButtonSize), palette::kOrange);
-  Widget::Place backPlace = back.Get<Widget>()->GetPlace();
-  backPlace.pivot = {0.0f, 1.0f};
-  backPlace.offset = kBackButtonInset;
-  back.Get<Widget>()->SetPlace(backPlace);
-  Text(back, "Arrow", Widget::Fill(), "\xE2\x86\x90", kTitleSize);  // a left arrow
+void ComingSoon(Panel layer) {
+  Panel card = layer.Card("ComingSoon", {.at = {0, kCardDrop}, .size = kCardSize});
+  engine::Label& soon = card.Text("Title", "", {.at = {0, 70}, .size = {kCardSize.x - 60, 90}}).widget;
+  soon.SetStyle(Heading(kSoonSize, palette::kOrange));
+  Say(soon, kComingSoon);
+  Say(card.Text("Note", "", {.at = {0, -60}, .size = {kCardSize.x - 80, 130}, .textSize = kNoteSize}).widget,
+      kComingSoonNote);
+}
 
-  auto& base = layer.Add<game::CLayerBase>();
-  layer.SetActive(false);
-  controller.m_layers[static_cast<size_t>(id)] = &base;
+void BuildScreen(engine::Object& canvas, const ScreenInfo& screen, Controller& controller) {
+  engine::Object& layer = canvas.CreateChild(std::string(Controller::LayerName(screen.id)));
+  layer.Add<Widget>(Widget::Fill());
+  layer.Add<engine::Image>().color = kGround;
+  layer.SetActive(false);  // closed before its texts exist, so they fill in when it first opens
+  Ribbon(Panel(layer), screen);
+  ComingSoon(Panel(layer));
+  BackButton(Panel(layer), screen.back, controller);
+  controller.m_layers[static_cast<size_t>(screen.id)] = &layer.Add<game::CLayerBase>();
 }
 
 }  // namespace
 
-void BuildLayers(engine::Object& canvas, game::CLayerController& controller) {
-  for (int i = 0; i < game::CLayerController::kLayerCount; ++i) BuildLayer(canvas, static_cast<Id>(i), controller);
+void BuildLayers(engine::Object& canvas, Controller& controller) {
+  // Layers stack in id order, as the controller numbers them.
+  for (int i = 0; i < Controller::kLayerCount; ++i) {
+    const Id id = static_cast<Id>(i);
+    if (id == Id::OPENING) {
+      BuildTitle(canvas, controller);
+      continue;
+    }
+    for (const ScreenInfo& screen : kScreens)
+      if (screen.id == id) BuildScreen(canvas, screen, controller);
+  }
 }
 
 }  // namespace content

@@ -16,6 +16,8 @@ struct Entry {
 
 constexpr Entry kScenes[] = {
     {"main", &BuildMainScene},
+    {"main:debug", &BuildMainSceneShowingTools},
+    {"main:loading", &BuildMainSceneLoading},
     {"stage", &BuildStageScene},
     {"poses", &BuildPoseLineup},
     {"effects", &BuildEffectsScene},

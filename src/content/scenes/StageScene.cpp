@@ -50,18 +50,6 @@ void MakeCamera(engine::Scene& scene) {
   o.Add<engine::Camera>().clearColor = palette::kSkyTop;
 }
 
-// The arena shrinks on screens narrower than 16:9 so that both ends stay in view.
-Object& MakeArena(engine::Scene& scene) {
-  const engine::Screen* screen = scene.GetService<engine::Screen>();
-  const float halfWidth = engine::Camera::kDefaultHalfHeight * (screen ? screen->Aspect() : 16.0f / 9.0f);
-  const float scale = std::min(1.0f, halfWidth / kArenaEnd);
-  Object& arena = scene.CreateObject("Arena");
-  arena.SetLocalPosition({0, kArenaRaise * scale, 0});
-  arena.SetLocalScale(scale);
-  BuildGround(arena);
-  return arena;
-}
-
 // One state for every pose the body knows, each a loop of the pose's own cycle.
 const std::shared_ptr<const engine::AnimatorController>& PoseStates() {
   static const std::shared_ptr<const engine::AnimatorController> controller = [] {
@@ -228,7 +216,7 @@ void BuildStageScene(engine::Scene& scene) {
   const StageWords& words = WordsFor(SceneLanguage(scene));
   MakeCamera(scene);
   BuildBackdrop(scene);
-  Object& arena = MakeArena(scene);
+  Object& arena = BuildArena(scene);
   Object& players = arena.CreateChild("Players");
   Object& idler = StandOnGround(MakeCharacter(players, "Idler", Look(palette::kBlue, Hex(0x6b4226)), "Idle", 0.0f), -3.2f, kFaceRight);
   AddPlate(idler, words.blue, palette::kBlue, words.font);
@@ -248,7 +236,7 @@ void BuildStageScene(engine::Scene& scene) {
 void BuildPoseLineup(engine::Scene& scene) {
   MakeCamera(scene);
   BuildBackdrop(scene);
-  Object& arena = MakeArena(scene);
+  Object& arena = BuildArena(scene);
   Object& players = arena.CreateChild("Players");
   const auto& poses = engine::PoseLibrary::All();
   const float step = 2.3f, first = -step * static_cast<float>(poses.size() - 1) * 0.5f;

@@ -1,9 +1,12 @@
 #include "content/scenes/StageScenery.h"
 
+#include <algorithm>
 #include <initializer_list>
 
 #include "content/scenes/Palette.h"
+#include "engine/render/Camera.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/Screen.h"
 #include "engine/render/mesh/MeshKit.h"
 
 namespace content {
@@ -153,6 +156,18 @@ void BuildGround(Object& arena) {
 
   Place(arena, "PillarLeft", Pillar(palette::kBlue), {-kPillarAt, kGroundHeight, 0.3f}, RenderQueue::Scenery, 2.0f);
   Place(arena, "PillarRight", Pillar(palette::kRed), {kPillarAt, kGroundHeight, 0.3f}, RenderQueue::Scenery, 2.0f);
+}
+
+// The arena shrinks on screens narrower than 16:9 so that both ends stay in view.
+engine::Object& BuildArena(engine::Scene& scene) {
+  const engine::Screen* screen = scene.GetService<engine::Screen>();
+  const float halfWidth = engine::Camera::kDefaultHalfHeight * (screen ? screen->Aspect() : 16.0f / 9.0f);
+  const float scale = std::min(1.0f, halfWidth / kArenaEnd);
+  engine::Object& arena = scene.CreateObject("Arena");
+  arena.SetLocalPosition({0, kArenaRaise * scale, 0});
+  arena.SetLocalScale(scale);
+  BuildGround(arena);
+  return arena;
 }
 
 }  // namespace content

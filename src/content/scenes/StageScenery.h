@@ -16,5 +16,7 @@ inline constexpr float kPillarAt = kArenaEnd - 0.45f;
 
 void BuildBackdrop(engine::Scene& scene);
 void BuildGround(engine::Object& arena);
+// The arena with its ground, scaled to the screen.
+engine::Object& BuildArena(engine::Scene& scene);
 
 }  // namespace content

@@ -4,6 +4,7 @@
 #include "engine/core/Log.h"
 #include "engine/host/FrameRate.h"
 #include "engine/host/Platform.h"
+#include "engine/render/ui/Widget.h"
 #include "engine/tween/TweenSystem.h"
 #include "game/app/CGameManager.h"
 #include "game/app/GameUtilityObject.h"
@@ -85,6 +86,9 @@ void CGameManager::PlaceVersionLabel() {
   label->SetText("ver." + std::to_string(s_clientVersion));
   const float rate = m_canvasSwitch ? m_canvasSwitch->GetScreenRate() : 1.0f;
   engine::Object& o = label->GetObject();
+  // A widget lays its object out from its offset, so the height goes there; x and z stay.
+  if (auto* widget = o.Get<engine::Widget>())
+    widget->SetOffset({widget->GetPlace().offset.x, kVersionLabelY / rate});
   o.SetLocalPosition({o.LocalPosition().x, kVersionLabelY / rate, o.LocalPosition().z});
 }
 
