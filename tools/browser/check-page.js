@@ -46,7 +46,7 @@ function gzippedSize(file) {
 // browser's own decoder on a blank page of its own.
 async function measurePicture(browser, png) {
   const page = await browser.newPage();
-  const result = await page.evaluate(async (dataUrl, darkBelow) => {
+  const result = await page.evaluate(async ({ dataUrl, darkBelow }) => {
     const image = new Image();
     image.src = dataUrl;
     await image.decode();
@@ -67,7 +67,7 @@ async function measurePicture(browser, png) {
     const area = pixels.length / 4;
     return { colours: counts.size, brightest, width: image.width, height: image.height,
              mostShare: most / area, darkShare: dark / area };
-  }, 'data:image/png;base64,' + png.toString('base64'), kDark);
+  }, { dataUrl: 'data:image/png;base64,' + png.toString('base64'), darkBelow: kDark });
   await page.close();
   return result;
 }
