@@ -4,10 +4,12 @@
 #include <string>
 
 #include "engine/render/Camera.h"
+#include "engine/render/Renderer.h"
 #include "engine/render/RenderList.h"
 #include "engine/render/Screen.h"
 #include "engine/render/mesh/MeshKit.h"
 #include "engine/render/ui/Canvas.h"
+#include "engine/render/ui/ClipRect.h"
 #include "engine/render/ui/Image.h"
 #include "engine/render/ui/Widget.h"
 #include "support/AllocationCounter.h"
@@ -98,6 +100,59 @@ TEST_F(RenderListTest, ModelsFarInFrontOfTheCanvasAreNotClipped) {
   // The world moves with the shake.
   const glm::vec4 origin = list.worldViewProjection * glm::vec4(0, 0, 0, 1);
   EXPECT_LT(origin.x, -0.01f);
+}
+
+// A clip covers its subtree only, nested clips narrow it, and the runs on either side stay whole.
+TEST_F(RenderListTest, RunsUnderAClipCarryItsScreenRectangle) {
+  AddImage(*canvasObject, "Before");
+  Object& clip = AddImage(*canvasObject, "Clip").GetObject();
+  clip.Get<Widget>()->SetPlace(Widget::At({0.5f, 0.5f}, {100, 50}, {200, 100}));
+  clip.Add<ClipRect>();
+  Object& inner = AddImage(clip, "Inner").GetObject();
+  inner.Get<Widget>()->SetPlace(Widget::At({0.5f, 0.5f}, {100, 0}, {100, 300}));
+  inner.Add<ClipRect>();
+  AddModel(inner, "Model");
+  AddImage(*canvasObject, "After");
+
+  const RenderList list = Collect();
+  const CanvasPass& pass = list.canvases.at(0);
+  ASSERT_EQ(RunKinds(pass), "Q1 Q1 Q1 M1 Q1 ");
+  EXPECT_FALSE(pass.runs[0].clip);
+  EXPECT_FALSE(pass.runs[4].clip);
+  // 1334 x 750 units across the screen: the clip spans 0..200 by 0..100 units right of and above centre.
+  ASSERT_TRUE(pass.runs[1].clip);
+  const ClipBox outer = *pass.runs[1].clip;
+  EXPECT_NEAR(outer.min.x, 0.0f, 1e-4f);
+  EXPECT_NEAR(outer.max.x, 200.0f / 667.0f, 1e-4f);
+  EXPECT_NEAR(outer.min.y, 0.0f, 1e-4f);
+  EXPECT_NEAR(outer.max.y, 100.0f / 375.0f, 1e-4f);
+  // The inner one (150..250 by -150..150 units round the outer's centre) keeps to the outer.
+  for (size_t run : {2u, 3u}) {
+    ASSERT_TRUE(pass.runs[run].clip);
+    const ClipBox inside = *pass.runs[run].clip;
+    EXPECT_NEAR(inside.min.x, 150.0f / 667.0f, 1e-4f);
+    EXPECT_NEAR(inside.max.x, outer.max.x, 1e-4f);
+    EXPECT_NEAR(inside.min.y, outer.min.y, 1e-4f);
+    EXPECT_NEAR(inside.max.y, outer.max.y, 1e-4f);
+  }
+}
+
+TEST(Scissor, ClipsLandInsideTheLetterboxedViewport) {
+  struct Case {
+    ClipBox clip;
+    Viewport viewport;
+    Scissor want;
+  };
+  const Case cases[] = {
+      {{{-1, -1}, {1, 1}}, {0, 0, 800, 450}, {0, 0, 800, 450}},
+      // Bars at the sides: the picture starts 100 pixels in.
+      {{{-1, 0}, {0, 1}}, {100, 0, 800, 450}, {100, 225, 400, 225}},
+      // Past the screen's edge: kept to the viewport, never into the bars.
+      {{{0.5f, -3}, {4, -0.5f}}, {0, 60, 800, 400}, {600, 60, 200, 100}},
+      // Narrowed to nothing by a clip around it: an empty scissor, not a flipped one.
+      {{{0.5f, 0.5f}, {0.2f, 0.2f}}, {0, 0, 800, 400}, {600, 300, 0, 0}},
+  };
+  for (const Case& c : cases) EXPECT_EQ(ScissorFor(c.clip, c.viewport), c.want);
 }
 
 TEST_F(RenderListTest, GroupAlphaMultipliesAndInvisibleImagesAreSkipped) {

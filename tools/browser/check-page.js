@@ -26,17 +26,27 @@ const views = [
   { name: 'phone-sideways', width: 844, height: 390 },
   { name: 'phone-upright', width: 390, height: 844 },
 ];
+// The gallery shows everything the game draws: at three screen shapes, in both languages.
+const kGallerySizes = [[1334, 750], [1024, 768], [2400, 1080]];
+for (const lang of ['ja', 'en'])
+  for (const [width, height] of kGallerySizes)
+    views.push({ name: `gallery-${lang}-${width}x${height}`, width, height, query: `?scene=gallery&lang=${lang}`, full: true });
+// A full picture: no one colour over this share of it, and no more than this share nearly black.
+const kMaxShareOfOneColour = 0.75;
+const kMaxShareOfDark = 0.5;
+const kDark = 24;
 
 function gzippedSize(file) {
   const bytes = fs.readFileSync(path.join(siteDir, file));
   return zlib.gzipSync(bytes, { level: 9 }).length;
 }
 
-// Distinct colours and the brightest channel of a PNG, read back through the
+// Distinct colours, the brightest channel, the size and the shares of the commonest colour and of
+// near-black in a PNG, read back through the
 // browser's own decoder on a blank page of its own.
 async function measurePicture(browser, png) {
   const page = await browser.newPage();
-  const result = await page.evaluate(async (dataUrl) => {
+  const result = await page.evaluate(async ({ dataUrl, darkBelow }) => {
     const image = new Image();
     image.src = dataUrl;
     await image.decode();
@@ -44,14 +54,20 @@ async function measurePicture(browser, png) {
     const context = canvas.getContext('2d');
     context.drawImage(image, 0, 0);
     const pixels = context.getImageData(0, 0, image.width, image.height).data;
-    const colours = new Set();
-    let brightest = 0;
+    const counts = new Map();
+    let brightest = 0, dark = 0;
     for (let i = 0; i < pixels.length; i += 4) {
-      colours.add((pixels[i] << 16) | (pixels[i + 1] << 8) | pixels[i + 2]);
+      const key = (pixels[i] << 16) | (pixels[i + 1] << 8) | pixels[i + 2];
+      counts.set(key, (counts.get(key) || 0) + 1);
       brightest = Math.max(brightest, pixels[i], pixels[i + 1], pixels[i + 2]);
+      if (Math.max(pixels[i], pixels[i + 1], pixels[i + 2]) < darkBelow) ++dark;
     }
-    return { colours: colours.size, brightest };
-  }, 'data:image/png;base64,' + png.toString('base64'));
+    let most = 0;
+    for (const n of counts.values()) most = Math.max(most, n);
+    const area = pixels.length / 4;
+    return { colours: counts.size, brightest, width: image.width, height: image.height,
+             mostShare: most / area, darkShare: dark / area };
+  }, { dataUrl: 'data:image/png;base64,' + png.toString('base64'), darkBelow: kDark });
   await page.close();
   return result;
 }
@@ -110,6 +126,15 @@ async function layoutProblems(page, view) {
   }, { tap: kTapPixels, upright: view.height > view.width });
 }
 
+// A screenshot of a whole scene that is blank, mostly black or the wrong size is a broken one.
+function fullPictureProblems(picture, view) {
+  const problems = [];
+  if (picture.width !== view.width || picture.height !== view.height) problems.push(`the picture is ${picture.width}x${picture.height}`);
+  if (picture.mostShare > kMaxShareOfOneColour) problems.push(`one colour covers ${(picture.mostShare * 100).toFixed(0)}%`);
+  if (picture.darkShare > kMaxShareOfDark) problems.push(`${(picture.darkShare * 100).toFixed(0)}% is black`);
+  return problems;
+}
+
 async function main() {
   fs.mkdirSync(outDir, { recursive: true });
   const chromiumPath = execSync('command -v chromium', { shell: '/bin/sh' }).toString().trim();
@@ -127,7 +152,7 @@ async function main() {
       const messages = [];
       page.on('console', (message) => { if (message.type() === 'error') messages.push(message.text()); });
       page.on('pageerror', (error) => messages.push(error.message));
-      await page.goto(url);
+      await page.goto(url + (view.query || ''));
       try {
         await page.waitForFunction((frames) => Number(document.documentElement.dataset.frames || 0) >= frames,
                                    kFramesToWait, { timeout: kTimeoutMs });
@@ -146,6 +171,7 @@ async function main() {
         if (picture.brightest < 16) problems.push('the picture is black');
         if (picture.colours < kMinColours) problems.push(`only ${picture.colours} colours drawn`);
       }
+      if (view.full) problems.push(...fullPictureProblems(picture, view));
       console.log(`${view.name} ${view.width}x${view.height}: first frame ${firstFrameMs} ms after load, ` +
                   `${picture.colours} colours, ${shotPath}`);
       if (view.judged) problems.push(...await interactionProblems(page, view));

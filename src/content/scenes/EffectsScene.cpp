@@ -5,13 +5,12 @@
 
 #include "content/effects/EffectTemplates.h"
 #include "content/effects/FxSprites.h"
+#include "content/scenes/EffectLoop.h"
 #include "content/scenes/Palette.h"
 #include "content/scenes/StageScene.h"
-#include "engine/core/Log.h"
 #include "engine/particles/TrailRenderer.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/mesh/MeshKit.h"
-#include "engine/resource/Templates.h"
 
 namespace content {
 namespace {
@@ -20,40 +19,11 @@ using engine::Object;
 using glm::vec3;
 using palette::Hex;
 
-constexpr const char* kFolder = "Prefab/Effect/";
 // The shot is taken 1.5 s in: bursts fired 0.2 s before it are at their brightest.
 constexpr float kShotAt = 1.5f;
 constexpr float kBurstAge = 0.2f;
 constexpr float kBurstPeriod = 1.5f;
 constexpr float kAloneScale = 2.0f;
-
-// Fires an effect template at its object every period, first at `firstAt`, each copy ended after `life`.
-class EffectLoop : public engine::Component {
- public:
-  EffectLoop(std::string path, float firstAt, float period, float life, float scale)
-      : path_(std::move(path)), next_(firstAt), period_(period), life_(life), scale_(scale) {}
-
- protected:
-  void OnUpdate() override {
-    clock_ += GetTime().deltaTime;
-    if (clock_ >= end_ && current_) GetScene().Destroy(current_);
-    if (clock_ < next_) return;
-    next_ += period_;
-    end_ = clock_ + life_;
-    engine::Templates* templates = GetScene().GetService<engine::Templates>();
-    if (!templates) return engine::log::Warning("この場面にはテンプレートがない: エフェクトを出せない");
-    if (current_) GetScene().Destroy(current_);
-    Object* effect = templates->Instantiate(path_, &GetObject());
-    if (!effect) return;
-    effect->SetLocalScale(scale_);
-    current_ = engine::Ref<Object>(effect);
-  }
-
- private:
-  std::string path_;
-  engine::Ref<Object> current_;
-  float clock_ = 0, next_, end_ = 0, period_, life_, scale_;
-};
 
 // Flies its object along an arc from one side to the other, again and again: each flight starts
 // with a jump back, which its trail must not draw.
@@ -134,7 +104,7 @@ void BuildEffectsScene(engine::Scene& scene) {
   for (const Slot& s : slots) {
     Object& at = row.CreateChild(s.name);
     at.SetLocalPosition({s.at.x, s.at.y, 0});
-    at.Add<EffectLoop>(kFolder + std::string(s.name), s.firstAt, s.period, s.life, s.scale);
+    at.Add<EffectLoop>(kEffectFolder + std::string(s.name), s.firstAt, s.period, s.life, s.scale);
     Plate(row, s.at, s.plate);
   }
   Arrow(scene);
@@ -147,7 +117,7 @@ bool BuildEffectAlone(engine::Scene& scene, std::string_view name) {
   Object& at = scene.CreateObject("Effect");
   at.SetLocalPosition({0, -1.0f, 0});
   const bool looping = name == "win_confetti" || name == "kamae_shot_light" || name == "add_ouen_power";
-  at.Add<EffectLoop>(kFolder + std::string(name), looping ? 0.0f : kShotAt - kBurstAge, looping ? 5.0f : kBurstPeriod,
+  at.Add<EffectLoop>(kEffectFolder + std::string(name), looping ? 0.0f : kShotAt - kBurstAge, looping ? 5.0f : kBurstPeriod,
                      looping ? 5.0f : 1.0f, name == "win_confetti" ? 1.0f : kAloneScale);
   return true;
 }

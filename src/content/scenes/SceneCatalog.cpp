@@ -2,6 +2,7 @@
 
 #include "content/effects/EffectTemplates.h"
 #include "content/scenes/EffectsScene.h"
+#include "content/scenes/GalleryScene.h"
 #include "content/scenes/MainScene.h"
 #include "content/scenes/StageScene.h"
 #include "content/scenes/WidgetScene.h"
@@ -22,6 +23,7 @@ constexpr Entry kScenes[] = {
     {"poses", &BuildPoseLineup},
     {"effects", &BuildEffectsScene},
     {"widgets", &BuildWidgetScene},
+    {"gallery", &BuildGalleryScene},
 };
 
 // One effect alone, large: "effect:fire_exp".

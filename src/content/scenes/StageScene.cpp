@@ -60,12 +60,6 @@ const std::shared_ptr<const engine::AnimatorController>& PoseStates() {
   return controller;
 }
 
-// A default body playing one pose, from a point in its cycle (0..1).
-void Animate(Object& o, const engine::BodyLook& look, std::string_view pose, float cycle) {
-  engine::BuildDefaultBody(o, look);
-  o.Add<engine::Animator>(PoseStates()).Play(pose, cycle);
-  o.Add<engine::PoseFollower>();
-}
 
 Object& MakeCharacter(Object& parent, const char* name, const engine::BodyLook& look, std::string_view pose, float cycle) {
   Object& o = parent.CreateChild(name);
@@ -73,12 +67,6 @@ Object& MakeCharacter(Object& parent, const char* name, const engine::BodyLook& 
   return o;
 }
 
-engine::BodyLook Look(glm::vec4 vest, glm::vec4 hair) {
-  engine::BodyLook look;
-  look.vest = vest;
-  look.hair = hair;
-  return look;
-}
 
 Object& StandOnGround(Object& character, float x, float yaw) {
   character.SetLocalPosition({x, kGroundHeight, 0});
@@ -211,6 +199,19 @@ void BuildCanvas(engine::Scene& scene, const StageWords& words) {
 }
 
 }  // namespace
+
+void Animate(Object& o, const engine::BodyLook& look, std::string_view pose, float cycle) {
+  engine::BuildDefaultBody(o, look);
+  o.Add<engine::Animator>(PoseStates()).Play(pose, cycle);
+  o.Add<engine::PoseFollower>();
+}
+
+engine::BodyLook Look(glm::vec4 vest, glm::vec4 hair) {
+  engine::BodyLook look;
+  look.vest = vest;
+  look.hair = hair;
+  return look;
+}
 
 void BuildStageScene(engine::Scene& scene) {
   const StageWords& words = WordsFor(SceneLanguage(scene));

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include <glm/gtc/matrix_transform.hpp>
 
@@ -10,6 +11,7 @@
 #include "engine/render/Screen.h"
 #include "engine/render/WorldLabel.h"
 #include "engine/render/ui/Canvas.h"
+#include "engine/render/ui/ClipRect.h"
 #include "engine/render/ui/Image.h"
 #include "engine/render/ui/Label.h"
 #include "engine/render/ui/Widget.h"
@@ -90,8 +92,28 @@ struct Walker {
   void VisitInCanvas(Object& o, float alpha, size_t pass) {
     if (!o.ActiveSelf()) return;
     if (auto* g = o.Get<AlphaGroup>(); g && g->Enabled()) alpha *= g->alpha;
+    const std::optional<ClipBox> outer = out.canvases[pass].clip;
+    if (auto* c = o.Get<ClipRect>(); c && c->Enabled()) EnterClip(o, out.canvases[pass], out.canvasViewProjection);
     Gather(o, alpha, &out.canvases[pass]);
     for (size_t i = 0; i < o.ChildCount(); ++i) VisitInCanvas(o.Child(i), alpha, pass);
+    out.canvases[pass].clip = outer;
+  }
+
+  // The clip's widget rectangle on screen, narrowed by any clip around it. A turned rectangle
+  // clips to its bounding box.
+  static void EnterClip(const Object& o, CanvasPass& pass, const glm::mat4& viewProjection) {
+    const Widget* w = o.Get<Widget>();
+    if (!w) return;
+    const CanvasRect r = w->LocalRect();
+    const glm::mat4 toClip = viewProjection * o.WorldMatrix();
+    ClipBox box{glm::vec2(std::numeric_limits<float>::max()), glm::vec2(std::numeric_limits<float>::lowest())};
+    for (const glm::vec2 corner : {r.min, glm::vec2(r.min.x, r.max.y), r.max, glm::vec2(r.max.x, r.min.y)}) {
+      const glm::vec4 p = toClip * glm::vec4(corner, 0.0f, 1.0f);
+      const glm::vec2 ndc = glm::vec2(p) / p.w;
+      box.min = glm::min(box.min, ndc);
+      box.max = glm::max(box.max, ndc);
+    }
+    pass.clip = pass.clip ? box.Within(*pass.clip) : box;
   }
 
   void Gather(Object& o, float alpha, CanvasPass* pass) {
@@ -197,7 +219,7 @@ void CanvasPass::AddMesh(MeshItem m) {
 void CanvasPass::Claim(Kind kind, size_t first) {
   const size_t end = kind == Kind::Quads ? quads.size() : kind == Kind::Meshes ? meshes.size() : glyphs.size();
   if (first == end) return;
-  if (runs.empty() || runs.back().kind != kind) runs.push_back(Run{kind, first, 0});
+  if (runs.empty() || runs.back().kind != kind || runs.back().clip != clip) runs.push_back(Run{kind, first, 0, clip});
   runs.back().count += end - first;
 }
 
@@ -212,6 +234,7 @@ void RenderList::Clear() {
     pass.meshes.clear();
     pass.glyphs.clear();
     pass.runs.clear();
+    pass.clip.reset();
     spare_.push_back(std::move(pass));
   }
   canvases.clear();

@@ -9,6 +9,7 @@
 // or each other's runs, whatever their local z. Labels' glyphs go down in hierarchy order too, a
 // run of consecutive labels at a time. World text follows the world sprites, back to front.
 #include <array>
+#include <optional>
 #include <vector>
 
 #include <glm/glm.hpp>
@@ -49,12 +50,23 @@ struct GlyphItem {
   float outlineEm = 0;           // 0 draws no outline
 };
 
+// Where a ClipRect's widget rectangle lands on screen, through the canvas view-projection, in
+// normalised device coordinates (-1..1, y up): the renderer maps it onto its viewport as a scissor.
+struct ClipBox {
+  glm::vec2 min{0.0f};
+  glm::vec2 max{0.0f};
+  bool operator==(const ClipBox&) const = default;
+  // The part of this box inside `other`: nested clips narrow each other.
+  ClipBox Within(const ClipBox& other) const { return {glm::max(min, other.min), glm::min(max, other.max)}; }
+};
+
 struct CanvasPass {
-  // Items in hierarchy order, as runs of one kind.
+  // Items in hierarchy order, as runs of one kind and one clip.
   enum class Kind : uint8_t { Quads, Meshes, Glyphs };
   struct Run {
     Kind kind = Kind::Quads;
     size_t first = 0, count = 0;
+    std::optional<ClipBox> clip;  // none draws over the whole viewport
   };
   const Canvas* canvas = nullptr;
   int order = 0;
@@ -62,6 +74,8 @@ struct CanvasPass {
   std::vector<MeshItem> meshes;
   std::vector<GlyphItem> glyphs;
   std::vector<Run> runs;
+  // The clip of the subtree being gathered: items claimed now join runs with this clip.
+  std::optional<ClipBox> clip;
 
   void AddQuad(const QuadItem& q);
   void AddMesh(MeshItem m);

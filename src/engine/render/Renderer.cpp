@@ -169,8 +169,14 @@ void Renderer::Draw(const RenderList& list, const Viewport& viewport, const glm:
   // Tested against the scenery, never written: text does not hide other text.
   DrawGlyphs(list.worldGlyphs.data(), list.worldGlyphs.size(), list.atlas, list.worldViewProjection);
 
+  const Scissor whole{viewport.x, viewport.y, viewport.width, viewport.height};
+  Scissor scissor = whole;
   for (const CanvasPass& pass : list.canvases)
     for (const CanvasPass::Run& run : pass.runs) {
+      if (const Scissor want = run.clip ? ScissorFor(*run.clip, viewport) : whole; want != scissor) {
+        scissor = want;
+        glScissor(scissor.x, scissor.y, scissor.width, scissor.height);
+      }
       switch (run.kind) {
         case CanvasPass::Kind::Meshes:
           // A fresh depth buffer for each run: a model never meets the world or another run.
@@ -191,6 +197,16 @@ void Renderer::Draw(const RenderList& list, const Viewport& viewport, const glm:
     }
   glDepthMask(GL_TRUE);
   glDisable(GL_SCISSOR_TEST);
+}
+
+Scissor ScissorFor(const ClipBox& clip, const Viewport& viewport) {
+  const glm::vec2 origin(viewport.x, viewport.y), size(viewport.width, viewport.height);
+  // Device -1..1 onto the viewport. Edges round to the nearest pixel boundary, as the quads' own
+  // edges do when they are rasterised by pixel centres.
+  const glm::vec2 lo = glm::round(origin + (glm::clamp(clip.min, -1.0f, 1.0f) + 1.0f) * 0.5f * size);
+  const glm::vec2 hi = glm::round(origin + (glm::clamp(clip.max, -1.0f, 1.0f) + 1.0f) * 0.5f * size);
+  const glm::ivec2 a(lo), b(glm::max(lo, hi));
+  return {a.x, a.y, b.x - a.x, b.y - a.y};
 }
 
 void Renderer::DrawMeshes(const MeshItem* items, size_t count, const glm::mat4& viewProjection) {

@@ -22,6 +22,14 @@ struct Viewport {
   float Aspect() const { return height > 0 ? static_cast<float>(width) / static_cast<float>(height) : 1.0f; }
 };
 
+// A clip's screen rectangle as a scissor in the viewport's buffer pixels (from the bottom left),
+// kept inside the viewport so a clip never reaches into the letterbox bars.
+struct Scissor {
+  int x = 0, y = 0, width = 0, height = 0;
+  bool operator==(const Scissor&) const = default;
+};
+Scissor ScissorFor(const ClipBox& clip, const Viewport& viewport);
+
 struct RenderStats {
   int drawCalls = 0;
   size_t triangles = 0;

@@ -230,8 +230,11 @@ Popup Panel::PopupFrame(std::string name, std::string_view title, std::string_vi
   Panel frame = Card(std::move(name), place);
   const glm::vec2 size = frame.GetObject().Get<Widget>()->GetPlace().sizeDelta;
   Made<Label> t = frame.Text("Title", title, {.at = {0, -40}, .size = {size.x - 60, 60}, .anchor = {0.5f, 1.0f}, .textSize = 40});
-  Made<Label> b = frame.Text("Body", body, {.at = {0, 20}, .size = {size.x - 60, size.y * 0.4f}});
-  Panel buttons = frame.Group("Buttons", {.at = {0, 80}, .size = {size.x - 60, 110}, .anchor = {0.5f, 0.0f}});
+  // The body fills what the title and the button row leave, so a long text never runs under them.
+  constexpr float kTitleBand = 100, kButtonRow = 110, kButtonGap = 24;
+  const float bodyTop = size.y * 0.5f - kTitleBand, bodyBottom = -size.y * 0.5f + kButtonGap + kButtonRow;
+  Made<Label> b = frame.Text("Body", body, {.at = {0, (bodyTop + bodyBottom) * 0.5f}, .size = {size.x - 60, bodyTop - bodyBottom}});
+  Panel buttons = frame.Group("Buttons", {.at = {0, kButtonGap}, .size = {size.x - 60, kButtonRow}, .anchor = {0.5f, 0.0f}});
   return {frame, t, b, buttons};
 }
 
