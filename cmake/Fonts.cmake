@@ -1,6 +1,7 @@
 # The two typefaces, found on the build machine and copied under ${CMAKE_BINARY_DIR}/assets/fonts/
 # by their resource names. The browser build ships subsets instead: every character of the text
-# tables plus the ranges in FontSubsetKeep.txt, so that a phone downloads kilobytes, not megabytes.
+# tables and of the game's own sources, plus the ranges in FontSubsetKeep.txt, so that a phone
+# downloads kilobytes, not megabytes.
 # At run time the game reads them through the engine's FileSystem, never from a system folder.
 
 set(ARROWFALL_FONT_DIR "${CMAKE_BINARY_DIR}/assets/fonts")
@@ -38,7 +39,11 @@ if(ARROWFALL_WEB)
   if(noFontTools)
     message(FATAL_ERROR "fontTools is missing from ${DEBIAN_PYTHON}: install the Debian package fonttools")
   endif()
+  # Words written into screens and scenes count as text too: every character of their sources.
   file(GLOB textTables CONFIGURE_DEPENDS "${PROJECT_SOURCE_DIR}/assets/table/*.csv")
+  file(GLOB_RECURSE textSources CONFIGURE_DEPENDS "${PROJECT_SOURCE_DIR}/src/content/*.cpp"
+       "${PROJECT_SOURCE_DIR}/src/game/*.cpp" "${PROJECT_SOURCE_DIR}/src/game/*.h")
+  list(APPEND textTables ${textSources})
   set(textArgs "")
   foreach(table ${textTables})
     list(APPEND textArgs "--text-file=${table}")
