@@ -6,6 +6,7 @@
 #include "content/scenes/Pacer.h"
 #include "content/scenes/StageArt.h"
 #include "content/scenes/StageScenery.h"
+#include "content/scenes/StageSounds.h"
 #include "engine/animation/Animator.h"
 #include "engine/render/Camera.h"
 #include "engine/render/MeshRenderer.h"
@@ -182,6 +183,7 @@ void BuildStageScene(engine::Scene& scene) {
                                  kFaceLeft);
   runner.Add<Pacer>(1.6f, 7.6f, 2.4f);
   BuildCanvas(scene);
+  AddStageSounds(scene);
 }
 
 void BuildPoseLineup(engine::Scene& scene) {

@@ -39,6 +39,7 @@ std::variant<HostOptions, int> ParseCommandLine(int argc, const char* const* arg
         int w = 0, h = 0;
         return ParseSize(text, w, h) ? std::string() : "expected WIDTHxHEIGHT in pixels, such as 1334x750, got " + text;
       });
+  app.add_option("--audio-out", options.audioOut, "Record everything the game plays to this WAV file (in real time)");
   try {
     app.parse(argc, argv);
   } catch (const CLI::ParseError& e) {

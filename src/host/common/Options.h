@@ -22,6 +22,7 @@ struct HostOptions {
   std::string scene = "stage";                // the scene to open
   std::optional<std::string> shotPath;        // draw once the scene has settled, write this PNG, exit
   int width = 1334, height = 750;             // the window at start, which fixes the screen's shape
+  std::optional<std::string> audioOut;        // record everything played to this WAV file
 };
 
 inline constexpr int kDefaultHeadlessFrames = 600;

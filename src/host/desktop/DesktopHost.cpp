@@ -8,6 +8,8 @@
 
 #include "content/effects/EffectTemplates.h"
 #include "content/scenes/SceneCatalog.h"
+#include "engine/audio/AudioDevice.h"
+#include "engine/audio/AudioSystem.h"
 #include "engine/host/FolderFiles.h"
 #include "engine/particles/ParticleSystem.h"
 #include "engine/render/Renderer.h"
@@ -103,6 +105,23 @@ int Loop(engine::Scene& scene, engine::Renderer& renderer, SdlWindow& window, gl
   }
 }
 
+// The sound device, recording to options.audioOut when asked; nullptr, with the reason printed,
+// when the recording cannot be made (silence would pass for a recording otherwise).
+std::unique_ptr<engine::AudioBackend> OpenSound(const HostOptions& options) {
+  if (!options.audioOut) return engine::OpenAudioBackend();
+  std::string error;
+  if (!engine::RecordAudioTo(*options.audioOut, &error)) {
+    std::fprintf(stderr, "arrowfall: cannot record the sound to %s: %s\n", options.audioOut->c_str(), error.c_str());
+    return nullptr;
+  }
+  std::unique_ptr<engine::AudioBackend> backend = engine::OpenAudioBackend();
+  if (backend->Name() == "null") {
+    std::fprintf(stderr, "arrowfall: cannot record the sound to %s: the wave writer did not open\n", options.audioOut->c_str());
+    return nullptr;
+  }
+  return backend;
+}
+
 }  // namespace
 
 int Run(const HostOptions& options) {
@@ -113,8 +132,11 @@ int Run(const HostOptions& options) {
     engine::Screen screen;
     screen.size = window.DrawableSize();
     engine::FolderFiles files(BuildResourceRoots(), ResolveDataDir(options.dataDir));
+    std::unique_ptr<engine::AudioBackend> sound = OpenSound(options);
+    if (!sound) return 2;
     engine::Scene scene(options.seed);
     engine::ParticleSystem particles(scene);  // these go before the scene does
+    engine::AudioSystem audio(scene, files, std::move(sound));
     engine::Templates templates(scene);
     scene.SetService<engine::Screen>(&screen);
     scene.SetService<engine::FileSystem>(&files);
