@@ -71,7 +71,6 @@ int RunHeadless(const HostOptions& options) {
   engine::SaveStore store(files.DataDir());
   const engine::SaveLoadReport& load = store.Open();
   Print(fmt::format("save: {} ({})", Describe(load.outcome), store.MainPath()));
-  if (auto notice = store.TakeLoadNotice()) Print("save notice: " + *notice);
 
   engine::Scene scene(options.seed);
   engine::Resources resources(files);
