@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "content/effects/EffectTemplates.h"
+#include "engine/store/BrowserStorage.h"
 #include "host/common/PictureFit.h"
 
 namespace host::web {
@@ -35,9 +36,9 @@ EM_JS(void, arrowfall_report_frames, (long frames, int touches, int keys), {
 
 // The screen's shape is taken once, at start, as on the desktop: a later resize scales the picture.
 // A phone that starts upright is about to be turned, so the picture takes its sideways shape.
-WebHost::WebHost(const LaunchOptions& options, EMSCRIPTEN_WEBGL_CONTEXT_HANDLE context)
+WebHost::WebHost(const HostOptions& options, EMSCRIPTEN_WEBGL_CONTEXT_HANDLE context)
     : context_(context), files_(kResourceRoots, kDataDir), device_(options.language),
-      platform_{&clock_, &files_, &device_} {
+      platform_{&clock_, &files_, &device_}, scene_(options.seed) {
   emscripten_webgl_make_context_current(context_);
   FitCanvas();
   screen_.size = {buffer_.width, buffer_.height};
@@ -56,6 +57,13 @@ WebHost::~WebHost() {
   if (g_host == this) g_host = nullptr;
   renderer_.reset();
   emscripten_webgl_destroy_context(context_);
+}
+
+void WebHost::OpenSaves() {
+  store_.Open();
+  store_.SetAfterCommit(engine::SyncBrowserStorage);
+  scene_.SetService(&store_);
+  scene_.AddSystem(engine::Phase::Commit, store_);
 }
 
 void WebHost::Start() {
@@ -82,8 +90,13 @@ void WebHost::SetHidden(bool hidden) {
   hidden_ = hidden;
   // A hidden page is the game's pause: nothing runs, nothing stays held, and the time away is not
   // caught up when it comes back.
-  scene_.GetInput().ReleaseEverything();
+  ReleaseEverything();
   pacer_.Reset();
+}
+
+void WebHost::ReleaseEverything() {
+  scene_.GetInput().ReleaseEverything();
+  keys_.Forget();
 }
 
 glm::vec2 WebHost::ToPicturePixels(double cssX, double cssY) const {

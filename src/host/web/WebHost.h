@@ -14,6 +14,8 @@
 #include "engine/render/Renderer.h"
 #include "engine/render/Screen.h"
 #include "engine/scene/Scene.h"
+#include "engine/store/SaveStore.h"
+#include "host/common/KeyFingers.h"
 #include "host/web/CanvasSize.h"
 #include "host/web/LaunchOptions.h"
 #include "host/web/WebPlatform.h"
@@ -26,11 +28,14 @@ inline constexpr const char* kCanvas = "#canvas";
 class WebHost {
  public:
   // Needs the context current for its whole life (the renderer's GL objects belong to it).
-  WebHost(const LaunchOptions& options, EMSCRIPTEN_WEBGL_CONTEXT_HANDLE context);
+  WebHost(const HostOptions& options, EMSCRIPTEN_WEBGL_CONTEXT_HANDLE context);
   ~WebHost();
   WebHost(const WebHost&) = delete;
   WebHost& operator=(const WebHost&) = delete;
 
+  // Once the page's storage is mounted: reads the save, and has every commit written back to the
+  // page's storage.
+  void OpenSaves();
   // Starts the frame loop at the display's rate. Returns at once.
   void Start();
   void Tick();
@@ -39,10 +44,13 @@ class WebHost {
   engine::Input& GetInput() { return scene_.GetInput(); }
   // A point on the canvas in CSS pixels, in the picture's pixels (what the game reads touches in).
   glm::vec2 ToPicturePixels(double cssX, double cssY) const;
+  void Key(engine::Key key, bool down) { keys_.Key(key, down, glm::vec2(screen_.size)); }
+  void ReleaseEverything();  // focus lost: nothing stays held
   void SetHidden(bool hidden);
 
   engine::Scene& GetScene() { return scene_; }
   engine::Platform& GetPlatform() { return platform_; }
+  engine::SaveStore& GetSaves() { return store_; }
 
  private:
   bool FitCanvas();  // true when the drawing buffer changed size
@@ -54,10 +62,12 @@ class WebHost {
   WebDevice device_;
   engine::Platform platform_;
   engine::Screen screen_;  // outlives the scene, which reads it to the end
+  engine::SaveStore store_{kDataDir};  // outlives the scene, which commits it every frame
   std::unique_ptr<engine::Renderer> renderer_;
   engine::Scene scene_;
   engine::ParticleSystem particles_{scene_};  // these go before the scene does
   engine::Templates templates_{scene_};
+  KeyFingers keys_{scene_.GetInput()};
   engine::FramePacer pacer_;
   PixelSize buffer_;
   engine::Viewport viewport_;
