@@ -81,8 +81,12 @@ async function interactionProblems(page, view) {
   await page.keyboard.down('ArrowLeft');
   await waitForFrames(page, 30);
   const keys = await reported('keys');
+  const keyFingers = await reported('touches');
   await page.keyboard.up('ArrowLeft');
+  await waitForFrames(page, 30);
   if (keys !== 1) problems.push(`holding the left key, the game holds keys ${keys}`);
+  if (keyFingers !== 1) problems.push(`holding the left key is ${keyFingers} fingers on the left half, not 1`);
+  if (await reported('touches') !== 0) problems.push('the left half stays held after the key is up');
 
   await page.setViewportSize({ width: 1000, height: 600 });
   await waitForFrames(page, 30);
