@@ -62,6 +62,8 @@ int RunHeadless(const HostOptions& options) {
   std::optional<std::vector<ScriptEvent>> script = LoadScript(options.inputFile);
   if (!script) return kBadInput;
   const int frames = options.frames > 0 ? options.frames : kDefaultHeadlessFrames;
+  if (options.shotPath || options.audioOut)
+    std::fprintf(stderr, "a headless run has no picture and no sound: --shot and --audio-out need a window\n");
 
   engine::FolderFiles files(BuildResourceRoots(), ResolveDataDir(options.dataDir));
   ManualClock clock(options.date.value_or(LocalNow()));
