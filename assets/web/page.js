@@ -1,5 +1,4 @@
-// The page around the game: downloads it with a loading bar, passes the address's options to it,
-// offers fullscreen, and wakes the game's sound on the first touch.
+// The page around the game: downloads it with a loading bar, offers fullscreen, and wakes the game's sound on the first touch.
 'use strict';
 
 (function () {
@@ -20,7 +19,6 @@
   document.querySelector('#rotate .text').textContent = texts.rotate;
   button.setAttribute('aria-label', texts.fullscreen);
   status.textContent = texts.loading;
-  if (query.get('shot') === '1') root.classList.add('shot');
 
   function fail(message) {
     root.classList.add('failed');
@@ -107,15 +105,9 @@
     });
   }
 
-  // ---- the game's module: the address's options become its command line
-  const args = [];
-  if (query.get('scene')) args.push('--scene', query.get('scene'));
-  if (query.get('lang')) args.push('--lang', query.get('lang'));
-  if (query.get('shot') === '1') args.push('--shot');
-
+  // ---- the game's module: it reads the address's options itself
   let dataBytes = null;
   window.Module = {
-    arguments: args,
     canvas: document.getElementById('canvas'),
     print: (text) => console.log(text),
     printErr: (text) => console.warn(text),

@@ -47,6 +47,34 @@ TEST(HostTest, TheCommandLineGivesEveryOptionAndRefusesBadValues) {
   }
 }
 
+// A page's address and a command line are two spellings of the same options.
+TEST(HostTest, AQueryAndItsCommandLineGiveTheSameOptions) {
+  struct Case {
+    const char* query;
+    std::vector<std::string> arguments;
+  };
+  const Case cases[] = {
+      {"?scene=gallery&lang=ja", {"--scene", "gallery", "--lang", "ja"}},
+      {"seed=42&bare=1&&lang=en", {"--seed", "42", "--bare", "--lang", "en"}},
+      {"?scene=effect%3Afire_exp&headless", {"--scene", "effect:fire_exp", "--headless"}},
+      {"?data-dir=my+saves%2f2&frames=90", {"--data-dir", "my saves/2", "--frames", "90"}},
+      {"?scene=100%&bare=0", {"--scene", "100%", "--bare=0"}},  // a stray '%' stays itself
+  };
+  for (const Case& c : cases) {
+    const host::ParsedOptions fromQuery = host::ParseOptions(host::ArgumentsFromQuery(c.query));
+    const host::ParsedOptions fromArguments = host::ParseOptions(c.arguments);
+    ASSERT_TRUE(fromQuery.options && fromArguments.options) << c.query << ": " << fromQuery.message << fromArguments.message;
+    EXPECT_EQ(*fromQuery.options, *fromArguments.options) << c.query;
+    EXPECT_NE(*fromQuery.options, host::HostOptions{}) << c.query << " changed nothing";
+  }
+  EXPECT_TRUE(host::ArgumentsFromQuery("?").empty());
+
+  const host::ParsedOptions refused = host::ParseOptions(host::ArgumentsFromQuery("?lang=fr"));
+  EXPECT_FALSE(refused.options);
+  EXPECT_NE(refused.exitCode, 0);
+  EXPECT_NE(refused.message.find("--lang: fr not in"), std::string::npos) << refused.message;
+}
+
 TEST(HostTest, TheHeadlessClockMovesOnlyWithTheRunAndCrossesDaysAndYears) {
   host::ManualClock clock({2026, 12, 31, 23, 59, 58});
   EXPECT_EQ(clock.Now(), (DateTime{2026, 12, 31, 23, 59, 58}));

@@ -1,8 +1,8 @@
 // Opens the browser build in headless Chromium and fails unless it draws.
 //   node check-page.js URL SITE_DIR OUT_DIR
 // Waits for the game's first frames, takes screenshots (landscape, a phone sideways, a phone
-// upright), checks the pictures and the page's layout, and prints the time to the first frame and
-// the size of the download.
+// upright), checks the pictures and the page's layout, the input, the pause of a hidden page and
+// the saves across a reload, and prints the time to the first frame and the size of the download.
 'use strict';
 
 const { execSync } = require('child_process');
@@ -97,14 +97,116 @@ async function interactionProblems(page, view) {
   await page.keyboard.down('ArrowLeft');
   await waitForFrames(page, 30);
   const keys = await reported('keys');
+  const keyFingers = await reported('touches');
   await page.keyboard.up('ArrowLeft');
+  await waitForFrames(page, 30);
   if (keys !== 1) problems.push(`holding the left key, the game holds keys ${keys}`);
+  if (keyFingers !== 1) problems.push(`holding the left key is ${keyFingers} fingers on the left half, not 1`);
+  if (await reported('touches') !== 0) problems.push('the left half stays held after the key is up');
 
   await page.setViewportSize({ width: 1000, height: 600 });
   await waitForFrames(page, 30);
   const buffer = await page.evaluate(() => [document.getElementById('canvas').width, document.getElementById('canvas').height]);
   if (buffer[0] !== 1000 || buffer[1] !== 600) problems.push(`after a resize the canvas draws at ${buffer.join('x')}`);
   return problems;
+}
+
+// A touch held on the screen is one finger, as the mouse is: the page must take touches and must
+// not also count the mouse events a browser makes up from them.
+async function touchProblems(page, view) {
+  const problems = [];
+  const client = await page.context().newCDPSession(page);
+  const point = { x: Math.round(view.width * 0.75), y: Math.round(view.height * 0.8), id: 1 };
+  await client.send('Input.dispatchTouchEvent', { type: 'touchStart', touchPoints: [point] });
+  await waitForFrames(page, 30);
+  const touches = await page.evaluate(() => Number(document.documentElement.dataset.touches));
+  await client.send('Input.dispatchTouchEvent', { type: 'touchEnd', touchPoints: [] });
+  await waitForFrames(page, 30);
+  if (touches !== 1) problems.push(`a held touch is ${touches} fingers in the game`);
+  if (await page.evaluate(() => Number(document.documentElement.dataset.touches)) !== 0) problems.push('the finger stays down after the touch ends');
+  await client.detach();
+  return problems;
+}
+
+// Lets the browser show `count` display frames. Headless Chromium draws only while something asks it
+// to, so a plain wait would see a game that never moves.
+function displayFrames(page, count) {
+  return page.evaluate((count) => new Promise((resolve) => {
+    let shown = 0;
+    const step = () => (++shown >= count ? resolve() : requestAnimationFrame(step));
+    requestAnimationFrame(step);
+  }), count);
+}
+
+// A hidden page (another tab, the phone's home screen) is the pause: no frames run until it shows.
+// Pretending to be hidden leaves the browser's refreshes running, so what stops is the game itself.
+async function pauseProblems(page) {
+  const setHidden = (hidden) => page.evaluate((hidden) => {
+    Object.defineProperty(document, 'hidden', { configurable: true, get: () => hidden });
+    Object.defineProperty(document, 'visibilityState', { configurable: true, get: () => (hidden ? 'hidden' : 'visible') });
+    document.dispatchEvent(new Event('visibilitychange'));
+  }, hidden);
+  const frames = () => page.evaluate(() => Number(document.documentElement.dataset.frames));
+  await setHidden(true);
+  await displayFrames(page, 10);  // a report already on its way may still land
+  const hiddenAt = await frames();
+  await displayFrames(page, 90);
+  const problems = [];
+  if (await frames() !== hiddenAt) problems.push(`a hidden page went on from frame ${hiddenAt} to ${await frames()}`);
+  await setHidden(false);
+  try {
+    await waitForFrames(page, 30);
+  } catch (error) {
+    problems.push('the game did not go on once the page showed again');
+  }
+  return problems;
+}
+
+// Saves outlive a reload: the game's store writes to the browser's storage after each commit.
+const kSaved = 4242;
+async function saveProblems(page) {
+  // The game may have written already (a first start saves its defaults), and a write in flight
+  // when ours is committed does not hold it: wait for a write that began after the commit.
+  const before = await page.evaluate((value) => {
+    Module._arrowfall_page_check_save(value);
+    return Module.arrowfallStorageWrites + (Module.arrowfallSyncing ? 1 : 0);
+  }, kSaved);
+  await page.waitForFunction((count) => Module.arrowfallStorageWrites > count && !Module.arrowfallSyncing, before,
+                             { timeout: kTimeoutMs });
+  await page.reload();
+  await page.waitForFunction((frames) => Number(document.documentElement.dataset.frames || 0) >= frames, 1,
+                             { timeout: kTimeoutMs });
+  const loaded = await page.evaluate(() => Module._arrowfall_page_check_load());
+  return loaded === kSaved ? [] : [`after a reload the save holds ${loaded}, not ${kSaved}`];
+}
+
+// A browser that refuses its storage (private browsing, storage switched off) costs the keeping
+// only: the game says so, starts, and saves in memory.
+async function refusedStorageProblems(browser) {
+  const page = await browser.newPage({ viewport: { width: 1334, height: 750 } });
+  await page.addInitScript(() => {
+    Object.defineProperty(window, 'indexedDB', {
+      get: () => ({ open() { throw new DOMException('storage is switched off', 'SecurityError'); } }),
+    });
+  });
+  const warnings = [];
+  page.on('console', (message) => { if (message.type() === 'warning') warnings.push(message.text()); });
+  const problems = [];
+  try {
+    await page.goto(url);
+    await page.waitForFunction((frames) => Number(document.documentElement.dataset.frames || 0) >= frames, kFramesToWait,
+                               { timeout: kTimeoutMs });
+    const loaded = await page.evaluate(async (value) => {
+      Module._arrowfall_page_check_save(value);
+      return Module._arrowfall_page_check_load();
+    }, kSaved);
+    if (loaded !== kSaved) problems.push(`without storage the save holds ${loaded}, not ${kSaved}`);
+    if (!warnings.some((w) => w.includes("the browser's storage cannot be used"))) problems.push('the refused storage went unsaid');
+  } catch (error) {
+    problems.push(`the game did not start without storage: ${error.message}`);
+  }
+  await page.close();
+  return problems.map((problem) => `storage refused: ${problem}`);
 }
 
 // What a player would see wrong with the page itself: scroll bars, a button too small or out of its
@@ -174,10 +276,16 @@ async function main() {
       if (view.full) problems.push(...fullPictureProblems(picture, view));
       console.log(`${view.name} ${view.width}x${view.height}: first frame ${firstFrameMs} ms after load, ` +
                   `${picture.colours} colours, ${shotPath}`);
-      if (view.judged) problems.push(...await interactionProblems(page, view));
+      if (view.judged) {
+        problems.push(...await interactionProblems(page, view));
+        problems.push(...await touchProblems(page, view));
+        problems.push(...await pauseProblems(page));
+        problems.push(...await saveProblems(page));
+      }
       for (const problem of problems) failures.push(`${view.name}: ${problem}`);
       await page.close();
     }
+    failures.push(...await refusedStorageProblems(browser));
   } finally {
     await browser.close();
   }

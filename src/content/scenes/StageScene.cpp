@@ -8,6 +8,7 @@
 #include "content/scenes/StageArt.h"
 #include "content/scenes/StageScenery.h"
 #include "content/scenes/StageWords.h"
+#include "content/scenes/StageSounds.h"
 #include "engine/animation/Animator.h"
 #include "engine/render/Camera.h"
 #include "engine/render/MeshRenderer.h"
@@ -232,6 +233,7 @@ void BuildStageScene(engine::Scene& scene) {
   hit.minSize = 0;
   damage.Add<engine::WorldLabel>("128", hit);
   BuildCanvas(scene, words);
+  AddStageSounds(scene);
 }
 
 void BuildPoseLineup(engine::Scene& scene) {

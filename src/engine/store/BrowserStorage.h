@@ -13,7 +13,8 @@ namespace engine {
 // the browser's event loop). The game must not open its save before.
 void MountBrowserStorage(const std::string& dataDir, void (*ready)(void* context), void* context);
 
-// Writes the mounted folder back to the page's storage, in the background.
+// Writes the mounted folder back to the page's storage, in the background. Module's
+// arrowfallStorageWrites counts the writes that reached it, for a check of the page to wait on.
 void SyncBrowserStorage();
 
 }  // namespace engine

@@ -23,8 +23,15 @@ const std::vector<int> kFirstAvatar = {0, 0, -1, -1};  // body 0, head 0, no acc
 constexpr int kDefaultNameNumbers = 9999;                // "Archer0000" to "Archer9998"
 constexpr size_t kAvatarCapSlot = 3;
 
+// A save that had to be recovered is the player's to hear of. The title's popup will take the
+// notice once it exists; until then the launch's load, which runs once, logs it and leaves it.
+void ReportRecoveredSave() {
+  if (const std::optional<std::string> notice = SaveLoad::PeekLoadNotice()) engine::log::Warning(*notice);
+}
+
 // The load's first step: every saved value, and the first-start defaults.
 void LoadSavedValues() {
+  ReportRecoveredSave();
   CSaveData::s_isBan = SaveLoad::Load<bool>(SAVE_KEY::IS_BAN);
   SaveLoad::LoadMasterData();
   CSaveData::s_name = SaveLoad::Load<std::string>(SAVE_KEY::USER_NAME);

@@ -193,9 +193,22 @@ void SaveLoad::LoadMasterData() {
   SaveList(SAVE_KEY::MASTER_DATA_INT_LIST, CSaveData::s_masterData);
 }
 
+namespace {
+
+std::string RecoveredNoticeText() {
+  return CSaveData::s_settedLang == kEnglishColumn ? kSaveRecoveredNoticeEn : kSaveRecoveredNoticeJa;
+}
+
+}  // namespace
+
 std::optional<std::string> SaveLoad::TakeLoadNotice() {
   if (!TheStore().TakeLoadNotice()) return std::nullopt;
-  return std::string(CSaveData::s_settedLang == kEnglishColumn ? kSaveRecoveredNoticeEn : kSaveRecoveredNoticeJa);
+  return RecoveredNoticeText();
+}
+
+std::optional<std::string> SaveLoad::PeekLoadNotice() {
+  if (TheStore().LastLoad().message.empty()) return std::nullopt;
+  return RecoveredNoticeText();
 }
 
 void SaveLoad::DeleteAll() { TheStore().DeleteAll(); }

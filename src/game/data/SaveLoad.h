@@ -72,6 +72,8 @@ class SaveLoad {
   // The popup text in the chosen language, once, after a start that could not read the save
   // (it was damaged or missing beside its backup); none after a start that read it as it was.
   static std::optional<std::string> TakeLoadNotice();
+  // The same text without taking it: the launch's load logs it and leaves it for the popup.
+  static std::optional<std::string> PeekLoadNotice();
 
   // Deletes every saved value, both once-flags included: the next start is a first start.
   static void DeleteAll();

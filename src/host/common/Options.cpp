@@ -1,6 +1,9 @@
 #include "host/common/Options.h"
 
+#include <algorithm>
+#include <cctype>
 #include <cstdio>
+#include <sstream>
 
 #include <CLI/CLI.hpp>
 
@@ -16,9 +19,27 @@ bool ParseSize(const std::string& text, int& width, int& height) {
          height > 0;
 }
 
+// "%3A" to ':' and '+' to ' '; a '%' without two hex digits after it stays as it is.
+std::string PercentDecoded(std::string_view text) {
+  std::string out;
+  out.reserve(text.size());
+  for (size_t i = 0; i < text.size(); ++i) {
+    if (text[i] == '+') {
+      out += ' ';
+    } else if (text[i] == '%' && i + 2 < text.size() && std::isxdigit(static_cast<unsigned char>(text[i + 1])) &&
+               std::isxdigit(static_cast<unsigned char>(text[i + 2]))) {
+      out += static_cast<char>(std::stoi(std::string(text.substr(i + 1, 2)), nullptr, 16));
+      i += 2;
+    } else {
+      out += text[i];
+    }
+  }
+  return out;
+}
+
 }  // namespace
 
-std::variant<HostOptions, int> ParseCommandLine(int argc, const char* const* argv) {
+ParsedOptions ParseOptions(const std::vector<std::string>& arguments) {
   HostOptions options;
   std::string lang, date;
   CLI::App app{"Arrowfall: ten players and bots fight across a centre line with bows and shields."};
@@ -39,15 +60,46 @@ std::variant<HostOptions, int> ParseCommandLine(int argc, const char* const* arg
         int w = 0, h = 0;
         return ParseSize(text, w, h) ? std::string() : "expected WIDTHxHEIGHT in pixels, such as 1334x750, got " + text;
       });
+  app.add_option("--audio-out", options.audioOut, "Record everything the game plays to this WAV file (in real time)");
+  app.add_flag("--bare", options.bare, "In the browser, show the game alone without the page's buttons (for screenshots)");
+  std::vector<const char*> argv{"arrowfall"};
+  for (const std::string& argument : arguments) argv.push_back(argument.c_str());
   try {
-    app.parse(argc, argv);
+    app.parse(static_cast<int>(argv.size()), argv.data());
   } catch (const CLI::ParseError& e) {
-    return app.exit(e);
+    std::ostringstream said;
+    ParsedOptions refused;
+    refused.exitCode = app.exit(e, said, said);
+    refused.message = said.str();
+    return refused;
   }
   if (!lang.empty()) options.language = lang == "ja" ? engine::Language::Japanese : engine::Language::English;
   if (!date.empty()) options.date = engine::ParseDateTime(date);
   if (!size.empty()) ParseSize(size, options.width, options.height);
-  return options;
+  return {options, 0, {}};
+}
+
+std::variant<HostOptions, int> ParseCommandLine(int argc, const char* const* argv) {
+  ParsedOptions parsed = ParseOptions(std::vector<std::string>(argv + std::min(argc, 1), argv + argc));
+  if (parsed.options) return *parsed.options;
+  std::fputs(parsed.message.c_str(), parsed.exitCode == 0 ? stdout : stderr);
+  return parsed.exitCode;
+}
+
+std::vector<std::string> ArgumentsFromQuery(std::string_view query) {
+  if (!query.empty() && query.front() == '?') query.remove_prefix(1);
+  std::vector<std::string> arguments;
+  while (!query.empty()) {
+    const size_t end = std::min(query.find('&'), query.size());
+    const std::string_view pair = query.substr(0, end);
+    query.remove_prefix(std::min(end + 1, query.size()));
+    if (pair.empty()) continue;
+    const size_t equals = pair.find('=');
+    std::string argument = "--" + PercentDecoded(pair.substr(0, equals));
+    if (equals != std::string_view::npos) argument += "=" + PercentDecoded(pair.substr(equals + 1));
+    arguments.push_back(std::move(argument));
+  }
+  return arguments;
 }
 
 }  // namespace host

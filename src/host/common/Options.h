@@ -1,10 +1,14 @@
 #pragma once
-// The command line of the one executable. Every host reads the same options; a host's own options
-// (the desktop's scene and screenshot, say) join HostOptions and the table in Options.cpp.
+// The options of the game, one table for every host: the desktop reads them from its command line,
+// the browser from its page's address (?scene=gallery&lang=ja is --scene gallery --lang ja). A
+// host's own options (the desktop's screenshot, say) join HostOptions and the table in Options.cpp;
+// a host says which it cannot honour.
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <variant>
+#include <vector>
 
 #include "engine/host/Platform.h"
 
@@ -22,11 +26,29 @@ struct HostOptions {
   std::string scene = "main";                 // the scene to open ("demo" headless: the engine demo)
   std::optional<std::string> shotPath;        // draw once the scene has settled, write this PNG, exit
   int width = 1334, height = 750;             // the window at start, which fixes the screen's shape
+  std::optional<std::string> audioOut;        // record everything played to this WAV file
+  // A page's own.
+  bool bare = false;                          // the picture alone, none of the page's buttons (screenshots)
+
+  bool operator==(const HostOptions&) const = default;
 };
 
 inline constexpr int kDefaultHeadlessFrames = 600;
 
 // The options, or the exit code to end with at once (after --help, or a message for a bad option).
 std::variant<HostOptions, int> ParseCommandLine(int argc, const char* const* argv);
+
+// The parse itself, printing nothing: the options, or none with the exit code and what to say
+// (the help, or why an option was refused). `arguments` leave out the program's name.
+struct ParsedOptions {
+  std::optional<HostOptions> options;
+  int exitCode = 0;
+  std::string message;
+};
+ParsedOptions ParseOptions(const std::vector<std::string>& arguments);
+
+// An address's query as arguments, one for each of its pairs: "?scene=a%3Ab&bare" gives
+// {"--scene=a:b", "--bare"}. Values are percent-decoded and '+' is a space, as forms send them.
+std::vector<std::string> ArgumentsFromQuery(std::string_view query);
 
 }  // namespace host

@@ -7,12 +7,12 @@
 #include <SDL.h>
 
 #include "content/scenes/SceneCatalog.h"
+#include "engine/audio/AudioDevice.h"
 #include "engine/host/FolderFiles.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Screen.h"
 #include "engine/scene/Scene.h"
 #include "engine/store/AtomicFile.h"
-#include "engine/audio/OpenAlBackend.h"
 #include "host/common/Fonts.h"
 #include "host/common/HostPaths.h"
 #include "host/common/Locale.h"
@@ -124,6 +124,23 @@ int Loop(engine::Scene& scene, engine::Renderer& renderer, SdlWindow& window, gl
   }
 }
 
+// The sound device, recording to options.audioOut when asked; nullptr, with the reason printed,
+// when the recording cannot be made (silence would pass for a recording otherwise).
+std::unique_ptr<engine::AudioBackend> OpenSound(const HostOptions& options) {
+  if (!options.audioOut) return engine::OpenAudioBackend();
+  std::string error;
+  if (!engine::RecordAudioTo(*options.audioOut, &error)) {
+    std::fprintf(stderr, "arrowfall: cannot record the sound to %s: %s\n", options.audioOut->c_str(), error.c_str());
+    return nullptr;
+  }
+  std::unique_ptr<engine::AudioBackend> backend = engine::OpenAudioBackend();
+  if (backend->Name() == "null") {
+    std::fprintf(stderr, "arrowfall: cannot record the sound to %s: the wave writer did not open\n", options.audioOut->c_str());
+    return nullptr;
+  }
+  return backend;
+}
+
 }  // namespace
 
 int Run(const HostOptions& options) {
@@ -141,11 +158,13 @@ int Run(const HostOptions& options) {
     engine::Platform platform{&clock, &files, &device};
     SdlTextEntry textEntry;
     const std::unique_ptr<engine::TextService> text = LoadFonts(files);
+    std::unique_ptr<engine::AudioBackend> sound = OpenSound(options);
+    if (!sound) return 2;
     engine::Scene scene(options.seed);
     scene.SetService<engine::TextService>(text.get());
     scene.SetService<engine::Screen>(&screen);
     scene.SetService<engine::TextEntry>(&textEntry);
-    SceneServices services(scene, platform, engine::OpenAlBackend::Open());
+    SceneServices services(scene, platform, std::move(sound));
     if (!content::BuildScene(options.scene, scene)) {
       std::fprintf(stderr, "arrowfall: no scene named \"%s\" (known: %s)\n", options.scene.c_str(),
                    content::SceneNames().c_str());

@@ -1,13 +1,7 @@
 #include "host/desktop/DesktopInput.h"
 
-#include <algorithm>
-
 namespace host::desktop {
 namespace {
-
-// Where the key fingers press: the middle of each control half, below the play area's centre.
-constexpr glm::vec2 kLeftKeysAt{0.25f, 0.7f};
-constexpr glm::vec2 kRightKeysAt{0.75f, 0.7f};
 
 bool GameKey(SDL_Keycode key, engine::Key& out) {
   switch (key) {
@@ -94,27 +88,13 @@ int DesktopInput::FingerFor(SDL_FingerID id, bool create) {
 
 void DesktopInput::Key(SDL_Keycode key, bool down) {
   engine::Key k;
-  if (!GameKey(key, k)) return;
-  down ? input_.PressKey(k) : input_.ReleaseKey(k);
-  const int step = down ? 1 : -1;
-  if (k == engine::Key::Left || k == engine::Key::A) {
-    leftKeys_ = std::max(0, leftKeys_ + step);
-    UpdateKeyFinger(kLeftKeysFinger, leftKeys_ > 0, kLeftKeysAt);
-  } else if (k == engine::Key::Right || k == engine::Key::D) {
-    rightKeys_ = std::max(0, rightKeys_ + step);
-    UpdateKeyFinger(kRightKeysFinger, rightKeys_ > 0, kRightKeysAt);
-  }
-}
-
-void DesktopInput::UpdateKeyFinger(int finger, bool held, glm::vec2 at) {
-  const glm::vec2 pixels = at * map_.pictureSize;
-  held ? input_.TouchDown(finger, pixels) : input_.TouchUp(finger, pixels);
+  if (GameKey(key, k)) keys_.Key(k, down, map_.pictureSize);
 }
 
 void DesktopInput::ReleaseEverything() {
   input_.ReleaseEverything();
   fingers_.clear();
-  leftKeys_ = rightKeys_ = 0;
+  keys_.Forget();
   mouseDown_ = false;
 }
 

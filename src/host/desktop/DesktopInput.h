@@ -1,14 +1,13 @@
 #pragma once
 // SDL events to engine::Input. The mouse is finger 0 and touches get small ids from 1. Keys act
-// as fingers on the on-screen controls, since a mouse cannot hold two buttons: Left/A holds a
-// finger on the left half, Right/D on the right half (both at once aim), and the keys are also
-// reported as keys; Space is the super button, Escape the back key.
+// as fingers on the on-screen controls (host/common/KeyFingers.h); Escape is the back key.
 #include <SDL.h>
 #include <glm/glm.hpp>
 
 #include <unordered_map>
 
 #include "engine/input/Input.h"
+#include "host/common/KeyFingers.h"
 
 namespace host::desktop {
 
@@ -25,8 +24,8 @@ struct PictureMap {
 class DesktopInput {
  public:
   static constexpr int kMouseFinger = 0;
-  static constexpr int kLeftKeysFinger = 101;
-  static constexpr int kRightKeysFinger = 102;
+  static constexpr int kLeftKeysFinger = KeyFingers::kLeftFinger;
+  static constexpr int kRightKeysFinger = KeyFingers::kRightFinger;
 
   explicit DesktopInput(engine::Input& input) : input_(input) {}
   void SetPictureMap(const PictureMap& map) { map_ = map; }
@@ -36,13 +35,12 @@ class DesktopInput {
 
  private:
   void Key(SDL_Keycode key, bool down);
-  void UpdateKeyFinger(int finger, bool held, glm::vec2 at);
   int FingerFor(SDL_FingerID id, bool create);
 
   engine::Input& input_;
   PictureMap map_;
   std::unordered_map<SDL_FingerID, int> fingers_;
-  int leftKeys_ = 0, rightKeys_ = 0;  // how many of each half's keys are held
+  KeyFingers keys_{input_};
   bool mouseDown_ = false;
 };
 

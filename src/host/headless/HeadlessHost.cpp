@@ -64,6 +64,8 @@ int RunHeadless(const HostOptions& options) {
   std::optional<std::vector<ScriptEvent>> script = LoadScript(options.inputFile);
   if (!script) return kBadInput;
   const int frames = options.frames > 0 ? options.frames : kDefaultHeadlessFrames;
+  if (options.shotPath || options.audioOut)
+    std::fprintf(stderr, "a headless run has no picture and no sound: --shot and --audio-out need a window\n");
 
   engine::FolderFiles files(BuildResourceRoots(), ResolveDataDir(options.dataDir));
   ManualClock clock(options.date.value_or(LocalNow()));
@@ -78,7 +80,6 @@ int RunHeadless(const HostOptions& options) {
   SceneServices services(scene, platform);
   engine::SaveStore& store = services.Store();
   Print(fmt::format("save: {} ({})", Describe(services.LoadReport().outcome), store.MainPath()));
-  if (auto notice = store.TakeLoadNotice()) Print("save notice: " + *notice);
   Print(fmt::format("start: {}, {} resources, seed {}, language {}", engine::FormatDateTime(clock.Now()),
                     services.GetResources().Count(), options.seed,
                     device.SystemLanguage() == engine::Language::Japanese ? "ja" : "en"));

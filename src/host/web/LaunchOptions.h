@@ -1,28 +1,24 @@
 #pragma once
-// What the page asks of the game at start. The page turns its address's query (?scene=NAME&lang=ja&shot=1)
-// into the same command-line flags the desktop game takes (--scene NAME --lang ja --shot), so both hosts
-// read one set of options.
-#include <optional>
+// What the page asks of the game at start: its address's query, read through the game's one option
+// table (host/common/Options.h), so that ?scene=gallery&lang=ja means what --scene gallery
+// --lang ja means on the desktop. The browser honours the scene, the language, the seed and
+// bare; any other option, and any pair the table refuses, is reported and left out, and the game
+// starts with the rest.
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "engine/host/Platform.h"
+#include "host/common/Options.h"
 
 namespace host::web {
 
 struct LaunchOptions {
-  std::string scene;                       // empty: the game's first screen
-  std::optional<engine::Language> language;  // unset: the browser's language
-  bool shot = false;                       // screenshot mode: the page hides its own buttons
+  HostOptions options;
+  std::vector<std::string> problems;  // one readable line for each pair that was left out
 };
 
-struct ParsedOptions {
-  LaunchOptions options;
-  std::vector<std::string> problems;  // one readable line for each flag that was ignored
-};
-
-ParsedOptions ParseLaunchOptions(const std::vector<std::string>& args);
+LaunchOptions ParseLaunchQuery(std::string_view query);
 
 // A BCP 47 language tag as the browser reports it ("ja-JP", "en-GB"): Japanese for ja*, else English.
 engine::Language LanguageFromTag(std::string_view tag);

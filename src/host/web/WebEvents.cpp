@@ -54,12 +54,7 @@ EM_BOOL OnMouse(int type, const EmscriptenMouseEvent* event, void* data) {
 EM_BOOL OnKey(int type, const EmscriptenKeyboardEvent* event, void* data) {
   const std::optional<engine::Key> key = KeyFromCode(event->code);
   if (!key) return EM_FALSE;
-  engine::Input& input = HostOf(data).GetInput();
-  if (type == EMSCRIPTEN_EVENT_KEYUP) {
-    input.ReleaseKey(*key);
-  } else if (!event->repeat) {
-    input.PressKey(*key);
-  }
+  if (type == EMSCRIPTEN_EVENT_KEYUP || !event->repeat) HostOf(data).Key(*key, type != EMSCRIPTEN_EVENT_KEYUP);
   return GameOwnsKey(*key) ? EM_TRUE : EM_FALSE;
 }
 
@@ -69,7 +64,7 @@ EM_BOOL OnVisibility(int, const EmscriptenVisibilityChangeEvent* event, void* da
 }
 
 EM_BOOL OnBlur(int, const EmscriptenFocusEvent*, void* data) {
-  HostOf(data).GetInput().ReleaseEverything();
+  HostOf(data).ReleaseEverything();
   return EM_FALSE;
 }
 

@@ -4,7 +4,9 @@
 
 #include <utility>
 
-#include "content/effects/EffectTemplates.h"
+#include "content/scenes/SceneCatalog.h"
+#include "engine/audio/AudioDevice.h"
+#include "engine/store/BrowserStorage.h"
 #include "host/common/Fonts.h"
 #include "host/common/PictureFit.h"
 
@@ -36,9 +38,9 @@ EM_JS(void, arrowfall_report_frames, (long frames, int touches, int keys), {
 
 // The screen's shape is taken once, at start, as on the desktop: a later resize scales the picture.
 // A phone that starts upright is about to be turned, so the picture takes its sideways shape.
-WebHost::WebHost(const LaunchOptions& options, EMSCRIPTEN_WEBGL_CONTEXT_HANDLE context)
+WebHost::WebHost(const HostOptions& options, EMSCRIPTEN_WEBGL_CONTEXT_HANDLE context)
     : context_(context), files_(kResourceRoots, kDataDir), device_(options.language),
-      platform_{&clock_, &files_, &device_}, text_(LoadFonts(files_)) {
+      platform_{&clock_, &files_, &device_}, text_(LoadFonts(files_)), scene_(options.seed) {
   emscripten_webgl_make_context_current(context_);
   FitCanvas();
   screen_.size = {buffer_.width, buffer_.height};
@@ -46,11 +48,6 @@ WebHost::WebHost(const LaunchOptions& options, EMSCRIPTEN_WEBGL_CONTEXT_HANDLE c
   viewport_ = FitPicture(screen_.size, {buffer_.width, buffer_.height});
   renderer_ = std::make_unique<engine::Renderer>();
   scene_.SetService<engine::Screen>(&screen_);
-  scene_.SetService<engine::Clock>(&clock_);
-  scene_.SetService<engine::FileSystem>(&files_);
-  scene_.SetService<engine::Device>(&device_);
-  scene_.SetService(&templates_);
-  content::fx::RegisterEffectTemplates(scene_, templates_);
   scene_.SetService<engine::TextService>(text_.get());
 }
 
@@ -58,6 +55,12 @@ WebHost::~WebHost() {
   if (g_host == this) g_host = nullptr;
   renderer_.reset();
   emscripten_webgl_destroy_context(context_);
+}
+
+bool WebHost::BuildScene(const std::string& name) {
+  services_ = std::make_unique<SceneServices>(scene_, platform_, engine::OpenAudioBackend());
+  services_->Store().SetAfterCommit(engine::SyncBrowserStorage);
+  return content::BuildScene(name, scene_);
 }
 
 void WebHost::Start() {
@@ -84,8 +87,13 @@ void WebHost::SetHidden(bool hidden) {
   hidden_ = hidden;
   // A hidden page is the game's pause: nothing runs, nothing stays held, and the time away is not
   // caught up when it comes back.
-  scene_.GetInput().ReleaseEverything();
+  ReleaseEverything();
   pacer_.Reset();
+}
+
+void WebHost::ReleaseEverything() {
+  scene_.GetInput().ReleaseEverything();
+  keys_.Forget();
 }
 
 glm::vec2 WebHost::ToPicturePixels(double cssX, double cssY) const {

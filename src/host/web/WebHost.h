@@ -15,6 +15,8 @@
 #include "engine/render/Screen.h"
 #include "engine/scene/Scene.h"
 #include "engine/text/TextService.h"
+#include "host/common/KeyFingers.h"
+#include "host/common/SceneServices.h"
 #include "host/web/CanvasSize.h"
 #include "host/web/LaunchOptions.h"
 #include "host/web/WebPlatform.h"
@@ -27,11 +29,15 @@ inline constexpr const char* kCanvas = "#canvas";
 class WebHost {
  public:
   // Needs the context current for its whole life (the renderer's GL objects belong to it).
-  WebHost(const LaunchOptions& options, EMSCRIPTEN_WEBGL_CONTEXT_HANDLE context);
+  WebHost(const HostOptions& options, EMSCRIPTEN_WEBGL_CONTEXT_HANDLE context);
   ~WebHost();
   WebHost(const WebHost&) = delete;
   WebHost& operator=(const WebHost&) = delete;
 
+  // Once the page's storage is mounted: opens the scene's services (reading the save, and having
+  // every commit written back to the page's storage), then builds the named scene. False when
+  // there is no such scene.
+  bool BuildScene(const std::string& name);
   // Starts the frame loop at the display's rate. Returns at once.
   void Start();
   void Tick();
@@ -40,10 +46,14 @@ class WebHost {
   engine::Input& GetInput() { return scene_.GetInput(); }
   // A point on the canvas in CSS pixels, in the picture's pixels (what the game reads touches in).
   glm::vec2 ToPicturePixels(double cssX, double cssY) const;
+  void Key(engine::Key key, bool down) { keys_.Key(key, down, glm::vec2(screen_.size)); }
+  void ReleaseEverything();  // focus lost: nothing stays held
   void SetHidden(bool hidden);
 
   engine::Scene& GetScene() { return scene_; }
   engine::Platform& GetPlatform() { return platform_; }
+  // None before the storage is mounted.
+  engine::SaveStore* GetSaves() { return services_ ? &services_->Store() : nullptr; }
 
  private:
   bool FitCanvas();  // true when the drawing buffer changed size
@@ -58,8 +68,8 @@ class WebHost {
   std::unique_ptr<engine::TextService> text_;
   std::unique_ptr<engine::Renderer> renderer_;
   engine::Scene scene_;
-  engine::ParticleSystem particles_{scene_};  // these go before the scene does
-  engine::Templates templates_{scene_};
+  std::unique_ptr<SceneServices> services_;  // goes before the scene does
+  KeyFingers keys_{scene_.GetInput()};
   engine::FramePacer pacer_;
   PixelSize buffer_;
   engine::Viewport viewport_;

@@ -1,5 +1,6 @@
-// The browser build's entry point. The page has downloaded the game and its data and calls main with
-// the flags of its address; the game starts once the saved data is back from the page's storage.
+// The browser build's entry point. The page has downloaded the game and its data and calls main; the
+// options come from the page's address, and the game starts once the saved data is back from the
+// page's storage.
 #include <emscripten.h>
 #include <emscripten/html5.h>
 
@@ -17,10 +18,17 @@
 
 namespace {
 
-// Until the game has screens of its own, the page opens the stage.
-constexpr std::string_view kFirstScene = "stage";
-
 std::unique_ptr<host::web::WebHost> g_host;
+
+// A value the page's check writes, reloads the page and reads back, to see saves outlive a reload.
+constexpr std::string_view kPageCheckKey = "PAGE_CHECK";
+
+EM_JS(int, arrowfall_page_query, (char* buffer, int size), {
+  stringToUTF8(location.search, buffer, size);
+  return lengthBytesUTF8(location.search);
+});
+
+EM_JS(void, arrowfall_show_bare, (), { document.documentElement.classList.add("bare"); });
 
 EM_JS(void, arrowfall_show_error, (const char* message), {
   if (Module.showError) Module.showError(UTF8ToString(message));
@@ -42,24 +50,42 @@ EMSCRIPTEN_WEBGL_CONTEXT_HANDLE CreateContext() {
 
 }  // namespace
 
-int main(int argc, char** argv) {
-  const host::web::ParsedOptions parsed = host::web::ParseLaunchOptions(std::vector<std::string>(argv + 1, argv + argc));
-  for (const std::string& problem : parsed.problems) engine::log::Warning(problem);
+extern "C" {
+
+EMSCRIPTEN_KEEPALIVE void arrowfall_page_check_save(int value) {
+  if (engine::SaveStore* saves = g_host ? g_host->GetSaves() : nullptr) saves->Set(kPageCheckKey, static_cast<int32_t>(value));
+}
+
+EMSCRIPTEN_KEEPALIVE int arrowfall_page_check_load() {
+  engine::SaveStore* saves = g_host ? g_host->GetSaves() : nullptr;
+  return saves ? saves->Get<int32_t>(kPageCheckKey) : 0;
+}
+
+}  // extern "C"
+
+int main() {
+  const host::web::LaunchOptions launch = host::web::ParseLaunchQuery(host::web::ReadPageString(arrowfall_page_query));
+  for (const std::string& problem : launch.problems) engine::log::Warning(problem);
+  const host::HostOptions& options = launch.options;
+  if (options.bare) arrowfall_show_bare();
 
   const EMSCRIPTEN_WEBGL_CONTEXT_HANDLE context = CreateContext();
   if (context <= 0) {
     arrowfall_show_error("This browser cannot draw the game: it needs WebGL 2.");
     return 1;
   }
-  g_host = std::make_unique<host::web::WebHost>(parsed.options, context);
-  const std::string scene = parsed.options.scene.empty() ? std::string(kFirstScene) : parsed.options.scene;
-  if (!content::BuildScene(scene, g_host->GetScene())) {
-    const std::string message = "There is no scene named \"" + scene + "\" (known: " + content::SceneNames() + ").";
-    arrowfall_show_error(message.c_str());
-    return 2;
-  }
+  g_host = std::make_unique<host::web::WebHost>(options, context);
   host::web::ListenToPage(*g_host);
-  // The save store, once the game opens one, writes back with store.SetAfterCommit(engine::SyncBrowserStorage).
-  engine::MountBrowserStorage(host::web::kDataDir, [](void*) { g_host->Start(); }, nullptr);
+  // The scene is built once the saves can be read: the game's start-up loads the player's data.
+  static std::string sceneName;
+  sceneName = options.scene;
+  engine::MountBrowserStorage(host::web::kDataDir, [](void*) {
+    if (!g_host->BuildScene(sceneName)) {
+      const std::string message = "There is no scene named \"" + sceneName + "\" (known: " + content::SceneNames() + ").";
+      arrowfall_show_error(message.c_str());
+      return;
+    }
+    g_host->Start();
+  }, nullptr);
   return 0;
 }

@@ -2,7 +2,6 @@
 
 #include <emscripten.h>
 
-#include <cstdlib>
 #include <ctime>
 
 #include "host/web/LaunchOptions.h"
@@ -14,9 +13,10 @@ constexpr int kVibrateMilliseconds = 40;
 
 }  // namespace
 
-EM_JS(char*, arrowfall_browser_language, (), {
+EM_JS(int, arrowfall_browser_language, (char* buffer, int size), {
   const tag = (navigator.languages && navigator.languages[0]) || navigator.language || "";
-  return allocateUTF8(tag);  // this toolchain's name for a malloc'ed UTF-8 copy
+  stringToUTF8(tag, buffer, size);
+  return lengthBytesUTF8(tag);
 });
 
 EM_JS(void, arrowfall_vibrate, (int milliseconds), {
@@ -28,6 +28,12 @@ EM_JS(int, arrowfall_online, (), { return navigator.onLine === false ? 0 : 1; })
 EM_JS(void, arrowfall_open_url, (const char* url), {
   window.open(UTF8ToString(url), "_blank", "noopener");
 });
+
+std::string ReadPageString(int (*read)(char* buffer, int size)) {
+  std::string text(static_cast<size_t>(read(nullptr, 0)), '\0');
+  read(text.data(), static_cast<int>(text.size()) + 1);
+  return text;
+}
 
 double WebClock::MonotonicSeconds() { return emscripten_get_now() / 1000.0; }
 
@@ -41,10 +47,7 @@ engine::DateTime WebClock::Now() {
 
 engine::Language WebDevice::SystemLanguage() {
   if (forced_) return *forced_;
-  char* tag = arrowfall_browser_language();
-  const engine::Language language = LanguageFromTag(tag);
-  free(tag);
-  return language;
+  return LanguageFromTag(ReadPageString(arrowfall_browser_language));
 }
 
 void WebDevice::Vibrate() { arrowfall_vibrate(kVibrateMilliseconds); }

@@ -15,6 +15,10 @@ namespace host::web {
 inline const std::vector<std::string> kResourceRoots{"/resources/built", "/resources/source"};
 inline constexpr const char* kDataDir = "/data";
 
+// A string of the page's, from a reader that copies it into `buffer` (at most `size` bytes with its
+// terminating zero) and returns its length in bytes: read once for the length, once for the bytes.
+std::string ReadPageString(int (*read)(char* buffer, int size));
+
 class WebClock final : public engine::Clock {
  public:
   double MonotonicSeconds() override;

@@ -10,6 +10,7 @@
 #include "game/data/CWeaponInfoManager.h"
 
 #include "game/support/PlayerDataTest.h"
+#include "support/LogCapture.h"
 
 using namespace game;
 
@@ -111,7 +112,11 @@ TEST_F(PlayerStateTest, ADamagedSaveIsKeptAsideAndThePlayerIsToldOnce) {
     ResetPlayerState();
     CSaveData::s_settedLang = c.language;
     manager.m_lastAttackDataManager = &weapons;
-    CSaveData::Load(true);
+    {
+      testsupport::LogCapture log;
+      CSaveData::Load(true);
+      EXPECT_EQ(log.warnings, std::vector<std::string>{c.notice}) << "the launch's load tells the player, once";
+    }
     store->Commit();
     EXPECT_EQ(CSaveData::s_coin, c.goldAfter);
     EXPECT_EQ(SaveLoad::TakeLoadNotice(), std::optional<std::string>(c.notice));

@@ -47,22 +47,27 @@ TEST(WebCanvas, BufferFollowsThePixelRatioUpToTheCap) {
   EXPECT_EQ(UsedPixelRatio(-1), 1.0);
 }
 
-TEST(WebLaunchOptions, ReadsThePagesFlagsAndReportsWhatItIgnores) {
-  const ParsedOptions all = ParseLaunchOptions({"--scene", "Title", "--lang", "ja", "--shot"});
-  EXPECT_EQ(all.options.scene, "Title");
-  EXPECT_EQ(all.options.language, Language::Japanese);
-  EXPECT_TRUE(all.options.shot);
-  EXPECT_TRUE(all.problems.empty());
+// The page's address goes through the game's one option table; the browser leaves out what it
+// cannot honour, pair by pair, and says why.
+TEST(WebLaunchOptions, TheQueryKeepsWhatTheBrowserHonoursAndReportsTheRest) {
+  const LaunchOptions launch = ParseLaunchQuery("?scene=poses&lang=fr&shot=1&seed=9&volume=3&bare=1&frames=60");
+  EXPECT_EQ(launch.options.scene, "poses");
+  EXPECT_EQ(launch.options.seed, 9u);
+  EXPECT_TRUE(launch.options.bare);
+  EXPECT_EQ(launch.options.language, std::nullopt) << "a language we have no texts for falls back";
+  EXPECT_EQ(launch.options.shotPath, std::nullopt);
+  EXPECT_EQ(launch.options.frames, 0);
 
-  const ParsedOptions none = ParseLaunchOptions({});
-  EXPECT_EQ(none.options.scene, "");
-  EXPECT_EQ(none.options.language, std::nullopt);
-  EXPECT_FALSE(none.options.shot);
+  const char* expected[][2] = {{"lang=fr", "fr not in"}, {"shot=1", "bare=1"}, {"volume=3", "volume"}, {"frames=60", "runs until"}};
+  ASSERT_EQ(launch.problems.size(), std::size(expected));
+  for (size_t i = 0; i < std::size(expected); ++i) {
+    EXPECT_NE(launch.problems[i].find(std::string("page option ") + expected[i][0] + " left out"), std::string::npos)
+        << launch.problems[i];
+    EXPECT_NE(launch.problems[i].find(expected[i][1]), std::string::npos) << launch.problems[i];
+    EXPECT_EQ(launch.problems[i].find('\n'), std::string::npos) << "one line each";
+  }
 
-  const ParsedOptions bad = ParseLaunchOptions({"--lang", "fr", "--volume", "--scene"});
-  EXPECT_EQ(bad.options.language, std::nullopt) << "a language we have no texts for falls back";
-  ASSERT_EQ(bad.problems.size(), 3u);
-  EXPECT_NE(bad.problems[0].find("'fr'"), std::string::npos);
-  EXPECT_NE(bad.problems[1].find("--volume"), std::string::npos);
-  EXPECT_NE(bad.problems[2].find("--scene needs a value"), std::string::npos);
+  const LaunchOptions none = ParseLaunchQuery("");
+  EXPECT_EQ(none.options, host::HostOptions{});
+  EXPECT_TRUE(none.problems.empty());
 }
