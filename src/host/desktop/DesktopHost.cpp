@@ -23,6 +23,7 @@
 #include "host/desktop/SdlTextEntry.h"
 #include "host/headless/InputScript.h"
 #include "host/desktop/SdlWindow.h"
+#include "host/desktop/WallClock.h"
 
 namespace host::desktop {
 namespace {
@@ -151,9 +152,8 @@ int Run(const HostOptions& options) {
     // reads them to the end.
     engine::Screen screen;
     screen.size = window.DrawableSize();
-    // The desktop's machine is the headless one's for now: the date stays the one at start.
     engine::FolderFiles files(BuildResourceRoots(), ResolveDataDir(options.dataDir));
-    ManualClock clock(options.date.value_or(LocalNow()));
+    WallClock clock(options.date.value_or(LocalNow()));
     HeadlessDevice device(options.language.value_or(SystemLanguage()));
     engine::Platform platform{&clock, &files, &device};
     SdlTextEntry textEntry;
