@@ -3,6 +3,8 @@
 #include <memory>
 #include <stdexcept>
 
+#include "content/popups/PopupTemplates.h"
+#include "content/scenes/KitTheme.h"
 #include "content/scenes/MainScreens.h"
 #include "content/scenes/Palette.h"
 #include "engine/render/Camera.h"
@@ -13,6 +15,7 @@
 #include "engine/render/ui/Widget.h"
 #include "engine/resource/Templates.h"
 #include "engine/store/SaveStore.h"
+#include "engine/ui/Dimmer.h"
 #include "game/app/CAudioManager.h"
 #include "game/app/CGameManager.h"
 #include "game/app/GameUtilityCount.h"
@@ -98,6 +101,7 @@ void BuildDimmers(Object& canvas, Object& camera, CGameManager& root) {
   for (size_t i = 0; i < 4; ++i) {
     Object& dimmer = Child(canvas, names[i], Widget::Fill());
     dimmer.Add<engine::Image>().color = kDimmer;
+    dimmer.Add<engine::Blocker>();  // nothing beneath hears a touch, even on a clear one
     root.m_blockBGs[i] = &Hidden(dimmer);
   }
   Object& sprite = camera.CreateChild("BlockBG_MostHighSprite");
@@ -116,10 +120,10 @@ void BuildOverlays(Object& canvas, CGameManager& root) {
   root.m_loadingMarkLayer = &mark.Add<game::CLoadingMark>();
   Hidden(mark);
 
-  Object& consent = Child(canvas, "PrivacyPolicy", Widget::At({0.5f, 0.5f}, {0, 0}, kConsentSize));
-  consent.Add<engine::Image>().color = palette::kParchment;
-  TextChild(consent, "Text", Widget::Fill(), kSmallText);
-  root.m_privacyPolicy = &Hidden(consent);
+  // Hidden before it joins: its text fills in from the table when the root shows it.
+  std::unique_ptr<Object> consent = BuildConsentPopup(*canvas.GetScene());
+  consent->SetActive(false);
+  root.m_privacyPolicy = &canvas.Adopt(std::move(consent));
 
   root.m_secretText = &TextChild(canvas, "SecretText", Widget::At({0.5f, 0.0f}, {0, 40.0f}, {1200.0f, 40.0f}), kSmallText);
   Hidden(root.m_secretText->GetObject());
@@ -139,7 +143,11 @@ void BuildOverlays(Object& canvas, CGameManager& root) {
 
 void BuildMainScene(engine::Scene& scene) {
   scene.CreateObject("PlayerData").Add<PlayerDataBinding>(scene);
-  if (auto* templates = scene.GetService<engine::Templates>()) RegisterTemplates(*templates);
+  scene.SetService<engine::Theme>(&KitTheme());
+  if (auto* templates = scene.GetService<engine::Templates>()) {
+    RegisterTemplates(*templates);
+    RegisterPopupTemplates(scene, *templates);
+  }
 
   Object& camera = scene.CreateObject("MainCamera");
   camera.SetLocalPosition({0, 0, kCameraDepth});

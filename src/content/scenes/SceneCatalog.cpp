@@ -3,6 +3,7 @@
 #include "content/effects/EffectTemplates.h"
 #include "content/scenes/EffectsScene.h"
 #include "content/scenes/MainScene.h"
+#include "content/scenes/PopupScene.h"
 #include "content/scenes/StageScene.h"
 #include "content/scenes/WidgetScene.h"
 
@@ -20,6 +21,7 @@ constexpr Entry kScenes[] = {
     {"poses", &BuildPoseLineup},
     {"effects", &BuildEffectsScene},
     {"widgets", &BuildWidgetScene},
+    {"popups", &BuildPopupScene},
 };
 
 // One effect alone, large: "effect:fire_exp".

@@ -77,13 +77,15 @@ int WriteShot(engine::Scene& scene, engine::Renderer& renderer, SdlWindow& windo
   return 0;
 }
 
-int Loop(engine::Scene& scene, engine::Renderer& renderer, SdlWindow& window, glm::ivec2 picture, int frameLimit) {
+// Ends when the window closes, at the frame limit, or when the game asks to quit.
+int Loop(engine::Scene& scene, engine::Renderer& renderer, SdlWindow& window, glm::ivec2 picture, int frameLimit,
+         const HeadlessDevice& device) {
   DesktopInput input(scene.GetInput());
   const double tick = 1.0 / static_cast<double>(SDL_GetPerformanceFrequency());
   const auto now = [&] { return static_cast<double>(SDL_GetPerformanceCounter()) * tick; };
   double last = now(), owed = 0;
   bool paused = false;
-  for (;;) {
+  while (!device.quitAsked) {
     const glm::ivec2 drawable = window.DrawableSize();
     const engine::Viewport vp = FitPicture(picture, drawable);
     input.SetPictureMap(MapFor(window, picture, vp));
@@ -122,6 +124,7 @@ int Loop(engine::Scene& scene, engine::Renderer& renderer, SdlWindow& window, gl
     renderer.DrawScene(scene, vp, drawable);
     window.Swap();
   }
+  return 0;
 }
 
 }  // namespace
@@ -152,7 +155,7 @@ int Run(const HostOptions& options) {
       return 2;
     }
     if (options.shotPath) return WriteShot(scene, renderer, window, options);
-    return Loop(scene, renderer, window, screen.size, options.frames);
+    return Loop(scene, renderer, window, screen.size, options.frames, device);
   } catch (const std::exception& e) {
     std::fprintf(stderr, "arrowfall: %s\n", e.what());
     return 1;
