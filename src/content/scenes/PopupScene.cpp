@@ -17,6 +17,8 @@ using game::CGameManager;
 // Points of the canvas the bubbles aim at, one in each quarter.
 constexpr std::array<glm::vec3, 4> kAims = {glm::vec3{-620, 340, 0}, glm::vec3{-620, -340, 0}, glm::vec3{620, 340, 0},
                                             glm::vec3{620, -340, 0}};
+constexpr std::array<const char*, 4> kBubbleWordsJa = {"ここから！", "下にもあるよ", "こっちだよ！", "タップしてね"};
+constexpr std::array<const char*, 4> kBubbleWordsEn = {"Up here!", "Down here!", "Over here!", "Tap me!"};
 constexpr float kBubbleStays = 3600.0f;  // for as long as anyone looks
 constexpr int kSampleGold = 300;
 constexpr const char* kSampleWeapon = "Longbow";
@@ -32,8 +34,9 @@ class PopupShowcase : public engine::Component {
                                        texts.GetTextData(kChoiceTitle), [] {}, [] {}, std::nullopt,
                                        CGameManager::ID_BLOCK_BG::BLACK_MOST_HIGH, [] {},
                                        {"CANCEL", filled(kGoldChoice), texts.GetTextData(kVideoChoice)});
-    const std::array<const char*, 4> words = {"Up here!", "Down here!", "Over here!", "Tap me!"};
-    for (size_t i = 0; i < kAims.size(); ++i) game::GameUtility::ShowGeneralPopup(words[i], kAims[i], kBubbleStays);
+    const bool ja = game::CSaveData::s_settedLang == 0;
+    for (size_t i = 0; i < kAims.size(); ++i)
+      game::GameUtility::ShowGeneralPopup(ja ? kBubbleWordsJa[i] : kBubbleWordsEn[i], kAims[i], kBubbleStays);
   }
 };
 
