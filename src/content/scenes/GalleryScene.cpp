@@ -65,14 +65,19 @@ const GalleryWords& GalleryWordsFor(engine::Language language) {
   return language == engine::Language::English ? kEnglish : kJapanese;
 }
 
+// At about the levels the game's default settings give a coin and a jingle: the engine's master
+// gain lifts the game's small volumes, so a clip played at full volume would clip the output.
+constexpr float kCoinVolume = 0.2f;
+constexpr float kJingleVolume = 0.11f;
+
 // Plays the gallery's sounds once, as it opens.
 class OpeningSounds : public engine::Component {
  protected:
   void OnStart() override {
     auto* audio = GetScene().GetService<engine::AudioSystem>();
     if (!audio) return;
-    audio->PlayOneShot("Sound/SE/addgem");
-    audio->PlayMusic("Sound/BGM/win", /*loop=*/false);
+    audio->PlayOneShot("Sound/SE/addgem", kCoinVolume);
+    audio->PlayMusic("Sound/BGM/win", /*loop=*/false, kJingleVolume);
   }
 };
 

@@ -10,8 +10,8 @@ namespace {
 
 constexpr const char* kTrack = "Sound/BGM/BGM_battle";
 constexpr const char* kArrow = "Sound/SE/shu_arrow";
-constexpr float kTrackVolume = 0.3f;
-constexpr float kArrowVolume = 0.8f;
+constexpr float kTrackVolume = 0.11f;
+constexpr float kArrowVolume = 0.2f;
 // The first arrow comes soon, so that a short run already has one in it.
 constexpr float kFirstArrowSeconds = 0.5f;
 constexpr float kSecondsBetweenArrows = 2.0f;

@@ -2,6 +2,9 @@
 
 #include <AL/al.h>
 #include <AL/alc.h>
+#ifndef __EMSCRIPTEN__
+#include <AL/alext.h>
+#endif
 
 #include <array>
 
@@ -16,6 +19,14 @@ struct OpenAlBackend::Handles {
   ALCcontext* context = nullptr;
   std::array<ALuint, kVoiceCount> sources{};
 };
+
+// The master gain lifts the game's small volumes; a loud effect over the music can then pass full
+// scale. The desktop's mixer rides its limiter rather than clipping; the browser's has none to ask.
+#ifdef ALC_OUTPUT_LIMITER_SOFT
+constexpr ALCint kContextAttributes[] = {ALC_OUTPUT_LIMITER_SOFT, ALC_TRUE, 0};
+#else
+constexpr const ALCint* kContextAttributes = nullptr;
+#endif
 
 #ifdef __EMSCRIPTEN__
 // Browsers keep a page's audio suspended until the player touches it. Touch end, click and key
@@ -38,7 +49,7 @@ std::unique_ptr<OpenAlBackend> OpenAlBackend::Open() {
   auto h = std::make_unique<Handles>();
   h->device = alcOpenDevice(nullptr);
   if (!h->device) return nullptr;
-  h->context = alcCreateContext(h->device, nullptr);
+  h->context = alcCreateContext(h->device, kContextAttributes);
   if (!h->context || !alcMakeContextCurrent(h->context)) {
     if (h->context) alcDestroyContext(h->context);
     alcCloseDevice(h->device);
