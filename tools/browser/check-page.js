@@ -32,6 +32,25 @@ for (const lang of ['ja', 'en'])
   for (const [width, height] of kGallerySizes)
     views.push({ name: `gallery-${lang}-${width}x${height}`, width, height, query: `?scene=gallery&lang=${lang}`, full: true,
                  typing: lang === 'en' && width === 1334 });
+// The app frame's looks, each as a player reaches it: the consent of a first run, the quit popup
+// over its dimmer from the back key (after the consent's OK), the popups, the developers' panel,
+// the loading mark, and every particle effect, alone and together. Each page starts with storage
+// of its own, so each is a first run.
+const kConsentOk = { click: [667, 532] };  // the consent popup's OK at 1334x750
+for (const lang of ['ja', 'en']) {
+  const looks = [
+    ['consent', ''], ['quit', '', [kConsentOk, { key: 'Escape' }]], ['popups', 'popups'],
+    ['debug', 'main:debug'], ['loading', 'main:loading'],
+  ];
+  for (const [name, scene, steps] of looks)
+    views.push({ name: `look-${name}-${lang}`, width: 1334, height: 750, full: true, steps,
+                 query: `?lang=${lang}` + (scene ? `&scene=${scene}` : '') });
+}
+for (const effect of ['effects', 'effect:add_ouen_power', 'effect:use_special_power', 'effect:clear', 'effect:shield_hit',
+                      'effect:fire_exp', 'effect:kamae_shot_light', 'effect:win_confetti', 'effect:reflec_blue', 'effect:light_air'])
+  // The desktop's shot comes 90 frames in, when each scene's bursts are at their fullest.
+  views.push({ name: `look-${effect.replace(':', '-')}`, width: 1334, height: 750, full: true, query: `?scene=${effect}`,
+               steps: [{ frames: 30 }] });
 // A full picture: no one colour over this share of it, and no more than this share nearly black.
 const kMaxShareOfOneColour = 0.75;
 const kMaxShareOfDark = 0.5;
@@ -282,6 +301,11 @@ async function main() {
         continue;
       }
       const firstFrameMs = await page.evaluate(() => Number(document.documentElement.dataset.firstFrameMs));
+      for (const step of view.steps || []) {
+        if (step.click) await page.mouse.click(step.click[0], step.click[1]);
+        if (step.key) await page.keyboard.press(step.key);
+        await waitForFrames(page, step.frames || 40);
+      }
       const shotPath = path.join(outDir, `${view.name}.png`);
       const png = await page.screenshot({ path: shotPath });
       const picture = await measurePicture(browser, png);
