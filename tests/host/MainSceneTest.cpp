@@ -3,7 +3,9 @@
 
 #include "content/scenes/SceneCatalog.h"
 #include "engine/host/FolderFiles.h"
+#include "engine/render/Screen.h"
 #include "game/app/CGameManager.h"
+#include "game/app/GameUtilityPopup.h"
 #include "game/bonus/CLoginGetItemManager.h"
 #include "game/data/CSaveData.h"
 #include "game/data/SaveLoad.h"
@@ -27,9 +29,10 @@ class MainSceneTest : public ::testing::Test {
     game::CLoginGetItemManager::s_getBonusCount = 0;
     engine::FolderFiles files(host::BuildResourceRoots(), data.Path().string());
     host::ManualClock clock({2026, 12, 29, 8, 0, 0});
-    host::HeadlessDevice device(engine::Language::English);
     engine::Platform platform{&clock, &files, &device};
     engine::Scene scene(1);
+    engine::Screen screen;
+    scene.SetService(&screen);
     host::SceneServices services(scene, platform);
     ASSERT_TRUE(content::BuildScene("main", scene));
     scene.RunFrames(kFrames);
@@ -37,16 +40,42 @@ class MainSceneTest : public ::testing::Test {
   }
 
   testsupport::TempDir data;
+  host::HeadlessDevice device{engine::Language::English};
 };
+
+// A finger down and up on the button's middle, as the player taps it.
+void Tap(const engine::Button& button) {
+  engine::Scene& scene = *button.GetObject().GetScene();
+  engine::Canvas& canvas = *game::CGameManager::instance->m_mainCanvas;
+  canvas.Layout();  // a headless run draws nothing, so nothing has placed the widgets yet
+  const glm::vec2 at = canvas.CanvasToScreen(glm::vec2(game::GameUtility::GetCanvasPos(button.GetObject())));
+  scene.GetInput().TouchDown(0, at);
+  scene.RunFrame();
+  scene.GetInput().TouchUp(0, at);
+  scene.RunFrame();
+}
+
+// The popup shown last, above the others.
+game::Popup& TopPopup() {
+  std::vector<game::Popup*> popups;
+  game::CGameManager::instance->m_mainCanvas->GetObject().GetAllInChildren(popups);
+  return *popups.back();
+}
+
+game::Popup& ConsentPopup() { return *game::CGameManager::instance->m_privacyPolicy->GetInChildren<game::Popup>(); }
 
 TEST_F(MainSceneTest, AFirstStartWritesTheStartingStateAndWaitsForConsent) {
   Start([] {
     EXPECT_TRUE(game::CGameManager::instance->m_shownPrivacyPolicy);
     EXPECT_EQ(game::CLoginGetItemManager::s_getBonusCount, 0) << "no bonus before the consent";
-    game::CGameManager::instance->OnAgreePrivacy();
-    game::CGameManager::instance->OnAgreePrivacy();
-    game::CGameManager::instance->GetScene().RunFrame();
+    const engine::Ref<engine::Object> consent(ConsentPopup().GetObject());
+    EXPECT_TRUE(consent->ActiveInHierarchy());
+    const engine::Button& ok = *ConsentPopup().m_button_ok;
+    Tap(ok);
+    Tap(ok);  // a double tap
     EXPECT_EQ(game::CLoginGetItemManager::s_getBonusCount, 1) << "once, however often OK is pressed";
+    game::CGameManager::instance->GetScene().RunFrames(30);
+    EXPECT_FALSE(consent) << "the consent closes itself";
   });
   engine::SaveStore onDisk(data.Path().string());
   onDisk.Open();
@@ -63,7 +92,7 @@ TEST_F(MainSceneTest, AFirstStartWritesTheStartingStateAndWaitsForConsent) {
 }
 
 TEST_F(MainSceneTest, ASecondStartKeepsWhatTheFirstWroteAndStartsTheBonusAtOnce) {
-  Start([] { game::CGameManager::instance->OnAgreePrivacy(); });
+  Start([] { Tap(*ConsentPopup().m_button_ok); });
   {
     engine::SaveStore store(data.Path().string());
     store.Open();
@@ -75,9 +104,26 @@ TEST_F(MainSceneTest, ASecondStartKeepsWhatTheFirstWroteAndStartsTheBonusAtOnce)
   }
   Start([] {
     EXPECT_FALSE(game::CGameManager::instance->m_shownPrivacyPolicy) << "agreed once: never asked again";
+    EXPECT_FALSE(game::CGameManager::instance->m_privacyPolicy->ActiveSelf());
     EXPECT_EQ(game::CLoginGetItemManager::s_getBonusCount, 1);
     EXPECT_EQ(game::CSaveData::s_haveItemList_body, (std::vector<int>{0, 1, 2, 9}));
     EXPECT_EQ(game::CGameManager::s_volume_bgm, 0.0f);
+  });
+}
+
+TEST_F(MainSceneTest, BackOnTheTitleAsksToQuitAndOkQuits) {
+  Start([this] {
+    Tap(*ConsentPopup().m_button_ok);
+    engine::Scene& scene = game::CGameManager::instance->GetScene();
+    scene.GetInput().PressKey(engine::Key::Back);
+    scene.RunFrames(3);
+    scene.GetInput().ReleaseKey(engine::Key::Back);
+    scene.RunFrames(30);
+    game::Popup& quit = TopPopup();
+    EXPECT_EQ(quit.m_text->Text(), "Quit the game?");
+    EXPECT_FALSE(device.quitAsked);
+    Tap(*quit.m_button_ok);
+    EXPECT_TRUE(device.quitAsked);
   });
 }
 

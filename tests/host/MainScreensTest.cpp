@@ -8,6 +8,7 @@
 #include "engine/render/ui/Widget.h"
 #include "game/app/CGameManager.h"
 #include "game/app/layers/CLayerController.h"
+#include "game/data/SaveLoad.h"
 #include "host/common/HostPaths.h"
 #include "host/common/SceneServices.h"
 #include "host/headless/HeadlessPlatform.h"
@@ -26,6 +27,9 @@ class MainScreensTest : public ::testing::Test {
     screen.size = size;
     scene.SetService<engine::Screen>(&screen);
     services = std::make_unique<host::SceneServices>(scene, platform);
+    // A player who agreed to the privacy terms before: no consent popup over the title.
+    game::SaveLoad::Bind(&services->Store());
+    game::SaveLoad::Save(game::SAVE_KEY::IS_AGREE_PRIVACY, true);
     ASSERT_TRUE(content::BuildScene("main", scene));
     scene.RunFrames(kSettleFrames);
     layers = game::CLayerController::instance();

@@ -30,7 +30,8 @@ const views = [
 const kGallerySizes = [[1334, 750], [1024, 768], [2400, 1080]];
 for (const lang of ['ja', 'en'])
   for (const [width, height] of kGallerySizes)
-    views.push({ name: `gallery-${lang}-${width}x${height}`, width, height, query: `?scene=gallery&lang=${lang}`, full: true });
+    views.push({ name: `gallery-${lang}-${width}x${height}`, width, height, query: `?scene=gallery&lang=${lang}`, full: true,
+                 typing: lang === 'en' && width === 1334 });
 // A full picture: no one colour over this share of it, and no more than this share nearly black.
 const kMaxShareOfOneColour = 0.75;
 const kMaxShareOfDark = 0.5;
@@ -109,6 +110,23 @@ async function interactionProblems(page, view) {
   const buffer = await page.evaluate(() => [document.getElementById('canvas').width, document.getElementById('canvas').height]);
   if (buffer[0] !== 1000 || buffer[1] !== 600) problems.push(`after a resize the canvas draws at ${buffer.join('x')}`);
   return problems;
+}
+
+// Typing reaches a text field through the page's own text box (the one a phone's keyboard types
+// into): a tap on the gallery's name field focuses the box, and the letters typed show in the field.
+const kNameField = { x: 665, y: 381, width: 380, height: 60 };  // the gallery's field at 1334x750
+async function typingProblems(page) {
+  const clip = { x: kNameField.x - kNameField.width / 2, y: kNameField.y - kNameField.height / 2,
+                 width: kNameField.width, height: kNameField.height };
+  const before = await page.screenshot({ clip });
+  await page.mouse.click(kNameField.x, kNameField.y);
+  await waitForFrames(page, 30);
+  const focused = await page.evaluate(() => document.activeElement && document.activeElement.id);
+  if (focused !== 'arrowfall-text') return [`a tap on the text field leaves the focus on "${focused}", not the page's text box`];
+  await page.keyboard.type('Zed');
+  await waitForFrames(page, 30);
+  const after = await page.screenshot({ clip });
+  return before.equals(after) ? ['letters typed into the text field do not show'] : [];
 }
 
 // A touch held on the screen is one finger, as the mouse is: the page must take touches and must
@@ -276,6 +294,7 @@ async function main() {
       if (view.full) problems.push(...fullPictureProblems(picture, view));
       console.log(`${view.name} ${view.width}x${view.height}: first frame ${firstFrameMs} ms after load, ` +
                   `${picture.colours} colours, ${shotPath}`);
+      if (view.typing) problems.push(...await typingProblems(page));
       if (view.judged) {
         problems.push(...await interactionProblems(page, view));
         problems.push(...await touchProblems(page, view));

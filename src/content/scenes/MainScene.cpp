@@ -4,6 +4,7 @@
 #include <memory>
 #include <stdexcept>
 
+#include "content/popups/PopupTemplates.h"
 #include "content/scenes/KitTheme.h"
 #include "content/scenes/MainScreens.h"
 #include "content/scenes/Palette.h"
@@ -19,6 +20,7 @@
 #include "engine/store/SaveStore.h"
 #include "engine/ui/KitArt.h"
 #include "engine/ui/Panel.h"
+#include "engine/ui/Dimmer.h"
 #include "game/app/CAudioManager.h"
 #include "game/app/CGameManager.h"
 #include "game/app/GameUtilityCount.h"
@@ -197,10 +199,10 @@ void BuildOverlays(Object& canvas, CGameManager& root) {
   root.m_clientVerText = &TextChild(canvas, "ClientVersion", Widget::At({0.5f, 0.5f}, {0, 0}, kVersionSize), kVersionText);
   root.m_clientVerText->SetStyle(Heading(kVersionText, palette::kParchment));
 
-  Object& consent = Child(canvas, "PrivacyPolicy", Widget::At({0.5f, 0.5f}, {0, 0}, kConsentSize));
-  consent.Add<engine::Image>().color = palette::kParchment;
-  TextChild(consent, "Text", Widget::Fill(), kSmallText);
-  root.m_privacyPolicy = &Hidden(consent);
+  // Hidden before it joins: its text fills in from the table when the root shows it.
+  std::unique_ptr<Object> consent = BuildConsentPopup(*canvas.GetScene());
+  consent->SetActive(false);
+  root.m_privacyPolicy = &canvas.Adopt(std::move(consent));
 
   // A small card under the top edge: the counts of rooms and players, while the sequence has it on.
   engine::Panel secret = engine::Panel(canvas).Card("SecretText", {.size = kSecretSize});
@@ -224,9 +226,12 @@ void BuildOverlays(Object& canvas, CGameManager& root) {
 
 void BuildMainScene(engine::Scene& scene) {
   scene.CreateObject("PlayerData").Add<PlayerDataBinding>(scene);
-  if (auto* templates = scene.GetService<engine::Templates>()) RegisterTemplates(*templates);
-
   scene.SetService<engine::Theme>(&KitTheme());
+  if (auto* templates = scene.GetService<engine::Templates>()) {
+    RegisterTemplates(*templates);
+    RegisterPopupTemplates(scene, *templates);
+  }
+
   Object& camera = scene.CreateObject("MainCamera");
   camera.SetLocalPosition({0, 0, kCameraDepth});
   camera.Add<engine::Camera>().clearColor = palette::kSkyTop;

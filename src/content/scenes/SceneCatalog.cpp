@@ -4,6 +4,7 @@
 #include "content/scenes/EffectsScene.h"
 #include "content/scenes/GalleryScene.h"
 #include "content/scenes/MainScene.h"
+#include "content/scenes/PopupScene.h"
 #include "content/scenes/StageScene.h"
 #include "content/scenes/WidgetScene.h"
 
@@ -24,6 +25,7 @@ constexpr Entry kScenes[] = {
     {"effects", &BuildEffectsScene},
     {"widgets", &BuildWidgetScene},
     {"gallery", &BuildGalleryScene},
+    {"popups", &BuildPopupScene},
 };
 
 // One effect alone, large: "effect:fire_exp".

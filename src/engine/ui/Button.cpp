@@ -45,7 +45,7 @@ void Button::OnDisable() { OnCancel(); }
 void Button::Refresh() {
   Image* face = face_.TryGet();
   Image* lip = lip_.TryGet();
-  if (!face || !lip) return;
+  if (!face || !lip || !GetObject().InScene()) return;
   const Theme& theme = Theme::Of(GetScene());
   const Theme::Paint& paint = interactable_ ? theme.For(look_) : theme.disabled;
   face->color = paint.face;

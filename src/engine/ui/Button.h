@@ -32,6 +32,7 @@ class Button : public Pointable {
   void OnClick(const Pointer&) override;
 
  protected:
+  void OnCreate() override { Refresh(); }  // a button built in a detached tree takes the scene's theme here
   void OnDisable() override;
 
  private:

@@ -33,10 +33,10 @@ Widget::Place Inset(float x, float y) {
   return p;
 }
 
-Image& AddPiece(Object& parent, std::string name, KitPiece piece, const glm::vec4& colour, const Widget::Place& place) {
+Image& AddPiece(const Scene& scene, Object& parent, std::string name, KitPiece piece, const glm::vec4& colour, const Widget::Place& place) {
   Object& o = parent.CreateChild(std::move(name));
   o.Add<Widget>(place);
-  Image& img = o.Add<Image>(KitSprite(*o.GetScene(), piece), colour);
+  Image& img = o.Add<Image>(KitSprite(scene, piece), colour);
   img.fill = Image::Fill::Sliced;
   img.borderScale = kBorderScale;
   return img;
@@ -56,13 +56,15 @@ Label& AddLabel(Object& parent, std::string_view text, float size, const glm::ve
 
 }  // namespace
 
+Panel::Panel(Object& object) : Panel(object, *object.GetScene()) {}
+
 Panel Panel::Screen(Scene& scene, std::string name, int order) {
   Object& o = scene.CreateObject(std::move(name));
   o.Add<Canvas>().order = order;
   return Panel(o);
 }
 
-const Theme& Panel::GetTheme() const { return Theme::Of(*object_->GetScene()); }
+const Theme& Panel::GetTheme() const { return Theme::Of(*scene_); }
 
 Object& Panel::Child(std::string name, const Place& place, glm::vec2 defaultSize) {
   Object& o = object_->CreateChild(std::move(name));
@@ -70,14 +72,14 @@ Object& Panel::Child(std::string name, const Place& place, glm::vec2 defaultSize
   return o;
 }
 
-Panel Panel::Group(std::string name, const Place& place) { return Panel(Child(std::move(name), place, kCardSize)); }
+Panel Panel::Group(std::string name, const Place& place) { return Sub(Child(std::move(name), place, kCardSize)); }
 
 Panel Panel::Card(std::string name, const Place& place) {
   Object& o = Child(std::move(name), place, kCardSize);
-  Image& img = o.Add<Image>(KitSprite(*o.GetScene(), KitPiece::Card), GetTheme().card);
+  Image& img = o.Add<Image>(KitSprite(*scene_, KitPiece::Card), GetTheme().card);
   img.fill = Image::Fill::Sliced;
   img.borderScale = kBorderScale;
-  return Panel(o);
+  return Sub(o);
 }
 
 Made<Label> Panel::Text(std::string name, std::string_view text, const Place& place) {
@@ -100,8 +102,8 @@ Made<Button> Panel::Button(std::string name, std::string_view text, const Place&
   Widget::Place lip = Widget::Fill(), face = Widget::Fill();
   lip.sizeDelta = face.sizeDelta = {0.0f, -theme.lipHeight};
   lip.offset = {0.0f, -theme.lipHeight * 0.5f};
-  Image& lipImage = AddPiece(o, "Lip", KitPiece::Card, theme.For(place.look).lip, lip);
-  Image& faceImage = AddPiece(o, "Face", KitPiece::Card, theme.For(place.look).face, face);
+  Image& lipImage = AddPiece(*scene_, o, "Lip", KitPiece::Card, theme.For(place.look).lip, lip);
+  Image& faceImage = AddPiece(*scene_, o, "Face", KitPiece::Card, theme.For(place.look).face, face);
   Label& label = AddLabel(faceImage.GetObject(), text, place.textSize > 0 ? place.textSize : kTextSize,
                           theme.For(place.look).text, HAlign::Centre);
   button.SetLook(place.look);
@@ -113,8 +115,8 @@ Made<Toggle> Panel::Toggle(std::string name, const Place& place) {
   Object& o = Child(std::move(name), place, kToggleSize);
   const Theme& theme = GetTheme();
   auto& toggle = o.Add<engine::Toggle>();
-  AddPiece(o, "Box", KitPiece::Card, theme.card, Widget::Fill());
-  Image& check = AddPiece(o, "Check", KitPiece::Check, theme.ink, Inset(6.0f, 6.0f));
+  AddPiece(*scene_, o, "Box", KitPiece::Card, theme.card, Widget::Fill());
+  Image& check = AddPiece(*scene_, o, "Check", KitPiece::Check, theme.ink, Inset(6.0f, 6.0f));
   check.fill = Image::Fill::Simple;
   toggle.SetParts(check);
   return {toggle};
@@ -124,9 +126,9 @@ Made<Switch> Panel::Switch(std::string name, const Place& place) {
   Object& o = Child(std::move(name), place, kSwitchSize);
   const Theme& theme = GetTheme();
   auto& sw = o.Add<engine::Switch>();
-  Image& track = AddPiece(o, "Track", KitPiece::Pill, theme.track, Widget::Fill());
+  Image& track = AddPiece(*scene_, o, "Track", KitPiece::Pill, theme.track, Widget::Fill());
   const glm::vec2 size = o.Get<Widget>()->GetPlace().sizeDelta;
-  Image& knob = AddPiece(o, "Knob", KitPiece::Knob, theme.knob, Widget::At({0.5f, 0.5f}, {0, 0}, glm::vec2(size.y)));
+  Image& knob = AddPiece(*scene_, o, "Knob", KitPiece::Knob, theme.knob, Widget::At({0.5f, 0.5f}, {0, 0}, glm::vec2(size.y)));
   knob.fill = Image::Fill::Simple;
   sw.SetParts(track, knob);
   return {sw};
@@ -138,9 +140,9 @@ Made<Slider> Panel::Slider(std::string name, const Place& place) {
   auto& slider = o.Add<engine::Slider>();
   const glm::vec2 size = o.Get<Widget>()->GetPlace().sizeDelta;
   Widget::Place bar = Inset(0.0f, size.y * (1.0f - kTrackHeight) * 0.5f);
-  AddPiece(o, "Track", KitPiece::Pill, theme.track, bar);
-  Image& fill = AddPiece(o, "Fill", KitPiece::Pill, theme.fill, bar);
-  Image& knob = AddPiece(o, "Knob", KitPiece::Knob, theme.knob, Widget::At({0.0f, 0.5f}, {0, 0}, glm::vec2(size.y)));
+  AddPiece(*scene_, o, "Track", KitPiece::Pill, theme.track, bar);
+  Image& fill = AddPiece(*scene_, o, "Fill", KitPiece::Pill, theme.fill, bar);
+  Image& knob = AddPiece(*scene_, o, "Knob", KitPiece::Knob, theme.knob, Widget::At({0.0f, 0.5f}, {0, 0}, glm::vec2(size.y)));
   knob.fill = Image::Fill::Simple;
   slider.SetParts(fill, knob);
   return {slider};
@@ -157,7 +159,7 @@ Made<Tabs> Panel::Tabs(std::string name, std::initializer_list<std::string_view>
     p.anchorMin.x = share * static_cast<float>(i);
     p.anchorMax.x = share * static_cast<float>(i + 1);
     p.sizeDelta.x = -6.0f;  // a gap between neighbours
-    Image& tab = AddPiece(o, "Tab" + std::to_string(i), KitPiece::Card, theme.tabIdle, p);
+    Image& tab = AddPiece(*scene_, o, "Tab" + std::to_string(i), KitPiece::Card, theme.tabIdle, p);
     AddLabel(tab.GetObject(), text, place.textSize > 0 ? place.textSize : kTextSize * 0.85f, theme.ink, HAlign::Centre);
     row.AddTab(tab);
     ++i;
@@ -169,11 +171,11 @@ Made<Gauge> Panel::Gauge(std::string name, const Place& place) {
   Object& o = Child(std::move(name), place, kGaugeSize);
   const Theme& theme = GetTheme();
   auto& gauge = o.Add<engine::Gauge>();
-  AddPiece(o, "Track", KitPiece::Pill, theme.track, Widget::Fill());
+  AddPiece(*scene_, o, "Track", KitPiece::Pill, theme.track, Widget::Fill());
   Widget::Place f = Widget::Fill();
   f.pivot = {0.0f, 0.5f};
-  Image& fill = AddPiece(o, "Fill", KitPiece::Pill, theme.fill, f);
-  AddPiece(o, "Frame", KitPiece::GaugeFrame, theme.ink, Widget::Fill());
+  Image& fill = AddPiece(*scene_, o, "Fill", KitPiece::Pill, theme.fill, f);
+  AddPiece(*scene_, o, "Frame", KitPiece::GaugeFrame, theme.ink, Widget::Fill());
   gauge.SetParts(fill);
   return {gauge};
 }
@@ -185,7 +187,7 @@ Made<Badge> Panel::Badge(std::string name) {
   auto& badge = o.Add<engine::Badge>();
   Widget::Place corner = Widget::At({1.0f, 1.0f}, {0, 0}, kBadgeSize);
   corner.pivot = {0.7f, 0.7f};  // hangs over the corner
-  Image& dot = AddPiece(o, "Dot", KitPiece::Badge, theme.badge, corner);
+  Image& dot = AddPiece(*scene_, o, "Dot", KitPiece::Badge, theme.badge, corner);
   dot.fill = Image::Fill::Simple;
   Label& label = AddLabel(dot.GetObject(), "", kTextSize * 0.7f, theme.badgeText, HAlign::Centre);
   label.GetObject().Get<Widget>()->SetPlace(Widget::Fill());
@@ -197,12 +199,12 @@ Made<TextInput> Panel::TextInput(std::string name, const Place& place) {
   Object& o = Child(std::move(name), place, kFieldSize);
   const Theme& theme = GetTheme();
   auto& field = o.Add<engine::TextInput>();
-  AddPiece(o, "Field", KitPiece::Card, theme.card, Widget::Fill());
+  AddPiece(*scene_, o, "Field", KitPiece::Card, theme.card, Widget::Fill());
   Label& label = AddLabel(o, "", place.textSize > 0 ? place.textSize : kTextSize, theme.ink, HAlign::Left);
   const float height = o.Get<Widget>()->GetPlace().sizeDelta.y;
   Widget::Place caretAt = Widget::At({0.0f, 0.5f}, {kTextPadding, 0.0f}, {6.0f, height * 0.55f});
   caretAt.pivot = {0.0f, 0.5f};
-  Image& caret = AddPiece(o, "Caret", KitPiece::Caret, theme.ink, caretAt);
+  Image& caret = AddPiece(*scene_, o, "Caret", KitPiece::Caret, theme.ink, caretAt);
   field.SetParts(label, caret);
   return {field};
 }

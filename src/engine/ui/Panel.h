@@ -58,7 +58,9 @@ struct Made {
 
 class Panel {
  public:
-  explicit Panel(Object& object) : object_(object) {}
+  explicit Panel(Object& object);
+  // A panel on a detached tree (a template being built): the scene lends its theme and art.
+  Panel(Object& object, const Scene& scene) : object_(object), scene_(&scene) {}
   // A top-level canvas to build a screen on.
   static Panel Screen(Scene& scene, std::string name, int order = 0);
 
@@ -87,7 +89,9 @@ class Panel {
 
  private:
   Object& Child(std::string name, const Place& place, glm::vec2 defaultSize);
+  Panel Sub(Object& o) const { return Panel(o, *scene_); }
   Ref<Object> object_;
+  const Scene* scene_;
 };
 
 struct Popup {

@@ -135,8 +135,8 @@ class CGameManager : public engine::Component {
  private:
   void FetchSiblings();
   void AskPrivacyConsent();
-  // The consent popup itself comes with the popup kit: until then its panel is shown as it is.
   void ShowConsentPopup();
+  void ShowSaveRecoveredNotice();
   void PlaceVersionLabel();
 
   bool bonusStarted_ = false;

@@ -1,4 +1,5 @@
 // The root's creation step, its first frame and the privacy consent.
+#include <optional>
 #include <string>
 
 #include "engine/core/Log.h"
@@ -8,6 +9,7 @@
 #include "engine/tween/TweenSystem.h"
 #include "game/app/CGameManager.h"
 #include "game/app/GameUtilityObject.h"
+#include "game/app/GameUtilityPopup.h"
 #include "game/app/HostAccess.h"
 #include "game/app/ui/CCanvasMatchSwitch.h"
 #include "game/bonus/CLoginGetItemManager.h"
@@ -45,7 +47,10 @@ void CGameManager::OnCreate() {
     engine::log::Error("セーブストアがない: プレイヤーデータなしで起動");
   }
   FetchSiblings();
-  if (hasSave) AskPrivacyConsent();
+  if (hasSave) {
+    AskPrivacyConsent();
+    ShowSaveRecoveredNotice();
+  }
   if (engine::Camera* camera = GetMainCamera()) POS_CAMERA = camera->GetObject().Position();
   PlaceVersionLabel();
   if (hasSave) StartRoutine(SetMasterDataValueCol());
@@ -66,15 +71,25 @@ void CGameManager::AskPrivacyConsent() {
   m_shownPrivacyPolicy = true;
 }
 
+// The popup keeps the consent text of its panel; its title is cleared.
 void CGameManager::ShowConsentPopup() {
-  // The popup kit fills this: the panel's popup opens with the consent text wired in the scene,
-  // an empty title, OnAgreePrivacy as its OK, and closes by destroying itself.
-  engine::log::Info("プライバシーポリシー同意待ち");
+  Popup* popup = m_privacyPolicy ? m_privacyPolicy->GetInChildren<Popup>() : nullptr;
+  if (!popup) {
+    engine::log::Error("同意ポップアップがない");
+    return;
+  }
+  popup->ShowPopup("", "", [self = engine::Ref<CGameManager>(*this)] {
+    if (self) self->OnAgreePrivacy();
+  });
+}
+
+// A save that could not be read whole was mended as far as it could be: the player hears of it once.
+void CGameManager::ShowSaveRecoveredNotice() {
+  if (std::optional<std::string> notice = SaveLoad::TakeLoadNotice()) GameUtility::ShowPopup(*notice, "", {}, {}, true);
 }
 
 void CGameManager::OnAgreePrivacy() {
   SaveLoad::Save(SAVE_KEY::IS_AGREE_PRIVACY, true);
-  if (m_privacyPolicy) m_privacyPolicy->SetActive(false);  // the popup's own close, until it exists
   if (bonusStarted_) return;
   bonusStarted_ = true;
   StartRoutine(GameUtility::ShowForceUpdatePageCol());
@@ -99,8 +114,7 @@ engine::Routine CGameManager::SetMasterDataValueCol() {
   MASTER_DATA_AI_PLAYER_NUM = CSaveData::GetMasterData(MASTER_DATA_KEY::MaxAINum);
   // The title's princess buttons are refreshed here once the title screen joins.
   if (SaveLoad::LoadFirstFlag(FIRST_FLAG_KEY::ABNORMAL_END_FLG)) {
-    // The popup kit shows text 203 here (one button, the black dimmer) before the match is settled.
-    engine::log::Info("前回の試合が異常終了: " + CSaveData::s_textTable.GetTextData(kAbnormalEndText));
+    GameUtility::ShowPopup(CSaveData::s_textTable.GetTextData(kAbnormalEndText), "", {}, {}, true, std::nullopt, true);
     ForceDisconnect(true, true, true);
   }
   m_isYureiSystem = CSaveData::GetMasterData(MASTER_DATA_KEY::S2_IS_YUREI) == 1;

@@ -8,6 +8,7 @@
 #include "game/app/BackKey.h"
 #include "game/app/CGameManager.h"
 #include "game/app/GameUtilityObject.h"
+#include "game/app/GameUtilityPopup.h"
 #include "game/app/HostAccess.h"
 #include "game/app/layers/CLayerController.h"
 #include "game/data/CSaveData.h"
@@ -53,10 +54,7 @@ void CGameManager::UpdateAndroid() {
       OpenTitle();
       break;
     case BackKeyAction::CloseSecretTalk: layers->Close(LAYER_ID::SECRET_TALK); break;
-    case BackKeyAction::AskToQuit:
-      // The popup kit asks here with text 66; OK quits, cancel does nothing.
-      engine::log::Info("ゲーム終了確認");
-      break;
+    case BackKeyAction::AskToQuit: GameUtility::ShowQuitGamePopup([] {}); break;
     case BackKeyAction::Home: OnClickHomeBtn(); break;
     case BackKeyAction::ToTitle: OpenTitle(); break;
     case BackKeyAction::Nothing: break;

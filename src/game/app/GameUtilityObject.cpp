@@ -5,6 +5,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/render/Camera.h"
+#include "engine/render/ui/Widget.h"
 #include "engine/resource/Templates.h"
 #include "engine/scene/Scene.h"
 #include "game/app/CGameManager.h"
@@ -67,11 +68,16 @@ engine::Object* CreateUIObj(std::string_view resName, const glm::vec3& localPos,
     return nullptr;
   }
   o->SetParent(&root->m_mainCanvas->GetObject(), false);
-  o->SetLocalPosition(localPos);
+  SetLocalPos(*o, localPos);
   o->SetLocalScale(localScale.value_or(glm::vec3(1.0f)));
   o->SetLocalEuler(glm::vec3(0.0f));
   Boyon(engine::Ref<engine::Object>(*o), kUiBounceTime, kUiBounceRate, 0.0f, 0.0f, 0.0f);
   return o;
+}
+
+void SetLocalPos(engine::Object& o, const glm::vec3& localPos) {
+  if (auto* widget = o.Get<engine::Widget>()) widget->SetOffset(glm::vec2(localPos));
+  o.SetLocalPosition(localPos);
 }
 
 glm::vec2 GetScreenPos(const glm::vec3& position, const engine::Canvas& canvas, const glm::vec3& offset) {

@@ -20,6 +20,9 @@ engine::Object* CreateObject(glm::vec3& originalLocalPos, glm::vec3& originalLoc
                              float angle = 0.0f);
 // Under the main canvas at localPos, bounced in.
 engine::Object* CreateUIObj(std::string_view resName, const glm::vec3& localPos, std::optional<glm::vec3> localScale = std::nullopt);
+// Moves an object within its parent. A widget's place is its offset from its anchors (layout
+// writes its local x and y from it), so for a widget the offset moves.
+void SetLocalPos(engine::Object& o, const glm::vec3& localPos);
 // The world point (plus offset) in the canvas's local units.
 glm::vec2 GetScreenPos(const glm::vec3& position, const engine::Canvas& canvas, const glm::vec3& offset = glm::vec3(0.0f));
 

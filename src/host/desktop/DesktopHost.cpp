@@ -23,6 +23,7 @@
 #include "host/desktop/SdlTextEntry.h"
 #include "host/headless/InputScript.h"
 #include "host/desktop/SdlWindow.h"
+#include "host/desktop/WallClock.h"
 
 namespace host::desktop {
 namespace {
@@ -45,18 +46,8 @@ PictureMap MapFor(const SdlWindow& window, glm::ivec2 picture, const engine::Vie
 }
 
 // With an input script the shot shows the scene after the script's touches, frame by frame.
-int WriteShot(engine::Scene& scene, engine::Renderer& renderer, SdlWindow& window, const HostOptions& options) {
-  std::vector<ScriptEvent> events;
-  if (options.inputFile) {
-    const std::optional<std::string> text = engine::ReadWholeFile(*options.inputFile);
-    ParsedScript script = ParseInputScript(text.value_or(""));
-    if (!text || !script.Ok()) {
-      std::fprintf(stderr, "arrowfall: %s: %s\n", options.inputFile->c_str(), text ? script.error.c_str() : "can't read it");
-      return 2;
-    }
-    events = std::move(script.events);
-  }
-  InputScriptPlayer input(std::move(events));
+int WriteShot(engine::Scene& scene, engine::Renderer& renderer, SdlWindow& window, const HostOptions& options,
+              InputScriptPlayer& input) {
   const int frames = options.frames > 0 ? options.frames : kShotSettleFrames;
   for (int i = 0; i < frames; ++i) {
     input.DeliverUntil(scene.GetTime().unscaledTime + engine::kFrameSeconds, scene.GetInput());
@@ -77,13 +68,15 @@ int WriteShot(engine::Scene& scene, engine::Renderer& renderer, SdlWindow& windo
   return 0;
 }
 
-int Loop(engine::Scene& scene, engine::Renderer& renderer, SdlWindow& window, glm::ivec2 picture, int frameLimit) {
+// Ends when the window closes, at the frame limit, or when the game asks to quit.
+int Loop(engine::Scene& scene, engine::Renderer& renderer, SdlWindow& window, glm::ivec2 picture, int frameLimit,
+         const HeadlessDevice& device, InputScriptPlayer& script) {
   DesktopInput input(scene.GetInput());
   const double tick = 1.0 / static_cast<double>(SDL_GetPerformanceFrequency());
   const auto now = [&] { return static_cast<double>(SDL_GetPerformanceCounter()) * tick; };
   double last = now(), owed = 0;
   bool paused = false;
-  for (;;) {
+  while (!device.quitAsked) {
     const glm::ivec2 drawable = window.DrawableSize();
     const engine::Viewport vp = FitPicture(picture, drawable);
     input.SetPictureMap(MapFor(window, picture, vp));
@@ -109,6 +102,7 @@ int Loop(engine::Scene& scene, engine::Renderer& renderer, SdlWindow& window, gl
     int frames = 0;
     while (owed >= engine::kFrameSeconds && frames < kMaxFramesPerDraw) {
       if (frameLimit > 0 && scene.GetTime().frameCount >= static_cast<uint64_t>(frameLimit)) return 0;
+      script.DeliverUntil(scene.GetTime().unscaledTime + engine::kFrameSeconds, scene.GetInput());
       scene.RunFrame();
       owed -= engine::kFrameSeconds;
       ++frames;
@@ -122,6 +116,8 @@ int Loop(engine::Scene& scene, engine::Renderer& renderer, SdlWindow& window, gl
     renderer.DrawScene(scene, vp, drawable);
     window.Swap();
   }
+  std::printf("arrowfall: the game asked to quit\n");
+  return 0;
 }
 
 // The sound device, recording to options.audioOut when asked; nullptr, with the reason printed,
@@ -151,9 +147,8 @@ int Run(const HostOptions& options) {
     // reads them to the end.
     engine::Screen screen;
     screen.size = window.DrawableSize();
-    // The desktop's machine is the headless one's for now: the date stays the one at start.
     engine::FolderFiles files(BuildResourceRoots(), ResolveDataDir(options.dataDir));
-    ManualClock clock(options.date.value_or(LocalNow()));
+    WallClock clock(options.date.value_or(LocalNow()));
     HeadlessDevice device(options.language.value_or(SystemLanguage()));
     engine::Platform platform{&clock, &files, &device};
     SdlTextEntry textEntry;
@@ -170,8 +165,11 @@ int Run(const HostOptions& options) {
                    content::SceneNames().c_str());
       return 2;
     }
-    if (options.shotPath) return WriteShot(scene, renderer, window, options);
-    return Loop(scene, renderer, window, screen.size, options.frames);
+    std::optional<std::vector<ScriptEvent>> events = LoadInputScript(options.inputFile);
+    if (!events) return 2;
+    InputScriptPlayer script(std::move(*events));
+    if (options.shotPath) return WriteShot(scene, renderer, window, options, script);
+    return Loop(scene, renderer, window, screen.size, options.frames, device, script);
   } catch (const std::exception& e) {
     std::fprintf(stderr, "arrowfall: %s\n", e.what());
     return 1;

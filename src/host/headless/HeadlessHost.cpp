@@ -33,21 +33,6 @@ constexpr const char* kDemoScene = "demo";
 
 void Print(const std::string& line) { std::printf("%s\n", line.c_str()); }
 
-std::optional<std::vector<ScriptEvent>> LoadScript(const std::optional<std::string>& file) {
-  if (!file) return std::vector<ScriptEvent>{};
-  const std::optional<std::string> text = engine::ReadWholeFile(*file);
-  if (!text) {
-    std::fprintf(stderr, "can't read the input script %s\n", file->c_str());
-    return std::nullopt;
-  }
-  ParsedScript script = ParseInputScript(*text);
-  if (!script.Ok()) {
-    std::fprintf(stderr, "%s: %s\n", file->c_str(), script.error.c_str());
-    return std::nullopt;
-  }
-  return std::move(script.events);
-}
-
 const char* Describe(engine::SaveLoadOutcome outcome) {
   switch (outcome) {
     case engine::SaveLoadOutcome::Fresh: return "none yet, a first start";
@@ -61,7 +46,7 @@ const char* Describe(engine::SaveLoadOutcome outcome) {
 }  // namespace
 
 int RunHeadless(const HostOptions& options) {
-  std::optional<std::vector<ScriptEvent>> script = LoadScript(options.inputFile);
+  std::optional<std::vector<ScriptEvent>> script = LoadInputScript(options.inputFile);
   if (!script) return kBadInput;
   const int frames = options.frames > 0 ? options.frames : kDefaultHeadlessFrames;
   if (options.shotPath || options.audioOut)

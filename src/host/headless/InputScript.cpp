@@ -2,11 +2,13 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <sstream>
 
 #include <fmt/format.h>
 
 #include "engine/input/KeyNames.h"
+#include "engine/store/AtomicFile.h"
 
 namespace host {
 namespace {
@@ -93,6 +95,21 @@ void InputScriptPlayer::DeliverUntil(double frameTime, engine::Input& input) {
       case Kind::Type: input.TypeText(e.text); break;
     }
   }
+}
+
+std::optional<std::vector<ScriptEvent>> LoadInputScript(const std::optional<std::string>& file) {
+  if (!file) return std::vector<ScriptEvent>{};
+  const std::optional<std::string> text = engine::ReadWholeFile(*file);
+  if (!text) {
+    std::fprintf(stderr, "can't read the input script %s\n", file->c_str());
+    return std::nullopt;
+  }
+  ParsedScript script = ParseInputScript(*text);
+  if (!script.Ok()) {
+    std::fprintf(stderr, "%s: %s\n", file->c_str(), script.error.c_str());
+    return std::nullopt;
+  }
+  return std::move(script.events);
 }
 
 }  // namespace host

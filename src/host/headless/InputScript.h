@@ -42,6 +42,10 @@ struct ParsedScript {
 // Refuses the whole script at its first bad line, naming the line and what was expected.
 ParsedScript ParseInputScript(std::string_view text);
 
+// The events of a script file, none without a file; nullopt (said why on stderr) when the file
+// cannot be read or is refused.
+std::optional<std::vector<ScriptEvent>> LoadInputScript(const std::optional<std::string>& file);
+
 // Hands a script's events to the input as the run's time passes.
 class InputScriptPlayer {
  public:

@@ -4,6 +4,7 @@
 
 #include "host/web/KeyMap.h"
 #include "host/web/WebHost.h"
+#include "host/web/WebTextEntry.h"
 
 namespace host::web {
 namespace {
@@ -52,6 +53,8 @@ EM_BOOL OnMouse(int type, const EmscriptenMouseEvent* event, void* data) {
 }
 
 EM_BOOL OnKey(int type, const EmscriptenKeyboardEvent* event, void* data) {
+  // While a text field edits, the page's text box takes the keys (the field reads the whole line).
+  if (TextEntryHasFocus()) return EM_FALSE;
   const std::optional<engine::Key> key = KeyFromCode(event->code);
   if (!key) return EM_FALSE;
   if (type == EMSCRIPTEN_EVENT_KEYUP || !event->repeat) HostOf(data).Key(*key, type != EMSCRIPTEN_EVENT_KEYUP);

@@ -49,6 +49,7 @@ WebHost::WebHost(const HostOptions& options, EMSCRIPTEN_WEBGL_CONTEXT_HANDLE con
   renderer_ = std::make_unique<engine::Renderer>();
   scene_.SetService<engine::Screen>(&screen_);
   scene_.SetService<engine::TextService>(text_.get());
+  scene_.SetService<engine::TextEntry>(&textEntry_);
 }
 
 WebHost::~WebHost() {

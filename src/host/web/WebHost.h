@@ -20,6 +20,7 @@
 #include "host/web/CanvasSize.h"
 #include "host/web/LaunchOptions.h"
 #include "host/web/WebPlatform.h"
+#include "host/web/WebTextEntry.h"
 
 namespace host::web {
 
@@ -66,6 +67,7 @@ class WebHost {
   engine::Platform platform_;
   engine::Screen screen_;  // these outlive the scene, which reads them to the end
   std::unique_ptr<engine::TextService> text_;
+  WebTextEntry textEntry_;
   std::unique_ptr<engine::Renderer> renderer_;
   engine::Scene scene_;
   std::unique_ptr<SceneServices> services_;  // goes before the scene does

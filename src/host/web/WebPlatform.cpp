@@ -2,6 +2,8 @@
 
 #include <emscripten.h>
 
+#include <cstdio>
+#include <cstdlib>
 #include <ctime>
 
 #include "host/web/LaunchOptions.h"
@@ -55,5 +57,8 @@ void WebDevice::Vibrate() { arrowfall_vibrate(kVibrateMilliseconds); }
 bool WebDevice::NetworkReachable() { return arrowfall_online() != 0; }
 
 void WebDevice::OpenUrl(const std::string& url) { arrowfall_open_url(url.c_str()); }
+
+// Written past the game's log, which the root silences: this is the page's console.
+void WebDevice::Quit() { std::puts("arrowfall: quit asked, but a browser page cannot close itself; the game stays open"); }
 
 }  // namespace host::web

@@ -33,6 +33,8 @@ class WebDevice final : public engine::Device {
   void Vibrate() override;
   bool NetworkReachable() override;
   void OpenUrl(const std::string& url) override;
+  // A page cannot close its own tab: the request is logged and the game goes on.
+  void Quit() override;
 
  private:
   std::optional<engine::Language> forced_;

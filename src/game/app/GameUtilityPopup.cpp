@@ -1,0 +1,184 @@
+#include "game/app/GameUtilityPopup.h"
+
+#include "engine/core/Log.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/ui/Image.h"
+#include "engine/render/ui/Widget.h"
+#include "engine/scene/Scene.h"
+#include "engine/tween/TweenSystem.h"
+#include "game/app/GameUtilityAnim.h"
+#include "game/app/GameUtilityObject.h"
+#include "game/app/HostAccess.h"
+#include "game/data/CSaveData.h"
+
+namespace game::GameUtility {
+namespace {
+
+using ID_BLOCK_BG = CGameManager::ID_BLOCK_BG;
+using POS_SHIPPO = PopupShippo::POS_SHIPPO;
+
+constexpr float kBubbleGap = 20.0f;  // between the pointed-at place and the bubble's corner
+constexpr float kBubbleIn = 0.2f, kBubbleOvershoot = 1.2f, kBubbleStartScale = 0.8f;
+constexpr float kBubbleOut = 0.3f;
+constexpr float kDimmerFadedIn = 0.25f;
+constexpr float kDimmerShown = 0.5f;
+constexpr float kBlackFade = 0.5f;  // each way
+constexpr float kBlackHold = 0.5f;  // at full black, after the action
+
+engine::Object* MainCanvas() {
+  CGameManager* root = CGameManager::instance;
+  return root && root->m_mainCanvas ? &root->m_mainCanvas->GetObject() : nullptr;
+}
+
+engine::TweenSystem* RootTweens() {
+  engine::Scene* scene = CGameManager::RootScene();
+  return scene ? scene->GetService<engine::TweenSystem>() : nullptr;
+}
+
+// A copy of the template under the main canvas, unturned, at the template's place and scale.
+engine::Object* MakeUnderCanvas(std::string_view resName) {
+  engine::Object* canvas = MainCanvas();
+  engine::Object* o = canvas ? CreateObject(resName) : nullptr;
+  if (!o) {
+    engine::log::Error(std::string(resName) + ": ポップアップを作れない");
+    return nullptr;
+  }
+  o->SetParent(canvas, false);
+  o->SetLocalEuler(glm::vec3(0.0f));
+  return o;
+}
+
+// The colour a dimmer shows: its UI image's, or its world sprite's.
+glm::vec4* VeilColour(engine::Object& dimmer) {
+  if (auto* image = dimmer.Get<engine::Image>()) return &image->color;
+  if (auto* sprite = dimmer.Get<engine::SpriteRenderer>()) return &sprite->color;
+  return nullptr;
+}
+
+engine::Tween FadeVeil(const engine::Ref<engine::Object>& dimmer, float to, float seconds) {
+  auto colour = [dimmer] { return dimmer ? VeilColour(*dimmer) : nullptr; };
+  return RootTweens()
+      ->Float(dimmer, [colour] { glm::vec4* c = colour(); return c ? c->a : 0.0f; },
+              [colour](float a) { if (glm::vec4* c = colour()) c->a = a; }, to, seconds)
+      .SetEase(engine::Ease::Linear);
+}
+
+void Quit() {
+  engine::log::Info("ゲーム終了");
+  engine::Scene* scene = CGameManager::RootScene();
+  if (engine::Device* device = scene ? HostAccess::DeviceOf(*scene) : nullptr) device->Quit();
+}
+
+}  // namespace
+
+Popup* ShowPopup(const std::string& str, const std::string& title, PopupAction eventA, PopupAction eventB,
+                 bool isOneBtn, std::optional<glm::vec3> position, bool fadeColorBlack, float fontSize,
+                 const std::string& okBtnText, int fontIdx) {
+  engine::Object* o = MakeUnderCanvas(isOneBtn ? kPopupOneButton : kPopupTwoButtons);
+  Popup* popup = o ? o->Get<Popup>() : nullptr;
+  if (!popup) return nullptr;
+  popup->ShowPopup(str, title, std::move(eventA), std::move(eventB), isOneBtn, 0.0f, 0.0f, -1, position, true,
+                   fadeColorBlack, fontSize, okBtnText, {}, {}, fontIdx);
+  return popup;
+}
+
+engine::Object* ShowPopupByName(std::string_view resName, const std::string& str, const std::string& title,
+                                PopupAction eventA, PopupAction eventB, std::optional<glm::vec3> position,
+                                ID_BLOCK_BG setBGID, PopupAction ok2Event, const std::vector<std::string>& btnTextArr) {
+  engine::Object* o = MakeUnderCanvas(resName);
+  Popup* popup = o ? o->Get<Popup>() : nullptr;
+  if (!popup) return nullptr;
+  popup->ShowPopup(str, title, std::move(eventA), std::move(eventB), false, 0.0f, 0.0f, -1, position, true, false, 0.0f,
+                   {}, std::move(ok2Event), btnTextArr, -1);
+  popup->SetBG(setBGID);
+  return o;
+}
+
+Popup* ShowQuitGamePopup(PopupAction cancel) {
+  return ShowPopup(CSaveData::s_textTable.GetTextData(kQuitGameText), "", Quit, std::move(cancel), false, std::nullopt,
+                   true);
+}
+
+BubblePlace PlaceBubble(const glm::vec3& pos, const glm::vec2& size) {
+  const float hx = size.x * 0.5f + kBubbleGap, hy = size.y * 0.5f + kBubbleGap;
+  const bool left = pos.x < 0.0f, up = pos.y > 0.0f;
+  BubblePlace place;
+  place.position = {pos.x + (left ? hx : -hx), pos.y + (up ? -hy : hy), pos.z};
+  place.tail = left ? (up ? POS_SHIPPO::LEFT_UP : POS_SHIPPO::LEFT_DOWN) : (up ? POS_SHIPPO::RIGHT_UP : POS_SHIPPO::RIGHT_DOWN);
+  return place;
+}
+
+PopupShippo* ShowGeneralPopup(std::string_view str, const glm::vec3& pos, float time) {
+  engine::Object* o = MakeUnderCanvas(kPopupBubble);
+  PopupShippo* bubble = o ? o->Get<PopupShippo>() : nullptr;
+  if (!bubble) return nullptr;
+  const engine::Widget* rect = o->Get<engine::Widget>();
+  const BubblePlace place = PlaceBubble(pos, rect ? rect->GetPlace().sizeDelta : glm::vec2(0.0f));
+  SetLocalPos(*o, place.position);
+  o->SetActive(false);
+  bubble->Init(str, place.tail);
+  const engine::Ref<engine::Object> self(*o);
+  Boyon(self, kBubbleIn, kBubbleOvershoot, kBubbleStartScale, 0.0f, 1.0f);
+  Shun(self, kBubbleOut, 0.0f, false, time);
+  return bubble;
+}
+
+glm::vec3 GetCanvasPos(const engine::Object& obj) {
+  const engine::Object* canvas = MainCanvas();
+  return canvas ? canvas->InverseTransformPoint(obj.Position()) : obj.Position();
+}
+
+void ShowBlackBG(ID_BLOCK_BG id, float delay, bool noneFadeAnim, bool isColorWhite, float fadeTime) {
+  CGameManager* root = CGameManager::instance;
+  engine::Object* dimmer = root ? root->GetBlockBG(id) : nullptr;
+  glm::vec4* colour = dimmer ? VeilColour(*dimmer) : nullptr;
+  if (!colour || !RootTweens()) return;
+  const engine::Ref<engine::Object> self(*dimmer);
+  RootTweens()->KillAllOf(self);
+  dimmer->SetActive(true);
+  if (noneFadeAnim || isColorWhite) {
+    colour->a = isColorWhite ? 0.0f : kDimmerShown;
+    return;
+  }
+  colour->a = 0.0f;
+  FadeVeil(self, kDimmerFadedIn, fadeTime).SetDelay(delay);
+}
+
+void CloseBlackBG(ID_BLOCK_BG id, bool noneFadeAnim, float fadeTime) {
+  CGameManager* root = CGameManager::instance;
+  engine::Object* dimmer = root ? root->GetBlockBG(id) : nullptr;
+  glm::vec4* colour = dimmer ? VeilColour(*dimmer) : nullptr;
+  if (!colour || !RootTweens()) return;
+  const engine::Ref<engine::Object> self(*dimmer);
+  RootTweens()->KillAllOf(self);
+  if (noneFadeAnim) {
+    dimmer->SetActive(false);
+    colour->a = kDimmerShown;
+    return;
+  }
+  colour->a = 1.0f;
+  FadeVeil(self, 0.0f, fadeTime).OnComplete([self] { if (self) self->SetActive(false); }, self);
+}
+
+void ShowFuncAfterBlackFade(PopupAction action) {
+  CGameManager* root = CGameManager::instance;
+  engine::Object* dimmer = root ? root->GetBlockBG(ID_BLOCK_BG::BLACK_MOST_HIGH_SPRITE) : nullptr;
+  glm::vec4* colour = dimmer ? VeilColour(*dimmer) : nullptr;
+  engine::TweenSystem* tweens = RootTweens();
+  if (!colour || !tweens) {
+    if (action) action();  // no fade to wait for
+    return;
+  }
+  const engine::Ref<engine::Object> self(*dimmer);
+  tweens->KillAllOf(self);
+  *colour = {0.0f, 0.0f, 0.0f, 0.0f};
+  dimmer->SetActive(true);
+  tweens->NewSequence(self)
+      .Append(FadeVeil(self, 1.0f, kBlackFade))
+      .AppendCallback([action] { if (action) action(); })
+      .AppendInterval(kBlackHold)
+      .Append(FadeVeil(self, 0.0f, kBlackFade))
+      .AppendCallback([self] { if (self) self->SetActive(false); }, self);
+}
+
+}  // namespace game::GameUtility

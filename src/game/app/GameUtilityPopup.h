@@ -1,0 +1,58 @@
+#pragma once
+// Dialogs and dimmers: the common popups made from their templates, the speech bubble, the plain
+// dimmer controls and the black fade around a screen change.
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include <glm/glm.hpp>
+
+#include "game/app/CGameManager.h"
+#include "game/app/popup/Popup.h"
+#include "game/app/popup/PopupShippo.h"
+
+namespace game::GameUtility {
+
+inline constexpr const char* kPopupTwoButtons = "Prefab/UI/Popup_common";
+inline constexpr const char* kPopupOneButton = "Prefab/UI/Popup_common_oneBtn";
+inline constexpr const char* kPopupThreeChoices = "Prefab/UI/Popup_common_3choice";
+inline constexpr const char* kPopupBubble = "Prefab/UI/GeneralPopup_shippo";
+
+// Text ids of the table that these popups show.
+inline constexpr int kQuitGameText = 66;
+
+// The common popup under the main canvas, closed by destroying it; none when the template or the
+// canvas is missing (logged).
+Popup* ShowPopup(const std::string& str, const std::string& title, PopupAction eventA = {}, PopupAction eventB = {},
+                 bool isOneBtn = false, std::optional<glm::vec3> position = std::nullopt, bool fadeColorBlack = false,
+                 float fontSize = 0.0f, const std::string& okBtnText = {}, int fontIdx = -1);
+// A popup of any template, with a third button and the buttons' labels; `setBGID` dims behind it.
+engine::Object* ShowPopupByName(std::string_view resName, const std::string& str, const std::string& title,
+                                PopupAction eventA, PopupAction eventB, std::optional<glm::vec3> position,
+                                CGameManager::ID_BLOCK_BG setBGID, PopupAction ok2Event = {},
+                                const std::vector<std::string>& btnTextArr = {});
+// "Quit the game?" over the black dimmer; OK quits through the platform.
+Popup* ShowQuitGamePopup(PopupAction cancel);
+
+// Where the speech bubble goes for a point of the canvas: moved off the point so that the corner
+// nearest the canvas's centre touches it, with the tail in that corner.
+struct BubblePlace {
+  glm::vec3 position{0.0f};
+  PopupShippo::POS_SHIPPO tail = PopupShippo::POS_SHIPPO::NONE;
+};
+BubblePlace PlaceBubble(const glm::vec3& pos, const glm::vec2& size);
+// The speech bubble pointing at `pos` (main canvas units), gone after `time` seconds.
+PopupShippo* ShowGeneralPopup(std::string_view str, const glm::vec3& pos, float time);
+// The object's world position in the main canvas's own space, to aim the bubble at a widget.
+glm::vec3 GetCanvasPos(const engine::Object& obj);
+
+// Plain dimmer control, not counted with the popups' dimmers. isColorWhite shows a clear one that
+// only catches touches.
+void ShowBlackBG(CGameManager::ID_BLOCK_BG id, float delay = 0.0f, bool noneFadeAnim = false, bool isColorWhite = false,
+                 float fadeTime = 0.3f);
+void CloseBlackBG(CGameManager::ID_BLOCK_BG id, bool noneFadeAnim = false, float fadeTime = 0.3f);
+// Fades the world to black, runs the action at full black, and fades back (1.5 s in all).
+void ShowFuncAfterBlackFade(PopupAction action);
+
+}  // namespace game::GameUtility
