@@ -284,6 +284,19 @@ TEST_F(TweenKinds, KillAllOfATargetLeavesOtherTargetsAlone) {
   EXPECT_FALSE(kept.IsActive());
 }
 
+TEST_F(TweenKinds, KillByIdEndsOnlyThatIdAndARecordReusedForgetsIt) {
+  tweens.MoveLocal(box, {4, 0, 0}, 1).SetId(7);
+  tweens.NewSequence().SetId(7).AppendInterval(1).AppendCallback([] { FAIL() << "killed"; });
+  Tween kept = tweens.Scale(box, 2.0f, 1).SetId(8);
+  Play(0.5f);
+  EXPECT_EQ(tweens.KillById(7), 2);
+  Play(0.1f);
+  Tween fresh = tweens.MoveLocal(box, {0, 4, 0}, 1);  // takes a freed record
+  EXPECT_EQ(tweens.KillById(7), 0);
+  EXPECT_TRUE(fresh.IsActive());
+  EXPECT_TRUE(kept.IsActive());
+}
+
 TEST_F(TweenKinds, PauseHoldsATweenAndPlayGoesOn) {
   Tween move = tweens.MoveLocal(box, {1, 0, 0}, 1).SetEase(Ease::Linear);
   Play(0.25f);

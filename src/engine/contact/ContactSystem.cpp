@@ -79,6 +79,18 @@ bool ContactSystem::Touching(const Collider& a, const Collider& b) const {
   return it != pairs_.end() && it->key == key;
 }
 
+std::vector<RayHit> ContactSystem::SphereCast(const Ray& ray, float radius, float maxDistance) const {
+  std::vector<RayHit> hits;
+  const glm::vec3 unit = glm::length(ray.direction) > 0 ? glm::normalize(ray.direction) : glm::vec3(0.0f);
+  for (Collider* c : colliders_) {
+    const float at = RayEntry(ray, *c, radius, maxDistance);
+    if (at < 0) continue;
+    hits.push_back({ray.origin + unit * at, at, Ref<Collider>(c), Ref<Object>(&c->GetObject()), c->GetObject().Tag()});
+  }
+  std::sort(hits.begin(), hits.end(), [](const RayHit& a, const RayHit& b) { return a.distance < b.distance; });
+  return hits;
+}
+
 void ContactSystem::Step() {
   Gather();
   FindPairs();

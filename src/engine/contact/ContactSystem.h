@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "engine/contact/Collider.h"
+#include "engine/contact/RayCast.h"
 #include "engine/scene/Scene.h"
 
 namespace engine {
@@ -34,6 +35,11 @@ class ContactSystem final : public FrameSystem {
   size_t ContactCount() const { return pairs_.size(); }
   // The two were overlapping at the last pass.
   bool Touching(const Collider& a, const Collider& b) const;
+
+  // Every collider the ray meets within maxDistance, nearest first (RayCast.h).
+  std::vector<RayHit> Raycast(const Ray& ray, float maxDistance) const { return SphereCast(ray, 0.0f, maxDistance); }
+  // The same for a ball of the given radius sent along the ray.
+  std::vector<RayHit> SphereCast(const Ray& ray, float radius, float maxDistance) const;
 
  private:
   friend class Collider;

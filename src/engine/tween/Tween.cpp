@@ -61,6 +61,12 @@ Self& TweenControls<Self>::SetDelay(float seconds) {
 }
 
 template <class Self>
+Self& TweenControls<Self>::SetId(int id) {
+  if (TweenSystem* system = System()) system->At(index_).id = id;
+  return static_cast<Self&>(*this);
+}
+
+template <class Self>
 Self& TweenControls<Self>::SetLoops(int count) {
   if (TweenSystem* system = System()) system->At(index_).loops = count < 0 ? kInfiniteLoops : count;
   return static_cast<Self&>(*this);

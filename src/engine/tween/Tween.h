@@ -16,6 +16,8 @@ class TweenSystem;
 
 inline constexpr uint32_t kNoTween = UINT32_MAX;
 inline constexpr int kInfiniteLoops = -1;
+// The id of a tween that was given none.
+inline constexpr int kNoTweenId = INT32_MIN;
 
 // The space a move or rotation works in: the parent's (local) or the scene's (world).
 enum class Space : uint8_t { Local, World };
@@ -48,6 +50,8 @@ class TweenControls {
   Self& SetUnscaled(bool unscaled = true);
   // Runs once when the last loop ends (not on a kill without complete).
   Self& OnComplete(std::function<void()> fn, TweenOwner owner = {});
+  // A number chosen by the caller, for killing every tween that carries it (TweenSystem::KillById).
+  Self& SetId(int id);
 
   // Seconds of one loop, the delay excluded.
   float Duration() const;

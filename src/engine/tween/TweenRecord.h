@@ -62,6 +62,7 @@ struct TweenRecord {
   bool paused = false;
   bool started = false;
   uint32_t parent = kNoTween;  // the sequence that plays it
+  int id = kNoTweenId;
   uint64_t createdFrame = 0;
 
   Ref<Object> target;

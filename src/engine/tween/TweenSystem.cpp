@@ -74,6 +74,7 @@ uint32_t TweenSystem::Acquire(TweenKind kind, TweenOwner owner, float seconds) {
   TweenRecord& r = At(index);
   r.state = TweenState::Active;
   r.kind = kind;
+  r.id = kNoTweenId;
   r.owner = std::move(owner);
   r.duration = seconds > 0 ? seconds : 0;
   r.createdFrame = scene_.GetTime().frameCount;
@@ -149,6 +150,20 @@ int TweenSystem::KillAllOf(const TweenOwner& owner, bool complete) {
     const uint32_t index = top_[i];
     TweenRecord& r = At(index);
     if (!r.Live() || r.parent != kNoTween || !r.owner.Is(owner.Life())) continue;
+    Kill(index, complete);
+    ++killed;
+  }
+  return killed;
+}
+
+int TweenSystem::KillById(int id, bool complete) {
+  if (id == kNoTweenId) return 0;
+  int killed = 0;
+  const size_t count = top_.size();
+  for (size_t i = 0; i < count; ++i) {
+    const uint32_t index = top_[i];
+    const TweenRecord& r = At(index);
+    if (!r.Live() || r.parent != kNoTween || r.id != id) continue;
     Kill(index, complete);
     ++killed;
   }

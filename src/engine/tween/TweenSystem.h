@@ -80,6 +80,8 @@ class TweenSystem : public FrameSystem, public Living {
   // Kills every tween and sequence bound to the target (or owner), as Kill(complete) would, and
   // says how many. Tweens inside a sequence belong to the sequence: kill the sequence to stop them.
   int KillAllOf(const TweenOwner& target, bool complete = false);
+  // The same for every tween and sequence given this id.
+  int KillById(int id, bool complete = false);
   void KillAll();
   // Grows the pool to `count` records at once, so that a busy screen allocates none while it plays.
   void Reserve(size_t count);

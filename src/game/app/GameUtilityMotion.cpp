@@ -4,8 +4,7 @@
 #include <optional>
 #include <vector>
 
-#include "engine/contact/Collider.h"
-#include "engine/contact/FlatShape.h"
+#include "engine/contact/ContactSystem.h"
 #include "engine/core/Log.h"
 #include "engine/scene/Scene.h"
 #include "engine/tween/TweenSystem.h"
@@ -16,32 +15,12 @@ namespace game::GameUtility {
 namespace {
 constexpr const char* kWallTag = "WALL";
 constexpr const char* kEnemyTag = "ENEMY";
-// Halvings of the way when closing in on a hit: the way's length over 2^24, far below a pixel.
-constexpr int kHitSearchSteps = 24;
 constexpr float kKnockBackHeight = 2.0f;
 constexpr int kKnockBackHops = 1;
 // What a knock-back keeps between the character's centre and a wall.
 constexpr float kKnockBackWallGap = 0.1f;
 
-glm::vec2 Flat(const glm::vec3& p) { return {p.x, p.y}; }
-
-bool Blocks(const engine::Collider& collider) {
-  const std::string& tag = collider.GetObject().Tag();
-  return collider.IsActiveAndEnabled() && (tag == kWallTag || tag == kEnemyTag);
-}
-
-// The distance along the way at which it first meets the shape, if it meets it within `length`.
-std::optional<float> FirstHit(const engine::FlatShape& shape, const glm::vec3& from, const glm::vec3& unit, float length) {
-  auto reaches = [&](float d) { return engine::Overlaps(engine::FlatShape::Capsule(Flat(from), Flat(from + unit * d), 0.0f), shape); };
-  if (reaches(0.0f) || !reaches(length)) return std::nullopt;
-  // A longer way holds every shorter one, so whether it reaches the shape only turns once.
-  float lo = 0.0f, hi = length;
-  for (int i = 0; i < kHitSearchSteps; ++i) {
-    const float mid = 0.5f * (lo + hi);
-    (reaches(mid) ? hi : lo) = mid;
-  }
-  return hi;
-}
+bool Blocks(const std::string& tag) { return tag == kWallTag || tag == kEnemyTag; }
 }  // namespace
 
 engine::Tween RotateSlow(const engine::Ref<engine::Object>& myObj, const engine::Ref<engine::Object>& targetObj, float time) {
@@ -58,19 +37,12 @@ glm::vec3 SearchInnerPos(float& rate, const glm::vec3& nowPos, const glm::vec3& 
   rate = 1.0f;
   const float length = glm::length(targetPos - nowPos);
   engine::Scene* scene = CGameManager::RootScene();
-  if (scene && length > 0 && glm::length(dir) > 0) {
-    const glm::vec3 unit = glm::normalize(dir);
-    std::vector<engine::Collider*> colliders;
-    scene->Root().GetAllInChildren(colliders);
-    std::optional<float> nearest;
-    for (const engine::Collider* c : colliders) {
-      if (!Blocks(*c)) continue;
-      if (const std::optional<float> hit = FirstHit(c->WorldShape(), nowPos, unit, length); hit && (!nearest || *hit < *nearest))
-        nearest = hit;
-    }
-    if (nearest) {
-      rate = *nearest / length;
-      return nowPos + unit * (*nearest - (objSize * 0.5f + margine));
+  engine::ContactSystem* contacts = scene ? scene->GetService<engine::ContactSystem>() : nullptr;
+  if (contacts && length > 0) {
+    for (const engine::RayHit& hit : contacts->Raycast({nowPos, dir}, length)) {
+      if (!Blocks(hit.tag)) continue;
+      rate = hit.distance / length;
+      return hit.point - glm::normalize(dir) * (objSize * 0.5f + margine);
     }
   }
   engine::log::Info("壁ヒット無し");

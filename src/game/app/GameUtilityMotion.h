@@ -1,6 +1,6 @@
 #pragma once
 // Moves that answer to the arena: turning to face, and knock-backs that stop short of a wall.
-// Walls and characters are found through their colliders, in the x-y plane as contacts judge them.
+// Walls and characters are found by a ray over their colliders (engine/contact/RayCast.h).
 #include <glm/glm.hpp>
 
 #include "engine/core/Handle.h"

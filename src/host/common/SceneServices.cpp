@@ -4,6 +4,7 @@
 #include "engine/audio/NullAudioBackend.h"
 #include "content/effects/EffectTemplates.h"
 #include "engine/contact/ContactSystem.h"
+#include "engine/physics/PhysicsSystem.h"
 #include "engine/particles/ParticleSystem.h"
 #include "engine/ui/UiEvents.h"
 #include "engine/tween/TweenSystem.h"
@@ -24,6 +25,7 @@ SceneServices::SceneServices(engine::Scene& scene, engine::Platform& platform, s
       resources_(*platform.files),
       templates_(scene),
       tweens_(std::make_unique<engine::TweenSystem>(scene)),
+      physics_(std::make_unique<engine::PhysicsSystem>(scene)),
       contacts_(std::make_unique<engine::ContactSystem>(scene)),
       particles_(std::make_unique<engine::ParticleSystem>(scene)),
       ui_(std::make_unique<engine::UiEvents>(scene)),

@@ -17,6 +17,7 @@ namespace engine {
 class AudioSystem;
 class ContactSystem;
 class ParticleSystem;
+class PhysicsSystem;
 class TweenSystem;
 class UiEvents;
 }  // namespace engine
@@ -45,6 +46,7 @@ class SceneServices {
   engine::Templates templates_;
   // Behind pointers so that a host's drawing headers and these systems' never meet.
   std::unique_ptr<engine::TweenSystem> tweens_;
+  std::unique_ptr<engine::PhysicsSystem> physics_;  // before contacts: bodies move, then touch
   std::unique_ptr<engine::ContactSystem> contacts_;
   std::unique_ptr<engine::ParticleSystem> particles_;
   std::unique_ptr<engine::UiEvents> ui_;

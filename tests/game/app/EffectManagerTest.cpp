@@ -1,5 +1,6 @@
 #include "game/app/EffectManager.h"
 
+#include "engine/render/MeshRenderer.h"
 #include "game/app/EffectCount.h"
 #include "game/data/CSaveData.h"
 #include "game/support/AppTest.h"
@@ -132,6 +133,25 @@ TEST_F(EffectManagerTest, AnEffectThatNothingEndsCountsDownWithItsParent) {
   scene.Destroy(chara);
   scene.RunFrame();
   EXPECT_EQ(Live(PARTICLE::ADD_OUEN_POWER), 0);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(EffectManagerTest, FlashingBlinksTheMeshesAndStoppingLeavesThemWhite) {
+  engine::Object& body = chara.CreateChild("Body");
+  auto& mesh = body.Add<engine::MeshRenderer>();
+  EffectManager::flashObjct(manager, chara, 3, 0.1f);
+  EXPECT_EQ(mesh.tint, EffectManager::kFlashColor);
+  Play(0.15f);
+  EXPECT_EQ(mesh.tint, glm::vec4(1.0f));
+  Play(0.1f);
+  EXPECT_EQ(mesh.tint, EffectManager::kFlashColor) << "the second blink";
+  EffectManager::stopFlashObject(manager);
+  EXPECT_EQ(mesh.tint, glm::vec4(1.0f));
+  Play(1.0f);
+  EXPECT_EQ(mesh.tint, glm::vec4(1.0f));
 }
 
 }  // namespace

@@ -7,6 +7,8 @@ namespace game {
 // Stand-in addresses until the game's site is up; only the paths below are fixed.
 inline constexpr const char* kGameSite = "https://arrowfall.example/";
 inline constexpr const char* kMakerSite = "https://studio.example/";
+// Where the game is offered for download.
+inline constexpr const char* kAppPage = "https://arrowfall.example/app/";
 
 enum class WEB_PAGE : int { SPECIAL_THANKS = 0, PRIVACY_POLICY = 1, GACHA_RATES = 2, NOTICES = 3 };
 
