@@ -52,12 +52,14 @@ constexpr glm::vec2 kBannerSize{900.0f, 160.0f};
 constexpr glm::vec4 kDimmer = Hex(0x000000, 0.5f);
 constexpr float kSpriteDimmerDepth = 1.0f;  // just in front of the camera
 
-constexpr glm::vec2 kLoadingMarkSize{120.0f, 120.0f};
+constexpr glm::vec2 kLoadingMarkSize{140.0f, 140.0f};
+constexpr glm::vec2 kLoadingCardSize{190.0f, 190.0f};
+constexpr glm::vec4 kLoadingCard = Hex(0x2b2340, 1.0f);  // ink: the orange dots read on any screen
 constexpr glm::vec4 kLoadingVeil = Hex(0xfff6e3, 0.35f);  // light: the screen stays readable
 constexpr int kLoadingDots = 8;
-constexpr float kLoadingRadius = 44.0f;
-constexpr float kLoadingDotSize = 24.0f;
-constexpr float kLoadingDotSmallest = 0.5f;  // the faintest dot against the leading one
+constexpr float kLoadingRadius = 54.0f;
+constexpr float kLoadingDotSize = 30.0f;
+constexpr float kLoadingDotSmallest = 0.4f;  // the faintest dot against the leading one
 
 constexpr glm::vec2 kSecretSize{1000.0f, 56.0f};
 constexpr float kSecretDrop = -120.0f;  // under the title's corner buttons
@@ -155,7 +157,9 @@ void BuildDimmers(Object& canvas, Object& camera, CGameManager& root) {
 void BuildLoadingMark(Object& canvas, CGameManager& root) {
   Object& mark = engine::Panel(canvas).Blocker("LoadingMark")->GetObject();
   mark.Add<engine::Image>().color = kLoadingVeil;
-  engine::Panel ring = engine::Panel(mark).Group("Ring", {.size = kLoadingMarkSize});
+  engine::Panel card = engine::Panel(mark).Card("Card", {.size = kLoadingCardSize});
+  card.GetObject().Get<engine::Image>()->color = kLoadingCard;
+  engine::Panel ring = card.Group("Ring", {.size = kLoadingMarkSize});
   const engine::Sprite dot = engine::KitSprite(*canvas.GetScene(), engine::KitPiece::Knob);
   for (int i = 0; i < kLoadingDots; ++i) {
     const float turn = glm::two_pi<float>() * static_cast<float>(i) / static_cast<float>(kLoadingDots);
