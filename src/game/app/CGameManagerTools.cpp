@@ -145,10 +145,11 @@ void CGameManager::TestSave() { CSaveData::Save(); }
 
 // ---- the match's entries
 
+// Outside a match in play, home leaves freely. The question and the penalty of leaving a match in
+// play join with the match.
 void CGameManager::OnClickHomeBtn() {
-  // The match leaves its room here; until it joins, home is the title.
   engine::log::Info("OnClickHomeBtn");
-  OpenTitle();
+  ForceDisconnect(false, false, true);
 }
 
 // Leaving a match before its result. The match stops its routines, leaves its room and removes its
