@@ -111,6 +111,8 @@ class CGameManager : public engine::Component {
   // ---- the match's entries, filled when the match joins
   void OnClickHomeBtn();
   void ForceDisconnect(bool calcRate, bool abnormal, bool toOpening);
+  // The rating change and the records of a match left before its result, from the two teams' best.
+  void CountLeftMatchAsLoss(int bestOwnTeam, int bestOtherTeam);
 
   // The scene the root lives in; none before the root exists. Helpers that run without a scene
   // of their own (the guard's clock, delayed actions) reach it here.
@@ -135,7 +137,7 @@ class CGameManager : public engine::Component {
  private:
   void FetchSiblings();
   void AskPrivacyConsent();
-  void ShowConsentPopup();
+  bool ShowConsentPopup();
   void ShowSaveRecoveredNotice();
   void PlaceVersionLabel();
 

@@ -67,20 +67,22 @@ void CGameManager::AskPrivacyConsent() {
     return;
   }
   if (m_privacyPolicy) m_privacyPolicy->SetActive(true);
-  ShowConsentPopup();
-  m_shownPrivacyPolicy = true;
+  // Without a popup to press, the start goes on unagreed (and asks again next time) rather than
+  // waiting for an OK that cannot come.
+  m_shownPrivacyPolicy = ShowConsentPopup();
 }
 
 // The popup keeps the consent text of its panel; its title is cleared.
-void CGameManager::ShowConsentPopup() {
+bool CGameManager::ShowConsentPopup() {
   Popup* popup = m_privacyPolicy ? m_privacyPolicy->GetInChildren<Popup>() : nullptr;
   if (!popup) {
     engine::log::Error("同意ポップアップがない");
-    return;
+    return false;
   }
   popup->ShowPopup("", "", [self = engine::Ref<CGameManager>(*this)] {
     if (self) self->OnAgreePrivacy();
   });
+  return true;
 }
 
 // A save that could not be read whole was mended as far as it could be: the player hears of it once.

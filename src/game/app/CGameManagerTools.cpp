@@ -1,4 +1,5 @@
 // The root's back key, hidden buttons, recording-cache removal and developer panel.
+#include <algorithm>
 #include <filesystem>
 #include <string>
 #include <system_error>
@@ -11,8 +12,10 @@
 #include "game/app/GameUtilityPopup.h"
 #include "game/app/HostAccess.h"
 #include "game/app/layers/CLayerController.h"
+#include "game/data/CRatingUtility.h"
 #include "game/data/CSaveData.h"
 #include "game/data/SaveLoad.h"
+#include "game/net/CNetConnectManager.h"
 
 namespace game {
 namespace {
@@ -22,6 +25,10 @@ using LAYER_ID = CLayerController::LAYER_ID;
 constexpr float kPlayerNumRefresh = 2.0f;
 constexpr float kVideoCacheHoldMark = 3.0f;
 constexpr const char* kVideoCacheFolder = "ReplayKit";
+constexpr int kLeftMatchPlace = 999;  // a player who left has no place in the ranking
+
+// Friend rooms (2 and above) never change the rating.
+bool IsFriendRoomMode() { return CNetConnectManager::s_selectGameMode > 1; }
 
 // The room service's counts; 0 until network play joins.
 struct RoomCounts {
@@ -138,16 +145,35 @@ void CGameManager::TestSave() { CSaveData::Save(); }
 
 // ---- the match's entries
 
+// Outside a match in play, home leaves freely. The question and the penalty of leaving a match in
+// play join with the match.
 void CGameManager::OnClickHomeBtn() {
-  // The match leaves its room here; until it joins, home is the title.
   engine::log::Info("OnClickHomeBtn");
-  OpenTitle();
+  ForceDisconnect(false, false, true);
 }
 
+// Leaving a match before its result. The match stops its routines, leaves its room and removes its
+// characters here once it joins. What needs none of that is done already: a match the app died in
+// (found at the next start) is counted as a loss and its flag is cleared, so it is counted once.
 void CGameManager::ForceDisconnect(bool calcRate, bool abnormal, bool toOpening) {
-  // The match settles a match left without its end here (rating, flag); until then the title.
   engine::log::Info("ForceDisconnect calcRate=" + std::to_string(calcRate) + " abnormal=" + std::to_string(abnormal));
+  // The best ratings come from the match's characters; there are none yet, and an abnormal end
+  // counts both as 0 in any case.
+  if (calcRate && !IsFriendRoomMode()) CountLeftMatchAsLoss(0, 0);
   if (toOpening) OpenTitle();
+  SaveLoad::SaveFirstFlag(FIRST_FLAG_KEY::ABNORMAL_END_FLG, false);
+}
+
+void CGameManager::CountLeftMatchAsLoss(int bestOwnTeam, int bestOtherTeam) {
+  const int change =
+      CRatingUtility::CalcAddRatingNew(kLeftMatchPlace, 0, bestOwnTeam, bestOtherTeam, CSaveData::s_rate);
+  CSaveData::s_rate = std::max(0, CSaveData::s_rate + change);
+  CSaveData::Save();
+  SaveLoad::Save(SAVE_KEY::NUM_CONSECUTIVE_WIN, 0);
+  engine::log::Info("連勝ストップ！");
+  SaveLoad::Save(SAVE_KEY::NUM_LOSE, SaveLoad::Load<int>(SAVE_KEY::NUM_LOSE) + 1);
+  // By the soldier chosen on the title screen once that choice joins; the archer is its first.
+  SaveLoad::Save(SAVE_KEY::NUM_LOSE_ARROW, SaveLoad::Load<int>(SAVE_KEY::NUM_LOSE_ARROW) + 1);
 }
 
 }  // namespace game

@@ -180,6 +180,17 @@ TEST_F(PopupTest, ASelfCloseTimerOutlivingItsPopupDoesNothing) {
   EXPECT_TRUE(dimmer->ActiveSelf());
 }
 
+// An index off the font table on either side is ignored, never read.
+TEST_F(PopupTest, AFontIndexOffTheTableLeavesTheFont) {
+  Popup* plain = GameUtility::ShowPopup("Text", "", {}, {}, true);
+  ASSERT_TRUE(plain);
+  for (int fontIdx : {-2, static_cast<int>(CGameManager::m_font.size())}) {
+    Popup* popup = GameUtility::ShowPopup("Text", "", {}, {}, true, std::nullopt, false, 0.0f, {}, fontIdx);
+    ASSERT_TRUE(popup);
+    EXPECT_EQ(popup->m_text->Style().font, plain->m_text->Style().font) << "index " << fontIdx;
+  }
+}
+
 TEST_F(PopupTest, AClearDimmerCatchesTouchesWithoutDarkening) {
   engine::Button& beneath = canvas.Button("Beneath", "", {.size = {200, 100}}).widget;
   beneath.GetObject().SetSiblingIndex(0);  // under the dimmer, as the screens are

@@ -5,6 +5,8 @@
 #include "engine/tween/TweenSystem.h"
 #include "game/app/BackKey.h"
 #include "game/app/layers/CLayerController.h"
+#include "game/bonus/CLoginGetItemManager.h"
+#include "game/data/CRatingUtility.h"
 #include "game/support/PlayerDataTest.h"
 
 using namespace game;
@@ -35,6 +37,7 @@ class RootTest : public testsupport::PlayerDataTest {
  protected:
   void SetUp() override {
     PlayerDataTest::SetUp();
+    bonusesBefore = CLoginGetItemManager::s_getBonusCount;
     for (int i = 0; i < CLayerController::kLayerCount; ++i) {
       engine::Object& o = scene.CreateObject("Layer");
       layers.m_layers[static_cast<size_t>(i)] = &o.Add<CLayerBase>();
@@ -59,6 +62,7 @@ class RootTest : public testsupport::PlayerDataTest {
   CLayerController& layers = scene.CreateObject("Layers").Add<CLayerController>();
   engine::Label* secret = nullptr;
   CGameManager* root = nullptr;
+  int bonusesBefore = 0;
 };
 
 // The press is latched in the frame and taken by exactly one fixed step: frames of 1/60 s run a
@@ -91,6 +95,33 @@ TEST_F(RootTest, TheHiddenSequenceTogglesTheCountsAndAWrongPressStartsOver) {
   Press({1, 1, 1, 0, 1, 1, 1});
   EXPECT_FALSE(CGameManager::s_showRealPlayerNum);
   EXPECT_FALSE(secret->GetObject().ActiveSelf());
+}
+
+// The app died in a ranked match: the next start counts it as a loss, and only that start.
+TEST_F(RootTest, AMatchLeftWithoutItsEndIsCountedOnceAtTheNextStart) {
+  constexpr int kRate = 1000;
+  CSaveData::s_rate = kRate;
+  const int change = CRatingUtility::CalcAddRatingNew(999, 0, 0, 0, kRate);
+  ASSERT_LT(change, 0) << "a rating this high loses some";
+  SaveLoad::Save(SAVE_KEY::NUM_CONSECUTIVE_WIN, 3);
+  SaveLoad::SaveFirstFlag(FIRST_FLAG_KEY::ABNORMAL_END_FLG, true);
+  for (int start = 0; start < 2; ++start) root->StartRoutine(root->SetMasterDataValueCol());
+  EXPECT_FALSE(SaveLoad::LoadFirstFlag(FIRST_FLAG_KEY::ABNORMAL_END_FLG));
+  EXPECT_EQ(CSaveData::s_rate, kRate + change);
+  EXPECT_EQ(SaveLoad::Load<int>(SAVE_KEY::RATE), kRate + change);
+  EXPECT_EQ(SaveLoad::Load<int>(SAVE_KEY::NUM_CONSECUTIVE_WIN), 0);
+  EXPECT_EQ(SaveLoad::Load<int>(SAVE_KEY::NUM_LOSE), 1);
+  EXPECT_EQ(SaveLoad::Load<int>(SAVE_KEY::NUM_LOSE_ARROW), 1);
+  EXPECT_TRUE(layers.IsOpen(LAYER_ID::OPENING));
+}
+
+// A scene without its consent popup still reaches the start-up bonus.
+TEST_F(RootTest, AMissingConsentPopupDoesNotHoldBackTheBonus) {
+  CSaveData::s_isLoadedSave = true;  // this root has no weapon table to finish the load with
+  scene.RunFrames(3);
+  EXPECT_FALSE(root->m_shownPrivacyPolicy);
+  EXPECT_EQ(CLoginGetItemManager::s_getBonusCount, bonusesBefore + 1);
+  EXPECT_FALSE(SaveLoad::Load<bool>(SAVE_KEY::IS_AGREE_PRIVACY)) << "asked again next time";
 }
 
 TEST_F(RootTest, TheRecordingCacheIsNeverLookedForOutsideAKnownFolder) {

@@ -44,7 +44,8 @@ void Popup::ShowPopup(const std::string& str, const std::string& title, PopupAct
   if (m_text && !str.empty()) m_text->SetText(str);
   if (m_text && fontSize != 0.0f) m_text->SetSize(fontSize);
   if (m_title) m_title->SetText(title);
-  if (m_text && fontIdx != -1 && fontIdx < static_cast<int>(CGameManager::m_font.size())) {
+  // Any index off the table (not only -1) leaves the font as it is.
+  if (m_text && fontIdx >= 0 && fontIdx < static_cast<int>(CGameManager::m_font.size())) {
     const int stack = CGameManager::m_font[static_cast<size_t>(fontIdx)];
     if (FontExists(GetScene(), stack)) {
       engine::TextStyle style = m_text->Style();
