@@ -73,6 +73,11 @@ TEST_F(LayersTest, AMissingLayerIsNeitherOpenNorTyped) {
   EXPECT_FALSE(controller.IsActiveLayer(LAYER_ID::RANKING));
   EXPECT_EQ(controller.GetLayer<NotingLayer>(LAYER_ID::RANKING), nullptr);
   EXPECT_NE(controller.GetLayer<NotingLayer>(LAYER_ID::GOLD), nullptr);
+  // A button wired with a number off the table opens nothing and reads nothing past the layers.
+  const auto offTable = static_cast<LAYER_ID>(CLayerController::kLayerCount + 3);
+  EXPECT_EQ(controller.GetLayer(offTable), nullptr);
+  controller.OnClick_OpenOnly(static_cast<int>(offTable));
+  EXPECT_FALSE(controller.IsOpen(offTable));
 }
 
 TEST_F(LayersTest, HomeAsksForAReviewAfterEveryFourthGameUntilAnswered) {

@@ -51,7 +51,11 @@ class CLayerController : public engine::Component {
   engine::Ref<CReviewRequest> m_requestReviewLayer;
   engine::Ref<engine::Object> m_inGameOtherObjParent;
 
-  CLayerBase* GetLayer(LAYER_ID id) const { return m_layers[Index(id)].TryGet(); }
+  // None for a missing layer, and for an id off the table (a scene button wired with a wrong number).
+  CLayerBase* GetLayer(LAYER_ID id) const {
+    const size_t i = Index(id);
+    return i < m_layers.size() ? m_layers[i].TryGet() : nullptr;
+  }
   // The layer seen as its screen class; none when the entry is missing. Another class is a
   // programming error.
   template <class T>
