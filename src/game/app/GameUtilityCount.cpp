@@ -64,6 +64,11 @@ void UpdateNumText(int from, int to, const engine::Ref<engine::Label>& text, flo
 }
 
 void AddAndShowCoinText(int coinNum, const glm::vec3& worldPos, int seType, bool realAdd) {
+  // The gold is the player's whether or not the screen can show it coming.
+  if (realAdd) {
+    CSaveData::s_coin += coinNum;
+    CSaveData::Save();
+  }
   CGameManager* root = CGameManager::instance;
   if (!root || !root->m_mainCanvas) return;
   engine::Canvas& canvas = *root->m_mainCanvas;
@@ -84,10 +89,6 @@ void AddAndShowCoinText(int coinNum, const glm::vec3& worldPos, int seType, bool
     label->SetNumber(coinNum);
   }
   Boyon(coin);
-  if (realAdd) {
-    CSaveData::s_coin += coinNum;
-    CSaveData::Save();
-  }
   if (seType == 1) {
     for (int i = 0; i < 3; ++i) PlayGoldSound(kCoinSoundTriple, kCoinSoundAfter + kCoinTripleGap * static_cast<float>(i));
   } else {
