@@ -80,7 +80,7 @@ void AddAndShowCoinText(int coinNum, const glm::vec3& worldPos, int seType, bool
   engine::Object* made = templates->Instantiate(kCoinTextTemplate, &canvas.GetObject());
   if (!made) return;
   made->SetLocalEuler(glm::vec3(0.0f));
-  made->SetLocalPosition({p.x, p.y, kCoinTextDepth});
+  SetLocalPos(*made, {p.x, p.y, kCoinTextDepth});
   made->SetLocalScale(1.0f);
   made->SetActive(true);
   const engine::Ref<engine::Object> coin(*made);
@@ -112,7 +112,7 @@ engine::Routine GemsGoAnim(int num, std::string resPath, glm::vec3 startMargine)
   for (int j = 0; j < n; ++j) {
     engine::Object* icon = templates->Instantiate(resPath, &root->m_mainCanvas->GetObject());
     if (!icon) co_return;
-    icon->SetLocalPosition(startMargine + glm::vec3(random.Range(-30, 30), random.Range(-20, 20), 0));
+    SetLocalPos(*icon, startMargine + glm::vec3(random.Range(-30, 30), random.Range(-20, 20), 0));
     icon->SetLocalScale(1.0f);
     icon->SetLocalEuler(glm::vec3(0.0f));
     const engine::Ref<engine::Object> ref(*icon);

@@ -5,6 +5,7 @@
 #include "engine/animation/Animator.h"
 #include "engine/render/ui/Canvas.h"
 #include "engine/render/ui/Label.h"
+#include "engine/render/ui/Widget.h"
 #include "engine/resource/Templates.h"
 #include "engine/tween/TweenSystem.h"
 #include "game/app/GameUtilityCount.h"
@@ -33,6 +34,7 @@ class GoldAndSpeechTest : public testsupport::PlayerDataTest {
   void RegisterFloatingTexts() {
     templates.Register(GameUtility::kCoinTextTemplate, [] {
       auto coin = engine::Object::MakeDetached("CoinText");
+      coin->Add<engine::Widget>(engine::Widget::At({0.5f, 0.5f}, {0, 0}, {300.0f, 90.0f}));
       coin->Add<engine::Label>();
       coin->SetActive(false);
       return coin;
@@ -79,9 +81,15 @@ TEST_F(GoldAndSpeechTest, GoldIsAddedAndSavedEvenWhereItCannotBeShown) {
     if (c.templates && !templates.Has(GameUtility::kCoinTextTemplate)) RegisterFloatingTexts();
     CSaveData::s_coin = 0;
     SaveLoad::Save(SAVE_KEY::COIN, 0);
-    GameUtility::AddAndShowCoinText(c.coins, glm::vec3(0.0f), 0, c.realAdd);
+    const glm::vec3 at{2.0f, 1.0f, 0.0f};
+    GameUtility::AddAndShowCoinText(c.coins, at, 0, c.realAdd);
     EXPECT_EQ(CSaveData::s_coin, c.goldAfter);
     EXPECT_EQ(SaveLoad::Load<int>(SAVE_KEY::COIN), c.goldAfter) << "saved at once";
+    manager.m_mainCanvas->Layout();
+    if (const engine::Object* coin = canvas.Find("CoinText")) {
+      const glm::vec2 p = GameUtility::GetScreenPos(at, *manager.m_mainCanvas);
+      EXPECT_EQ(glm::vec2(coin->LocalPosition()), p) << "floats where the point shows, laid out or not";
+    }
     Play(0.35f);
     EXPECT_EQ(Named("IconGold"), c.icons);
     Play(1.5f);
