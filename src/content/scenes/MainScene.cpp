@@ -25,8 +25,10 @@
 #include "game/app/CGameManager.h"
 #include "game/app/GameUtilityCount.h"
 #include "game/app/GameUtilityObject.h"
+#include "game/app/GameUtilitySpeech.h"
 #include "game/app/HostAccess.h"
 #include "game/app/decor/CLoadingMark.h"
+#include "game/app/decor/FuwaFuwaShun.h"
 #include "game/app/layers/CLayerController.h"
 #include "game/app/ui/CCanvasMatchSwitch.h"
 #include "game/data/CWeaponInfoManager.h"
@@ -48,6 +50,8 @@ constexpr float kVersionText = 20.0f;
 constexpr float kSmallText = 24.0f;
 constexpr float kCoinTextSize = 62.0f;
 constexpr glm::vec2 kGoldIconSize{48.0f, 48.0f};
+constexpr glm::vec2 kTextPopupSize{320.0f, 72.0f};
+constexpr float kTextPopupTextSize = 34.0f;
 constexpr glm::vec2 kBannerSize{900.0f, 160.0f};
 constexpr glm::vec4 kDimmer = Hex(0x000000, 0.5f);
 constexpr float kSpriteDimmerDepth = 1.0f;  // just in front of the camera
@@ -135,6 +139,15 @@ void RegisterTemplates(engine::Templates& templates) {
     icon->Add<Widget>(Widget::At({0.5f, 0.5f}, {0, 0}, kGoldIconSize));
     icon->Add<engine::Image>().color = palette::kGold;
     return icon;
+  });
+  templates.Register(game::GameUtility::kTextPopupTemplate, [] {
+    auto popup = Object::MakeDetached("TextPopup");
+    popup->Add<Widget>(Widget::At({0.5f, 0.5f}, {0, 0}, kTextPopupSize));
+    popup->Add<engine::Image>().color = palette::kInk;
+    popup->Add<game::FuwaFuwaShun>().deleteEnd = true;
+    TextChild(*popup, "Text", Widget::Fill(), kTextPopupTextSize);
+    popup->SetActive(false);
+    return popup;
   });
 }
 

@@ -14,7 +14,7 @@ constexpr int kShakeVibrato = 20;
 constexpr float kShakeRandomness = 90.0f;
 constexpr float kBannerOpen = 0.2f, kBannerStay = 1.0f, kBannerPause = 1.3f;
 
-std::optional<engine::Sequence> g_shakeCameraSeq;  // a shake still waiting for its delay
+std::optional<engine::Sequence> shakeCameraSeq;  // a shake still waiting for its delay
 
 engine::TweenSystem* Tweens(const engine::Object* near = nullptr) {
   engine::Scene* scene = near && near->InScene() ? near->GetScene() : CGameManager::RootScene();
@@ -112,7 +112,7 @@ void FadeOutInSprite(const engine::Ref<engine::SpriteRenderer>& sprite, float ti
 }
 
 void ShakeCamera(float time, float shakePower, float delay, engine::Camera* camera) {
-  if (g_shakeCameraSeq && g_shakeCameraSeq->IsActive()) return;
+  if (shakeCameraSeq && shakeCameraSeq->IsActive()) return;
   engine::Scene* scene = CGameManager::RootScene();
   if (!camera && scene) camera = engine::Camera::Main(*scene);
   engine::TweenSystem* tweens = camera ? Tweens(&camera->GetObject()) : nullptr;
@@ -120,11 +120,11 @@ void ShakeCamera(float time, float shakePower, float delay, engine::Camera* came
   const engine::Ref<engine::Object> target(camera->GetObject());
   const glm::vec3 rest = camera->GetObject().Position();
   const engine::ShakeSettings shake{shakePower, static_cast<float>(kShakeVibrato), kShakeRandomness, true};
-  g_shakeCameraSeq = tweens->NewSequence(target);
-  g_shakeCameraSeq->AppendInterval(delay)
+  shakeCameraSeq = tweens->NewSequence(target);
+  shakeCameraSeq->AppendInterval(delay)
       .AppendCallback(
           [target, time, shake] {
-            g_shakeCameraSeq.reset();
+            shakeCameraSeq.reset();
             if (engine::TweenSystem* t = Tweens(target.TryGet())) t->ShakePosition(target, time, shake);
           },
           target);

@@ -64,6 +64,11 @@ void UpdateNumText(int from, int to, const engine::Ref<engine::Label>& text, flo
 }
 
 void AddAndShowCoinText(int coinNum, const glm::vec3& worldPos, int seType, bool realAdd) {
+  // The gold is the player's whether or not the screen can show it coming.
+  if (realAdd) {
+    CSaveData::s_coin += coinNum;
+    CSaveData::Save();
+  }
   CGameManager* root = CGameManager::instance;
   if (!root || !root->m_mainCanvas) return;
   engine::Canvas& canvas = *root->m_mainCanvas;
@@ -75,7 +80,7 @@ void AddAndShowCoinText(int coinNum, const glm::vec3& worldPos, int seType, bool
   engine::Object* made = templates->Instantiate(kCoinTextTemplate, &canvas.GetObject());
   if (!made) return;
   made->SetLocalEuler(glm::vec3(0.0f));
-  made->SetLocalPosition({p.x, p.y, kCoinTextDepth});
+  SetLocalPos(*made, {p.x, p.y, kCoinTextDepth});
   made->SetLocalScale(1.0f);
   made->SetActive(true);
   const engine::Ref<engine::Object> coin(*made);
@@ -84,10 +89,6 @@ void AddAndShowCoinText(int coinNum, const glm::vec3& worldPos, int seType, bool
     label->SetNumber(coinNum);
   }
   Boyon(coin);
-  if (realAdd) {
-    CSaveData::s_coin += coinNum;
-    CSaveData::Save();
-  }
   if (seType == 1) {
     for (int i = 0; i < 3; ++i) PlayGoldSound(kCoinSoundTriple, kCoinSoundAfter + kCoinTripleGap * static_cast<float>(i));
   } else {
@@ -111,7 +112,7 @@ engine::Routine GemsGoAnim(int num, std::string resPath, glm::vec3 startMargine)
   for (int j = 0; j < n; ++j) {
     engine::Object* icon = templates->Instantiate(resPath, &root->m_mainCanvas->GetObject());
     if (!icon) co_return;
-    icon->SetLocalPosition(startMargine + glm::vec3(random.Range(-30, 30), random.Range(-20, 20), 0));
+    SetLocalPos(*icon, startMargine + glm::vec3(random.Range(-30, 30), random.Range(-20, 20), 0));
     icon->SetLocalScale(1.0f);
     icon->SetLocalEuler(glm::vec3(0.0f));
     const engine::Ref<engine::Object> ref(*icon);

@@ -63,7 +63,12 @@ engine::Object* CreateObject(glm::vec3& originalLocalPos, glm::vec3& originalLoc
 engine::Object* CreateUIObj(std::string_view resName, const glm::vec3& localPos, std::optional<glm::vec3> localScale) {
   engine::Object* o = CreateObject(resName);
   CGameManager* root = CGameManager::instance;
-  if (!o || !root || !root->m_mainCanvas) {
+  if (o && (!root || !root->m_mainCanvas)) {
+    // Without a canvas to hold it the copy would linger at the top of the scene.
+    o->GetScene()->Destroy(*o);
+    o = nullptr;
+  }
+  if (!o) {
     engine::log::Error(std::string(resName) + "のオブジェクト作成失敗");
     return nullptr;
   }

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/input/Input.h"
+#include "engine/render/Screen.h"
 #include "game/app/CGameManager.h"
 
 namespace game {
@@ -44,6 +45,12 @@ glm::ivec2 GameUtility::GetTouchScreenPos(const glm::ivec2& screenSize) {
   const int x = static_cast<int>(p.x) - half.x;
   const int yUp = screenSize.y - static_cast<int>(p.y);
   return {x, yUp - half.y};
+}
+
+glm::ivec2 GameUtility::GetTouchScreenPos() {
+  engine::Scene* scene = CGameManager::RootScene();
+  const engine::Screen* screen = scene ? scene->GetService<engine::Screen>() : nullptr;
+  return GetTouchScreenPos(screen ? screen->size : engine::Screen{}.size);
 }
 
 }  // namespace game

@@ -23,6 +23,8 @@ namespace GameUtility {
 // The first touch relative to the screen's centre in whole pixels, y up as the layouts are, for
 // testing a finger against a button laid out around the centre.
 glm::ivec2 GetTouchScreenPos(const glm::ivec2& screenSize);
+// The same on the root scene's screen, as the control buttons ask it.
+glm::ivec2 GetTouchScreenPos();
 }  // namespace GameUtility
 
 }  // namespace game

@@ -1,0 +1,22 @@
+#pragma once
+// The endless little dance of the winners at the end of a match.
+#include "engine/animation/Animator.h"
+#include "engine/core/Handle.h"
+#include "engine/scene/Object.h"
+#include "engine/tween/Tween.h"
+
+namespace game::GameUtility {
+
+// A dancer by its parts. The character controller is not in the game yet; when it joins, it hands
+// over its object, its animator and its model, and this stays as it is.
+struct Dancer {
+  engine::Ref<engine::Object> chara;
+  engine::Ref<engine::Animator> animator;
+  engine::Ref<engine::Object> model;  // what turns on its vertical axis now and then
+};
+
+// Runs, drops into idle, turns the dance on, then every 1.3 s picks one of four steps and now and
+// then spins the model. Ends by itself once the character, its animator or its model is gone.
+engine::Sequence DoDanceRandom(const Dancer& chara);
+
+}  // namespace game::GameUtility
