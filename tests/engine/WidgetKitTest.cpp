@@ -154,6 +154,38 @@ TEST_F(WidgetKitTest, ScrollListRecyclesAFewViewsForAThousandRows) {
   EXPECT_FLOAT_EQ(list.MaxScroll(), 1000 * 50.0f - 10.0f - 400.0f);
 }
 
+TEST_F(WidgetKitTest, ScrollListRowsOfTheirOwnHeightStackAndRecycleAcrossMixedHeights) {
+  // Rows 20 and 100 high by turns, 10 apart: a pitch of 30 or 110, the content 70 * 140 - 10 high.
+  ScrollList& list = root.ScrollList("L", {.cell = {300, 40}, .spacing = {0, 10}}, {.size = {320, 400}}).widget;
+  auto height = [](int index) { return index % 2 == 0 ? 20.0f : 100.0f; };
+  auto top = [](int row) { return static_cast<float>(row / 2) * 140.0f + (row % 2 == 1 ? 30.0f : 0.0f); };
+  list.SetSource({.count = [] { return 140; }, .make = [](Object&) {}, .bind = [](Object&, int) {}, .height = height});
+  EXPECT_EQ(list.PoolSize(), 15u);  // a viewport full of the lowest rows, and one more
+  EXPECT_FLOAT_EQ(list.MaxScroll(), 70 * 140.0f - 10.0f - 400.0f);
+
+  // Deep down, between rows, and at the end: every row the viewport touches is shown in its place
+  // at its own height, by one view each.
+  for (float at : {3001.0f, 5555.0f, 1e9f}) {
+    list.SetScrollPosition(at);
+    const float from = list.ScrollPosition(), to = from + 400.0f;
+    std::vector<int> shown;
+    for (size_t slot = 0; slot < list.PoolSize(); ++slot) {
+      const int row = list.BoundIndex(slot);
+      if (row < 0) continue;
+      shown.push_back(row);
+      const Widget* cell = list.GetObject().Find("Content/Cell" + std::to_string(slot))->Get<Widget>();
+      EXPECT_FLOAT_EQ(cell->GetPlace().offset.y, -top(row)) << row;
+      EXPECT_FLOAT_EQ(cell->GetPlace().sizeDelta.y, height(row)) << row;
+    }
+    std::sort(shown.begin(), shown.end());
+    EXPECT_EQ(std::adjacent_find(shown.begin(), shown.end()), shown.end()) << "a row shown twice at " << at;
+    for (int row = 0; row < 140; ++row) {
+      const bool seen = top(row) < to && top(row) + height(row) > from;
+      if (seen) EXPECT_TRUE(std::binary_search(shown.begin(), shown.end(), row)) << "row " << row << " at " << from;
+    }
+  }
+}
+
 TEST_F(WidgetKitTest, TextInputKeepsTheLimitInCharacters) {
   TextInput& field = root.TextInput("T", {}).widget;
   field.maxLength = 4;

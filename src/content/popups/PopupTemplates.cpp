@@ -194,6 +194,8 @@ void RegisterPopupTemplates(engine::Scene& scene, engine::Templates& templates) 
   templates.Register(game::GameUtility::kPopupOneButton, [&scene] { return OneButton(scene); });
   templates.Register(game::GameUtility::kPopupThreeChoices, [&scene] { return ThreeChoices(scene); });
   templates.Register(game::GameUtility::kPopupBubble, [&scene] { return Bubble(scene); });
+  RegisterNoteTemplates(scene, templates);
+  RegisterInputTemplates(scene, templates);
 }
 
 std::unique_ptr<Object> BuildConsentPopup(const engine::Scene& scene) {

@@ -10,8 +10,13 @@
 
 namespace content {
 
-// Registers the common popups, the three-choice popup and the bubble under their resource paths.
+// Registers the common popups, the three-choice popup, the button-less notes, the name dialog and
+// the bubble under their resource paths.
 void RegisterPopupTemplates(engine::Scene& scene, engine::Templates& templates);
+
+// Parts of the above, each in a file of its own: the button-less notes and the name dialog.
+void RegisterNoteTemplates(engine::Scene& scene, engine::Templates& templates);
+void RegisterInputTemplates(engine::Scene& scene, engine::Templates& templates);
 
 // The first run's consent: a one-button popup with the consent text and a link to the privacy page.
 std::unique_ptr<engine::Object> BuildConsentPopup(const engine::Scene& scene);

@@ -3,6 +3,7 @@
 #include "content/effects/EffectTemplates.h"
 #include "content/scenes/EffectsScene.h"
 #include "content/scenes/GalleryScene.h"
+#include "content/scenes/LeftoverScenes.h"
 #include "content/scenes/MainScene.h"
 #include "content/scenes/PopupScene.h"
 #include "content/scenes/StageScene.h"
@@ -26,6 +27,9 @@ constexpr Entry kScenes[] = {
     {"widgets", &BuildWidgetScene},
     {"gallery", &BuildGalleryScene},
     {"popups", &BuildPopupScene},
+    {"popups:input", &BuildInputDialogScene},
+    {"popups:notes", &BuildNotesScene},
+    {"ranking", &BuildRankingScene},
 };
 
 // One effect alone, large: "effect:fire_exp".

@@ -44,10 +44,38 @@ void ScrollList::SetSource(Source source) {
 
 glm::vec2 ScrollList::ViewportSize() const { return GetObject().Get<Widget>()->Size(); }
 
-float ScrollList::MaxScroll() const {
+float ScrollList::ContentHeight() const {
+  if (OwnHeights()) return count_ > 0 ? tops_.back() - shape_.spacing.y : 0.0f;
   const int rows = (count_ + shape_.columns - 1) / shape_.columns;
-  const float height = rows > 0 ? static_cast<float>(rows) * RowPitch() - shape_.spacing.y : 0.0f;
-  return std::max(0.0f, height - ViewportSize().y);
+  return rows > 0 ? static_cast<float>(rows) * RowPitch() - shape_.spacing.y : 0.0f;
+}
+
+float ScrollList::MaxScroll() const { return std::max(0.0f, ContentHeight() - ViewportSize().y); }
+
+float ScrollList::RowTop(int row) const {
+  return OwnHeights() ? tops_[static_cast<size_t>(row)] : static_cast<float>(row) * RowPitch();
+}
+
+int ScrollList::RowAt(float y) const {
+  if (!OwnHeights()) return static_cast<int>(std::floor(y / RowPitch()));
+  const auto after = std::upper_bound(tops_.begin(), tops_.end() - 1, y);
+  return std::max(0, static_cast<int>(after - tops_.begin()) - 1);
+}
+
+void ScrollList::MeasureRows() {
+  tops_.clear();
+  if (!source_.height) return;
+  tops_.reserve(static_cast<size_t>(count_) + 1);
+  float top = 0.0f;
+  lowestPitch_ = 0.0f;
+  for (int row = 0; row < count_; ++row) {
+    tops_.push_back(top);
+    // A row of no height would ask for an endless pool: every row takes at least a unit.
+    const float pitch = std::max(1.0f, source_.height(row)) + shape_.spacing.y;
+    lowestPitch_ = row == 0 ? pitch : std::min(lowestPitch_, pitch);
+    top += pitch;
+  }
+  tops_.push_back(top);
 }
 
 void ScrollList::SetScrollPosition(float position) {
@@ -59,13 +87,15 @@ void ScrollList::Reload() {
   if (!Created()) return;
   if (Canvas* canvas = GetCanvas()) canvas->Layout();  // the viewport's size decides the pool
   count_ = source_.count ? std::max(0, source_.count()) : 0;
+  MeasureRows();
   scroll_ = std::clamp(scroll_, 0.0f, MaxScroll());
   Rebind(true);
 }
 
 void ScrollList::GrowPool() {
-  const int rowsSeen = static_cast<int>(std::ceil(ViewportSize().y / RowPitch())) + 1;
-  const size_t wanted = static_cast<size_t>(std::min(count_, rowsSeen * shape_.columns));
+  const float pitch = OwnHeights() ? lowestPitch_ : RowPitch();
+  const int rowsSeen = pitch > 0.0f ? static_cast<int>(std::ceil(ViewportSize().y / pitch)) + 1 : count_;
+  const size_t wanted = static_cast<size_t>(std::min(count_, rowsSeen * Columns()));
   while (cells_.size() < wanted && source_.make) {
     Object& view = content_->CreateChild("Cell" + std::to_string(cells_.size()));
     Widget::Place place = Widget::At({0.0f, 1.0f}, {0.0f, 0.0f}, shape_.cell);
@@ -85,8 +115,9 @@ void ScrollList::Rebind(bool force) {
   content->SetOffset({0.0f, scroll_});
   if (cells_.empty()) return;
   const int pool = static_cast<int>(cells_.size());
-  const int first = static_cast<int>(std::floor(scroll_ / RowPitch())) * shape_.columns;
-  const float gridWidth = static_cast<float>(shape_.columns) * (shape_.cell.x + shape_.spacing.x) - shape_.spacing.x;
+  const int columns = Columns();
+  const int first = RowAt(scroll_) * columns;
+  const float gridWidth = static_cast<float>(columns) * (shape_.cell.x + shape_.spacing.x) - shape_.spacing.x;
   const float left = (ViewportSize().x - gridWidth) * 0.5f;
   for (int index = first; index < first + pool; ++index) {
     Cell& cell = cells_[static_cast<size_t>(index % pool)];
@@ -98,9 +129,10 @@ void ScrollList::Rebind(bool force) {
       cell.index = -1;
       continue;
     }
-    const int row = index / shape_.columns, column = index % shape_.columns;
-    view->Get<Widget>()->SetOffset({left + static_cast<float>(column) * (shape_.cell.x + shape_.spacing.x),
-                                    -static_cast<float>(row) * RowPitch()});
+    const int row = index / columns, column = index % columns;
+    Widget* place = view->Get<Widget>();
+    place->SetOffset({left + static_cast<float>(column) * (shape_.cell.x + shape_.spacing.x), -RowTop(row)});
+    if (OwnHeights()) place->SetSize({shape_.cell.x, RowTop(row + 1) - RowTop(row) - shape_.spacing.y});
     if (cell.index != index || force) {
       cell.index = index;
       if (source_.bind) source_.bind(*view, index);
@@ -110,6 +142,7 @@ void ScrollList::Rebind(bool force) {
 
 void ScrollList::OnDragBegin(const Pointer&) {
   dragging_ = true;
+  pull_ = 0.0f;
   velocity_ = 0.0f;
 }
 
@@ -117,11 +150,15 @@ void ScrollList::OnDrag(const Pointer& p) {
   const float dt = std::max(GetTime().unscaledDeltaTime, 1e-4f);
   velocity_ += (p.delta.y / dt - velocity_) * kVelocityFollow;
   lastDragFrame_ = GetTime().frameCount;
-  SetScrollPosition(scroll_ + p.delta.y);
+  // Where the finger would put the list, above its top counted negative.
+  const float wanted = scroll_ - pull_ + p.delta.y;
+  pull_ = std::max(0.0f, -wanted);
+  SetScrollPosition(wanted);
 }
 
 void ScrollList::OnDragEnd(const Pointer&) {
   dragging_ = false;
+  pull_ = 0.0f;
   // A finger that rested before it lifted throws nothing.
   if (GetTime().frameCount > lastDragFrame_ + 1) velocity_ = 0.0f;
 }

@@ -94,6 +94,29 @@ engine::Object* ShowPopupByName(std::string_view resName, const std::string& str
   return o;
 }
 
+Popup* ShowPopupNoneBtn(const std::string& str, const glm::vec3& localPos, float time, float offset, int posID,
+                        int colorIdx) {
+  if (colorIdx < 0 || colorIdx >= static_cast<int>(kPopupNoneBtn.size())) {
+    engine::log::Warning("ボタン無しポップアップの色が無い: " + std::to_string(colorIdx));
+    return nullptr;
+  }
+  engine::Object* o = MakeUnderCanvas(kPopupNoneBtn[static_cast<size_t>(colorIdx)]);
+  Popup* popup = o ? o->Get<Popup>() : nullptr;
+  if (!popup) return nullptr;
+  popup->ShowPopup(str, "", {}, {}, false, time, offset, posID, localPos);
+  return popup;
+}
+
+InputText* ShowInputTextDialog(std::string_view title, std::string_view leftText, std::string_view rightText,
+                               InputText::Action action) {
+  engine::Object* o = MakeUnderCanvas(kInputTextDialog);
+  InputText* dialog = o ? o->Get<InputText>() : nullptr;
+  if (!dialog) return nullptr;
+  dialog->Init(title, leftText, rightText, std::move(action));
+  Boyon(engine::Ref<engine::Object>(*o));
+  return dialog;
+}
+
 Popup* ShowQuitGamePopup(PopupAction cancel) {
   return ShowPopup(CSaveData::s_textTable.GetTextData(kQuitGameText), "", Quit, std::move(cancel), false, std::nullopt,
                    true);

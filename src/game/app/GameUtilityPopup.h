@@ -1,6 +1,8 @@
 #pragma once
 // Dialogs and dimmers: the common popups made from their templates, the speech bubble, the plain
 // dimmer controls and the black fade around a screen change.
+#include <array>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -10,6 +12,7 @@
 
 #include "game/app/CGameManager.h"
 #include "game/app/popup/Popup.h"
+#include "game/app/popup/InputText.h"
 #include "game/app/popup/PopupShippo.h"
 
 namespace game::GameUtility {
@@ -18,6 +21,11 @@ inline constexpr const char* kPopupTwoButtons = "Prefab/UI/Popup_common";
 inline constexpr const char* kPopupOneButton = "Prefab/UI/Popup_common_oneBtn";
 inline constexpr const char* kPopupThreeChoices = "Prefab/UI/Popup_common_3choice";
 inline constexpr const char* kPopupBubble = "Prefab/UI/GeneralPopup_shippo";
+inline constexpr const char* kInputTextDialog = "Prefab/UI/InputTextDialog";
+// The button-less notes, by colour index: plain, red, big, brown, new.
+inline constexpr std::array<const char*, 5> kPopupNoneBtn = {
+    "Prefab/UI/Popup_noneBtn", "Prefab/UI/Popup_noneBtn_red", "Prefab/UI/Popup_noneBtn_big",
+    "Prefab/UI/Popup_noneBtn_brown", "Prefab/UI/Popup_noneBtn_new"};
 
 // Text ids of the table that these popups show.
 inline constexpr int kQuitGameText = 66;
@@ -32,6 +40,14 @@ engine::Object* ShowPopupByName(std::string_view resName, const std::string& str
                                 PopupAction eventA, PopupAction eventB, std::optional<glm::vec3> position,
                                 CGameManager::ID_BLOCK_BG setBGID, PopupAction ok2Event = {},
                                 const std::vector<std::string>& btnTextArr = {});
+// A note without buttons at localPos (main canvas units), from the template of colorIdx: it
+// appears `offset` seconds after the call and closes itself `time` seconds after that. None
+// (logged) for an index without a template.
+Popup* ShowPopupNoneBtn(const std::string& str, const glm::vec3& localPos, float time, float offset = 0.0f,
+                        int posID = -1, int colorIdx = 0);
+// The name dialog under the main canvas, bouncing in; the accepted text goes to `action`.
+InputText* ShowInputTextDialog(std::string_view title, std::string_view leftText, std::string_view rightText,
+                               InputText::Action action);
 // "Quit the game?" over the black dimmer; OK quits through the platform.
 Popup* ShowQuitGamePopup(PopupAction cancel);
 

@@ -230,6 +230,17 @@ engine::Object* ShowTalkText(const engine::Ref<engine::Object>& target, const st
   return &text;
 }
 
+engine::Routine ShowTalkTextList(engine::Ref<engine::Object> host, engine::Ref<engine::Object> target,
+                                 std::vector<std::string> strs, float margineTime, float scale, float moveYDir,
+                                 bool isSetChild) {
+  for (const std::string& str : strs) {
+    if (!target) break;
+    ShowTalkText(target, str, margineTime, scale, moveYDir, isSetChild);
+    co_await engine::Seconds(margineTime + kTalkShrink);
+  }
+  if (engine::Object* gone = host.TryGet()) gone->GetScene()->Destroy(*gone);
+}
+
 engine::Object* Draw3DLine(const glm::vec3& start, const glm::vec3& end, float lineWidth, const glm::vec4& color) {
   engine::Scene* scene = CGameManager::RootScene();
   if (!scene) return nullptr;

@@ -3,11 +3,13 @@
 // talk text over a character, a line between two points, and the button look of usable or not.
 #include <functional>
 #include <string>
+#include <vector>
 
 #include <glm/glm.hpp>
 
 #include "engine/core/Handle.h"
 #include "engine/render/ui/Image.h"
+#include "engine/routine/Routine.h"
 #include "engine/scene/Object.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/Button.h"
@@ -51,6 +53,12 @@ void ShowObjAfterBlackFade(const engine::Ref<engine::Object>& obj);
 // scene).
 engine::Object* ShowTalkText(const engine::Ref<engine::Object>& target, const std::string& str, float time, float scale,
                              float moveYDir, bool isSetChild, bool isQuick = false);
+// Several lines of talk over the target, one after another: each shows as ShowTalkText for
+// margineTime, and the next follows margineTime + 0.2 s later, once the last has shrunk away.
+// When all are shown the host (the object the routine runs on) is destroyed.
+engine::Routine ShowTalkTextList(engine::Ref<engine::Object> host, engine::Ref<engine::Object> target,
+                                 std::vector<std::string> strs, float margineTime, float scale, float moveYDir,
+                                 bool isSetChild);
 // A thin bar from start to end, lineWidth across, facing the camera.
 engine::Object* Draw3DLine(const glm::vec3& start, const glm::vec3& end, float lineWidth, const glm::vec4& color = glm::vec4(1.0f));
 

@@ -40,6 +40,8 @@ class CSaveData {
   static void LoadLangSetting(engine::Language systemLanguage);
   // Gives an empty name a default, then saves name, rating and gold.
   static void Save();
+  // A new player's name: "Archer" and four random digits.
+  static std::string MakeDefaultName();
   // Takes the worn cap off in the saved avatar and removes one owned copy of it.
   static void RemoveCapAvatar(int capId);
 

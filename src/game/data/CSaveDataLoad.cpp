@@ -100,12 +100,14 @@ void CSaveData::LoadLangSetting(engine::Language systemLanguage) {
   SaveLoad::Save(SAVE_KEY::LANGUAGE, s_settedLang);
 }
 
+std::string CSaveData::MakeDefaultName() {
+  char name[16];
+  std::snprintf(name, sizeof name, "Archer%04d", CGameManager::LookRandom().Range(0, kDefaultNameNumbers));
+  return name;
+}
+
 void CSaveData::Save() {
-  if (!s_name || s_name->empty()) {
-    char name[16];
-    std::snprintf(name, sizeof name, "Archer%04d", CGameManager::LookRandom().Range(0, kDefaultNameNumbers));
-    s_name = name;
-  }
+  if (!s_name || s_name->empty()) s_name = MakeDefaultName();
   SaveLoad::Save(SAVE_KEY::USER_NAME, *s_name);
   SaveLoad::Save(SAVE_KEY::RATE, s_rate);
   SaveLoad::Save(SAVE_KEY::COIN, s_coin);

@@ -29,6 +29,8 @@ void Label::SetSize(float em) { style_.size = em; }
 
 TextBlock* Label::Block() {
   if (!block_) {
+    // A label on a tree still being built (a template) has no scene to lay out its text with yet.
+    if (!GetObject().InScene()) return nullptr;
     TextService* service = GetScene().GetService<TextService>();
     if (!service) return nullptr;
     block_ = std::make_unique<TextBlock>(*service, style_);

@@ -25,6 +25,10 @@ class PopupShippo : public engine::Component {
     for (size_t i = 0; i < m_shippoObjArr.size(); ++i)
       if (m_shippoObjArr[i]) m_shippoObjArr[i]->SetActive(static_cast<int>(i) == static_cast<int>(tail));
   }
+
+  // A bubble of its own reading "テスト表示", aimed at this one's last tail, for a few seconds:
+  // to check the tail art and the aiming by eye.
+  void Debug_show() const;
 };
 
 }  // namespace game

@@ -1,0 +1,104 @@
+#include "content/scenes/LeftoverScenes.h"
+
+#include <array>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "content/scenes/MainScene.h"
+#include "content/scenes/Palette.h"
+#include "engine/scene/Component.h"
+#include "engine/ui/Panel.h"
+#include "game/app/GameUtilityPopup.h"
+#include "game/app/ui/CInfScrollController.h"
+#include "game/data/CSaveData.h"
+
+namespace content {
+namespace {
+
+using game::CGameManager;
+
+constexpr float kStays = 3600.0f;  // for as long as anyone looks
+// Where each note shows, by colour index: two columns that keep them apart.
+constexpr std::array<glm::vec3, 5> kNotePlaces = {glm::vec3{-330, 190, 0}, glm::vec3{-330, 10, 0},
+                                                   glm::vec3{330, 110, 0}, glm::vec3{-330, -170, 0},
+                                                   glm::vec3{330, -190, 0}};
+constexpr glm::vec2 kRankingSize{820.0f, 620.0f};
+constexpr glm::vec2 kRankingRow{760.0f, 100.0f};
+constexpr float kRankingRowGap = 6.0f;
+constexpr int kSampleRows = 30;
+
+bool Japanese() { return game::CSaveData::s_settedLang == 0; }
+const char* Say(const char* ja, const char* en) { return Japanese() ? ja : en; }
+
+// Runs the show once the root and its canvas are up.
+class Showcase : public engine::Component {
+ public:
+  std::function<void()> show;
+
+ protected:
+  void OnStart() override {
+    if (show) show();
+  }
+};
+
+void BuildWithShow(engine::Scene& scene, std::function<void()> show) {
+  BuildMainScene(scene);
+  scene.CreateObject("Showcase").Add<Showcase>().show = std::move(show);
+}
+
+void ShowNotes() {
+  constexpr std::array<std::array<const char*, 2>, 5> kWords = {{
+      {"保存しました", "Saved"},
+      {"通信に失敗しました", "Could not connect"},
+      {"勝利！", "Victory!"},
+      {"ゴールドが足りません", "Not enough gold"},
+      {"新しい武器が届きました", "A new weapon has arrived"},
+  }};
+  for (size_t i = 0; i < kWords.size(); ++i)
+    game::GameUtility::ShowPopupNoneBtn(Say(kWords[i][0], kWords[i][1]), kNotePlaces[i], kStays, 0.0f, -1,
+                                        static_cast<int>(i));
+}
+
+std::vector<game::CInfScrollController::Data> SampleRanking() {
+  constexpr std::array<const char*, 6> kNames = {"Archer0042", "ゆうき", "Robin", "さくら", "NightOwl", "たろう"};
+  std::vector<game::CInfScrollController::Data> rows;
+  for (int i = 0; i < kSampleRows; ++i)
+    rows.push_back({.rankNum = i + 1,
+                    .rateNum = 2400 - i * 37,
+                    .playerName = kNames[static_cast<size_t>(i) % kNames.size()],
+                    .medalType = i < 3 ? i + 1 : 0});
+  return rows;
+}
+
+void ShowRanking() {
+  CGameManager* root = CGameManager::instance;
+  if (!root || !root->m_mainCanvas) return;
+  engine::Panel canvas(root->m_mainCanvas->GetObject());
+  engine::Panel card = canvas.Card("Ranking", {.size = kRankingSize});
+  card.Text("Title", Say("ランキング", "Ranking"), {.at = {0, -20}, .size = {kRankingSize.x, 60}, .anchor = {0.5f, 1.0f}});
+  engine::ScrollList& list = card.ScrollList("List", {.cell = kRankingRow, .spacing = {0, kRankingRowGap}},
+                                             {.at = {0, -30}, .size = kRankingSize - glm::vec2(40, 120)}).widget;
+  auto& ranking = list.GetObject().Add<game::CInfScrollController>();
+  engine::Label& hint = card.Text("PullHint", Say("引っ張って更新", "Pull to refresh"),
+                                  {.at = {0, -70}, .size = {kRankingSize.x, 40}, .anchor = {0.5f, 1.0f}, .textSize = 26}).widget;
+  hint.SetColour(palette::kBlue);
+  hint.GetObject().SetActive(false);
+  ranking.m_pullHint = &hint.GetObject();
+  ranking.UpdateList(SampleRanking());
+}
+
+}  // namespace
+
+void BuildInputDialogScene(engine::Scene& scene) {
+  BuildWithShow(scene, [] {
+    game::GameUtility::ShowInputTextDialog(Say("名前を入力してください", "Enter your name"), Say("名前", "Name"),
+                                           Say("さん", ""), [](const std::string&) {});
+  });
+}
+
+void BuildNotesScene(engine::Scene& scene) { BuildWithShow(scene, &ShowNotes); }
+
+void BuildRankingScene(engine::Scene& scene) { BuildWithShow(scene, &ShowRanking); }
+
+}  // namespace content

@@ -1,0 +1,92 @@
+#include "game/app/ui/CInfScrollController.h"
+
+#include <array>
+
+#include "engine/core/Log.h"
+#include "engine/ui/Panel.h"
+
+namespace game {
+namespace {
+
+constexpr float kRankWidth = 0.16f, kNameWidth = 0.5f, kRateWidth = 0.22f, kMedalWidth = 0.12f;  // of the row
+constexpr float kTextShare = 0.5f;    // of the row's height
+constexpr float kMinTextShare = 0.5f;  // a long name shrinks this far to fit
+constexpr const char* kMedalMark = "●";
+constexpr std::array<glm::vec4, 4> kMedalColours = {glm::vec4{0, 0, 0, 0}, glm::vec4{0.95f, 0.74f, 0.2f, 1},
+                                                    glm::vec4{0.72f, 0.74f, 0.78f, 1}, glm::vec4{0.78f, 0.5f, 0.3f, 1}};
+
+// A text that fills its share of the row from `left` (fractions of the row's width).
+engine::Label& Column(engine::Panel& row, const char* name, float left, float width, engine::HAlign align) {
+  engine::Label& label = row.Text(name, "", {.anchor = {0.0f, 0.5f}}).widget;
+  engine::Widget::Place place;
+  place.anchorMin = {left, 0.0f};
+  place.anchorMax = {left + width, 1.0f};
+  place.sizeDelta = {0.0f, 0.0f};
+  label.GetObject().Get<engine::Widget>()->SetPlace(place);
+  engine::TextStyle style = label.Style();
+  style.hAlign = align;
+  style.wrap = false;
+  label.SetStyle(style);
+  return label;
+}
+
+}  // namespace
+
+void CInfScrollController::OnCreate() {
+  engine::ScrollList* list = GetObject().Get<engine::ScrollList>();
+  if (!list) {
+    engine::log::Error("CInfScrollController: ScrollList が無い");
+    return;
+  }
+  list_ = engine::Ref<engine::ScrollList>(*list);
+  const engine::Ref<CInfScrollController> self(*this);
+  list->SetSource({.count = [self] { return self ? static_cast<int>(self->rows_.size()) : 0; },
+                   .make = [self](engine::Object& cell) { if (self) self->Make(cell); },
+                   .bind = [self](engine::Object& cell, int index) { if (self) self->Bind(cell, index); },
+                   .height = &CInfScrollController::RowHeight});
+}
+
+void CInfScrollController::UpdateList(std::vector<Data> rows) {
+  rows_ = std::move(rows);
+  if (!list_) return;
+  // Counted again before it scrolls: a scroll binds rows, and the old count may pass the new end.
+  list_->Reload();
+  list_->SetScrollPosition(0.0f);
+}
+
+void CInfScrollController::OnUpdate() {
+  if (m_pullHint && list_) m_pullHint->SetActive(list_->PullDistance() > pullDownThreshold);
+}
+
+void CInfScrollController::Make(engine::Object& cell) {
+  engine::Panel row(cell);
+  row.Card("Back", {.size = {0, 0}});
+  cell.Find("Back")->Get<engine::Widget>()->SetPlace(engine::Widget::Fill());
+  Column(row, "Rank", 0.0f, kRankWidth, engine::HAlign::Centre);
+  Column(row, "Name", kRankWidth, kNameWidth, engine::HAlign::Left);
+  Column(row, "Rate", kRankWidth + kNameWidth, kRateWidth, engine::HAlign::Right);
+  Column(row, "Medal", 1.0f - kMedalWidth, kMedalWidth, engine::HAlign::Centre);
+}
+
+void CInfScrollController::Bind(engine::Object& cell, int index) {
+  const Data& data = rows_[static_cast<size_t>(index)];
+  cell.SetName("Cell " + std::to_string(index));
+  const float textSize = RowHeight(index) * kTextShare;
+  auto show = [&](const char* part, std::string_view text) {
+    engine::Label* label = cell.Find(part)->Get<engine::Label>();
+    engine::TextStyle style = label->Style();
+    style.size = textSize;
+    style.minSize = textSize * kMinTextShare;
+    label->SetStyle(style);
+    label->SetText(text);
+    return label;
+  };
+  show("Rank", data.rankStr.empty() ? std::to_string(data.rankNum) : data.rankStr);
+  show("Name", data.playerName);
+  show("Rate", std::to_string(data.rateNum));
+  const size_t medal = data.medalType > 0 && data.medalType < static_cast<int>(kMedalColours.size())
+                           ? static_cast<size_t>(data.medalType) : 0;
+  show("Medal", medal ? kMedalMark : "")->SetColour(kMedalColours[medal]);
+}
+
+}  // namespace game

@@ -1,0 +1,48 @@
+#pragma once
+// The ranking list's rows for the kit's recycling ScrollList on the same object: rank, name,
+// rating and medal, with rows of two heights taking turns, and a "pull to refresh" hint shown
+// while the list is pulled down past its top far enough.
+#include <string>
+#include <vector>
+
+#include "engine/core/Handle.h"
+#include "engine/render/ui/Label.h"
+#include "engine/scene/Component.h"
+#include "engine/scene/Object.h"
+#include "engine/ui/ScrollList.h"
+
+namespace game {
+
+class CInfScrollController : public engine::Component {
+ public:
+  struct Data {
+    int rankNum = 0;
+    std::string rankStr;  // shown in place of the number when set ("-" for no rank)
+    int rateNum = 0;
+    std::string playerName;
+    int medalType = 0;  // 0 none, 1 gold, 2 silver, 3 bronze
+  };
+
+  static constexpr float kEvenRowHeight = 30.0f, kOddRowHeight = 100.0f;
+  static float RowHeight(int index) { return index % 2 == 0 ? kEvenRowHeight : kOddRowHeight; }
+
+  float pullDownThreshold = 80.0f;  // canvas units
+  engine::Ref<engine::Object> m_pullHint;  // shown past the threshold; may be missing
+
+  // Replaces the rows and shows them from the list's start.
+  void UpdateList(std::vector<Data> rows);
+  const std::vector<Data>& Rows() const { return rows_; }
+
+ protected:
+  void OnCreate() override;
+  void OnUpdate() override;
+
+ private:
+  void Make(engine::Object& cell);
+  void Bind(engine::Object& cell, int index);
+
+  engine::Ref<engine::ScrollList> list_;
+  std::vector<Data> rows_;
+};
+
+}  // namespace game
