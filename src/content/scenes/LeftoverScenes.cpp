@@ -38,6 +38,7 @@ class Showcase : public engine::Component {
 
  protected:
   void OnStart() override {
+    PutConsentAside();
     if (show) show();
   }
 };

@@ -23,6 +23,7 @@
 #include "engine/ui/Dimmer.h"
 #include "game/app/CAudioManager.h"
 #include "game/app/CGameManager.h"
+#include "game/app/popup/Popup.h"
 #include "game/app/GameUtilityCount.h"
 #include "game/app/GameUtilityObject.h"
 #include "game/app/GameUtilitySpeech.h"
@@ -295,6 +296,13 @@ void BuildMainSceneShowingTools(engine::Scene& scene) {
 void BuildMainSceneLoading(engine::Scene& scene) {
   BuildMainScene(scene);
   game::GameUtility::ShowLoadingMark();
+}
+
+void PutConsentAside() {
+  CGameManager* root = CGameManager::instance;
+  Object* consent = root ? root->m_privacyPolicy.TryGet() : nullptr;
+  // Closed as a press would close it (its opening tween would show it again otherwise), kept.
+  if (game::Popup* popup = consent ? consent->GetInChildren<game::Popup>() : nullptr) popup->CloseNoneDestroy();
 }
 
 }  // namespace content

@@ -10,5 +10,7 @@ void BuildMainScene(engine::Scene& scene);
 // panel, or the loading mark.
 void BuildMainSceneShowingTools(engine::Scene& scene);
 void BuildMainSceneLoading(engine::Scene& scene);
+// For the scenes that show one popup for a look: a first run's consent would stand in front of it.
+void PutConsentAside();
 
 }  // namespace content

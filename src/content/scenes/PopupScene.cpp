@@ -27,6 +27,7 @@ constexpr int kChoiceText = 229, kChoiceTitle = 294, kGoldChoice = 292, kVideoCh
 class PopupShowcase : public engine::Component {
  protected:
   void OnStart() override {
+    PutConsentAside();
     const game::LoadCSVEx& texts = game::CSaveData::s_textTable;
     // The table's texts number their blanks as the formatter does.
     auto filled = [](int id) { return fmt::format(fmt::runtime(game::CSaveData::s_textTable.GetTextData(id)), kSampleGold, kSampleWeapon); };
