@@ -186,7 +186,7 @@ Made<Badge> Panel::Badge(std::string name) {
   o.Add<Widget>(Widget::Fill());
   auto& badge = o.Add<engine::Badge>();
   Widget::Place corner = Widget::At({1.0f, 1.0f}, {0, 0}, kBadgeSize);
-  corner.pivot = {0.7f, 0.7f};  // hangs over the corner
+  corner.pivot = {0.4f, 0.4f};  // hangs over the corner, clear of the label
   Image& dot = AddPiece(*scene_, o, "Dot", KitPiece::Badge, theme.badge, corner);
   dot.fill = Image::Fill::Simple;
   Label& label = AddLabel(dot.GetObject(), "", kTextSize * 0.7f, theme.badgeText, HAlign::Centre);
