@@ -24,6 +24,10 @@ constexpr float kShotAt = 1.5f;
 constexpr float kBurstAge = 0.2f;
 constexpr float kBurstPeriod = 1.5f;
 constexpr float kAloneScale = 2.0f;
+// One effect alone fires again every 0.4 s from its first burst on: the desktop's shot at 1.5 s
+// still sees one burst 0.2 s old, and a page's shot, which comes when the browser gets to it,
+// always finds a young one.
+constexpr float kAlonePeriod = 0.4f;
 
 // Flies its object along an arc from one side to the other, again and again: each flight starts
 // with a jump back, which its trail must not draw.
@@ -117,7 +121,7 @@ bool BuildEffectAlone(engine::Scene& scene, std::string_view name) {
   Object& at = scene.CreateObject("Effect");
   at.SetLocalPosition({0, -1.0f, 0});
   const bool looping = name == "win_confetti" || name == "kamae_shot_light" || name == "add_ouen_power";
-  at.Add<EffectLoop>(kEffectFolder + std::string(name), looping ? 0.0f : kShotAt - kBurstAge, looping ? 5.0f : kBurstPeriod,
+  at.Add<EffectLoop>(kEffectFolder + std::string(name), looping ? 0.0f : kShotAt - kBurstAge, looping ? 5.0f : kAlonePeriod,
                      looping ? 5.0f : 1.0f, name == "win_confetti" ? 1.0f : kAloneScale);
   return true;
 }
