@@ -27,20 +27,30 @@
   }
 
   // ---- sound: browsers keep audio silent until the page is touched, so every audio context the game
-  // makes is remembered and resumed on the first touch, click or key (a touch's end, for iOS).
+  // makes is remembered and resumed on every touch, click or key (a touch's end, for iOS) that finds
+  // it stopped: the first gesture, and any after a phone call or a hidden page has suspended it. A
+  // context made after the player has already touched the page (the game opens its sound only once
+  // its saves are read) is woken at once, where the browser still counts that touch.
   const audioContexts = [];
+  function wake(context) {
+    if (context.state !== 'running' && context.state !== 'closed') context.resume().catch(() => {});
+    root.dataset.sound = context.state;
+  }
   for (const name of ['AudioContext', 'webkitAudioContext']) {
     const Original = window[name];
     if (!Original) continue;
     window[name] = class extends Original {
-      constructor(...args) { super(...args); audioContexts.push(this); }
+      constructor(...args) {
+        super(...args);
+        audioContexts.push(this);
+        // For a check of the page: the state of the game's sound, kept up to date.
+        this.addEventListener('statechange', () => { root.dataset.sound = this.state; });
+        if (navigator.userActivation && navigator.userActivation.hasBeenActive) wake(this);
+        else root.dataset.sound = this.state;
+      }
     };
   }
-  function wakeSound() {
-    for (const context of audioContexts) {
-      if (context.state !== 'running') context.resume().catch(() => {});
-    }
-  }
+  function wakeSound() { audioContexts.forEach(wake); }
   for (const type of ['pointerdown', 'touchend', 'keydown', 'click']) {
     window.addEventListener(type, wakeSound, { capture: true, passive: true });
   }

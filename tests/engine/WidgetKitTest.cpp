@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 
+#include "engine/host/FolderFiles.h"
 #include "engine/render/Screen.h"
+#include "engine/render/ui/Canvas.h"
+#include "engine/text/TextBlock.h"
+#include "engine/text/TextService.h"
 #include "engine/ui/Panel.h"
 #include "engine/ui/TextEdit.h"
 #include "engine/ui/UiEvents.h"
@@ -85,6 +89,24 @@ TEST_F(WidgetKitTest, ASecondFingerCannotTakeAHeldButton) {
   EXPECT_EQ(clicks, 0);
   Up({0, 0}, 0);
   EXPECT_EQ(clicks, 1);
+}
+
+TEST_F(WidgetKitTest, AButtonLabelShrinksToFitItsButtonAndAShortOneKeepsItsSize) {
+  FolderFiles files(ARROWFALL_ASSET_DIR, ".");
+  const std::unique_ptr<TextService> text = TextService::Load(files);
+  ASSERT_TRUE(text);
+  scene.SetService<TextService>(text.get());
+  Button& fits = root.Button("Fits", "OK", {.size = {260, 96}}).widget;
+  Button& tooLong = root.Button("TooLong", "Much longer words", {.size = {260, 96}}).widget;
+  root.GetObject().Get<Canvas>()->Layout();  // as a frame's drawing does
+  TextBlock& shortText = *fits.GetLabel()->Block();
+  TextBlock& longText = *tooLong.GetLabel()->Block();
+  EXPECT_EQ(shortText.FittedSize(), shortText.Style().size);
+  EXPECT_LT(longText.FittedSize(), longText.Style().size);
+  EXPECT_FALSE(longText.Overflows());
+  // Within the button's face, not merely within some box of its own.
+  EXPECT_LE(longText.Extent().x, 260.0f);
+  EXPECT_EQ(longText.LineCount(), 1);
 }
 
 TEST_F(WidgetKitTest, SliderFollowsTheDragAndReportsTheRelease) {

@@ -113,6 +113,10 @@ async function interactionProblems(page, view) {
   await waitForFrames(page, 30);
   if (touches !== 1) problems.push(`a held mouse button is ${touches} fingers in the game`);
   if (await reported('touches') !== 0) problems.push('the finger stays down after the mouse button is let go');
+  // After a click the game's sound runs. Headless Chromium lets a page's sound start without one, so
+  // this shows the sound is made and awake, not that the page's wake-up on a gesture is needed.
+  const sound = await page.evaluate(() => document.documentElement.dataset.sound);
+  if (sound !== 'running') problems.push(`after the first click the game's sound is ${sound || 'never made'}, not running`);
 
   await page.keyboard.down('ArrowLeft');
   await waitForFrames(page, 30);

@@ -8,10 +8,6 @@
 
 #include <array>
 
-#ifdef __EMSCRIPTEN__
-#include <emscripten.h>
-#endif
-
 namespace engine {
 
 struct OpenAlBackend::Handles {
@@ -26,23 +22,6 @@ struct OpenAlBackend::Handles {
 constexpr ALCint kContextAttributes[] = {ALC_OUTPUT_LIMITER_SOFT, ALC_TRUE, 0};
 #else
 constexpr const ALCint* kContextAttributes = nullptr;
-#endif
-
-#ifdef __EMSCRIPTEN__
-// Browsers keep a page's audio suspended until the player touches it. Touch end, click and key
-// press count as that first gesture on every mobile browser (touch start does not on all).
-EM_JS(void, ResumeAudioOnFirstGesture, (), {
-  var resume = function() {
-    if (typeof AL === 'undefined' || !AL.contexts) return;
-    for (var id in AL.contexts) {
-      var ctx = AL.contexts[id] && AL.contexts[id].audioCtx;
-      if (ctx && ctx.state === 'suspended') ctx.resume();
-    }
-  };
-  ['touchend', 'pointerup', 'click', 'keydown'].forEach(function(name) {
-    document.addEventListener(name, resume, {once: true, capture: true});
-  });
-});
 #endif
 
 std::unique_ptr<OpenAlBackend> OpenAlBackend::Open() {
@@ -68,9 +47,6 @@ std::unique_ptr<OpenAlBackend> OpenAlBackend::Open() {
     alSourcei(source, AL_SOURCE_RELATIVE, AL_TRUE);
     alSource3f(source, AL_POSITION, 0, 0, 0);
   }
-#ifdef __EMSCRIPTEN__
-  ResumeAudioOnFirstGesture();
-#endif
   return std::unique_ptr<OpenAlBackend>(new OpenAlBackend(std::move(h)));
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 // The OpenAL device: OpenAL Soft on the desktop, the browser's Web Audio through emscripten.
+// A browser keeps a page's audio suspended until the player touches it; the page wakes every audio
+// context it makes on a touch, a click or a key (assets/web/page.js), so the device needs no hook.
 #include <memory>
 #include <unordered_set>
 

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "host/desktop/DesktopInput.h"
 
 using host::desktop::DesktopInput;
@@ -24,6 +26,15 @@ SDL_Event MouseButton(bool down, int x, int y, Uint32 which = 0) {
   return e;
 }
 
+SDL_Event FingerEvent(Uint32 type, SDL_FingerID id, float x, float y) {
+  SDL_Event e{};
+  e.type = type;
+  e.tfinger.fingerId = id;
+  e.tfinger.x = x;  // normalised to the window
+  e.tfinger.y = y;
+  return e;
+}
+
 class DesktopInputTest : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -41,6 +52,7 @@ class DesktopInputTest : public ::testing::Test {
     std::vector<int> ids;
     for (const engine::Touch& t : input.Touches())
       if (t.phase != engine::TouchPhase::Ended) ids.push_back(t.fingerId);
+    std::sort(ids.begin(), ids.end());
     return ids;
   }
 
@@ -89,4 +101,30 @@ TEST_F(DesktopInputTest, TheBackAndSuperKeysAndLosingFocus) {
   // After focus comes back a fresh press works again.
   desktop.Handle(KeyEvent(SDLK_RIGHT, true));
   EXPECT_EQ(Fingers(), std::vector<int>{DesktopInput::kRightKeysFinger});
+}
+
+TEST_F(DesktopInputTest, TouchesGetSmallIdsFromOneInPicturePixelsAndFreeThemWhenLifted) {
+  // SDL's finger ids are large and arbitrary; the game's are small and reused.
+  const auto at = [&](int finger) {
+    for (const engine::Touch& t : input.Touches())
+      if (t.fingerId == finger) return t.position;
+    return glm::vec2(-1.0f);
+  };
+  desktop.Handle(FingerEvent(SDL_FINGERDOWN, 9001, 0.5f, 0.5f));
+  desktop.Handle(FingerEvent(SDL_FINGERDOWN, 42, 0.25f, 0.2f));
+  ASSERT_EQ(Fingers(), (std::vector<int>{1, 2}));
+  // The window's middle, (1434, 750) points, is the picture's (667, 375) past the 100-point bar.
+  EXPECT_EQ(at(1), glm::vec2(667, 375));
+
+  desktop.Handle(FingerEvent(SDL_FINGERMOTION, 42, 0.5f, 0.2f));
+  desktop.Handle(FingerEvent(SDL_FINGERUP, 9001, 0.5f, 0.5f));
+  EXPECT_EQ(Fingers(), std::vector<int>{2});
+  EXPECT_EQ(at(2), glm::vec2(667, 150));
+
+  desktop.Handle(FingerEvent(SDL_FINGERDOWN, 7, 0.9f, 0.9f));  // takes the freed 1
+  EXPECT_EQ(Fingers(), (std::vector<int>{1, 2}));
+  // A lift or a move of a finger that never came down is nobody's.
+  desktop.Handle(FingerEvent(SDL_FINGERMOTION, 555, 0.1f, 0.1f));
+  desktop.Handle(FingerEvent(SDL_FINGERUP, 556, 0.1f, 0.1f));
+  EXPECT_EQ(Fingers(), (std::vector<int>{1, 2}));
 }
