@@ -146,6 +146,17 @@ TEST_F(AudioTest, MusicLoopsOrPlaysOnceAndStops) {
   EXPECT_EQ(audio->MusicClip(), kTitle) << "stopping keeps the name of the last track";
 }
 
+TEST_F(AudioTest, APauseHoldsTheMusicWhereItIs) {
+  audio->PlayMusic(kJingle, /*loop=*/false);
+  RunSeconds(1);
+  audio->SetPaused(true);
+  RunSeconds(20);
+  EXPECT_TRUE(audio->MusicPlaying()) << "a paused jingle waits";
+  audio->SetPaused(false);
+  RunSeconds(20);
+  EXPECT_FALSE(audio->MusicPlaying()) << "and ends once the game goes on";
+}
+
 TEST_F(AudioTest, FadeReachesItsVolumeOverUnscaledTime) {
   audio->PlayMusic(kTitle, true, 0.8f);
   audio->FadeMusic(0.0f, 1.0f);

@@ -36,6 +36,10 @@ class AudioBackend {
   // One gain over everything heard.
   virtual void SetMasterGain(float gain) = 0;
 
+  // Holds every voice where it is (the game is paused: minimised, or a hidden page), and lets
+  // the held ones go on.
+  virtual void SetPaused(bool paused) {}
+
   // Called once a frame with the frame's unscaled seconds. A real device plays by its own clock;
   // the null device plays by this one, so tests see sounds end.
   virtual void Advance(float seconds) {}

@@ -60,6 +60,8 @@ class AudioSystem : public FrameSystem {
   // ---- mix
   void SetMasterGain(float gain);
   float MasterGain() const { return masterGain_; }
+  // The host's pause: every sound holds where it is until the game goes on.
+  void SetPaused(bool paused) { backend_->SetPaused(paused); }
   void SetMuted(AudioBus bus, bool muted);
   bool Muted(AudioBus bus) const { return muted_[static_cast<size_t>(bus)]; }
 

@@ -25,6 +25,7 @@ void NullAudioBackend::Stop(int voice) {
 }
 
 void NullAudioBackend::Advance(float seconds) {
+  if (paused_) return;
   for (VoiceState& v : voices_) {
     if (!v.playing || v.loop) continue;
     v.remaining -= static_cast<double>(seconds) * v.pitch;

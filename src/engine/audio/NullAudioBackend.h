@@ -30,6 +30,7 @@ class NullAudioBackend : public AudioBackend {
   bool IsPlaying(int voice) const override { return voices_.at(voice).playing; }
   void SetMasterGain(float gain) override { masterGain_ = gain; }
   void Advance(float seconds) override;
+  void SetPaused(bool paused) override { paused_ = paused; }
 
   const VoiceState& Voice(int voice) const { return voices_.at(voice); }
   float MasterGain() const { return masterGain_; }
@@ -42,6 +43,7 @@ class NullAudioBackend : public AudioBackend {
   std::unordered_map<SoundBuffer, double> lengths_;  // seconds per buffer
   SoundBuffer nextBuffer_ = 1;
   float masterGain_ = 1.0f;
+  bool paused_ = false;
 };
 
 }  // namespace engine

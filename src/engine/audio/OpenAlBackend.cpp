@@ -111,4 +111,13 @@ bool OpenAlBackend::IsPlaying(int voice) const {
 
 void OpenAlBackend::SetMasterGain(float gain) { alListenerf(AL_GAIN, gain); }
 
+void OpenAlBackend::SetPaused(bool paused) {
+  for (const ALuint source : handles_->sources) {
+    ALint state = AL_STOPPED;
+    alGetSourcei(source, AL_SOURCE_STATE, &state);
+    if (paused && state == AL_PLAYING) alSourcePause(source);
+    if (!paused && state == AL_PAUSED) alSourcePlay(source);
+  }
+}
+
 }  // namespace engine

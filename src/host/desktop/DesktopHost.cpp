@@ -8,6 +8,7 @@
 
 #include "content/scenes/SceneCatalog.h"
 #include "engine/audio/AudioDevice.h"
+#include "engine/audio/AudioSystem.h"
 #include "engine/host/FolderFiles.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Screen.h"
@@ -83,9 +84,12 @@ int Loop(engine::Scene& scene, engine::Renderer& renderer, SdlWindow& window, gl
     for (SDL_Event e; SDL_PollEvent(&e);) {
       if (e.type == SDL_QUIT) return 0;
       if (e.type == SDL_WINDOWEVENT) {
-        // Minimising is the pause; losing focus only lets go of what was held.
+        // Minimising is the pause, sound and all; losing focus only lets go of what was held.
+        const bool was = paused;
         if (e.window.event == SDL_WINDOWEVENT_MINIMIZED) paused = true;
         if (e.window.event == SDL_WINDOWEVENT_RESTORED || e.window.event == SDL_WINDOWEVENT_MAXIMIZED) paused = false;
+        if (paused != was)
+          if (auto* audio = scene.GetService<engine::AudioSystem>()) audio->SetPaused(paused);
         if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) input.ReleaseEverything();
         continue;
       }

@@ -6,6 +6,7 @@
 
 #include "content/scenes/SceneCatalog.h"
 #include "engine/audio/AudioDevice.h"
+#include "engine/audio/AudioSystem.h"
 #include "engine/store/BrowserStorage.h"
 #include "host/common/Fonts.h"
 #include "host/common/PictureFit.h"
@@ -90,6 +91,7 @@ void WebHost::SetHidden(bool hidden) {
   // caught up when it comes back.
   ReleaseEverything();
   pacer_.Reset();
+  if (auto* audio = scene_.GetService<engine::AudioSystem>()) audio->SetPaused(hidden);
 }
 
 void WebHost::ReleaseEverything() {
