@@ -63,12 +63,14 @@ void ShowNotes() {
 
 std::vector<game::CInfScrollController::Data> SampleRanking() {
   constexpr std::array<const char*, 6> kNames = {"Archer0042", "ゆうき", "Robin", "さくら", "NightOwl", "たろう"};
+  constexpr int kMedalRows = game::CInfScrollController::kMedals;
   std::vector<game::CInfScrollController::Data> rows;
   for (int i = 0; i < kSampleRows; ++i)
-    rows.push_back({.rankNum = i + 1,
+    rows.push_back({.rankNum = i,
+                    .rankStr = i < kMedalRows ? "S" : "A",
                     .rateNum = 2400 - i * 37,
                     .playerName = kNames[static_cast<size_t>(i) % kNames.size()],
-                    .medalType = i < 3 ? i + 1 : 0});
+                    .medalType = i < kMedalRows ? i : game::CInfScrollController::kNoMedal});
   return rows;
 }
 

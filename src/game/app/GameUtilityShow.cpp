@@ -12,6 +12,7 @@
 #include "game/app/CGameManager.h"
 #include "game/app/GameUtilityAnim.h"
 #include "game/app/GameUtilityObject.h"
+#include "game/app/GameUtilitySight.h"
 #include "game/app/HostAccess.h"
 #include "game/app/layers/WebPages.h"
 
@@ -218,7 +219,7 @@ engine::Object* ShowTalkText(const engine::Ref<engine::Object>& target, const st
   engine::Scene& scene = *target->GetScene();
   engine::Object& text = scene.CreateObject("TalkText", isSetChild ? target.TryGet() : nullptr);
   text.Add<engine::WorldLabel>(str, engine::TextStyle{.size = kTalkTextSize});
-  text.SetPosition(target->Position());
+  text.SetPosition(SeenAt(target->Position()));
   text.SetLocalScale(0.0f);
   const engine::Ref<engine::Object> ref(text);
   const float grow = isQuick ? kTalkGrowQuick : kTalkGrow;

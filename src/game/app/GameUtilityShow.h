@@ -48,7 +48,8 @@ engine::Sequence ShowCanvasObjAndFadeOut(const engine::Ref<engine::Object>& obj,
 // The topmost dimmer fades in over 1 s, the object bounces in, and 1 s later the dimmer fades out.
 void ShowObjAfterBlackFade(const engine::Ref<engine::Object>& obj);
 
-// Text over the target as the camera sees it: grows to `scale` in 0.2 s (0.05 s when quick) while
+// Text where the camera's look at the target first meets a collider (the target's point when it
+// meets none): grows to `scale` in 0.2 s (0.05 s when quick) while
 // rising by moveYDir, and shrinks away after `time`. The text object is returned (null without a
 // scene).
 engine::Object* ShowTalkText(const engine::Ref<engine::Object>& target, const std::string& str, float time, float scale,

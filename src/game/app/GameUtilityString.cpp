@@ -11,7 +11,6 @@ namespace game::GameUtility {
 namespace {
 constexpr std::string_view kIdAlphabet = "0123456789abcdefghijklmnopqrstuvwxyz";
 constexpr int kIdLength = 32;
-constexpr int kNoPadding = -1;
 constexpr int kTypeUnderscore = 0;
 constexpr int kTypeBrackets = 1;
 }  // namespace
@@ -37,7 +36,8 @@ std::vector<std::string> SplitStrByCount(std::string_view str, int count) {
 }
 
 std::string CreateNumStr(int num, int type, int digit) {
-  const std::string padded = digit == kNoPadding ? std::to_string(num) : fmt::format("{:0{}d}", num, digit);
+  // Any width below one pads nothing; a negative one would make the formatter throw.
+  const std::string padded = digit <= 0 ? std::to_string(num) : fmt::format("{:0{}d}", num, digit);
   if (type == kTypeBrackets) return "(" + padded + ")";
   if (type == kTypeUnderscore) return "_" + padded;
   return padded;

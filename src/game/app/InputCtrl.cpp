@@ -5,6 +5,7 @@
 #include "engine/input/Input.h"
 #include "engine/render/Screen.h"
 #include "game/app/CGameManager.h"
+#include "game/app/GameUtilityRay.h"
 
 namespace game {
 namespace {
@@ -37,6 +38,11 @@ glm::vec2 InputCtrl::GetTouchPosition(int idx) {
   const int last = input->TouchCount() - 1;
   TouchPosition = input->Touches()[static_cast<size_t>(std::clamp(idx, 0, last))].position;
   return TouchPosition;
+}
+
+std::optional<glm::vec3> InputCtrl::GetTouchWorldPosition(const engine::Camera& camera) {
+  if (GetTouch() == TouchInfo::None) return std::nullopt;
+  return GameUtility::ScreenRay(camera, GetTouchPosition(0)).origin;
 }
 
 glm::ivec2 GameUtility::GetTouchScreenPos(const glm::ivec2& screenSize) {

@@ -1,7 +1,11 @@
 #pragma once
 // The first touch as the character's control buttons read it, from the root scene's input.
 // Positions are the engine's screen pixels (origin top left) unless a helper says otherwise.
+#include <optional>
+
 #include <glm/glm.hpp>
+
+#include "engine/render/Camera.h"
 
 namespace game {
 
@@ -17,6 +21,9 @@ class InputCtrl {
   // The position of touch idx (the last touch when idx is past the count), also kept in
   // TouchPosition; zero when no finger is down.
   static glm::vec2 GetTouchPosition(int idx);
+  // The first touch's screen point as a world point on the camera's plane; nullopt with no finger
+  // down.
+  static std::optional<glm::vec3> GetTouchWorldPosition(const engine::Camera& camera);
 };
 
 namespace GameUtility {

@@ -38,6 +38,7 @@ TEST(GameUtilityText, NumbersAndStrings) {
   EXPECT_EQ(gu::CreateNumStr(7, 1, 3), "(007)");
   EXPECT_EQ(gu::CreateNumStr(7, 0, -1), "_7");
   EXPECT_EQ(gu::CreateNumStr(1234, 2, 2), "1234");
+  EXPECT_EQ(gu::CreateNumStr(7, 0, -3), "_7") << "a negative width pads nothing rather than throwing";
   EXPECT_EQ(gu::SplitStrByCount("あいうえお", 2), (std::vector<std::string>{"あい", "うえ", "お"}));
   EXPECT_EQ(gu::SplitStrByCount("abc", 0), std::vector<std::string>{});
   EXPECT_EQ(gu::CreateBRstrByList({"a", "b"}), "a\nb\n");

@@ -127,10 +127,20 @@ TEST_F(LeftoverDialogsTest, RankingRowsTakeTurnsInHeightAreNamedByIndexAndReload
   EXPECT_FALSE(content.Find("Cell 0")) << "the views were bound again to the rows in sight";
 
   rows.resize(3);
-  rows[0].rankStr = "-";
+  rows[0] = {.rankNum = 0, .rankStr = "S", .medalType = 0};
+  rows[2].medalType = CInfScrollController::kMedals;  // off the medal table: the number shows
   ranking.UpdateList(rows);
   EXPECT_FLOAT_EQ(list.ScrollPosition(), 0.0f);
-  EXPECT_EQ(content.Find("Cell 0")->Find("Rank")->Get<engine::Label>()->Text(), "-");
+  const engine::Object& first = *content.Find("Cell 0");
+  EXPECT_EQ(first.Find("Letter")->Get<engine::Label>()->Text(), "S");
+  EXPECT_TRUE(first.Find("Medal")->ActiveSelf());
+  EXPECT_FALSE(first.Find("Rank")->ActiveSelf()) << "a medal takes the number's place";
+  for (const char* name : {"Cell 1", "Cell 2"}) {
+    const engine::Object& row = *content.Find(name);
+    EXPECT_FALSE(row.Find("Medal")->ActiveSelf()) << name;
+    EXPECT_TRUE(row.Find("Rank")->ActiveSelf()) << name;
+  }
+  EXPECT_EQ(content.Find("Cell 1")->Find("Rank")->Get<engine::Label>()->Text(), "3") << "places count from 0";
   EXPECT_FALSE(content.Find("Cell 3"));
 }
 

@@ -4,10 +4,13 @@
 #include "engine/contact/BoxCollider.h"
 #include "engine/contact/ContactSystem.h"
 #include "engine/physics/RigidBody.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Screen.h"
 #include "engine/ui/Button.h"
 #include "game/app/GameUtilityPhysics.h"
 #include "game/app/GameUtilityRay.h"
 #include "game/app/GameUtilityShow.h"
+#include "game/app/InputCtrl.h"
 #include "game/support/AppTest.h"
 
 using namespace game;
@@ -125,6 +128,33 @@ TEST_F(LeftoverHelpersTest, ACanvasShowUnderTheSameIdStartsOver) {
   EXPECT_FLOAT_EQ(note.Get<engine::AlphaGroup>()->alpha, 1.0f) << "the first show would be fading out by now";
   Play(1.0f);
   EXPECT_FLOAT_EQ(note.Get<engine::AlphaGroup>()->alpha, 0.0f);
+}
+
+TEST_F(LeftoverHelpersTest, TalkTextStandsOnTheFrontOfWhatTheCameraSeesAtTheTarget) {
+  engine::Object& eye = scene.CreateObject("Camera");
+  eye.SetPosition({0, 0, -10});
+  eye.Add<engine::Camera>();
+  engine::Object& chara = Block("chara", {2, 1, 0}, {1, 1, 2}, "ENEMY");
+  engine::Object& bare = scene.CreateObject("bare");
+  bare.SetPosition({-3, 0, 0});
+
+  EXPECT_EQ(gu::ShowTalkText(chara, "やあ", 1.0f, 1.0f, 0.0f, false)->Position(), glm::vec3(2, 1, -1));
+  EXPECT_EQ(gu::ShowTalkText(bare, "やあ", 1.0f, 1.0f, 0.0f, false)->Position(), glm::vec3(-3, 0, 0)) << "nothing met";
+}
+
+TEST_F(LeftoverHelpersTest, TheFirstTouchBecomesAPointOnTheCameraPlane) {
+  engine::Object& eye = scene.CreateObject("Camera");
+  eye.SetPosition({4, 2, -10});
+  const auto& camera = eye.Add<engine::Camera>();
+  EXPECT_FALSE(InputCtrl::GetTouchWorldPosition(camera)) << "no finger down";
+
+  const engine::Screen* screen = scene.GetService<engine::Screen>();
+  const glm::vec2 size(screen ? screen->size : engine::Screen{}.size);
+  scene.GetInput().TouchDown(0, size * 0.5f);
+  scene.RunFrames(1);
+  const std::optional<glm::vec3> at = InputCtrl::GetTouchWorldPosition(camera);
+  ASSERT_TRUE(at);
+  EXPECT_EQ(*at, glm::vec3(4, 2, -10)) << "the screen's centre is where the camera stands";
 }
 
 }  // namespace

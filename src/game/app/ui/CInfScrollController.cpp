@@ -8,12 +8,15 @@
 namespace game {
 namespace {
 
-constexpr float kRankWidth = 0.16f, kNameWidth = 0.5f, kRateWidth = 0.22f, kMedalWidth = 0.12f;  // of the row
+constexpr float kRankWidth = 0.14f, kLetterWidth = 0.1f, kNameWidth = 0.5f, kRateWidth = 0.26f;  // of the row
 constexpr float kTextShare = 0.5f;    // of the row's height
 constexpr float kMinTextShare = 0.5f;  // a long name shrinks this far to fit
 constexpr const char* kMedalMark = "●";
-constexpr std::array<glm::vec4, 4> kMedalColours = {glm::vec4{0, 0, 0, 0}, glm::vec4{0.95f, 0.74f, 0.2f, 1},
-                                                    glm::vec4{0.72f, 0.74f, 0.78f, 1}, glm::vec4{0.78f, 0.5f, 0.3f, 1}};
+constexpr std::array<glm::vec4, CInfScrollController::kMedals> kMedalColours = {
+    glm::vec4{0.95f, 0.74f, 0.2f, 1}, glm::vec4{0.72f, 0.74f, 0.78f, 1}, glm::vec4{0.78f, 0.5f, 0.3f, 1}};
+
+// A medal type off the table shows the place's number, as no medal does.
+bool HasMedal(int medalType) { return medalType >= 0 && medalType < CInfScrollController::kMedals; }
 
 // A text that fills its share of the row from `left` (fractions of the row's width).
 engine::Label& Column(engine::Panel& row, const char* name, float left, float width, engine::HAlign align) {
@@ -62,10 +65,12 @@ void CInfScrollController::Make(engine::Object& cell) {
   engine::Panel row(cell);
   row.Card("Back", {.size = {0, 0}});
   cell.Find("Back")->Get<engine::Widget>()->SetPlace(engine::Widget::Fill());
+  // The medal sits where the number would: a row shows one or the other.
   Column(row, "Rank", 0.0f, kRankWidth, engine::HAlign::Centre);
-  Column(row, "Name", kRankWidth, kNameWidth, engine::HAlign::Left);
-  Column(row, "Rate", kRankWidth + kNameWidth, kRateWidth, engine::HAlign::Right);
-  Column(row, "Medal", 1.0f - kMedalWidth, kMedalWidth, engine::HAlign::Centre);
+  Column(row, "Medal", 0.0f, kRankWidth, engine::HAlign::Centre);
+  Column(row, "Letter", kRankWidth, kLetterWidth, engine::HAlign::Centre);
+  Column(row, "Name", kRankWidth + kLetterWidth, kNameWidth, engine::HAlign::Left);
+  Column(row, "Rate", 1.0f - kRateWidth, kRateWidth, engine::HAlign::Right);
 }
 
 void CInfScrollController::Bind(engine::Object& cell, int index) {
@@ -81,12 +86,14 @@ void CInfScrollController::Bind(engine::Object& cell, int index) {
     label->SetText(text);
     return label;
   };
-  show("Rank", data.rankStr.empty() ? std::to_string(data.rankNum) : data.rankStr);
+  show("Letter", data.rankStr);
   show("Name", data.playerName);
   show("Rate", std::to_string(data.rateNum));
-  const size_t medal = data.medalType > 0 && data.medalType < static_cast<int>(kMedalColours.size())
-                           ? static_cast<size_t>(data.medalType) : 0;
-  show("Medal", medal ? kMedalMark : "")->SetColour(kMedalColours[medal]);
+  const bool medal = HasMedal(data.medalType);
+  show("Rank", std::to_string(data.rankNum + 1))->GetObject().SetActive(!medal);
+  engine::Label* mark = show("Medal", kMedalMark);
+  mark->GetObject().SetActive(medal);
+  if (medal) mark->SetColour(kMedalColours[static_cast<size_t>(data.medalType)]);
 }
 
 }  // namespace game

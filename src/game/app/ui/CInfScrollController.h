@@ -1,7 +1,8 @@
 #pragma once
-// The ranking list's rows for the kit's recycling ScrollList on the same object: rank, name,
-// rating and medal, with rows of two heights taking turns, and a "pull to refresh" hint shown
-// while the list is pulled down past its top far enough.
+// The ranking list's rows for the kit's recycling ScrollList on the same object: place (a medal
+// for the top three, else the number), rank letter, name and rating, with rows of two heights
+// taking turns, and a "pull to refresh" hint shown while the list is pulled down past its top far
+// enough.
 #include <string>
 #include <vector>
 
@@ -15,12 +16,15 @@ namespace game {
 
 class CInfScrollController : public engine::Component {
  public:
+  static constexpr int kNoMedal = -1;
+  static constexpr int kMedals = 3;
+
   struct Data {
-    int rankNum = 0;
-    std::string rankStr;  // shown in place of the number when set ("-" for no rank)
+    int rankNum = 0;      // the place counted from 0; shown as rankNum + 1
+    std::string rankStr;  // the rank letter of the rating
     int rateNum = 0;
     std::string playerName;
-    int medalType = 0;  // 0 none, 1 gold, 2 silver, 3 bronze
+    int medalType = kNoMedal;  // 0 gold, 1 silver, 2 bronze; kNoMedal shows the place's number
   };
 
   static constexpr float kEvenRowHeight = 30.0f, kOddRowHeight = 100.0f;
