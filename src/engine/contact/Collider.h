@@ -12,7 +12,7 @@
 
 #include <glm/glm.hpp>
 
-#include "engine/contact/Bounds.h"
+#include "engine/core/Bounds.h"
 #include "engine/contact/FlatShape.h"
 #include "engine/contact/Pose.h"
 #include "engine/scene/Component.h"

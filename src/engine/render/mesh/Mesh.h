@@ -10,17 +10,14 @@
 
 #include <glm/glm.hpp>
 
+#include "engine/core/Bounds.h"
+
 namespace engine {
 
 struct Vertex {
   glm::vec3 position{0.0f};
   glm::vec3 normal{0.0f, 1.0f, 0.0f};
   glm::vec4 color{1.0f};
-};
-
-struct Bounds {
-  glm::vec3 min{0.0f};
-  glm::vec3 max{0.0f};
 };
 
 struct Mesh {

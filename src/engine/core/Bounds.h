@@ -1,5 +1,5 @@
 #pragma once
-// An axis-aligned box in world space: what a collider reports as its bounds.
+// An axis-aligned box: what a collider reports as its bounds, and what a mesh spans.
 #include <glm/glm.hpp>
 
 namespace engine {
