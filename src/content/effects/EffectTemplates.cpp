@@ -155,16 +155,23 @@ void Clear(Builder& b) {
 }
 
 void ShieldHit(Builder& b) {
-  // A blue-white splash of sparks off the shield.
+  // A blue-white splash of sparks off the shield. Light alone vanishes against the pale sky, so
+  // half the sparks and the ring are laid on in a deep blue rather than added.
   b.Layer("Flash", Flash(Hex(0xcfe6ff), 1.2f, 0.18f), FxPicture::SoftDot);
-  ParticleLook sparks = Sparks(22, {3.5f, 6.5f}, {0.2f, 0.4f}, 0.22f);
+  ParticleLook sparks = Sparks(22, {3.5f, 6.5f}, {0.25f, 0.45f}, 0.24f);
   sparks.direction = {0, 1, 0};
   sparks.coneDegrees = 75;
   sparks.gravity = {0, -8.0f, 0};
-  sparks.tints = {kWhite, Hex(0x9fd0ff), palette::kBlue};
+  sparks.tints = {kWhite, Hex(0x9fd0ff)};
   sparks.colorOverLife = FadeOut(kWhite, 0.4f);
   b.Layer("Sparks", sparks, FxPicture::Spark);
-  b.Layer("Ring", Shock(Hex(0xdff0ff, 0.9f), 1.4f, 0.22f), FxPicture::Ring);
+  ParticleLook deep = sparks;
+  deep.bursts = {{0, 12}};
+  deep.maxParticles = 12;
+  deep.additive = false;
+  deep.tints = {palette::kBlue, Hex(0x1f5fd0)};
+  b.Layer("DeepSparks", deep, FxPicture::Spark);
+  b.Layer("Ring", Shock(Hex(0x3d8bff, 0.9f), 1.4f, 0.26f), FxPicture::Ring);
 }
 
 void FireExp(Builder& b) {

@@ -24,10 +24,10 @@ constexpr float kShotAt = 1.5f;
 constexpr float kBurstAge = 0.2f;
 constexpr float kBurstPeriod = 1.5f;
 constexpr float kAloneScale = 2.0f;
-// One effect alone fires again every 0.4 s from its first burst on: the desktop's shot at 1.5 s
+// One effect alone fires again every 0.25 s from its first burst on: the desktop's shot at 1.5 s
 // still sees one burst 0.2 s old, and a page's shot, which comes when the browser gets to it,
 // always finds a young one.
-constexpr float kAlonePeriod = 0.4f;
+constexpr float kAlonePeriod = 0.25f;
 
 // Flies its object along an arc from one side to the other, again and again: each flight starts
 // with a jump back, which its trail must not draw.
