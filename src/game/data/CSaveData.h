@@ -7,6 +7,7 @@
 
 #include "engine/host/Platform.h"
 #include "engine/routine/Routine.h"
+#include "game/avatar/CAvatarChangeLayer.h"
 #include "game/data/LoadCSVEx.h"
 #include "game/data/MasterData.h"
 
@@ -42,6 +43,8 @@ class CSaveData {
   static void Save();
   // A new player's name: "Archer" and four random digits.
   static std::string MakeDefaultName();
+  // Saves the avatar as its four part ids (-1 for an empty or unknown name).
+  static void SaveAvatar(const CAvatarChangeLayer::CharaPartsStatus& status);
   // Takes the worn cap off in the saved avatar and removes one owned copy of it.
   static void RemoveCapAvatar(int capId);
 

@@ -1,4 +1,5 @@
-// The player state's load at launch, the language setting and the write-back of name, rating, gold.
+// The player state's load at launch, the language setting, the write-back of name, rating, gold,
+// and the saved avatar.
 #include <algorithm>
 #include <cstdio>
 
@@ -8,6 +9,7 @@
 #include "engine/scene/Scene.h"
 #include "game/app/CAudioManager.h"
 #include "game/app/CGameManager.h"
+#include "game/avatar/CAvatarChangeHelper.h"
 #include "game/data/CSaveData.h"
 #include "game/data/CWeaponInfoManager.h"
 #include "game/data/SaveLoad.h"
@@ -111,6 +113,10 @@ void CSaveData::Save() {
   SaveLoad::Save(SAVE_KEY::USER_NAME, *s_name);
   SaveLoad::Save(SAVE_KEY::RATE, s_rate);
   SaveLoad::Save(SAVE_KEY::COIN, s_coin);
+}
+
+void CSaveData::SaveAvatar(const CAvatarChangeLayer::CharaPartsStatus& status) {
+  SaveLoad::SaveList(SAVE_KEY::AVATAR, CAvatarChangeHelper::ConvertToIntList(status));
 }
 
 void CSaveData::RemoveCapAvatar(int capId) {

@@ -73,6 +73,13 @@ TEST_F(PlayerStateTest, RemovingTheCapTakesOneCopyAndPadsAShortAvatarList) {
   EXPECT_EQ(SaveLoad::LoadList<int>(SAVE_KEY::AVATAR), (std::vector<int>{4, 2, -1, -1}));
 }
 
+TEST_F(PlayerStateTest, SavingTheAvatarStoresItsPartIds) {
+  CSaveData::SaveAvatar({"Female Black Archer 01 Black", "Hair Male 03 Old Black", "Halo 01", "Second_m_BeachHat01"});
+  EXPECT_EQ(SaveLoad::LoadList<int>(SAVE_KEY::AVATAR), (std::vector<int>{7, 143, 80, 1005}));
+  CSaveData::SaveAvatar({"Male White Naked", "No Such Hair", "", "m_TurbanHelmet01"});
+  EXPECT_EQ(SaveLoad::LoadList<int>(SAVE_KEY::AVATAR), (std::vector<int>{0, -1, -1, 25}));
+}
+
 TEST_F(PlayerStateTest, TheWeaponManagerIsTheRootsAndReadsNoneOnceRemoved) {
   CWeaponInfoManager& weapons = root.Add<CWeaponInfoManager>();
   EXPECT_EQ(CWeaponInfoManager::instance(), nullptr) << "the root has not fetched it yet";

@@ -1,0 +1,51 @@
+#include "game/avatar/CAvatarChangeHelper.h"
+
+#include <string>
+
+#include "engine/core/Log.h"
+
+namespace game {
+namespace {
+
+using Catalogue = AvatarPartCatalogue;
+
+// The name field a kind fills.
+std::string* FieldOf(CAvatarChangeHelper::CharaPartsStatus& status, Catalogue::PARTS_TYPE type) {
+  switch (type) {
+    case Catalogue::BODY: return &status.m_bodyPartsName;
+    case Catalogue::HEAD: return &status.m_headPartsName;
+    case Catalogue::ACCESSORY: return &status.m_accessoryPartsName;
+    case Catalogue::CAP: break;
+  }
+  return &status.m_helmet;
+}
+
+constexpr Catalogue::PARTS_TYPE kTypes[] = {Catalogue::BODY, Catalogue::HEAD, Catalogue::ACCESSORY, Catalogue::CAP};
+
+}  // namespace
+
+std::vector<int> CAvatarChangeHelper::ConvertToIntList(const CharaPartsStatus& status) {
+  return {Catalogue::IdOfName(Catalogue::BODY, status.m_bodyPartsName),
+          Catalogue::IdOfName(Catalogue::HEAD, status.m_headPartsName),
+          Catalogue::IdOfName(Catalogue::ACCESSORY, status.m_accessoryPartsName),
+          Catalogue::GetCapIdFromName(status.m_helmet)};
+}
+
+CAvatarChangeHelper::CharaPartsStatus CAvatarChangeHelper::ConvertToStatus(const std::vector<int>& ids) {
+  CharaPartsStatus status;
+  if (ids.empty()) return status;
+  if (ids.size() != kAvatarIdListSize)
+    engine::log::Warning("avatar id list of " + std::to_string(ids.size()) + " entries; reading the first four");
+  for (size_t slot = 0; slot < kAvatarIdListSize && slot < ids.size(); ++slot) {
+    const int id = ids[slot];
+    if (id == Catalogue::kNoPart) continue;
+    if (const std::string* name = Catalogue::FindName(kTypes[slot], id)) {
+      *FieldOf(status, kTypes[slot]) = *name;
+    } else {
+      engine::log::Warning("no avatar part of kind " + std::to_string(slot) + " has the id " + std::to_string(id));
+    }
+  }
+  return status;
+}
+
+}  // namespace game
