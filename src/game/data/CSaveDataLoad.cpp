@@ -23,7 +23,7 @@ const std::vector<int> kFirstBodies = {0, 1, 2};
 const std::vector<int> kFirstHeads = {0};
 const std::vector<int> kFirstAvatar = {0, 0, -1, -1};  // body 0, head 0, no accessory, no cap
 constexpr int kDefaultNameNumbers = 9999;                // "Archer0000" to "Archer9998"
-constexpr size_t kAvatarCapSlot = 3;
+constexpr size_t kAvatarCapSlot = CAvatarChangeLayer::CAP;  // the cap's place in an avatar id list
 
 // A save that had to be recovered is the player's to hear of. The title's popup will take the
 // notice once it exists; until then the launch's load, which runs once, logs it and leaves it.
