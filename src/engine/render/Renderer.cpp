@@ -36,6 +36,29 @@ void Attribute(GLuint index, GLint size, size_t offset) {
   glVertexAttribPointer(index, size, GL_FLOAT, GL_FALSE, sizeof(V), reinterpret_cast<const void*>(offset));
 }
 
+// Makes a vertex array with a streamed vertex buffer room for a full batch, both left bound so
+// that the caller names the attributes.
+template <class V>
+void OpenStream(gl::VertexArray& vao, gl::Buffer& vertices) {
+  vao = gl::MakeVertexArray();
+  vertices = gl::MakeBuffer();
+  glBindVertexArray(vao.Get());
+  glBindBuffer(GL_ARRAY_BUFFER, vertices.Get());
+  glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(kMaxBatchQuads * 4 * sizeof(V)), nullptr, GL_DYNAMIC_DRAW);
+}
+
+// Two triangles a quad, corners in the order the batches write them.
+std::vector<uint16_t> QuadIndices() {
+  std::vector<uint16_t> idx;
+  idx.reserve(kMaxBatchQuads * 6);
+  for (uint16_t q = 0; q < kMaxBatchQuads; ++q) {
+    const auto v = static_cast<uint16_t>(q * 4);
+    idx.insert(idx.end(), {v, static_cast<uint16_t>(v + 1), static_cast<uint16_t>(v + 2), v,
+                           static_cast<uint16_t>(v + 2), static_cast<uint16_t>(v + 3)});
+  }
+  return idx;
+}
+
 }  // namespace
 
 struct Renderer::GpuMesh {
@@ -64,34 +87,21 @@ Renderer::Renderer()
       glyphProgram_("glyph", shaders::kGlyphVertex, shaders::kGlyphFragment),
       quads_(std::make_unique<QuadBatch>()),
       glyphs_(std::make_unique<GlyphBatch>()) {
+  // Both batches stream up to kMaxBatchQuads quads a draw; the glyphs share the quads' indices.
   QuadBatch& b = *quads_;
-  b.vao = gl::MakeVertexArray();
-  b.vertices = gl::MakeBuffer();
-  b.indices = gl::MakeBuffer();
-  glBindVertexArray(b.vao.Get());
-  glBindBuffer(GL_ARRAY_BUFFER, b.vertices.Get());
-  glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(kMaxBatchQuads * 4 * sizeof(QuadVertex)), nullptr, GL_DYNAMIC_DRAW);
+  OpenStream<QuadVertex>(b.vao, b.vertices);
   Attribute<QuadVertex>(0, 3, offsetof(QuadVertex, position));
   Attribute<QuadVertex>(1, 2, offsetof(QuadVertex, uv));
   Attribute<QuadVertex>(2, 4, offsetof(QuadVertex, color));
-  std::vector<uint16_t> idx;
-  idx.reserve(kMaxBatchQuads * 6);
-  for (uint16_t q = 0; q < kMaxBatchQuads; ++q) {
-    const auto v = static_cast<uint16_t>(q * 4);
-    idx.insert(idx.end(), {v, static_cast<uint16_t>(v + 1), static_cast<uint16_t>(v + 2), v,
-                           static_cast<uint16_t>(v + 2), static_cast<uint16_t>(v + 3)});
-  }
+  b.indices = gl::MakeBuffer();
+  const std::vector<uint16_t> idx = QuadIndices();
   glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, b.indices.Get());
   glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(idx.size() * sizeof(uint16_t)), idx.data(), GL_STATIC_DRAW);
   glBindVertexArray(0);
   b.staging.reserve(kMaxBatchQuads * 4);
 
   GlyphBatch& g = *glyphs_;
-  g.vao = gl::MakeVertexArray();
-  g.vertices = gl::MakeBuffer();
-  glBindVertexArray(g.vao.Get());
-  glBindBuffer(GL_ARRAY_BUFFER, g.vertices.Get());
-  glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(kMaxBatchQuads * 4 * sizeof(GlyphVertex)), nullptr, GL_DYNAMIC_DRAW);
+  OpenStream<GlyphVertex>(g.vao, g.vertices);
   Attribute<GlyphVertex>(0, 3, offsetof(GlyphVertex, position));
   Attribute<GlyphVertex>(1, 2, offsetof(GlyphVertex, uv));
   Attribute<GlyphVertex>(2, 4, offsetof(GlyphVertex, color));

@@ -55,6 +55,26 @@ glm::vec4* VeilColour(engine::Object& dimmer) {
   return nullptr;
 }
 
+// A dimmer of the root's that can be faded: its object, its colour, and the tweens to fade it
+// with, its running fades already stopped. Empty when any of them is missing.
+struct Veil {
+  engine::Object* dimmer = nullptr;
+  glm::vec4* colour = nullptr;
+  engine::TweenSystem* tweens = nullptr;
+  explicit operator bool() const { return colour && tweens; }
+  engine::Ref<engine::Object> Self() const { return engine::Ref<engine::Object>(*dimmer); }
+};
+
+Veil TakeVeil(ID_BLOCK_BG id) {
+  CGameManager* root = CGameManager::instance;
+  Veil veil;
+  veil.dimmer = root ? root->GetBlockBG(id) : nullptr;
+  veil.colour = veil.dimmer ? VeilColour(*veil.dimmer) : nullptr;
+  veil.tweens = RootTweens();
+  if (veil) veil.tweens->KillAllOf(veil.Self());
+  return veil;
+}
+
 engine::Tween FadeVeil(const engine::Ref<engine::Object>& dimmer, float to, float seconds) {
   auto colour = [dimmer] { return dimmer ? VeilColour(*dimmer) : nullptr; };
   return RootTweens()
@@ -152,51 +172,40 @@ glm::vec3 GetCanvasPos(const engine::Object& obj) {
 }
 
 void ShowBlackBG(ID_BLOCK_BG id, float delay, bool noneFadeAnim, bool isColorWhite, float fadeTime) {
-  CGameManager* root = CGameManager::instance;
-  engine::Object* dimmer = root ? root->GetBlockBG(id) : nullptr;
-  glm::vec4* colour = dimmer ? VeilColour(*dimmer) : nullptr;
-  if (!colour || !RootTweens()) return;
-  const engine::Ref<engine::Object> self(*dimmer);
-  RootTweens()->KillAllOf(self);
-  dimmer->SetActive(true);
+  const Veil veil = TakeVeil(id);
+  if (!veil) return;
+  veil.dimmer->SetActive(true);
   if (noneFadeAnim || isColorWhite) {
-    colour->a = isColorWhite ? 0.0f : kDimmerShown;
+    veil.colour->a = isColorWhite ? 0.0f : kDimmerShown;
     return;
   }
-  colour->a = 0.0f;
-  FadeVeil(self, kDimmerFadedIn, fadeTime).SetDelay(delay);
+  veil.colour->a = 0.0f;
+  FadeVeil(veil.Self(), kDimmerFadedIn, fadeTime).SetDelay(delay);
 }
 
 void CloseBlackBG(ID_BLOCK_BG id, bool noneFadeAnim, float fadeTime) {
-  CGameManager* root = CGameManager::instance;
-  engine::Object* dimmer = root ? root->GetBlockBG(id) : nullptr;
-  glm::vec4* colour = dimmer ? VeilColour(*dimmer) : nullptr;
-  if (!colour || !RootTweens()) return;
-  const engine::Ref<engine::Object> self(*dimmer);
-  RootTweens()->KillAllOf(self);
+  const Veil veil = TakeVeil(id);
+  if (!veil) return;
   if (noneFadeAnim) {
-    dimmer->SetActive(false);
-    colour->a = kDimmerShown;
+    veil.dimmer->SetActive(false);
+    veil.colour->a = kDimmerShown;
     return;
   }
-  colour->a = 1.0f;
+  veil.colour->a = 1.0f;
+  const engine::Ref<engine::Object> self = veil.Self();
   FadeVeil(self, 0.0f, fadeTime).OnComplete([self] { if (self) self->SetActive(false); }, self);
 }
 
 void ShowFuncAfterBlackFade(PopupAction action) {
-  CGameManager* root = CGameManager::instance;
-  engine::Object* dimmer = root ? root->GetBlockBG(ID_BLOCK_BG::BLACK_MOST_HIGH_SPRITE) : nullptr;
-  glm::vec4* colour = dimmer ? VeilColour(*dimmer) : nullptr;
-  engine::TweenSystem* tweens = RootTweens();
-  if (!colour || !tweens) {
+  const Veil veil = TakeVeil(ID_BLOCK_BG::BLACK_MOST_HIGH_SPRITE);
+  if (!veil) {
     if (action) action();  // no fade to wait for
     return;
   }
-  const engine::Ref<engine::Object> self(*dimmer);
-  tweens->KillAllOf(self);
-  *colour = {0.0f, 0.0f, 0.0f, 0.0f};
-  dimmer->SetActive(true);
-  tweens->NewSequence(self)
+  const engine::Ref<engine::Object> self = veil.Self();
+  *veil.colour = {0.0f, 0.0f, 0.0f, 0.0f};
+  veil.dimmer->SetActive(true);
+  veil.tweens->NewSequence(self)
       .Append(FadeVeil(self, 1.0f, kBlackFade))
       .AppendCallback([action] { if (action) action(); })
       .AppendInterval(kBlackHold)
