@@ -5,6 +5,7 @@
 #include "content/scenes/GalleryScene.h"
 #include "content/scenes/LeftoverScenes.h"
 #include "content/scenes/MainScene.h"
+#include "content/scenes/PartsScene.h"
 #include "content/scenes/PopupScene.h"
 #include "content/scenes/StageScene.h"
 #include "content/scenes/WidgetScene.h"
@@ -39,6 +40,7 @@ constexpr std::string_view kEffectPrefix = "effect:";
 
 bool BuildScene(std::string_view name, engine::Scene& scene) {
   if (name.substr(0, kEffectPrefix.size()) == kEffectPrefix) return BuildEffectAlone(scene, name.substr(kEffectPrefix.size()));
+  if (name.substr(0, kPartsScenePrefix.size()) == kPartsScenePrefix) return BuildPartsScene(scene, name.substr(kPartsScenePrefix.size()));
   for (const Entry& e : kScenes)
     if (e.name == name) {
       e.build(scene);
@@ -51,6 +53,7 @@ std::string SceneNames() {
   std::string names;
   for (const Entry& e : kScenes) names += (names.empty() ? "" : ", ") + std::string(e.name);
   for (std::string_view effect : fx::EffectNames()) names += ", " + std::string(kEffectPrefix) + std::string(effect);
+  for (std::string_view kind : {"body", "head", "accessory", "cap", "weapon"}) names += ", " + std::string(kPartsScenePrefix) + std::string(kind) + "[:PAGE]";
   return names;
 }
 

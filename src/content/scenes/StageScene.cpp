@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "content/models/Rig.h"
 #include "content/scenes/Countdown.h"
 #include "content/scenes/Palette.h"
 #include "content/scenes/Pacer.h"
@@ -51,15 +52,6 @@ void MakeCamera(engine::Scene& scene) {
   o.Add<engine::Camera>().clearColor = palette::kSkyTop;
 }
 
-// One state for every pose the body knows, each a loop of the pose's own cycle.
-const std::shared_ptr<const engine::AnimatorController>& PoseStates() {
-  static const std::shared_ptr<const engine::AnimatorController> controller = [] {
-    auto c = std::make_shared<engine::AnimatorController>();
-    for (const engine::PoseDef& pose : engine::PoseLibrary::All()) c->AddState({pose.name, pose.period});
-    return c;
-  }();
-  return controller;
-}
 
 
 Object& MakeCharacter(Object& parent, const char* name, const engine::BodyLook& look, std::string_view pose, float cycle) {
@@ -203,7 +195,7 @@ void BuildCanvas(engine::Scene& scene, const StageWords& words) {
 
 void Animate(Object& o, const engine::BodyLook& look, std::string_view pose, float cycle) {
   engine::BuildDefaultBody(o, look);
-  o.Add<engine::Animator>(PoseStates()).Play(pose, cycle);
+  o.Add<engine::Animator>(models::PoseStates()).Play(pose, cycle);
   o.Add<engine::PoseFollower>();
 }
 

@@ -19,6 +19,13 @@ class CAvatarChangeHelper {
   static CharaPartsStatus ConvertToStatus(const std::vector<int>& ids);
 
   static constexpr size_t kAvatarIdListSize = 4;
+
+  // What every body model carries: a "Base" whose parent is the model root, and three props
+  // under that root that parts and weapons hang on.
+  static constexpr const char* kBaseName = "Base";
+  static constexpr const char* kHeadPropName = "Dummy Prop Head";
+  static constexpr const char* kLeftPropName = "Dummy Prop Left";    // the bow
+  static constexpr const char* kRightPropName = "Dummy Prop Right";  // the shield
 };
 
 }  // namespace game

@@ -3,6 +3,7 @@
 #include "engine/audio/AudioSystem.h"
 #include "engine/audio/NullAudioBackend.h"
 #include "content/effects/EffectTemplates.h"
+#include "content/models/ModelTemplates.h"
 #include "engine/contact/ContactSystem.h"
 #include "engine/physics/PhysicsSystem.h"
 #include "engine/particles/ParticleSystem.h"
@@ -40,6 +41,7 @@ SceneServices::SceneServices(engine::Scene& scene, engine::Platform& platform, s
   scene.SetService(&frameRate_);
   scene.AddSystem(engine::Phase::Commit, store_);
   content::fx::RegisterEffectTemplates(scene, templates_);
+  content::models::RegisterModelTemplates(templates_);
 }
 
 SceneServices::~SceneServices() {

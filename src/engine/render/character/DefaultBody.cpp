@@ -13,6 +13,7 @@ MeshPtr Head(const BodyLook& look) {
   MeshBuilder b;
   b.Add(mesh::Cylinder(0.08f, 0.1f, look.skin, 8), vec3(0, 0.03f, 0));
   b.Add(mesh::RoundedBox({0.66f, 0.6f, 0.6f}, 0.22f, look.skin), vec3(0, 0.36f, 0.01f));
+  if (look.hair.a <= 0.0f) return b.Build();  // a body that takes its hair from a separate head part
   // Hair: a cap over the crown, a fall down the back and a fringe, so the head reads from behind too.
   b.Add(mesh::RoundedBox({0.72f, 0.3f, 0.68f}, 0.15f, look.hair), vec3(0, 0.62f, -0.02f));
   b.Add(mesh::RoundedBox({0.7f, 0.5f, 0.2f}, 0.09f, look.hair), vec3(0, 0.43f, -0.24f));

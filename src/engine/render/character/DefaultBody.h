@@ -11,7 +11,7 @@ namespace engine {
 
 struct BodyLook {
   glm::vec4 skin{1.0f, 0.86f, 0.72f, 1.0f};
-  glm::vec4 hair{0.45f, 0.28f, 0.18f, 1.0f};
+  glm::vec4 hair{0.45f, 0.28f, 0.18f, 1.0f};  // alpha 0: no hair on the head
   glm::vec4 vest{0.24f, 0.55f, 1.0f, 1.0f};
   glm::vec4 shorts{0.22f, 0.27f, 0.42f, 1.0f};
   glm::vec4 boots{0.42f, 0.27f, 0.2f, 1.0f};

@@ -1,0 +1,7 @@
+#include "content/models/ModelTemplates.h"
+
+namespace content::models {
+
+void RegisterCapModels(engine::Templates&) {}
+
+}  // namespace content::models
