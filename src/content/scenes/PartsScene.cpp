@@ -26,7 +26,9 @@ using Helper = game::CAvatarChangeHelper;
 using Weapons = game::CWeaponInfoManager;
 
 constexpr float kCameraDepth = -30.0f;
-constexpr float kYaw = 155.0f;  // three-quarters towards the camera, as the avatar screen shows them
+constexpr float kYaw = 155.0f;      // three-quarters towards the camera, as the avatar screen shows them
+constexpr float kSideYaw = 125.0f;  // as a match shows the left team: mostly from the side
+constexpr std::string_view kSideView = ":side";
 constexpr float kNameSize = 0.2f;
 constexpr float kNameDrop = 0.22f;  // under the feet
 constexpr glm::vec3 kPlainVest{0.85f, 0.85f, 0.8f};
@@ -163,6 +165,8 @@ bool Split(std::string_view kindAndPage, std::string_view& kind, int& page) {
 }  // namespace
 
 bool BuildPartsScene(engine::Scene& scene, std::string_view kindAndPage) {
+  const bool side = kindAndPage.size() > kSideView.size() && kindAndPage.substr(kindAndPage.size() - kSideView.size()) == kSideView;
+  if (side) kindAndPage.remove_suffix(kSideView.size());
   std::string_view kind;
   int page = 1;
   if (!Split(kindAndPage, kind, page)) return false;
@@ -191,7 +195,7 @@ bool BuildPartsScene(engine::Scene& scene, std::string_view kindAndPage) {
     cell.SetLocalPosition({x, bottom + kNameDrop + kNameSize, z});
     if (cell.ChildCount() > 0) {
       cell.Child(0).SetLocalPosition({0, grid.lift, 0});
-      cell.Child(0).SetLocalEuler({0, kYaw, 0});
+      cell.Child(0).SetLocalEuler({0, side ? kSideYaw : kYaw, 0});
     }
     Name(cell, ShortName(entries[i].label), cellWidth * 0.95f);
   }
