@@ -1,0 +1,21 @@
+#pragma once
+// The colours that the words of part names stand for ("Hair Female 01 Blonde", "Antlers Dark"),
+// one table for every kind of part, so a "Red" headband matches a "Red" vest.
+#include <optional>
+#include <string_view>
+
+#include <glm/glm.hpp>
+
+namespace content::models {
+
+// The colour a word names, in the game's toy palette: clear and a little soft. Words that are
+// not colours give nothing.
+std::optional<glm::vec4> ColourOfWord(std::string_view word);
+
+// The first colour word of a name, read word by word; `otherwise` when it has none.
+glm::vec4 ColourOfName(std::string_view name, const glm::vec4& otherwise);
+
+// A shade of a colour: below 1 darker (a lip, a seam), above 1 lighter (a highlight), alpha kept.
+glm::vec4 Shade(const glm::vec4& colour, float factor);
+
+}  // namespace content::models
