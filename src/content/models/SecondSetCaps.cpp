@@ -1,0 +1,7 @@
+#include "content/models/CapSets.h"
+
+namespace content::models {
+
+engine::MeshPtr SecondSetCapMesh(std::string_view) { return nullptr; }
+
+}  // namespace content::models
