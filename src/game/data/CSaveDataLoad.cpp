@@ -119,6 +119,11 @@ void CSaveData::SaveAvatar(const CAvatarChangeLayer::CharaPartsStatus& status) {
   SaveLoad::SaveList(SAVE_KEY::AVATAR, CAvatarChangeHelper::ConvertToIntList(status));
 }
 
+void CSaveData::LoadAvatarFromSave(CAvatarChangeLayer::CharaPartsStatus* status, engine::Object& parent,
+                                   float defaultRotY, CCharaController* charaCon) {
+  CAvatarChangeHelper::LoadAvatarFromList(status, SaveLoad::LoadList<int>(SAVE_KEY::AVATAR), parent, defaultRotY, charaCon);
+}
+
 void CSaveData::RemoveCapAvatar(int capId) {
   std::vector<int> avatar = SaveLoad::LoadList<int>(SAVE_KEY::AVATAR);
   // A short stored list is padded with "none" first, so the cap slot always exists.
