@@ -4,6 +4,7 @@
 #include <string_view>
 #include <vector>
 
+#include "game/app/GameUtilityString.h"
 #include "game/avatar/CAvatarChangeHelper.h"
 #include "game/data/CSaveData.h"
 #include "game/data/SaveLoad.h"
@@ -16,21 +17,10 @@ constexpr char kIdMark = ',';
 constexpr SAVE_KEY kSections[] = {SAVE_KEY::HAVE_ITEM_LIST_BODY, SAVE_KEY::HAVE_ITEM_LIST_HEAD,
                                   SAVE_KEY::HAVE_ITEM_LIST_ACCESSORY};
 
-std::vector<std::string_view> Split(std::string_view text, char mark) {
-  std::vector<std::string_view> pieces;
-  size_t start = 0;
-  for (size_t at = text.find(mark); at != std::string_view::npos; at = text.find(mark, start)) {
-    pieces.push_back(text.substr(start, at - start));
-    start = at + 1;
-  }
-  pieces.push_back(text.substr(start));
-  return pieces;
-}
-
 // Every piece that is a whole number; the rest are skipped.
 std::vector<int> Numbers(std::string_view section) {
   std::vector<int> ids;
-  for (std::string_view piece : Split(section, kIdMark)) {
+  for (std::string_view piece : GameUtility::SplitOn(section, kIdMark)) {
     int id = 0;
     const auto [end, error] = std::from_chars(piece.data(), piece.data() + piece.size(), id);
     if (!piece.empty() && error == std::errc() && end == piece.data() + piece.size()) ids.push_back(id);
@@ -59,7 +49,7 @@ std::string CAvatarChangeHelper::CreateAvatarInfoText() {
 
 void CAvatarChangeHelper::ForceLoadAvatarInfo(const std::string& text) {
   if (text.empty()) return;
-  const std::vector<std::string_view> sections = Split(text, kSectionMark);
+  const std::vector<std::string_view> sections = GameUtility::SplitOn(text, kSectionMark);
   for (size_t i = 0; i < sections.size() && i < std::size(kSections); ++i) {
     SaveLoad::SaveList(kSections[i], Numbers(sections[i]));
     OwnedList(kSections[i]) = SaveLoad::LoadList<int>(kSections[i]);
