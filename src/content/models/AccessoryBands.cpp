@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <array>
 
+#include <glm/gtc/matrix_transform.hpp>
+
 #include "content/models/AccessoryShapes.h"
 #include "content/models/ColourWords.h"
 
@@ -94,11 +96,13 @@ void Bandana(AccessoryPieces& p, const BandStyle& s, const BandColours& c) {
 }
 
 void Bow(AccessoryPieces& p, const BandStyle& s, const BandColours& c) {
-  const vec3 at = OnBand(s, 62, 0.02f);
-  for (float side : kSides)
-    p.body.Add(mesh::Cone(0.075f, 0.15f, c.band, 4), at + vec3(0, 0, side * 0.06f), {side * 90.0f, 62, 0},
-               {1, 1, 0.5f});
-  p.body.Add(mesh::Sphere(0.035f, Shade(c.band, 0.85f), 1), at + SkullNormal(62, 0) * 0.01f);
+  constexpr float kLon = 55.0f;
+  const vec3 at = OnBand(s, kLon, 0.02f);
+  const glm::mat4 facing = Placed(at, FacingEuler(SkullNormal(kLon, Middle(s))));
+  for (float side : kSides)  // two loops, their points meeting at the knot
+    p.body.Add(mesh::Cone(0.09f, 0.17f, c.band, 4),
+               facing * Placed({side * 0.075f, 0.01f, 0}, {0, 0, side * 80.0f}) * glm::scale(glm::mat4(1), {1, 1, 0.45f}));
+  p.body.Add(mesh::Sphere(0.04f, Shade(c.band, 0.85f), 1), facing * Placed({0, 0, 0.015f}));
 }
 
 void NinjaPlate(AccessoryPieces& p, const BandStyle& s, const BandColours& c) {

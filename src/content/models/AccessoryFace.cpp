@@ -35,18 +35,19 @@ Shell FacePatch(float x0, float x1, float y0, float y1, float under, float over,
 
 // --- Beards -----------------------------------------------------------------------------------
 
+// Two tufts under the nose, their ends dropping by `droop`.
 void Moustache(MeshBuilder& b, const vec4& hair, float droop) {
   for (float s : kSides) {
-    b.Add(Pill(0.035f, 0.14f, hair), OnFace(0.055f * s, -0.135f, 0.035f), {0, 0, s * (80.0f - droop)});
-    b.Add(mesh::Sphere(0.03f, hair, 1), OnFace(0.115f * s, -0.14f - droop * 0.002f, 0.025f));
+    b.Add(Pill(0.034f, 0.13f, hair), OnFace(0.055f * s, -0.13f, 0.035f), {0, 0, s * 80.0f});
+    b.Add(mesh::Sphere(0.03f, hair, 1), OnFace(0.12f * s, -0.14f - droop, 0.028f));
   }
 }
 
 void JawCover(MeshBuilder& b, const vec4& hair, float top, float thickness) {
-  b.Add(ShellMesh({-100, 100, -90, LatitudeOfHeight(top), 0.0f, thickness, 10, 3}, hair));
-  for (float s : kSides)  // sideburns up to the ears
-    b.Add(ShellMesh({s > 0 ? 78.0f : -104.0f, s > 0 ? 104.0f : -78.0f, LatitudeOfHeight(top), LatitudeOfHeight(0.08f),
-                     0.0f, thickness * 0.7f, 2, 2},
+  b.Add(ShellMesh({-96, 96, -90, LatitudeOfHeight(top), 0.0f, thickness, 10, 3}, hair));
+  for (float s : kSides)  // sideburns, narrowing up to the ears
+    b.Add(ShellMesh({s > 0 ? 80.0f : -96.0f, s > 0 ? 96.0f : -80.0f, LatitudeOfHeight(top), LatitudeOfHeight(0.02f),
+                     0.0f, thickness * 0.6f, 1, 2},
                     hair));
 }
 
@@ -62,7 +63,7 @@ AccessoryPieces Goatee(const vec4& hair) {
   AccessoryPieces p;
   p.body.Add(mesh::Cone(0.075f, 0.2f, hair, 6), {0, -0.36f, 0.25f}, {160, 0, 0}, {1, 1, 0.7f});
   p.body.Add(mesh::Sphere(0.04f, hair, 1), OnFace(0, -0.2f, 0.015f), vec3(0), {1, 0.6f, 0.6f});
-  Moustache(p.body, hair, 25.0f);
+  Moustache(p.body, hair, 0.02f);
   return p;
 }
 
@@ -70,15 +71,15 @@ AccessoryPieces WizardBeard(const vec4& hair) {
   AccessoryPieces p;
   JawCover(p.body, hair, -0.2f, 0.045f);
   p.body.Add(mesh::Cone(0.24f, 0.62f, hair, 8), {0, -0.52f, 0.22f}, {192, 0, 0}, {1, 1, 0.45f});
-  Moustache(p.body, Shade(hair, 1.1f), 45.0f);
+  Moustache(p.body, Shade(hair, 1.1f), 0.05f);
   return p;
 }
 
 AccessoryPieces Mutton(const vec4& hair) {
   AccessoryPieces p;
   for (float s : kSides) {
-    p.body.Add(ShellMesh({s > 0 ? 62.0f : -104.0f, s > 0 ? 104.0f : -62.0f, LatitudeOfHeight(-0.24f),
-                          LatitudeOfHeight(0.08f), 0.0f, 0.035f, 3, 3},
+    p.body.Add(ShellMesh({s > 0 ? 66.0f : -98.0f, s > 0 ? 98.0f : -66.0f, LatitudeOfHeight(-0.22f),
+                          LatitudeOfHeight(0.02f), 0.0f, 0.035f, 2, 3},
                          hair));
     // A handlebar: out along the lip, then curling up at the tip.
     p.body.Add(Pill(0.034f, 0.17f, hair), OnFace(0.075f * s, -0.14f, 0.035f), {0, 0, s * 75.0f});
@@ -161,29 +162,24 @@ AccessoryPieces EyeMask(const vec4& colour) {
   return p;
 }
 
-// A white fox's half mask over the brow and nose, open round the eyes, with pointed ears on the
-// brow, a snout, and markings of the colour.
-AccessoryPieces FoxMask(const vec4& marking) {
+// A fox's half mask over the brow and nose, in the colour, open round the eyes, with pointed
+// ears on the brow, a white muzzle and a black nose tip.
+AccessoryPieces FoxMask(const vec4& fur) {
   constexpr float kLift = 0.024f;
-  constexpr float kEyeIn = 0.075f, kEyeOut = 0.19f;
-  const vec4 face = kWhite;
+  constexpr float kEyeIn = 0.07f, kEyeOut = 0.2f, kEdge = 0.29f;
   AccessoryPieces p;
-  p.body.Add(ShellMesh(FacePatch(-0.3f, 0.3f, 0.07f, 0.2f, 0.0f, kLift, 8), face));    // brow
-  p.body.Add(ShellMesh(FacePatch(-0.3f, 0.3f, -0.13f, -0.07f, 0.0f, kLift, 8), face));  // under the eyes
-  p.body.Add(ShellMesh(FacePatch(-kEyeIn, kEyeIn, -0.07f, 0.07f, 0.0f, kLift, 2), face));
+  p.body.Add(ShellMesh(FacePatch(-kEdge, kEdge, 0.065f, 0.2f, 0.0f, kLift, 8), fur));  // brow
+  p.body.Add(ShellMesh(FacePatch(-kEdge, kEdge, -0.1f, -0.065f, 0.0f, kLift, 8), fur));  // under the eyes
+  p.body.Add(ShellMesh(FacePatch(-kEyeIn, kEyeIn, -0.065f, 0.065f, 0.0f, kLift, 2), fur));
   for (float s : kSides) {
-    p.body.Add(ShellMesh(FacePatch(s > 0 ? kEyeOut : -0.3f, s > 0 ? 0.3f : -kEyeOut, -0.07f, 0.07f, 0.0f, kLift, 2), face));
-    p.body.Add(Badge(RegularOutline(3, 0.075f), 0.03f, face), OnFace(0.15f * s, 0.22f, 0.03f),
-               FaceTurn(0.15f * s, 0.22f) + vec3(0, 0, 8.0f * s));
-    p.detail.Add(Badge(RegularOutline(3, 0.04f), 0.012f, marking), OnFace(0.15f * s, 0.215f, 0.05f),
-                 FaceTurn(0.15f * s, 0.22f) + vec3(0, 0, 8.0f * s));
-    p.detail.Add(ShellMesh(FacePatch(s > 0 ? 0.2f : -0.28f, s > 0 ? 0.28f : -0.2f, -0.11f, -0.02f, kLift + 0.002f,
-                                     kLift + 0.002f, 2),
-                           marking));
+    p.body.Add(ShellMesh(FacePatch(s > 0 ? kEyeOut : -kEdge, s > 0 ? kEdge : -kEyeOut, -0.065f, 0.065f, 0.0f, kLift, 2), fur));
+    const vec3 turn = FaceTurn(0.16f * s, 0.22f) + vec3(0, 0, 10.0f * s);
+    p.body.Add(Badge(RegularOutline(3, 0.08f), 0.03f, fur), OnFace(0.16f * s, 0.23f, 0.03f), turn);
+    p.detail.Add(Badge(RegularOutline(3, 0.045f), 0.01f, kWhite), OnFace(0.16f * s, 0.22f, 0.05f), turn);
   }
-  p.body.Add(mesh::Cone(0.08f, 0.14f, face, 4), {0, -0.09f, 0.36f}, {90, 0, 45}, {1, 1, 0.75f});
-  p.detail.Add(mesh::Sphere(0.024f, kDetailInk, 1), {0, -0.085f, 0.43f});
-  p.detail.Add(ShellMesh(FacePatch(-0.02f, 0.02f, 0.08f, 0.19f, kLift + 0.002f, kLift + 0.002f, 1), marking));
+  // The muzzle: a white wedge over the nose, pointing out from the face.
+  p.body.Add(mesh::Cone(0.075f, 0.12f, kWhite, 4), {0, -0.085f, 0.36f}, {90, 0, 0}, {1.1f, 1, 0.7f});
+  p.detail.Add(mesh::Sphere(0.022f, kDetailInk, 1), {0, -0.085f, 0.425f});
   return p;
 }
 
@@ -229,9 +225,9 @@ AccessoryPieces Glasses(std::string_view name) {
 // hinge under each ear.
 AccessoryPieces Jaw(std::string_view name) {
   const vec4 plate = ColourOfName(name, kSilverMetal);
-  const float top = LatitudeOfHeight(-0.17f);
+  const float top = LatitudeOfHeight(-0.12f);
   AccessoryPieces p;
-  p.body.Add(ShellMesh({-112, 112, -90, top, 0.01f, 0.05f, 12, 3}, plate));
+  p.body.Add(ShellMesh({-112, 112, -90, top, 0.01f, 0.055f, 12, 3}, plate));
   p.body.Add(ShellMesh({-114, 114, top - 3, top + 2, 0.03f, 0.065f, 12, 1}, kSilverMetal));
   p.body.Add(Rounded({0.2f, 0.1f, 0.08f}, 0.03f, Shade(plate, 1.1f)), {0, -0.3f, 0.25f}, {-30, 0, 0});
   for (float lon = -90.0f; lon <= 90.0f; lon += 30.0f)

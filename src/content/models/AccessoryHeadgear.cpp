@@ -84,17 +84,17 @@ AccessoryPieces CatEars(std::string_view name) {
   return p;
 }
 
-// Long pointed ears standing out from the sides, in the skin tone of the name.
+// Long pointed ears on the sides, in the skin tone of the name. Each is a flat leaf whose face
+// looks out from the head and whose tip sweeps back and a little out.
 AccessoryPieces ElfEars(std::string_view name) {
   const vec4 skin = SkinOfName(name);
   AccessoryPieces p;
   for (float s : kSides) {
-    const vec3 at = Mirror({0.35f, 0.05f, -0.04f}, s);
-    const vec3 turn{-40.0f, 0, -58.0f * s};  // the tip leans back and out
-    p.body.Add(mesh::Cone(0.075f, 0.3f, skin, 6), at, turn, {1, 1, 0.4f});
-    p.body.Add(mesh::Sphere(0.055f, skin, 1), Mirror({0.33f, -0.05f, -0.02f}, s), vec3(0), {0.6f, 1, 1});
-    p.detail.Add(mesh::Cone(0.045f, 0.2f, Shade(skin, 0.82f), 6), at + Mirror({0.0f, -0.01f, 0.02f}, s), turn,
-                 {1, 1, 0.2f});
+    const glm::mat4 leaf = Placed(Mirror({0.33f, 0.02f, -0.03f}, s), {30, 90 * s, -62 * s}) * Placed({0, 0.12f, 0});
+    p.body.Add(mesh::Cone(0.08f, 0.3f, skin, 6), leaf * glm::scale(glm::mat4(1), {1, 1, 0.35f}));
+    p.detail.Add(mesh::Cone(0.05f, 0.2f, Shade(skin, 0.82f), 6),
+                 leaf * Placed({0, -0.02f, 0.02f}) * glm::scale(glm::mat4(1), {1, 1, 0.2f}));
+    p.body.Add(mesh::Sphere(0.05f, skin, 1), Mirror({0.34f, -0.05f, -0.01f}, s), vec3(0), {0.6f, 1, 1});
   }
   return p;
 }

@@ -26,6 +26,8 @@ constexpr float kEmblemDepth = 0.03f;
 constexpr float kRibbonTop = -0.31f;
 constexpr float kFront = kEmblemDepth * 0.5f;  // the emblem's face, from its centre
 constexpr vec3 kFacing{90.0f, 0.0f, 0.0f};     // stands a y-up disc up to face forwards
+// Silver a shade darker than elsewhere, so it stands out against a pale vest.
+constexpr vec4 kMedalSilver{0.62f, 0.65f, 0.72f, 1.0f};
 
 vec4 Colour(std::string_view word) { return ColourOfWord(word).value_or(kDetailInk); }
 
@@ -183,7 +185,7 @@ void Wings(Emblem& e) {
       for (vec2& p : wing) p.x = -p.x;
       std::reverse(wing.begin(), wing.end());  // mirrored, so turned back to counter-clockwise
     }
-    Flat(e.body, wing, Colour("White"), -0.004f);
+    Flat(e.body, wing, kMedalSilver, -0.004f);
   }
   Disc(e.body, 0.06f, e.metal);
   Flat(e.detail, StarOutline(4, 0.04f, 0.016f), e.accent, kFront);
@@ -203,14 +205,14 @@ struct MedalRow {
 
 const std::array<MedalRow, game::AvatarPartCatalogue::kSpecialPartsNum> kMedals = {{
     {&Star, kGoldMetal, "Red", "Red", "White"},
-    {&ShieldBadge, kSilverMetal, "Blue", "Blue", "White"},
+    {&ShieldBadge, kMedalSilver, "Blue", "Blue", "White"},
     {&Sun, kGoldMetal, "Fire", "Orange", "Yellow"},
     {&Laurel, kBronzeMetal, "Green", "Green", "Gold"},
     {&Heart, kGoldMetal, "Red", "Pink", "White"},
-    {&Arrows, kSilverMetal, "Silver", "Purple", "Gold"},
+    {&Arrows, kMedalSilver, "Silver", "Purple", "Gold"},
     {&CrownBadge, kGoldMetal, "Blue", "Blue", "Gold"},
     {&Rosette, kGoldMetal, "Blue", "", "", true},
-    {&Cross, kSilverMetal, "Red", "Black", "Red"},
+    {&Cross, kMedalSilver, "Red", "Black", "Red"},
     {&Gem, kGoldMetal, "Cyan", "White", "Cyan"},
     {&Flower, kGoldMetal, "Magenta", "Magenta", "White"},
     {&Target, kGoldMetal, "Red", "Yellow", "Red"},
