@@ -42,7 +42,7 @@ struct Grid {
 };
 constexpr Grid kFullBodies{8, 3, 2.5f, 0.1f};
 // Heads and hats: from the chest up, the legs hidden behind the row below, so heads come out large.
-constexpr Grid kHeads{8, 4, 1.85f, -0.95f};
+constexpr Grid kHeads{8, 4, 2.0f, -0.7f};
 constexpr float kRowDepth = 1.0f;  // each row nearer the camera than the one above it
 
 struct Entry {
