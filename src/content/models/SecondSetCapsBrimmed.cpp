@@ -171,8 +171,8 @@ void PirateHat(MeshBuilder& b) {
   const float length = 2 * kInset * std::tan(glm::radians(60.0f)) + 0.04f;
   AddOnHead(b, Dome(kFitRadius - 0.02f, 0.38f, felt), 0.03f);
   MeshBuilder wall;
-  wall.Add(mk::RoundedBox({length, kWallHeight, 0.05f}, 0.02f, felt), {0, kWallHeight * 0.5f, 0});
-  wall.Add(mk::RoundedBox({length, 0.035f, 0.065f}, 0.015f, gold), {0, kWallHeight, 0});
+  wall.Add(mk::RoundedBox({length, kWallHeight, 0.05f}, 0.02f, felt, 1), {0, kWallHeight * 0.5f, 0});
+  wall.Add(mk::RoundedBox({length, 0.035f, 0.065f}, 0.015f, gold, 1), {0, kWallHeight, 0});
   MeshBuilder walls;
   for (float yaw : {60.0f, 180.0f, 300.0f}) {
     const float a = glm::radians(yaw);
