@@ -88,6 +88,10 @@ TEST_F(ModelTemplatesTest, DISABLED_EveryCapOfBothSets) {
   EachBuilds(Paths(Catalogue::CAP, Catalogue::NAME_PARTS_CAP2), kCapBudget);
 }
 
+TEST_F(ModelTemplatesTest, EveryCapOfTheSecondSet) {
+  EachBuilds(Paths(Catalogue::CAP, Catalogue::NAME_PARTS_CAP2), kCapBudget);
+}
+
 TEST_F(ModelTemplatesTest, DISABLED_EveryWeaponAndItsMissile) {
   std::vector<std::string> weapons, missiles;
   for (int t = 0; t < Weapons::NUM; ++t) {
