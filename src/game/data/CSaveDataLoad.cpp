@@ -25,8 +25,8 @@ const std::vector<int> kFirstAvatar = {0, 0, -1, -1};  // body 0, head 0, no acc
 constexpr int kDefaultNameNumbers = 9999;                // "Archer0000" to "Archer9998"
 constexpr size_t kAvatarCapSlot = CAvatarChangeLayer::CAP;  // the cap's place in an avatar id list
 
-// A save that had to be recovered is the player's to hear of. The title's popup will take the
-// notice once it exists; until then the launch's load, which runs once, logs it and leaves it.
+// A save that had to be recovered is the player's to hear of: the root's start-up takes the notice
+// for its popup right after this load, so the load only logs it and leaves it there.
 void ReportRecoveredSave() {
   if (const std::optional<std::string> notice = SaveLoad::PeekLoadNotice()) engine::log::Warning(*notice);
 }

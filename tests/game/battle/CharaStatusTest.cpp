@@ -91,6 +91,8 @@ TEST_F(CharaStatusTest, TheOwnCharacterReadsThePlayersLevelsAndOthersTheirStatus
 }
 
 TEST_F(CharaStatusTest, OnlyThePowerBowSendsItsCharge) {
+  SaveLoad::LoadMasterData();
+  W::Init();  // the longest counted charge comes from the master data
   CCharaController& power = MakeCharacter("Power", W::ARROW_POWER_BOW, 1);
   power.m_arrowHoldTime = 0.456f;
   EXPECT_EQ(W::GetAdditionalVal(power), 45);
