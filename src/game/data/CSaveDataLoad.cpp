@@ -94,8 +94,13 @@ void CSaveData::Load(bool /*isNetInfo*/) {
 
 void CSaveData::LoadLangSetting(engine::Language systemLanguage) {
   if (SaveLoad::IsExistKey(SAVE_KEY::LANGUAGE)) {
-    s_settedLang = SaveLoad::Load<int>(SAVE_KEY::LANGUAGE);
-    return;
+    const int stored = SaveLoad::Load<int>(SAVE_KEY::LANGUAGE);
+    if (stored == 0 || stored == 1) {
+      s_settedLang = stored;
+      return;
+    }
+    // A column the text table does not have would blank every text: choose again.
+    engine::log::Error("saved language " + std::to_string(stored) + " is not one of ours; using the system's");
   }
   if (systemLanguage == engine::Language::Japanese) s_settedLang = 0;
   if (systemLanguage == engine::Language::English) s_settedLang = 1;
