@@ -21,8 +21,8 @@ vec4 C(std::string_view word) { return Named(word); }
 // A pair of wings on the back, spread up and out.
 void Wings(BodyDraft& d, const vec4& colour, float size) {
   for (float side : {-1.0f, 1.0f})
-    d.On(Bone::Chest).Add(mesh::Sphere(0.2f * size, colour, 1), vec3(side * 0.2f * size, 0.3f, kChestBack - 0.05f),
-                          vec3(0, side * 20.0f, side * -35.0f), vec3(1.3f, 0.7f, 0.18f));
+    d.On(Bone::Chest).Add(mesh::Sphere(0.2f * size, colour, 1), vec3(side * 0.2f * size, 0.4f, kChestBack - 0.06f),
+                          vec3(0, side * 15.0f, side * 45.0f), vec3(1.3f, 0.6f, 0.18f));
 }
 
 // Little four-pointed stars scattered over a robe.
