@@ -67,7 +67,7 @@ class ModelTemplatesTest : public testsupport::AppTest {
   }
 };
 
-TEST_F(ModelTemplatesTest, DISABLED_EveryBodyCarriesTheBaseAndTheThreeProps) {
+TEST_F(ModelTemplatesTest, EveryBodyCarriesTheBaseAndTheThreeProps) {
   EachBuilds(Paths(Catalogue::BODY, Catalogue::NAME_PARTS_BODY), kBodyBudget, [](engine::Object& body) {
     const engine::Object* base = body.FindDeep(Helper::kBaseName);
     ASSERT_NE(base, nullptr);
