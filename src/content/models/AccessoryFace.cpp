@@ -196,7 +196,7 @@ AccessoryPieces Beard(std::string_view name) {
 }
 
 AccessoryPieces FacePiece(std::string_view name) {
-  const vec4 skin = SkinOfName(name);
+  const vec4 skin = SkinOfName(name).skin;
   AccessoryPieces p;
   const int style = StyleNumber(name, name.substr(0, name.rfind(' ') + 1));  // "Face Brown 17"
   if (style == 16) Grin(p, skin);

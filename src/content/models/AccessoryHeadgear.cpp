@@ -87,7 +87,7 @@ AccessoryPieces CatEars(std::string_view name) {
 // Long pointed ears on the sides, in the skin tone of the name. Each is a flat leaf whose face
 // looks out from the head and whose tip sweeps back and a little out.
 AccessoryPieces ElfEars(std::string_view name) {
-  const vec4 skin = SkinOfName(name);
+  const vec4 skin = SkinOfName(name).skin;
   AccessoryPieces p;
   for (float s : kSides) {
     const glm::mat4 leaf = Placed(Mirror({0.33f, 0.02f, -0.03f}, s), {30, 90 * s, -62 * s}) * Placed({0, 0.12f, 0});

@@ -237,13 +237,5 @@ int StyleNumber(std::string_view name, std::string_view stem) {
   return number;
 }
 
-glm::vec4 SkinOfName(std::string_view name) {
-  constexpr glm::vec4 kFair{1.0f, 0.86f, 0.72f, 1.0f};  // the default body's
-  constexpr glm::vec4 kBrown{0.78f, 0.55f, 0.37f, 1.0f};
-  constexpr glm::vec4 kDark{0.45f, 0.3f, 0.22f, 1.0f};
-  if (name.find("Black") != std::string_view::npos) return kDark;
-  if (name.find("Brown") != std::string_view::npos) return kBrown;
-  return kFair;
-}
 
 }  // namespace content::models

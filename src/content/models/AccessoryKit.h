@@ -70,10 +70,6 @@ glm::vec4 NthColour(std::string_view name, size_t n, const glm::vec4& otherwise)
 // The number that follows `stem` in a name: "Headband 07 Red" with "Headband " gives 7; 0 when none.
 int StyleNumber(std::string_view name, std::string_view stem);
 
-// The three skin tones that face pieces and ears come in, by the skin word of the name (Black,
-// Brown or White); the fair tone for any other name.
-glm::vec4 SkinOfName(std::string_view name);
-
 // Metals and the ink of small dark details, shared by every accessory.
 inline constexpr glm::vec4 kGoldMetal{1.0f, 0.79f, 0.24f, 1.0f};
 inline constexpr glm::vec4 kSilverMetal{0.78f, 0.8f, 0.85f, 1.0f};

@@ -22,31 +22,15 @@ using Catalogue = game::AvatarPartCatalogue;
 
 constexpr std::string_view kSpecialPrefix = "SpecialBody_";
 
-// Skin words are their own: a "Black" body is a deep skin, not black cloth.
-struct SkinTone {
-  std::string_view word;
-  vec4 skin;
-  vec4 cheeks;
-};
-constexpr SkinTone kSkins[] = {
-    {"White", {1.0f, 0.86f, 0.72f, 1.0f}, {1.0f, 0.6f, 0.62f, 1.0f}},
-    {"Brown", {0.8f, 0.56f, 0.38f, 1.0f}, {0.93f, 0.45f, 0.42f, 1.0f}},
-    {"Black", {0.52f, 0.34f, 0.23f, 1.0f}, {0.78f, 0.36f, 0.34f, 1.0f}},
-};
 // Eyes a little deeper than the plain body's, so they read on the deepest skin too.
 constexpr vec4 kEyes{0.12f, 0.09f, 0.16f, 1.0f};
 
-const SkinTone* FindSkin(std::string_view word) {
-  for (const SkinTone& s : kSkins)
-    if (s.word == word) return &s;
-  return nullptr;
-}
 
 // What a body's name asks for.
 struct BodyOrder {
   enum class Kind { Plain, Archer, Special } kind = Kind::Plain;
   bool female = false;
-  const SkinTone* skin = &kSkins[0];
+  const SkinTone* skin = &SkinOfName("");
   int style = 0;  // the archer style, or the special costume
   std::optional<vec4> dye;
 };
@@ -78,14 +62,14 @@ std::optional<BodyOrder> ReadName(std::string_view name) {
     if (!costume) return std::nullopt;
     order.kind = BodyOrder::Kind::Special;
     order.female = costume->female;
-    order.skin = FindSkin(costume->skin);
+    order.skin = SkinOfWord(costume->skin);
     order.style = *index;
     return order.skin ? std::optional(order) : std::nullopt;
   }
   const std::vector<std::string_view> w = Words(name);
   if (w.size() < 3 || (w[0] != "Female" && w[0] != "Male")) return std::nullopt;
   order.female = w[0] == "Female";
-  order.skin = FindSkin(w[1]);
+  order.skin = SkinOfWord(w[1]);
   if (!order.skin) return std::nullopt;
   if (w.size() == 3 && w[2] == "Naked") return order;
   if (w.size() != 5 || w[2] != "Archer") return std::nullopt;

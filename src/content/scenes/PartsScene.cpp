@@ -40,7 +40,7 @@ struct Grid {
   float cellHeight;  // world units; the camera fits the rows
   float lift;        // where the feet stand above the cell's bottom
 };
-constexpr Grid kFullBodies{8, 3, 2.5f, 0.1f};
+constexpr Grid kFullBodies{6, 3, 2.5f, 0.1f};
 // Heads and hats: from the chest up, the legs hidden behind the row below, so heads come out large.
 constexpr Grid kHeads{8, 4, 2.0f, -0.7f};
 constexpr float kRowDepth = 1.0f;  // each row nearer the camera than the one above it
