@@ -25,7 +25,7 @@ void HighPonytail(MeshBuilder& b, const HairTones& t) {
 }
 
 void TwinTails(MeshBuilder& b, const HairTones& t) {
-  for (float side : {-1.0f, 1.0f}) Tail(b, OnSkull(side * 118, 28, 0.05f), {side * 1.0f, 0.5f, -0.35f}, 0.62f, 0.17f, t);
+  for (float side : {-1.0f, 1.0f}) Tail(b, OnSkull(side * 118, 28, 0.05f), {side * 0.8f, 0.15f, -0.45f}, 0.6f, 0.17f, t);
 }
 
 void BackBun(MeshBuilder& b, const HairTones& t) { Bun(b, OnSkull(180, 38, 0.13f), kBack + vec3(0, 0.4f, 0), 0.15f, t); }
@@ -42,7 +42,7 @@ void Curls(MeshBuilder& b, const HairTones& t) {
   // Round the sides and back, where there is room; none over the brow or on the crown.
   for (int ring = 0; ring < 3; ++ring)
     for (int k = 0; k < 9; ++k) {
-      const float azimuth = 72.0f + 27.0f * static_cast<float>(k) + (ring % 2 ? 13.5f : 0.0f);
+      const float azimuth = 95.0f + 21.0f * static_cast<float>(k) + (ring % 2 ? 10.5f : 0.0f);
       const float elevation = 28.0f - 26.0f * static_cast<float>(ring);
       Curl(b, azimuth, elevation, 0.08f, 0.065f, ring == 2 ? t.ends : t.hair);
     }
@@ -64,9 +64,9 @@ void ComeOver(MeshBuilder& b, const HairTones& t) {
   // Three thin strands combed over the bare crown.
   for (int k = -1; k <= 1; ++k) {
     const float lean = 12.0f * static_cast<float>(k);
-    b.Add(Tube({OnSkull(-95, 35 + lean * 0.3f, 0.012f), OnSkull(-35, 72 + lean * 0.2f, 0.012f),
-                OnSkull(35, 72 + lean * 0.2f, 0.012f), OnSkull(95, 38 + lean * 0.3f, 0.012f)},
-               {0.014f, 0.014f, 0.014f, 0.01f}, t.hair));
+    b.Add(Tube({OnSkull(-95, 35 + lean * 0.3f, 0.02f), OnSkull(-35, 72 + lean * 0.2f, 0.03f),
+                OnSkull(35, 72 + lean * 0.2f, 0.03f), OnSkull(95, 38 + lean * 0.3f, 0.02f)},
+               {0.018f, 0.018f, 0.018f, 0.014f}, t.hair));
   }
 }
 
@@ -86,16 +86,16 @@ void Spikes(MeshBuilder& b, const HairTones& t) {
 }
 
 void Crest(MeshBuilder& b, const HairTones& t) {
-  // Fins down the middle, low over the crown where a hat sits, tall where they leave it.
-  constexpr float kFins[][2] = {{20, 0.13f}, {55, 0.09f}, {90, 0.07f}, {125, 0.11f}, {155, 0.15f}, {180, 0.16f}};
+  // Fins down the middle from the brow to the nape, low over the crown where a hat sits, tall
+  // where they leave it; each leans back.
+  constexpr float kFins[][2] = {{38, 0.15f}, {56, 0.12f}, {70, 0.08f}, {95, 0.08f}, {120, 0.14f}, {145, 0.19f},
+                                {170, 0.17f}};
   for (const auto& [along, height] : kFins) {
-    const float azimuth = along < 90 ? 0.0f : 180.0f;
-    const float elevation = along < 90 ? 90.0f - (90.0f - along) : 180.0f - along;
-    const vec3 base = OnSkull(azimuth, elevation, 0.0f);
+    // `along` runs over the top of the head: 0 the brow, 90 the crown, 180 the nape.
+    const vec3 base = along <= 90 ? OnSkull(0, along, 0.0f) : OnSkull(180, 180 - along, 0.0f);
     const vec3 out = glm::normalize(base);
-    const vec3 lean = along < 90 ? vec3(0, 0, 0.25f) : vec3(0, 0, -0.5f);
-    b.Add(mesh::Cone(0.5f, 1.0f, t.ends, 6), Between(base, base + glm::normalize(out + lean) * height, 0.13f) *
-                                                 glm::scale(glm::mat4(1.0f), {0.35f, 1.0f, 1.0f}));
+    b.Add(mesh::Cone(0.5f, 1.0f, t.hair, 6), Between(base, base + glm::normalize(out + kBack * 0.3f) * height, 0.27f) *
+                                                 glm::scale(glm::mat4(1.0f), {0.5f, 1.0f, 1.0f}));
   }
 }
 
@@ -105,21 +105,21 @@ void Quiff(MeshBuilder& b, const HairTones& t) {
 }
 
 void AfroCurls(MeshBuilder& b, const HairTones& t) {
-  for (int k = 0; k < 10; ++k) {
-    const float azimuth = 54.0f + 28.0f * static_cast<float>(k);
-    Curl(b, azimuth, k % 2 ? 12.0f : -8.0f, 0.17f, 0.075f, t.hair);
+  for (int k = 0; k < 9; ++k) {
+    const float azimuth = 100.0f + 20.0f * static_cast<float>(k);
+    Curl(b, azimuth, k % 2 ? 18.0f : -6.0f, 0.16f, 0.08f, t.hair);
   }
 }
 
 void TopKnot(MeshBuilder& b, const HairTones& t) {
-  Bun(b, OnSkull(180, 55, 0.09f), vec3(0, 0.6f, -1), 0.09f, t);
-  Tail(b, OnSkull(180, 55, 0.15f), {0, 0.2f, -1}, 0.18f, 0.1f, t);
+  Bun(b, OnSkull(180, 42, 0.08f), vec3(0, 0.6f, -1), 0.09f, t);
+  Tail(b, OnSkull(180, 42, 0.14f), {0, 0.1f, -1}, 0.18f, 0.1f, t);
 }
 
 void ShortTail(MeshBuilder& b, const HairTones& t) { Tail(b, OnSkull(180, -22, 0.07f), {0, -0.4f, -1}, 0.3f, 0.16f, t); }
 
 void SweptTop(MeshBuilder& b, const HairTones& t) {
-  b.Add(mesh::RoundedBox({0.34f, 0.12f, 0.5f}, 0.06f, t.hair), OnSkull(40, 58, 0.04f), vec3(-8, 0, -22));
+  b.Add(mesh::RoundedBox({0.34f, 0.1f, 0.5f}, 0.05f, t.hair), OnSkull(40, 58, 0.025f), vec3(-8, 0, -22));
   Spike(b, OnSkull(75, 30, 0.02f), {1, -0.3f, 0.3f}, 0.16f, 0.1f, t.hair);
 }
 
@@ -167,16 +167,16 @@ const HairStyle kStyles[] = {
                    .thickness = {0.06f, 0.08f, 0.09f, 0.1f, 0.1f}, .fringeTeeth = 6}, &Curls},
     // A wavy fall that spreads as it goes.
     {"Female 09", {.rim = {28, 6, -8, -25, -35}, .fall = {0, 0, 0.4f, 0.48f, 0.5f}, .thickness = kFull,
-                   .part = 10, .endTeeth = 0.05f, .flare = 0.12f, .wave = 0.04f}},
+                   .part = 6, .endTeeth = 0.05f, .flare = 0.12f, .wave = 0.04f}},
     // A side part: the fringe swept down over one brow, to the jaw at the back.
-    {"Female 10", {.rim = {30, 6, -12, -30, -40}, .fall = {0, 0, 0.14f, 0.18f, 0.2f}, .thickness = kFull,
-                   .part = 18}},
+    {"Female 10", {.rim = {32, 8, -12, -30, -40}, .fall = {0, 0, 0.14f, 0.18f, 0.2f}, .thickness = kFull,
+                   .part = 12}},
     // A pixie cut: short and feathered, a ragged fringe.
-    {"Female 11", {.rim = {24, 8, -10, -35, -45}, .thickness = {0.05f, 0.06f, 0.06f, 0.07f, 0.07f},
+    {"Female 11", {.rim = {27, 10, -10, -35, -45}, .thickness = {0.05f, 0.06f, 0.06f, 0.07f, 0.07f},
                    .part = 8, .fringeTeeth = 10}},
     {"Female 12", {.rim = kHighRim, .thickness = kThin, .parting = 8}, &LowPonytail},
     // Straight-cut: a blunt fringe, locks cut square at the cheeks, a long fall behind.
-    {"Female 13", {.rim = {24, -4, -10, -25, -35}, .fall = {0, 0.18f, 0.2f, 0.5f, 0.55f},
+    {"Female 13", {.rim = {24, 6, -10, -25, -35}, .fall = {0, 0, 0.24f, 0.5f, 0.55f},
                    .thickness = kFull}},
     {"Female 14", {.rim = kShortRim, .thickness = kThin, .part = 14}, &SideTail},
     // To the shoulders, the ends flicked out.
@@ -195,20 +195,20 @@ const HairStyle kStyles[] = {
                  .crown = 0.06f, .part = 10}},
     {"Male 02", {.rim = kShortRim, .thickness = kThin, .fringeTeeth = 10}, &Spikes},
     // Thin on top: a fringe round the sides and back, the crown bare but for a few strands.
-    {"Male 03", {.rim = {70, 30, -12, -32, -45}, .thickness = {0.0f, 0.01f, 0.05f, 0.06f, 0.06f},
-                 .crown = -0.08f}, &ComeOver, true},
+    {"Male 03", {.rim = {70, 30, -12, -32, -45}, .thickness = {0.0f, 0.02f, 0.08f, 0.08f, 0.08f},
+                 .crown = -0.1f}, &ComeOver, Tone::Old},
     // A buzz cut: close all over.
     {"Male 04", {.rim = {36, 20, -6, -40, -55}, .thickness = {0.025f, 0.025f, 0.025f, 0.03f, 0.03f},
                  .crown = 0.025f}},
     {"Male 05", {.rim = {40, 20, -4, -40, -55}, .thickness = {0.02f, 0.02f, 0.02f, 0.02f, 0.02f},
-                 .crown = 0.02f}, &Crest},
+                 .crown = 0.02f}, &Crest, Tone::Shaved},
     {"Male 06", {.rim = kHighRim, .thickness = kThin, .crown = 0.05f}, &Quiff},
     // A mullet: short at the front, long at the back.
     {"Male 07", {.rim = {30, 14, -8, -30, -40}, .fall = {0, 0, 0, 0.14f, 0.3f},
                  .thickness = {0.045f, 0.05f, 0.06f, 0.08f, 0.08f}, .fringeTeeth = 6, .endTeeth = 0.06f}},
     // An afro: round and full at the sides and back, close over the crown.
-    {"Male 08", {.rim = {30, 14, -20, -40, -50}, .thickness = {0.07f, 0.13f, 0.17f, 0.18f, 0.18f},
-                 .crown = 0.07f}, &AfroCurls},
+    {"Male 08", {.rim = {30, 10, -20, -36, -45}, .fall = {0, 0, 0.05f, 0.08f, 0.08f},
+                 .thickness = {0.07f, 0.13f, 0.17f, 0.18f, 0.18f}, .crown = 0.07f, .curlUnder = 0.08f}, &AfroCurls},
     {"Male 09", {.rim = {40, 18, -8, -38, -50}, .thickness = kThin}, &TopKnot},
     {"Male 10", {.rim = {30, 10, -12, -38, -48}, .thickness = kThin, .part = -12, .fringeTeeth = 5}, &ShortTail},
     // Curtains: parted in the middle, falling to both sides of the face.

@@ -9,11 +9,18 @@
 
 namespace content::models {
 
+// How a style takes the colour of its name.
+enum class Tone {
+  Plain,
+  Old,     // gone white-grey
+  Shaved,  // the shell is stubble, darker than the pieces left long
+};
+
 struct HairStyle {
   std::string_view key;  // "Female 03", "Male 17"
   Hairline line;
   void (*pieces)(engine::MeshBuilder& b, const HairTones& tones) = nullptr;
-  bool old = false;  // greyed, whatever its colour
+  Tone tone = Tone::Plain;
 };
 
 // The row for a key; nullptr when there is none.

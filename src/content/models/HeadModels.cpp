@@ -17,9 +17,10 @@ namespace {
 using Catalogue = game::AvatarPartCatalogue;
 
 constexpr glm::vec4 kNoColour{0.5f, 0.5f, 0.5f, 1.0f};  // a name without a colour word: plain grey
-constexpr float kOldGrey = 0.6f;         // how far old men's hair has gone white
+constexpr float kOldGrey = 0.5f;         // how far old men's hair has gone white
 constexpr float kDarkTie = 0.35f;        // hair darker than this gets a bright tie
 constexpr float kTieShade = 0.6f;
+constexpr float kStubbleShade = 0.7f;
 // Where two-tone hair turns to its ends' colour: distance from the skull's centre.
 constexpr float kEndsFrom = 0.42f, kEndsTo = 0.8f;
 
@@ -37,7 +38,7 @@ std::vector<std::string_view> Words(std::string_view name) {
 
 glm::vec4 Word(std::string_view word) { return ColourOfWord(word).value_or(kNoColour); }
 
-HairTones TonesOf(std::string_view name, bool old) {
+HairTones TonesOf(std::string_view name, Tone tone) {
   HairTones t;
   t.hair = ColourOfName(name, kNoColour);
   t.ends = t.hair;
@@ -45,7 +46,7 @@ HairTones TonesOf(std::string_view name, bool old) {
     t.hair = glm::mix(Word("Fire"), Word("Red"), 0.55f);
     t.ends = glm::mix(Word("Fire"), Word("Yellow"), 0.7f);
   }
-  if (old) {
+  if (tone == Tone::Old) {
     const glm::vec4 white = glm::mix(Word("White"), Word("Grey"), 0.35f);
     t.hair = t.ends = glm::mix(t.hair, white, kOldGrey);
   }
@@ -69,8 +70,9 @@ engine::MeshPtr HairMesh(std::string_view name) {
   const std::string key = std::string(words[1]) + " " + std::string(words[2]);
   const HairStyle* style = FindHairStyle(key);
   if (!style) return nullptr;
-  const HairTones tones = TonesOf(name, style->old);
-  engine::Mesh shell = HairShell(style->line, tones.hair);
+  const HairTones tones = TonesOf(name, style->tone);
+  const glm::vec4 stubble = style->tone == Tone::Shaved ? Shade(tones.hair, kStubbleShade) : tones.hair;
+  engine::Mesh shell = HairShell(style->line, stubble);
   if (tones.ends != tones.hair) ColourTheEnds(shell, tones);
   engine::MeshBuilder b;
   b.Add(shell);
