@@ -41,8 +41,8 @@ void PigtailBuns(MeshBuilder& b, const HairTones& t) {
 void Curls(MeshBuilder& b, const HairTones& t) {
   // Round the sides and back, where there is room; none over the brow or on the crown.
   for (int ring = 0; ring < 3; ++ring)
-    for (int k = 0; k < 9; ++k) {
-      const float azimuth = 95.0f + 21.0f * static_cast<float>(k) + (ring % 2 ? 10.5f : 0.0f);
+    for (int k = 0; k < 8; ++k) {
+      const float azimuth = 97.0f + 24.0f * static_cast<float>(k) + (ring % 2 ? 12.0f : 0.0f);
       const float elevation = 28.0f - 26.0f * static_cast<float>(ring);
       Curl(b, azimuth, elevation, 0.08f, 0.065f, ring == 2 ? t.ends : t.hair);
     }
