@@ -25,7 +25,7 @@ void HighPonytail(MeshBuilder& b, const HairTones& t) {
 }
 
 void TwinTails(MeshBuilder& b, const HairTones& t) {
-  for (float side : {-1.0f, 1.0f}) Tail(b, OnSkull(side * 118, 28, 0.05f), {side * 0.8f, 0.15f, -0.45f}, 0.6f, 0.17f, t);
+  for (float side : {-1.0f, 1.0f}) Tail(b, OnSkull(side * 118, 28, 0.05f), {side * 0.5f, -0.1f, -0.5f}, 0.55f, 0.17f, t);
 }
 
 void BackBun(MeshBuilder& b, const HairTones& t) { Bun(b, OnSkull(180, 38, 0.13f), kBack + vec3(0, 0.4f, 0), 0.15f, t); }
