@@ -19,6 +19,9 @@ constexpr float kTuckDepth = 0.04f;  // the shell's edge ends this far inside th
 // The skull is a rounded box; a superellipse of this power rounds like it, a shade outside it.
 constexpr float kSkullRoundness = 3.0f;
 constexpr int kTubeSides = 8;
+constexpr float kHangsFrom = 0.03f;          // a fall this long already hangs from the widest part
+constexpr float kShortestTooth = 0.4f;       // a short strand keeps at least this much of its fall
+constexpr float kCrownBlendFrom = 5.0f, kCrownBlendOver = 70.0f;  // elevations where the crown's thickness takes over
 constexpr float kPartingWidth = 40.0f;  // degrees either side of the middle that a parting lifts
 
 float Ease(float t) { return t * t * (3.0f - 2.0f * t); }
@@ -55,13 +58,13 @@ StrandShape ShapeAt(const Hairline& line, int column) {
   s.rim += line.parting * std::max(0.0f, 1.0f - fromMiddle / kPartingWidth);
   if (shortStrand) {
     s.rim += line.fringeTeeth * front;
-    s.fall = std::max(0.0f, s.fall - std::min(line.endTeeth, s.fall * 0.6f));
+    s.fall = std::max(0.0f, s.fall - std::min(line.endTeeth, s.fall * (1.0f - kShortestTooth)));
   }
   return s;
 }
 
 float ThicknessAt(const Hairline& line, const StrandShape& s, float elevation) {
-  const float towardCrown = Ease(std::clamp((elevation - 5.0f) / 70.0f, 0.0f, 1.0f));
+  const float towardCrown = Ease(std::clamp((elevation - kCrownBlendFrom) / kCrownBlendOver, 0.0f, 1.0f));
   return glm::mix(s.thickness, line.crown, towardCrown);
 }
 
@@ -70,7 +73,7 @@ Column MakeColumn(const Hairline& line, int column) {
   const StrandShape s = ShapeAt(line, column);
   const glm::vec3 out = Horizontal(azimuth);
   // A fall hangs from the widest part of the head, so the shell under it keeps that width.
-  const float hangs = std::clamp(s.fall / 0.03f, 0.0f, 1.0f);
+  const float hangs = std::clamp(s.fall / kHangsFrom, 0.0f, 1.0f);
   const float widest = SkullRadius(Direction(azimuth, 0.0f)) + s.thickness;
   Column c{};
   size_t row = 0;

@@ -33,9 +33,6 @@ struct Hairline {
   float wave = 0.0f;          // a fall waves out and in by this much on its way down
 };
 
-// Thickness that keeps a layer clear of the skull's skin as it is drawn.
-inline constexpr float kSkullClearance = 0.015f;
-
 // A point on the skull, `lift` out from its skin, at an azimuth and elevation (degrees).
 glm::vec3 OnSkull(float azimuthDegrees, float elevationDegrees, float lift = 0.0f);
 
