@@ -77,7 +77,7 @@ TEST_F(ModelTemplatesTest, EveryBodyCarriesTheBaseAndTheThreeProps) {
   });
 }
 
-TEST_F(ModelTemplatesTest, DISABLED_EveryHead) { EachBuilds(Paths(Catalogue::HEAD, Catalogue::NAME_PARTS_HEAD), kHeadBudget); }
+TEST_F(ModelTemplatesTest, EveryHead) { EachBuilds(Paths(Catalogue::HEAD, Catalogue::NAME_PARTS_HEAD), kHeadBudget); }
 
 TEST_F(ModelTemplatesTest, EveryAccessory) {
   EachBuilds(Paths(Catalogue::ACCESSORY, Catalogue::NAME_PARTS_ACCESSORY), kAccessoryBudget);
