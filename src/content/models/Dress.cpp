@@ -5,6 +5,18 @@
 
 namespace content::models {
 
+Outfit OutfitOf(std::string_view body, std::string_view head, std::string_view accessory, std::string_view cap,
+                game::CWeaponInfoManager::TYPE_WEAPON weapon) {
+  using Catalogue = game::AvatarPartCatalogue;
+  Outfit outfit;
+  outfit.avatar = {Catalogue::IdOfName(Catalogue::BODY, std::string(body)), Catalogue::IdOfName(Catalogue::HEAD, std::string(head)),
+                   Catalogue::IdOfName(Catalogue::ACCESSORY, std::string(accessory)),
+                   Catalogue::GetCapIdFromName(std::string(cap))};
+  outfit.weapon = weapon;
+  outfit.soldier = game::CWeaponInfoManager::IsArrowType(weapon) ? game::CCharaStatus::ARCHER : game::CCharaStatus::SHIELD;
+  return outfit;
+}
+
 game::CCharaController& Dress(engine::Object& chara, const Outfit& outfit, std::string_view pose, float cycle) {
   auto* status = chara.Get<game::CCharaStatus>();
   if (!status) status = &chara.Add<game::CCharaStatus>();

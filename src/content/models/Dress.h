@@ -15,6 +15,10 @@ struct Outfit {
   game::CWeaponInfoManager::TYPE_WEAPON weapon = game::CWeaponInfoManager::ARROW_NORMAL;
 };
 
+// An outfit by part names (empty for none), as a scene's author writes one.
+Outfit OutfitOf(std::string_view body, std::string_view head, std::string_view accessory, std::string_view cap,
+                game::CWeaponInfoManager::TYPE_WEAPON weapon);
+
 // Dresses `chara` and plays `pose` from `cycle` (0..1) of its loop. The character faces the
 // way its own object turns; the model inside it is not turned.
 game::CCharaController& Dress(engine::Object& chara, const Outfit& outfit, std::string_view pose, float cycle = 0.0f);

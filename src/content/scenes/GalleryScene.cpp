@@ -120,17 +120,17 @@ void BuildCharacters(Panel card, const GalleryWords& words) {
     const char* caption;
     const char* pose;
     float x;
-    glm::vec4 vest, hair;
+    models::Outfit outfit;
   };
-  for (const Stand& s : {Stand{"Idler", words.idle, "Idle", -75, palette::kBlue, Hex(0x6b4226)},
-                         Stand{"Runner", words.run, "Run", 75, palette::kRed, Hex(0x2b2340)}}) {
+  for (const Stand& s : {Stand{"Idler", words.idle, "Idle", -75, outfits::BlueArcher()},
+                         Stand{"Runner", words.run, "Run", 75, outfits::RedShield()}}) {
     Panel spot = card.Group(s.name, {.at = {s.x, 0}, .size = {150, kStripSize.y}});
     Caption(spot, s.caption, {0, 115}, 140);
     Object& model = spot.GetObject().CreateChild("Model");
     model.SetLocalPosition({0, -125, kModelDepth});
     model.SetLocalScale(kModelScale);
     model.SetLocalEuler({0, kModelYaw, 0});
-    Animate(model, Look(s.vest, s.hair), s.pose, 0.3f);
+    Animate(model, s.outfit, s.pose, 0.3f);
   }
 }
 

@@ -36,14 +36,14 @@ using palette::Hex;
 
 constexpr float kCameraDepth = -30.0f;
 constexpr float kFaceRight = 125.0f, kFaceLeft = 235.0f;  // yaw: towards the camera and the other side
-constexpr float kPreviewScale = 160.0f;
+constexpr float kPreviewScale = 125.0f;  // a tall hat still inside the card
 constexpr float kPreviewDepth = -1400.0f;  // canvas units towards the camera, as a preview sits
 constexpr float kMatchSeconds = 90.0f;
 constexpr float kOutlineShare = 0.14f;  // HUD outlines against the em: bold enough over the sky
 // Name plates float over the head, in the character's own (unrotated) space.
-constexpr float kPlateHeight = 1.95f;
+constexpr float kPlateHeight = 2.35f;  // over the tallest hat
 constexpr float kPlateSize = 0.42f;
-constexpr float kDamageHeight = 2.6f;
+constexpr float kDamageHeight = 2.95f;
 constexpr float kDamageSize = 0.62f;
 
 void MakeCamera(engine::Scene& scene) {
@@ -54,9 +54,9 @@ void MakeCamera(engine::Scene& scene) {
 
 
 
-Object& MakeCharacter(Object& parent, const char* name, const engine::BodyLook& look, std::string_view pose, float cycle) {
+Object& MakeCharacter(Object& parent, const char* name, const models::Outfit& outfit, std::string_view pose, float cycle) {
   Object& o = parent.CreateChild(name);
-  Animate(o, look, pose, cycle);
+  Animate(o, outfit, pose, cycle);
   return o;
 }
 
@@ -176,10 +176,10 @@ void BuildHud(Object& canvas, const StageWords& words) {
   Image& preview = Card(canvas, "Preview", pp, palette::kParchment);
   Image& inner = Card(preview.GetObject(), "Inner", Widget::At({0.5f, 0.5f}, {0, 8}, {186, 296}), Hex(0xffe7a8));
   Object& model = inner.GetObject().CreateChild("Model");
-  model.SetLocalPosition({0, -136, kPreviewDepth});
+  model.SetLocalPosition({0, -140, kPreviewDepth});
   model.SetLocalScale(kPreviewScale);
   model.SetLocalEuler({0, 200, 0});
-  Animate(model, Look(palette::kGreen, Hex(0xf2c14e)), "Idle", 0.15f);
+  Animate(model, outfits::GreenHero(), "Idle", 0.15f);
   Image& badge = Card(preview.GetObject(), "Badge", Widget::At({0.5f, 0}, {0, -12}, {120, 34}), palette::kOrange);
   badge.borderScale = 0.6f;
   AddLabel(badge.GetObject(), "Name", Widget::Fill(), words.hero, Lettering(24, words.font));
@@ -193,18 +193,38 @@ void BuildCanvas(engine::Scene& scene, const StageWords& words) {
 
 }  // namespace
 
-void Animate(Object& o, const engine::BodyLook& look, std::string_view pose, float cycle) {
-  engine::BuildDefaultBody(o, look);
-  o.Add<engine::Animator>(models::PoseStates()).Play(pose, cycle);
-  o.Add<engine::PoseFollower>();
+void Animate(Object& o, const models::Outfit& outfit, std::string_view pose, float cycle) {
+  models::Dress(o, outfit, pose, cycle);
 }
 
-engine::BodyLook Look(glm::vec4 vest, glm::vec4 hair) {
-  engine::BodyLook look;
-  look.vest = vest;
-  look.hair = hair;
-  return look;
+namespace outfits {
+
+using W = game::CWeaponInfoManager;
+
+models::Outfit BlueArcher() {
+  return models::OutfitOf("Male White Archer 02 Blue", "Hair Male 02 Brown", "", "m_RobinHoodHat01", W::ARROW_NORMAL);
 }
+models::Outfit RedShield() {
+  return models::OutfitOf("Female Brown Archer 04 Red", "Hair Female 03 Black", "", "m_KnightHelmet02", W::SHIELD_NORMAL);
+}
+models::Outfit GreenHero() {
+  return models::OutfitOf("Male Black Archer 03 Green", "Hair Male 08 Black", "Glasses 01 Green", "Second_m_CowboyHat01",
+                          W::ARROW_POWER_BOW);
+}
+models::Outfit Lineup(size_t i) {
+  const models::Outfit all[] = {
+      BlueArcher(), RedShield(), GreenHero(),
+      models::OutfitOf("Female White Archer 01 Magenta", "Hair Female 04 Blonde", "Cat Ears Black Pink", "", W::ARROW_STEP_BOW),
+      models::OutfitOf("Male Brown Archer 05 Yellow", "Hair Male 09 Red", "Beard 01 Red", "m_VikingHelmet01",
+                       W::SHIELD_HIGH_GURD_SHIELD),
+      models::OutfitOf("SpecialBody_3", "Hair Female 01 Purple", "Crown 01 Sorceress Blue", "", W::ARROW_BIG_BOW),
+      models::OutfitOf("Female Black Archer 02 Purple", "Hair Female 06 Cyan", "", "Second_m_WitchHat01",
+                       W::SHIELD_REFLECTION_SHIELD),
+  };
+  return all[i % std::size(all)];
+}
+
+}  // namespace outfits
 
 void BuildStageScene(engine::Scene& scene) {
   const StageWords& words = WordsFor(SceneLanguage(scene));
@@ -212,9 +232,9 @@ void BuildStageScene(engine::Scene& scene) {
   BuildBackdrop(scene);
   Object& arena = BuildArena(scene);
   Object& players = arena.CreateChild("Players");
-  Object& idler = StandOnGround(MakeCharacter(players, "Idler", Look(palette::kBlue, Hex(0x6b4226)), "Idle", 0.0f), -3.2f, kFaceRight);
+  Object& idler = StandOnGround(MakeCharacter(players, "Idler", outfits::BlueArcher(), "Idle", 0.0f), -3.2f, kFaceRight);
   AddPlate(idler, words.blue, palette::kBlue, words.font);
-  Object& runner = StandOnGround(MakeCharacter(players, "Runner", Look(palette::kRed, Hex(0x2b2340)), "Run", 0.0f), 4.6f,
+  Object& runner = StandOnGround(MakeCharacter(players, "Runner", outfits::RedShield(), "Run", 0.0f), 4.6f,
                                  kFaceLeft);
   runner.Add<Pacer>(1.6f, 7.6f, 2.4f);
   AddPlate(runner, words.red, palette::kRed, words.font);
@@ -235,9 +255,8 @@ void BuildPoseLineup(engine::Scene& scene) {
   Object& players = arena.CreateChild("Players");
   const auto& poses = engine::PoseLibrary::All();
   const float step = 2.3f, first = -step * static_cast<float>(poses.size() - 1) * 0.5f;
-  const glm::vec4 vests[] = {palette::kBlue, palette::kRed, palette::kGreen, palette::kPink, palette::kOrange};
   for (size_t i = 0; i < poses.size(); ++i) {
-    Object& c = MakeCharacter(players, poses[i].name.c_str(), Look(vests[i % 5], Hex(0x6b4226)), poses[i].name, 0.3f);
+    Object& c = MakeCharacter(players, poses[i].name.c_str(), outfits::Lineup(i), poses[i].name, 0.3f);
     StandOnGround(c, first + step * static_cast<float>(i), i % 2 ? kFaceLeft : kFaceRight);
   }
 }

@@ -5,7 +5,7 @@
 
 #include <glm/glm.hpp>
 
-#include "engine/render/character/DefaultBody.h"
+#include "content/models/Dress.h"
 #include "engine/scene/Scene.h"
 
 namespace content {
@@ -14,9 +14,15 @@ void BuildStageScene(engine::Scene& scene);
 // Every named pose side by side on the stage's ground, each labelled by a colour.
 void BuildPoseLineup(engine::Scene& scene);
 
-// Makes `o` a default body playing one of its poses in a loop, from a point in its cycle (0..1).
-void Animate(engine::Object& o, const engine::BodyLook& look, std::string_view pose, float cycle);
-// The plain starting clothes in a vest and hair colour.
-engine::BodyLook Look(glm::vec4 vest, glm::vec4 hair);
+// Dresses `o` in an outfit, playing one of its poses in a loop from a point in its cycle (0..1).
+void Animate(engine::Object& o, const models::Outfit& outfit, std::string_view pose, float cycle);
+
+// The outfits the stage and the gallery show.
+namespace outfits {
+models::Outfit BlueArcher();
+models::Outfit RedShield();
+models::Outfit GreenHero();
+models::Outfit Lineup(size_t i);
+}  // namespace outfits
 
 }  // namespace content
