@@ -1,21 +1,13 @@
 #include "content/models/FirstSetCapKit.h"
 
+#include <algorithm>
 #include <cmath>
-#include <numbers>
 #include <vector>
-
 
 #include "content/models/ColourWords.h"
 #include "content/models/Strokes.h"
 
 namespace content::models::caps {
-namespace {
-
-constexpr float kQuarterTurn = std::numbers::pi_v<float> * 0.5f;
-
-}  // namespace
-
-glm::vec4 Word(std::string_view word) { return ColourOfWord(word).value_or(glm::vec4(1.0f)); }
 
 engine::Mesh Dome(float rx, float rz, float height, float bottom, const glm::vec4& colour, int sides) {
   // (radius, height) as fractions: the side stands straight to a little under half way up.

@@ -25,8 +25,6 @@ struct Shell {
 };
 inline constexpr Shell kShell{};
 
-glm::vec4 Word(std::string_view word);
-
 // A dome standing on y = bottom: upright sides rounding over into the top, squarer than a half
 // ellipsoid so that it covers a rounded-box head and its hair to the corners.
 engine::Mesh Dome(float rx, float rz, float height, float bottom, const glm::vec4& colour, int sides = 12);

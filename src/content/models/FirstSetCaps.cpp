@@ -23,33 +23,39 @@ using namespace caps;
 
 // The jumping game's prize: tall gold points with jewels, on red velvet.
 MeshPtr CrownHat() {
-  const glm::vec4 gold = Word("Gold"), velvet = Word("Red");
-  const glm::vec4 jewels[] = {Word("Red"), Word("Blue"), Word("Green"), Word("White")};
+  const glm::vec4 gold = NamedColour("Gold"), velvet = NamedColour("Red");
+  const glm::vec4 jewels[] = {NamedColour("Red"), NamedColour("Blue"), NamedColour("Green"), NamedColour("White")};
   constexpr int kPoints = 8;
-  constexpr float kBottom = 0.14f, kBand = 0.16f;
+  constexpr float kBottom = 0.14f, kBand = 0.16f, kFrontJewel = 0.08f;
   MeshBuilder out;
   out.Add(Dome(kShell.rx - 0.04f, kShell.rz - 0.04f, 0.36f, kBottom, velvet), {0, 0, kShell.z});
   out.Add(mesh::Cylinder(kShell.rx + 0.02f, kBand, gold, 12), {0, kBottom + kBand * 0.5f, kShell.z}, glm::vec3(0),
           {1, 1, (kShell.rz + 0.02f) / (kShell.rx + 0.02f)});
   AddRim(out, kBottom, 0.035f, 0.03f, Shade(gold, 0.85f), 12);
   AddRim(out, kBottom + kBand, 0.03f, 0.03f, Shade(gold, 1.1f), 12);
+  // A point round the band at angle a (degrees from the front), `grow` out from it.
+  auto onBand = [](float a, float grow) {
+    const float r = glm::radians(a);
+    return glm::vec3(std::sin(r) * (kShell.rx + grow), 0.0f, kShell.z + std::cos(r) * (kShell.rz + grow));
+  };
   for (int i = 0; i < kPoints; ++i) {
-    const float a = glm::radians(360.0f * static_cast<float>(i) / kPoints);
-    const glm::vec3 out2{std::sin(a) * (kShell.rx + 0.02f), 0.0f, kShell.z + std::cos(a) * (kShell.rz + 0.02f)};
+    const float a = 360.0f * static_cast<float>(i) / kPoints;
     const float tall = i % 2 ? 0.16f : 0.26f;
-    out.Add(mesh::Frustum(0.09f, 0.0f, tall, gold, 4), out2 + glm::vec3(0, kBottom + kBand + tall * 0.5f, 0),
-            {0, glm::degrees(a) + 45.0f, 0}, {1, 1, 0.45f});
-    out.Add(mesh::Sphere(0.04f, Shade(gold, 1.15f), 1), out2 + glm::vec3(0, kBottom + kBand + tall + 0.02f, 0));
-    out.Add(mesh::Sphere(0.05f, jewels[i % 4], 1), out2 * glm::vec3(1.04f, 1, 1) + glm::vec3(0, kBottom + kBand * 0.5f, std::cos(a) * 0.01f));
+    const glm::vec3 rim = onBand(a, 0.02f) + glm::vec3(0, kBottom + kBand, 0);
+    out.Add(mesh::Frustum(0.09f, 0.0f, tall, gold, 4), rim + glm::vec3(0, tall * 0.5f, 0), {0, a + 45.0f, 0},
+            {1, 1, 0.45f});
+    out.Add(mesh::Sphere(0.04f, Shade(gold, 1.15f), 1), rim + glm::vec3(0, tall + 0.02f, 0));
+    out.Add(mesh::Sphere(i == 0 ? kFrontJewel : 0.05f, jewels[i % 4], 1),
+            onBand(a, 0.04f) + glm::vec3(0, kBottom + kBand * 0.5f, 0));
   }
   // An orb on top of the velvet.
   out.Add(mesh::Sphere(0.07f, gold, 2), {0, kBottom + 0.4f, kShell.z});
-  out.Add(mesh::Sphere(0.035f, Word("Blue"), 1), {0, kBottom + 0.48f, kShell.z});
+  out.Add(mesh::Sphere(0.035f, NamedColour("Blue"), 1), {0, kBottom + 0.48f, kShell.z});
   return out.Build();
 }
 
 MeshPtr DevilHorns() {
-  const glm::vec4 red = Word("Red");
+  const glm::vec4 red = NamedColour("Red");
   MeshBuilder out;
   // Rooted in the skull, so they rise out of any hair and stand on a bald head too.
   AddHorns(out, {0.17f, 0.26f, 0.1f}, {0.34f, 0.46f, 0.12f}, {0.28f, 0.7f, 0.02f}, 0.1f, red);
@@ -57,7 +63,7 @@ MeshPtr DevilHorns() {
 }
 
 MeshPtr ExecutionerHood() {
-  const glm::vec4 cloth = Word("Black"), lining = Shade(Word("Black"), 0.6f);
+  const glm::vec4 cloth = NamedColour("Black"), lining = Shade(NamedColour("Black"), 0.6f);
   MeshBuilder out;
   out.Add(OpenFaceShell(0.21f, 0.06f, -0.05f, cloth, lining), glm::vec3(0.0f), glm::vec3(0.0f), {1.06f, 1.08f, 1.0f});
   // Pointed top and a drape over the shoulders.
@@ -67,7 +73,7 @@ MeshPtr ExecutionerHood() {
 }
 
 MeshPtr JesterHat() {
-  const glm::vec4 red = Word("Red"), yellow = Word("Yellow"), bell = Word("Gold");
+  const glm::vec4 red = NamedColour("Red"), yellow = NamedColour("Yellow"), bell = NamedColour("Gold");
   MeshBuilder out;
   out.Add(ShellDome(red));
   AddRim(out, kShell.bottom + 0.03f, 0.05f, 0.01f, yellow);
@@ -88,7 +94,7 @@ MeshPtr JesterHat() {
 }
 
 MeshPtr LeatherCap() {
-  const glm::vec4 leather = Word("Brown"), seam = Shade(Word("Brown"), 0.7f);
+  const glm::vec4 leather = NamedColour("Brown"), seam = Shade(NamedColour("Brown"), 0.7f);
   MeshBuilder out;
   out.Add(ShellDome(leather));
   AddRim(out, kShell.bottom + 0.02f, 0.035f, 0.0f, seam);
@@ -96,12 +102,12 @@ MeshPtr LeatherCap() {
   out.Add(Stroke(Curve({0, kShell.bottom + 0.02f, 0.4f}, {0, 0.6f, -0.03f}, {0, kShell.bottom + 0.02f, -0.46f}, 0.022f,
                        0.022f, 6), seam, {4}));
   AddMirrored(out, mesh::RoundedBox({0.07f, 0.26f, 0.24f}, 0.05f, leather, 1), {0.41f, -0.01f, -0.02f});
-  AddMirrored(out, mesh::Box({0.03f, 0.06f, 0.06f}, Word("Gold")), {0.45f, -0.08f, -0.02f});
+  AddMirrored(out, mesh::Box({0.03f, 0.06f, 0.06f}, NamedColour("Gold")), {0.45f, -0.08f, -0.02f});
   return out.Build();
 }
 
 MeshPtr MinerHat() {
-  const glm::vec4 shell = Word("Yellow"), lamp = Word("Dark"), glass = Shade(Word("Yellow"), 1.3f);
+  const glm::vec4 shell = NamedColour("Yellow"), lamp = NamedColour("Dark"), glass = Shade(NamedColour("Yellow"), 1.3f);
   MeshBuilder out;
   out.Add(ShellDome(shell));
   out.Add(mesh::Cylinder(kShell.rx + 0.08f, 0.035f, shell, 14), {0, kShell.bottom + 0.02f, kShell.z}, glm::vec3(0),
@@ -115,7 +121,7 @@ MeshPtr MinerHat() {
 }
 
 MeshPtr SteppeHat() {
-  const glm::vec4 fur = Shade(Word("Brown"), 1.25f), felt = Word("Blue"), tassel = Word("Red");
+  const glm::vec4 fur = Shade(NamedColour("Brown"), 1.25f), felt = NamedColour("Blue"), tassel = NamedColour("Red");
   MeshBuilder out;
   out.Add(Dome(kShell.rx - 0.03f, kShell.rz - 0.03f, 0.5f, kShell.bottom + 0.06f, felt, 10), {0, 0, kShell.z});
   AddRim(out, kShell.bottom + 0.09f, 0.11f, 0.03f, fur, 12);
@@ -126,7 +132,7 @@ MeshPtr SteppeHat() {
 
 // A tall mitre in two peaked panels, front and back, on a gold band: plain, no emblems.
 MeshPtr PopeHat() {
-  const glm::vec4 white = Word("White"), gold = Word("Gold");
+  const glm::vec4 white = NamedColour("White"), gold = NamedColour("Gold");
   MeshBuilder out;
   out.Add(ShellDome(white));
   out.Add(mesh::Cylinder(kShell.rx + 0.01f, 0.14f, gold, 12), {0, kShell.bottom + 0.07f, kShell.z}, glm::vec3(0),
@@ -145,7 +151,7 @@ MeshPtr PopeHat() {
 }
 
 MeshPtr RiceHat() {
-  const glm::vec4 straw = Word("Blonde"), ring = Shade(Word("Blonde"), 0.78f);
+  const glm::vec4 straw = NamedColour("Blonde"), ring = Shade(NamedColour("Blonde"), 0.78f);
   MeshBuilder out;
   out.Add(mesh::Cone(0.74f, 0.42f, straw, 12), {0, 0.41f, -0.02f});
   for (const float f : {0.35f, 0.7f})
@@ -157,7 +163,7 @@ MeshPtr RiceHat() {
 }
 
 MeshPtr ArcherCap() {
-  const glm::vec4 felt = Word("Green"), band = Shade(Word("Green"), 0.7f), feather = Word("Red");
+  const glm::vec4 felt = NamedColour("Green"), band = Shade(NamedColour("Green"), 0.7f), feather = NamedColour("Red");
   MeshBuilder out;
   out.Add(ShellDome(felt));
   // Pinched to a ridge along the top, a pointed peak over the brow, the back turned up.
@@ -178,7 +184,7 @@ MeshPtr ArcherCap() {
 }
 
 MeshPtr Ushanka() {
-  const glm::vec4 fur = Shade(Word("Brown"), 1.2f), crown = Shade(Word("Brown"), 0.85f);
+  const glm::vec4 fur = Shade(NamedColour("Brown"), 1.2f), crown = Shade(NamedColour("Brown"), 0.85f);
   MeshBuilder out;
   out.Add(mesh::RoundedBox({0.86f, 0.42f, 0.86f}, 0.2f, crown, 2), {0, 0.3f, kShell.z});
   // The front flap turned up, the ear flaps down: all fur.
@@ -189,7 +195,7 @@ MeshPtr Ushanka() {
 }
 
 MeshPtr SpikyHat() {
-  const glm::vec4 leather = Word("Black"), spike = Word("Silver");
+  const glm::vec4 leather = NamedColour("Black"), spike = NamedColour("Silver");
   MeshBuilder out;
   out.Add(ShellDome(leather));
   AddRim(out, kShell.bottom + 0.03f, 0.04f, 0.01f, spike);
@@ -207,7 +213,7 @@ MeshPtr SpikyHat() {
 }
 
 MeshPtr TurbanHelmet() {
-  const glm::vec4 cloth = Word("White"), fold = Shade(Word("White"), 0.85f), steel = Word("Silver");
+  const glm::vec4 cloth = NamedColour("White"), fold = Shade(NamedColour("White"), 0.85f), steel = NamedColour("Silver");
   MeshBuilder out;
   // Wraps of cloth, each a little smaller, round a steel point.
   for (int i = 0; i < 3; ++i) {
@@ -217,8 +223,8 @@ MeshPtr TurbanHelmet() {
   }
   out.Add(Dome(0.3f, 0.29f, 0.28f, 0.22f, steel, 10), {0, 0, kShell.z});
   out.Add(mesh::Cone(0.06f, 0.22f, steel, 6), {0, 0.58f, kShell.z});
-  out.Add(mesh::Sphere(0.07f, Word("Red"), 2), {0, 0.24f, 0.43f});
-  out.Add(mesh::Torus(0.07f, 0.025f, Word("Gold"), 8, 3), {0, 0.24f, 0.42f}, {90, 0, 0});
+  out.Add(mesh::Sphere(0.07f, NamedColour("Red"), 2), {0, 0.24f, 0.43f});
+  out.Add(mesh::Torus(0.07f, 0.025f, NamedColour("Gold"), 8, 3), {0, 0.24f, 0.42f}, {90, 0, 0});
   return out.Build();
 }
 

@@ -14,9 +14,9 @@ namespace {
 using engine::MeshBuilder;
 namespace mesh = engine::mesh;
 
-glm::vec4 Steel() { return Word("Silver"); }
-glm::vec4 Bronze() { return Shade(Word("Gold"), 0.85f); }
-glm::vec4 Horn() { return Shade(Word("White"), 0.92f); }
+glm::vec4 Steel() { return NamedColour("Silver"); }
+glm::vec4 Bronze() { return Shade(NamedColour("Gold"), 0.85f); }
+glm::vec4 Horn() { return Shade(NamedColour("White"), 0.92f); }
 
 // A nose guard down the front, over the brow.
 void AddNoseGuard(MeshBuilder& out, const glm::vec4& colour) {
@@ -55,7 +55,7 @@ engine::MeshPtr VikingHelmet() {
 }
 
 engine::MeshPtr WingedHelmet() {
-  const glm::vec4 steel = Steel(), trim = Word("Gold"), feather = Word("White");
+  const glm::vec4 steel = Steel(), trim = NamedColour("Gold"), feather = NamedColour("White");
   MeshBuilder out;
   out.Add(ShellDome(steel));
   AddRim(out, kShell.bottom + 0.03f, 0.04f, 0.0f, trim);
@@ -73,7 +73,7 @@ engine::MeshPtr WingedHelmet() {
 }
 
 engine::MeshPtr BigHornedHelmet() {
-  const glm::vec4 iron = Word("Dark"), rivets = Word("Grey");
+  const glm::vec4 iron = NamedColour("Dark"), rivets = NamedColour("Grey");
   MeshBuilder out;
   out.Add(ShellDome(iron));
   AddRim(out, kShell.bottom + 0.03f, 0.055f, 0.01f, rivets);
@@ -88,15 +88,15 @@ engine::MeshPtr BigHornedHelmet() {
 }
 
 engine::MeshPtr DivingHelmet() {
-  const glm::vec4 brass = Shade(Word("Gold"), 0.9f), glassRim = Shade(Word("Gold"), 0.7f);
+  const glm::vec4 brass = Shade(NamedColour("Gold"), 0.9f), glassRim = Shade(NamedColour("Gold"), 0.7f);
   constexpr float kCentre = 0.04f, kWindow = 0.27f;
   MeshBuilder out;
-  out.Add(OpenFaceShell(kWindow, kCentre + 0.04f, kCentre, brass, Word("Dark")), glm::vec3(0.0f), glm::vec3(0.0f),
+  out.Add(OpenFaceShell(kWindow, kCentre + 0.04f, kCentre, brass, NamedColour("Dark")), glm::vec3(0.0f), glm::vec3(0.0f),
           {1.1f, 1.12f, 1.1f});
   out.Add(mesh::Torus(kWindow + 0.02f, 0.05f, glassRim, 14, 4), {0, kCentre, 0.46f}, {90, 0, 0});
   for (int i = 0; i < 6; ++i) {
     const float a = glm::radians(60.0f * static_cast<float>(i) + 30.0f);
-    out.Add(mesh::Sphere(0.035f, Word("Silver"), 1), {std::cos(a) * 0.36f, kCentre + std::sin(a) * 0.36f, 0.44f});
+    out.Add(mesh::Sphere(0.035f, NamedColour("Silver"), 1), {std::cos(a) * 0.36f, kCentre + std::sin(a) * 0.36f, 0.44f});
   }
   // Side portholes, a collar over the shoulders and a valve on top.
   AddMirrored(out, mesh::Cylinder(0.1f, 0.06f, glassRim, 8), {0.49f, kCentre + 0.04f, 0.0f}, {0, 0, 90});
@@ -106,7 +106,7 @@ engine::MeshPtr DivingHelmet() {
 }
 
 engine::MeshPtr CrestedGladiator() {
-  const glm::vec4 bronze = Bronze(), plume = Word("Red");
+  const glm::vec4 bronze = Bronze(), plume = NamedColour("Red");
   MeshBuilder out;
   out.Add(ShellDome(bronze));
   // A brim that flares out over the nape.
@@ -119,7 +119,7 @@ engine::MeshPtr CrestedGladiator() {
 }
 
 engine::MeshPtr VisoredGladiator() {
-  const glm::vec4 bronze = Bronze(), grille = Shade(Word("Gold"), 0.55f);
+  const glm::vec4 bronze = Bronze(), grille = Shade(NamedColour("Gold"), 0.55f);
   MeshBuilder out;
   out.Add(ShellDome(bronze));
   // A broad brim all round, and a face plate of bars.
@@ -135,7 +135,7 @@ engine::MeshPtr VisoredGladiator() {
 }
 
 engine::MeshPtr GreatHelm() {
-  const glm::vec4 steel = Steel(), slit = Word("Black"), strip = Shade(Steel(), 0.8f);
+  const glm::vec4 steel = Steel(), slit = NamedColour("Black"), strip = Shade(Steel(), 0.8f);
   constexpr float kRadius = 0.5f, kFace = 0.48f;
   MeshBuilder out;
   // A flat-topped bucket down to the chin, an eye slit across and a strip of breaths below it.
@@ -162,7 +162,7 @@ engine::MeshPtr KettleHat() {
 }
 
 engine::MeshPtr VisoredKnight() {
-  const glm::vec4 steel = Steel(), slit = Word("Black"), gold = Word("Gold");
+  const glm::vec4 steel = Steel(), slit = NamedColour("Black"), gold = NamedColour("Gold");
   MeshBuilder out;
   out.Add(ShellDome(steel, 1.1f));
   AddEarGuards(out, steel);
@@ -179,12 +179,12 @@ engine::MeshPtr VisoredKnight() {
 engine::MeshPtr PlumedKnight() {
   const glm::vec4 steel = Steel();
   MeshBuilder out;
-  out.Add(OpenFaceShell(0.3f, 0.06f, 0.0f, steel, Word("Dark")), glm::vec3(0.0f), glm::vec3(0.0f), {1.04f, 1.06f, 1.0f});
+  out.Add(OpenFaceShell(0.3f, 0.06f, 0.0f, steel, NamedColour("Dark")), glm::vec3(0.0f), glm::vec3(0.0f), {1.04f, 1.06f, 1.0f});
   out.Add(mesh::Box({0.08f, 0.3f, 0.06f}, steel), {0, 0.3f, 0.42f});
   out.Add(mesh::Torus(0.31f, 0.035f, Shade(steel, 0.85f), 12, 4), {0, 0.02f, 0.4f}, {90, 0, 0});
   // A plume rising from a socket on top and falling back over the nape.
-  out.Add(mesh::Cylinder(0.05f, 0.12f, Word("Gold"), 6), {0, 0.5f, -0.04f});
-  const glm::vec4 colours[] = {Word("Red"), Word("White"), Word("Red")};
+  out.Add(mesh::Cylinder(0.05f, 0.12f, NamedColour("Gold"), 6), {0, 0.5f, -0.04f});
+  const glm::vec4 colours[] = {NamedColour("Red"), NamedColour("White"), NamedColour("Red")};
   for (int i = 0; i < 3; ++i) {
     const float x = 0.07f * static_cast<float>(i - 1);
     std::vector<StrokePoint> f = Curve({x, 0.52f, -0.02f}, {x * 2.0f, 1.1f, -0.16f}, {x * 3.0f, 0.46f, -0.76f}, 0.08f, 0.0f, 6);
@@ -215,7 +215,7 @@ engine::MeshPtr MorionHelmet() {
 }
 
 engine::MeshPtr SamuraiHelmet() {
-  const glm::vec4 lacquer = Word("Dark"), lames = Word("Maroon"), gold = Word("Gold");
+  const glm::vec4 lacquer = NamedColour("Dark"), lames = NamedColour("Maroon"), gold = NamedColour("Gold");
   MeshBuilder out;
   out.Add(ShellDome(lacquer));
   // A flared neck guard of three plates, each wider and lower, round the back and sides.
@@ -237,7 +237,7 @@ engine::MeshPtr SamuraiHelmet() {
 }
 
 engine::MeshPtr SmallHornedHelmet() {
-  const glm::vec4 steel = Shade(Word("Grey"), 1.1f), band = Word("Brown");
+  const glm::vec4 steel = Shade(NamedColour("Grey"), 1.1f), band = NamedColour("Brown");
   MeshBuilder out;
   out.Add(ShellDome(steel));
   AddRim(out, kShell.bottom + 0.04f, 0.05f, 0.0f, band);

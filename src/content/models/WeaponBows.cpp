@@ -21,8 +21,6 @@ constexpr int kLimbPoints = 7;
 constexpr float kGripLength = 0.2f;
 constexpr float kStringRadius = 0.012f;
 
-glm::vec4 Word(std::string_view word) { return ColourOfWord(word).value_or(glm::vec4(1.0f)); }
-
 struct BowStyle {
   float length;      // tip to tip
   float bend;        // how far the tips sit behind the grip, towards the string
@@ -86,7 +84,7 @@ void IronBound(MeshBuilder& out, const BowStyle& b) {
 
 // A glowing orb set in front of the grip, ringed in gold, and bright runs along each limb.
 void ChargedCore(MeshBuilder& out, const BowStyle& b) {
-  const glm::vec4 glow = Shade(Word("Yellow"), 1.25f);
+  const glm::vec4 glow = Shade(NamedColour("Yellow"), 1.25f);
   out.Add(mesh::Sphere(0.075f, glow, 2), {0.0f, -0.08f, 0.0f});
   out.Add(mesh::Torus(0.085f, 0.022f, b.trim, 10, 4), {0.0f, -0.08f, 0.0f}, {0.0f, 0.0f, 90.0f});
   for (const float side : {-1.0f, 1.0f}) {
@@ -122,16 +120,16 @@ BowStyle StyleOf(BowKind kind) {
   switch (kind) {
     case BowKind::Long:
       return {1.3f, 0.2f, 0.0f, 0.04f, 0.02f, 0.0f, 0.7f, deep,
-              Word("Black"), Word("Brown"), Word("White"), Word("Gold"), &Nocks};
+              NamedColour("Black"), NamedColour("Brown"), NamedColour("White"), NamedColour("Gold"), &Nocks};
     case BowKind::Big:
-      return {1.5f, 0.24f, 0.0f, 0.075f, 0.04f, 0.0f, 0.65f, deep,
-              Shade(Word("Brown"), 0.8f), Word("Red"), Word("White"), Word("Grey"), &IronBound};
+      return {1.4f, 0.24f, 0.0f, 0.075f, 0.04f, 0.0f, 0.65f, deep,
+              Shade(NamedColour("Brown"), 0.8f), NamedColour("Red"), NamedColour("White"), NamedColour("Grey"), &IronBound};
     case BowKind::Power:
       return {1.1f, 0.3f, 0.16f, 0.05f, 0.025f, 0.0f, 0.6f, deep,
-              Word("Red"), Word("Black"), Word("White"), Word("Gold"), &ChargedCore};
+              NamedColour("Red"), NamedColour("Black"), NamedColour("White"), NamedColour("Gold"), &ChargedCore};
     case BowKind::Wind:
       return {1.15f, 0.34f, 0.0f, 0.025f, 0.0f, 0.06f, 0.3f, broad,
-              Word("Lime"), Word("White"), Word("White"), Word("Green"), &LeafTips};
+              NamedColour("Lime"), NamedColour("White"), NamedColour("White"), NamedColour("Green"), &LeafTips};
   }
   return StyleOf(BowKind::Long);
 }

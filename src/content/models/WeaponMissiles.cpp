@@ -13,8 +13,6 @@ namespace {
 using engine::MeshBuilder;
 namespace mesh = engine::mesh;
 
-glm::vec4 Word(std::string_view word) { return ColourOfWord(word).value_or(glm::vec4(1.0f)); }
-
 constexpr float kTail = -0.55f;  // the nock end; the point is at about +0.55
 constexpr float kFinThickness = 0.14f;  // of a vane's width
 
@@ -68,16 +66,16 @@ ArrowStyle StyleOf(ArrowKind kind) {
   switch (kind) {
     case ArrowKind::Plain:
       return {0.03f, 0.34f, 0.24f, 0.1f, 4, 1.0f, 0.34f, 0.13f,
-              Word("Light"), Word("Silver"), Word("Red"), Word("White"), &None};
+              NamedColour("Light"), NamedColour("Silver"), NamedColour("Red"), NamedColour("White"), &None};
     case ArrowKind::Heavy:
       return {0.045f, 0.28f, 0.3f, 0.16f, 4, 0.35f, 0.36f, 0.15f,
-              Shade(Word("Brown"), 0.8f), Word("Grey"), Word("White"), Word("Grey"), &Collars};
+              Shade(NamedColour("Brown"), 0.8f), NamedColour("Grey"), NamedColour("White"), NamedColour("Grey"), &Collars};
     case ArrowKind::Charged:
       return {0.032f, 0.32f, 0.26f, 0.11f, 6, 1.0f, 0.34f, 0.13f,
-              Word("Black"), Word("Yellow"), Word("Fire"), Shade(Word("Yellow"), 1.25f), &Glow};
+              NamedColour("Black"), NamedColour("Yellow"), NamedColour("Fire"), Shade(NamedColour("Yellow"), 1.25f), &Glow};
     case ArrowKind::Leaf:
       return {0.026f, 0.3f, 0.3f, 0.11f, 4, 0.3f, 0.38f, 0.13f,
-              Word("White"), Word("Lime"), Word("Green"), Word("Green"), &None};
+              NamedColour("White"), NamedColour("Lime"), NamedColour("Green"), NamedColour("Green"), &None};
   }
   return StyleOf(ArrowKind::Plain);
 }
