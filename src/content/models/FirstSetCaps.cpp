@@ -135,8 +135,7 @@ MeshPtr PopeHat() {
   const glm::vec4 white = NamedColour("White"), gold = NamedColour("Gold");
   MeshBuilder out;
   out.Add(ShellDome(white));
-  out.Add(mesh::Cylinder(kShell.rx + 0.01f, 0.14f, gold, 12), {0, kShell.bottom + 0.07f, kShell.z}, glm::vec3(0),
-          {1, 1, kShell.rz / kShell.rx});
+  out.Add(mesh::Cylinder(kShell.rx + 0.03f, 0.14f, gold, 12), {0, kShell.bottom + 0.07f, kShell.z}, {0, 15, 0});
   for (const float z : {0.07f, -0.13f}) {
     const std::vector<StrokePoint> panel = {{{0, kShell.bottom + 0.12f, z}, kShell.rx - 0.02f},
                                             {{0, 0.62f, z}, 0.34f},

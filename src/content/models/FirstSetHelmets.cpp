@@ -199,7 +199,7 @@ engine::MeshPtr MorionHelmet() {
   const glm::vec4 steel = Steel();
   MeshBuilder out;
   out.Add(ShellDome(steel, 1.15f));
-  out.Add(Crest(0.22f, 0.15f, steel));
+  out.Add(Crest(0.22f, 0.25f, steel));
   // The brim: a boat shape, its front and back swept up into points.
   for (const float side : {-1.0f, 1.0f}) {
     std::vector<StrokePoint> brim;
@@ -207,9 +207,9 @@ engine::MeshPtr MorionHelmet() {
     for (int i = 0; i <= kSteps; ++i) {
       const float t = -1.0f + 2.0f * static_cast<float>(i) / kSteps;
       const float x = side * (kShell.rx + 0.08f) * std::sqrt(std::max(0.0f, 1.0f - t * t * 0.92f));
-      brim.push_back({{x, kShell.bottom + 0.02f + 0.26f * t * t, kShell.z + t * 0.66f}, 0.09f});
+      brim.push_back({{x, kShell.bottom + 0.02f + 0.22f * t * t, kShell.z + t * 0.66f}, 0.13f});
     }
-    out.Add(Stroke(brim, Shade(steel, 0.92f), {4, 0.25f, {0, 1, 0}}));
+    out.Add(Stroke(brim, Shade(steel, 0.92f), {4, 0.2f, {0, 1, 0}}));
   }
   return out.Build();
 }
