@@ -67,7 +67,7 @@ class ModelTemplatesTest : public testsupport::AppTest {
   }
 };
 
-TEST_F(ModelTemplatesTest, DISABLED_EveryBodyCarriesTheBaseAndTheThreeProps) {
+TEST_F(ModelTemplatesTest, EveryBodyCarriesTheBaseAndTheThreeProps) {
   EachBuilds(Paths(Catalogue::BODY, Catalogue::NAME_PARTS_BODY), kBodyBudget, [](engine::Object& body) {
     const engine::Object* base = body.FindDeep(Helper::kBaseName);
     ASSERT_NE(base, nullptr);
@@ -79,12 +79,16 @@ TEST_F(ModelTemplatesTest, DISABLED_EveryBodyCarriesTheBaseAndTheThreeProps) {
 
 TEST_F(ModelTemplatesTest, DISABLED_EveryHead) { EachBuilds(Paths(Catalogue::HEAD, Catalogue::NAME_PARTS_HEAD), kHeadBudget); }
 
-TEST_F(ModelTemplatesTest, DISABLED_EveryAccessory) {
+TEST_F(ModelTemplatesTest, EveryAccessory) {
   EachBuilds(Paths(Catalogue::ACCESSORY, Catalogue::NAME_PARTS_ACCESSORY), kAccessoryBudget);
 }
 
 TEST_F(ModelTemplatesTest, DISABLED_EveryCapOfBothSets) {
   EachBuilds(Paths(Catalogue::CAP, Catalogue::NAME_PARTS_CAP), kCapBudget);
+  EachBuilds(Paths(Catalogue::CAP, Catalogue::NAME_PARTS_CAP2), kCapBudget);
+}
+
+TEST_F(ModelTemplatesTest, EveryCapOfTheSecondSet) {
   EachBuilds(Paths(Catalogue::CAP, Catalogue::NAME_PARTS_CAP2), kCapBudget);
 }
 

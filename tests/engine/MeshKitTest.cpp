@@ -59,6 +59,9 @@ TEST(MeshKit, EveryShapeIsClosedWindsOutwardsAndHasItsSize) {
       {"cone", [] { return mesh::Cone(1.0f, 3.0f, kWhite, 64); }, kPi, {2, 3, 2}, 0.01f},
       {"wedge", [] { return mesh::Wedge({2, 1, 4}, kWhite); }, 4.0f, {2, 1, 4}, 1e-4f},
       {"torus", [] { return mesh::Torus(1.0f, 0.25f, kWhite, 48, 16); }, 2 * kPi * kPi * 0.0625f, {2.5f, 0.5f, 2.5f}, 0.03f},
+      // A cup of radius 1 and height 1 whose rim curls in: creases at the base, a smooth shoulder.
+      {"lathe", [] { return mesh::Lathe({{0, 0}, {1, 0}, {1, 0.8f}, {0.9f, 1}, {0, 1}}, kWhite, 64); }, 0, {2, 1, 2}, 0},
+      {"lathe cone", [] { return mesh::Lathe({{0, 0}, {1, 0}, {0, 3}}, kWhite, 64); }, kPi, {2, 3, 2}, 0.01f},
       {"faceted cone", [] { return mesh::Faceted(mesh::Cone(1.0f, 1.0f, kWhite, 5)); }, 0, {0, 1, 0}, 0},
   };
   for (const ShapeCase& c : cases) {

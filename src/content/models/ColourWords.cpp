@@ -29,7 +29,38 @@ constexpr Named kColours[] = {
     {"Light", Hex(0xd9b98a)},   {"Orange", Hex(0xff9f1c)}, {"Silver", Hex(0xc8ccd4)},
 };
 
+constexpr SkinTone kSkins[] = {
+    {"White", {1.0f, 0.86f, 0.72f, 1.0f}, {1.0f, 0.6f, 0.62f, 1.0f}},  // the plain body's
+    {"Brown", {0.8f, 0.56f, 0.38f, 1.0f}, {0.93f, 0.45f, 0.42f, 1.0f}},
+    {"Black", {0.52f, 0.34f, 0.23f, 1.0f}, {0.78f, 0.36f, 0.34f, 1.0f}},
+};
+
+// Calls `f` with each space-separated word of a name until it returns true.
+template <typename F>
+bool AnyWord(std::string_view name, F f) {
+  size_t start = 0;
+  while (start < name.size()) {
+    size_t end = name.find(' ', start);
+    if (end == std::string_view::npos) end = name.size();
+    if (f(name.substr(start, end - start))) return true;
+    start = end + 1;
+  }
+  return false;
+}
+
 }  // namespace
+
+const SkinTone* SkinOfWord(std::string_view word) {
+  for (const SkinTone& s : kSkins)
+    if (s.word == word) return &s;
+  return nullptr;
+}
+
+const SkinTone& SkinOfName(std::string_view name) {
+  const SkinTone* found = nullptr;
+  AnyWord(name, [&](std::string_view word) { return (found = SkinOfWord(word)) != nullptr; });
+  return found ? *found : kSkins[0];
+}
 
 std::optional<glm::vec4> ColourOfWord(std::string_view word) {
   for (const Named& n : kColours)
@@ -44,14 +75,13 @@ glm::vec4 NamedColour(std::string_view word) {
 }
 
 glm::vec4 ColourOfName(std::string_view name, const glm::vec4& otherwise) {
-  size_t start = 0;
-  while (start < name.size()) {
-    size_t end = name.find(' ', start);
-    if (end == std::string_view::npos) end = name.size();
-    if (auto colour = ColourOfWord(name.substr(start, end - start))) return *colour;
-    start = end + 1;
-  }
-  return otherwise;
+  glm::vec4 colour = otherwise;
+  AnyWord(name, [&](std::string_view word) {
+    const std::optional<glm::vec4> c = ColourOfWord(word);
+    if (c) colour = *c;
+    return c.has_value();
+  });
+  return colour;
 }
 
 glm::vec4 Shade(const glm::vec4& colour, float factor) {

@@ -19,6 +19,17 @@ glm::vec4 NamedColour(std::string_view word);
 // The first colour word of a name, read word by word; `otherwise` when it has none.
 glm::vec4 ColourOfName(std::string_view name, const glm::vec4& otherwise);
 
+// The three skins. Skin words are their own: a "Black" body or elf ear is a deep skin, not
+// black cloth, so parts that show skin read these and not the cloth colours above.
+struct SkinTone {
+  std::string_view word;
+  glm::vec4 skin;
+  glm::vec4 cheeks;
+};
+const SkinTone* SkinOfWord(std::string_view word);
+// The skin a name's words ask for; the fair one when none does.
+const SkinTone& SkinOfName(std::string_view name);
+
 // A shade of a colour: below 1 darker (a lip, a seam), above 1 lighter (a highlight), alpha kept.
 glm::vec4 Shade(const glm::vec4& colour, float factor);
 

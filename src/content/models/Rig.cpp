@@ -13,6 +13,8 @@ using engine::Bone;
 using engine::Object;
 using Helper = game::CAvatarChangeHelper;
 
+constexpr const char* kFaceName = "Face";  // as the plain body names it
+
 void AddProp(Object& bone, const char* name, const glm::vec3& offset) {
   bone.CreateChild(name).SetLocalPosition(offset);
 }
@@ -28,9 +30,29 @@ const std::shared_ptr<const engine::AnimatorController>& PoseStates() {
   return controller;
 }
 
+BodyParts DefaultBodyParts(const engine::BodyLook& look) {
+  BodyParts parts;
+  for (size_t i = 0; i < engine::kBoneCount; ++i) parts.bones[i] = engine::DefaultBodyPart(static_cast<Bone>(i), look);
+  // The face is only made on a body, so it is taken from one.
+  std::unique_ptr<Object> body = Object::MakeDetached("Face donor");
+  const engine::Skeleton& skeleton = engine::BuildDefaultBody(*body, look);
+  parts.face = skeleton.BoneObject(Bone::Head).Find(kFaceName)->Get<engine::MeshRenderer>()->mesh;
+  return parts;
+}
+
 std::unique_ptr<Object> MakeBodyModel(std::string name, const engine::BodyLook& look) {
+  return MakeBodyModel(std::move(name), DefaultBodyParts(look));
+}
+
+std::unique_ptr<Object> MakeBodyModel(std::string name, const BodyParts& parts) {
   std::unique_ptr<Object> root = Object::MakeDetached(std::move(name));
-  engine::Skeleton& skeleton = engine::BuildDefaultBody(*root, look);
+  engine::Skeleton& skeleton = root->Add<engine::Skeleton>();
+  skeleton.Build();  // a detached tree runs no creation step yet
+  for (size_t i = 0; i < engine::kBoneCount; ++i)
+    skeleton.BoneObject(static_cast<Bone>(i)).Add<engine::MeshRenderer>().mesh = parts.bones[i];
+  auto& face = skeleton.BoneObject(Bone::Head).CreateChild(kFaceName).Add<engine::MeshRenderer>(parts.face);
+  face.outline = 0;
+  skeleton.Pose("Idle", "Idle", 1.0f, 0.0f);
   root->CreateChild(Helper::kBaseName);
   AddProp(skeleton.BoneObject(Bone::Head), Helper::kHeadPropName, kHeadPropOffset);
   AddProp(skeleton.BoneObject(Bone::LowerArmL), Helper::kLeftPropName, kFistPropOffset);

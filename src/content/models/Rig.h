@@ -14,6 +14,7 @@
 // The dresser hangs a part with a fixed local rotation of its kind (accessories (-90, 0, 0),
 // shields (180, 180, -25), the rest as the template's root has it); PartRoot builds a root that
 // undoes such a rotation, so the part itself is made upright in the prop's frame.
+#include <array>
 #include <memory>
 #include <string>
 
@@ -34,8 +35,19 @@ inline constexpr float kBodyHeight = 1.7f;
 // One Animator state for each pose the skeleton knows, looping on the pose's own cycle.
 const std::shared_ptr<const engine::AnimatorController>& PoseStates();
 
-// A detached body model named `name`, dressed in `look`, playing Idle. The parts on its bones
-// can be swapped afterwards (each bone object has one MeshRenderer).
+// What a body wears: one mesh for each bone (empty for none) and the face on the head, drawn
+// without an outline. Built once and shared by every copy of the body.
+struct BodyParts {
+  std::array<engine::MeshPtr, engine::kBoneCount> bones;
+  engine::MeshPtr face;
+};
+
+// The plain body's parts in `look`.
+BodyParts DefaultBodyParts(const engine::BodyLook& look);
+
+// A detached body model named `name`, wearing `parts` (or dressed in `look`), playing Idle. The
+// parts on its bones can be swapped afterwards (each bone object has one MeshRenderer).
+std::unique_ptr<engine::Object> MakeBodyModel(std::string name, const BodyParts& parts);
 std::unique_ptr<engine::Object> MakeBodyModel(std::string name, const engine::BodyLook& look);
 
 // A detached part model: a root named `name` (no mesh of its own), and under it one child

@@ -10,11 +10,11 @@
 #include "engine/animation/Animator.h"
 #include "engine/core/Fault.h"
 #include "engine/render/Camera.h"
-#include "engine/render/MeshRenderer.h"
 #include "engine/render/WorldLabel.h"
 #include "engine/resource/Templates.h"
 #include "game/avatar/AvatarPartCatalogue.h"
 #include "game/avatar/CAvatarChangeHelper.h"
+#include "game/battle/CCharaController.h"
 #include "game/data/CWeaponInfoManager.h"
 
 namespace content {
@@ -40,43 +40,39 @@ struct Grid {
   float cellHeight;  // world units; the camera fits the rows
   float lift;        // where the feet stand above the cell's bottom
 };
-constexpr Grid kFullBodies{8, 3, 2.5f, 0.1f};
+constexpr Grid kFullBodies{6, 3, 2.5f, 0.1f};
 // Heads and hats: from the chest up, the legs hidden behind the row below, so heads come out large.
-constexpr Grid kHeads{8, 4, 1.85f, -0.95f};
+constexpr Grid kHeads{8, 4, 2.0f, -0.7f};
 constexpr float kRowDepth = 1.0f;  // each row nearer the camera than the one above it
 
 struct Entry {
-  std::string label;
-  std::string path;  // the model to show; for a body part, it hangs on a plain body
-  enum class On { Self, Head, LeftFist, RightFist } on = On::Self;
-  glm::vec3 hang{0.0f};
+  enum class Kind { Body, Head, Accessory, Cap, Weapon, Missile } kind;
+  std::string name;  // the part's name, or the model's path for weapons and missiles
+  Weapons::TYPE_WEAPON weapon = Weapons::ARROW_NORMAL;
   const char* pose = "Idle";
 };
 
 std::vector<Entry> EntriesOf(std::string_view kind) {
   std::vector<Entry> out;
-  using T = Catalogue::PARTS_TYPE;
-  auto parts = [&](T type, const std::vector<std::string>& names, Entry::On on, glm::vec3 hang) {
-    for (const std::string& name : names) out.push_back({name, Catalogue::ModelPath(type, name), on, hang});
+  using K = Entry::Kind;
+  auto parts = [&](K k, const std::vector<std::string>& names) {
+    for (const std::string& name : names) out.push_back({k, name});
   };
-  if (kind == "body") parts(T::BODY, Catalogue::NAME_PARTS_BODY, Entry::On::Self, {});
-  if (kind == "head") parts(T::HEAD, Catalogue::NAME_PARTS_HEAD, Entry::On::Head, {});
-  if (kind == "accessory") parts(T::ACCESSORY, Catalogue::NAME_PARTS_ACCESSORY, Entry::On::Head, models::kAccessoryHang);
+  if (kind == "body") parts(K::Body, Catalogue::NAME_PARTS_BODY);
+  if (kind == "head") parts(K::Head, Catalogue::NAME_PARTS_HEAD);
+  if (kind == "accessory") parts(K::Accessory, Catalogue::NAME_PARTS_ACCESSORY);
   if (kind == "cap") {
-    parts(T::CAP, Catalogue::NAME_PARTS_CAP, Entry::On::Head, {});
-    parts(T::CAP, Catalogue::NAME_PARTS_CAP2, Entry::On::Head, {});
+    parts(K::Cap, Catalogue::NAME_PARTS_CAP);
+    parts(K::Cap, Catalogue::NAME_PARTS_CAP2);
   }
   if (kind == "weapon") {
     for (int t = 0; t < Weapons::NUM; ++t) {
       const auto type = static_cast<Weapons::TYPE_WEAPON>(t);
       const Weapons::WEAPON_FIXED_INFO* info = Weapons::GetFixedWeaponInfo(type);
       if (!info) continue;
-      const bool bow = Weapons::IsArrowType(type);
-      const Entry::On hand = bow ? Entry::On::LeftFist : Entry::On::RightFist;
-      const glm::vec3 hang = bow ? glm::vec3(0.0f) : models::kShieldHang;
-      out.push_back({info->weaponModelpath, info->weaponModelpath, hand, hang, "Idle"});
-      out.push_back({info->weaponModelpath, info->weaponModelpath, hand, hang, bow ? "Aim" : "Guard"});
-      out.push_back({info->arrowModelpath, info->arrowModelpath});
+      out.push_back({K::Weapon, info->weaponModelpath, type, "Idle"});
+      out.push_back({K::Weapon, info->weaponModelpath, type, Weapons::IsArrowType(type) ? "Aim" : "Guard"});
+      out.push_back({K::Missile, info->arrowModelpath});
     }
   }
   return out;
@@ -103,31 +99,44 @@ Object& PlainBody(Object& parent) {
   return o;
 }
 
-// Hangs `path` on a prop of the body, as the dresser does.
-void Hang(engine::Templates& templates, Object& body, const Entry& e) {
-  const char* prop = e.on == Entry::On::Head ? Helper::kHeadPropName
-                     : e.on == Entry::On::LeftFist ? Helper::kLeftPropName
-                                                   : Helper::kRightPropName;
-  Object* at = body.FindDeep(prop);
-  if (!at) return;
-  Object* part = templates.Instantiate(e.path, at);
-  if (!part) return;
-  part->SetLocalEuler(e.hang);
-}
-
 void Play(Object& body, const char* pose) {
   if (auto* animator = body.Get<engine::Animator>()) animator->Play(pose, 0.3f);
 }
 
-Object& Cell(engine::Templates& templates, Object& parent, const Entry& e) {
-  Object& cell = parent.CreateChild(e.label);
-  if (e.on == Entry::On::Self) {
-    if (Object* model = templates.Instantiate(e.path, &cell)) Play(*model, e.pose);
+// A weapon in the hand of a plain character whose status names it, as a match dresses one.
+void Arm(Object& cell, Weapons::TYPE_WEAPON type) {
+  cell.Add<game::CCharaStatus>().SetWeaponType(type, 1);
+  auto& chara = cell.Add<game::CCharaController>();
+  Helper helper;
+  helper.Init(&cell, nullptr, &chara);
+  if (Weapons::IsArrowType(type)) {
+    helper.LoadWeaponArrow();
   } else {
-    Object& body = PlainBody(cell);
-    Hang(templates, body, e);
-    Play(body, e.pose);
+    helper.LoadWeaponShield();
   }
+}
+
+// One cell, dressed through the game's own dresser.
+Object& Cell(engine::Templates& templates, Object& parent, const Entry& e) {
+  using K = Entry::Kind;
+  Object& cell = parent.CreateChild(e.name);
+  if (e.kind == K::Missile) {
+    templates.Instantiate(e.name, &cell);
+    return cell;
+  }
+  game::CAvatarChangeLayer::CharaPartsStatus record;
+  Helper helper;
+  if (e.kind != K::Body) PlainBody(cell);
+  helper.Init(&cell, &record);
+  switch (e.kind) {
+    case K::Body: helper.ChangeBody(e.name); break;
+    case K::Head: helper.ChangeHead(e.name); break;
+    case K::Accessory: helper.AddAccessoryParts(e.name); break;
+    case K::Cap: helper.AddCapParts(e.name); break;
+    case K::Weapon: Arm(cell, e.weapon); break;
+    case K::Missile: break;
+  }
+  if (Object* body = helper.ObjectTop()) Play(*body, e.pose);
   return cell;
 }
 
@@ -197,7 +206,7 @@ bool BuildPartsScene(engine::Scene& scene, std::string_view kindAndPage) {
       cell.Child(0).SetLocalPosition({0, grid.lift, 0});
       cell.Child(0).SetLocalEuler({0, side ? kSideYaw : kYaw, 0});
     }
-    Name(cell, ShortName(entries[i].label), cellWidth * 0.95f);
+    Name(cell, ShortName(entries[i].name), cellWidth * 0.95f);
   }
   return true;
 }

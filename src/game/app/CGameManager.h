@@ -20,6 +20,7 @@
 namespace game {
 
 class CWeaponInfoManager;
+class CCharaController;
 class CAudioManager;
 class EffectManager;
 class CCanvasMatchSwitch;
@@ -76,6 +77,9 @@ class CGameManager : public engine::Component {
   // Fetched by the creation step from this object. Weak: a component removed before the root
   // reads as gone.
   engine::Ref<CWeaponInfoManager> m_lastAttackDataManager;
+
+  // The local player's own character in a match; none until the room entry makes it.
+  engine::Ref<CCharaController> m_myCharaInfo;
 
   // Set by the creation step.
   bool m_shownPrivacyPolicy = false;

@@ -35,6 +35,17 @@ std::vector<std::string> SplitStrByCount(std::string_view str, int count) {
   return pieces;
 }
 
+std::vector<std::string_view> SplitOn(std::string_view text, char separator) {
+  std::vector<std::string_view> pieces;
+  size_t start = 0;
+  for (size_t at = text.find(separator); at != std::string_view::npos; at = text.find(separator, start)) {
+    pieces.push_back(text.substr(start, at - start));
+    start = at + 1;
+  }
+  pieces.push_back(text.substr(start));
+  return pieces;
+}
+
 std::string CreateNumStr(int num, int type, int digit) {
   // Any width below one pads nothing; a negative one would make the formatter throw.
   const std::string padded = digit <= 0 ? std::to_string(num) : fmt::format("{:0{}d}", num, digit);

@@ -9,6 +9,8 @@ namespace game::GameUtility {
 // Pieces of `count` characters (code points, not bytes); the last may be shorter. None for a count
 // below 1.
 std::vector<std::string> SplitStrByCount(std::string_view str, int count);
+// The pieces between separators, empty ones kept ("a,,b" gives three); they view into `text`.
+std::vector<std::string_view> SplitOn(std::string_view text, char separator);
 // The number left-padded with zeros to `digit` places (-1, or any width below 1: as it is), then "(n)" for type 1 or
 // "_n" for type 0.
 std::string CreateNumStr(int num, int type, int digit);

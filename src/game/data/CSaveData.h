@@ -11,7 +11,13 @@
 #include "game/data/LoadCSVEx.h"
 #include "game/data/MasterData.h"
 
+namespace engine {
+class Object;
+}
+
 namespace game {
+
+class CCharaController;
 
 class CSaveData {
  public:
@@ -45,6 +51,10 @@ class CSaveData {
   static std::string MakeDefaultName();
   // Saves the avatar as its four part ids (-1 for an empty or unknown name).
   static void SaveAvatar(const CAvatarChangeLayer::CharaPartsStatus& status);
+  // Dresses a model from the saved avatar (see CAvatarChangeHelper::LoadAvatarFromList); the
+  // new name record replaces *status when it is given.
+  static void LoadAvatarFromSave(CAvatarChangeLayer::CharaPartsStatus* status, engine::Object& parent, float defaultRotY,
+                                 CCharaController* charaCon);
   // Takes the worn cap off in the saved avatar and removes one owned copy of it.
   static void RemoveCapAvatar(int capId);
 

@@ -25,8 +25,8 @@ const std::vector<int> kFirstAvatar = {0, 0, -1, -1};  // body 0, head 0, no acc
 constexpr int kDefaultNameNumbers = 9999;                // "Archer0000" to "Archer9998"
 constexpr size_t kAvatarCapSlot = CAvatarChangeLayer::CAP;  // the cap's place in an avatar id list
 
-// A save that had to be recovered is the player's to hear of. The title's popup will take the
-// notice once it exists; until then the launch's load, which runs once, logs it and leaves it.
+// A save that had to be recovered is the player's to hear of: the root's start-up takes the notice
+// for its popup right after this load, so the load only logs it and leaves it there.
 void ReportRecoveredSave() {
   if (const std::optional<std::string> notice = SaveLoad::PeekLoadNotice()) engine::log::Warning(*notice);
 }
@@ -94,8 +94,13 @@ void CSaveData::Load(bool /*isNetInfo*/) {
 
 void CSaveData::LoadLangSetting(engine::Language systemLanguage) {
   if (SaveLoad::IsExistKey(SAVE_KEY::LANGUAGE)) {
-    s_settedLang = SaveLoad::Load<int>(SAVE_KEY::LANGUAGE);
-    return;
+    const int stored = SaveLoad::Load<int>(SAVE_KEY::LANGUAGE);
+    if (stored == 0 || stored == 1) {
+      s_settedLang = stored;
+      return;
+    }
+    // A column the text table does not have would blank every text: choose again.
+    engine::log::Error("saved language " + std::to_string(stored) + " is not one of ours; using the system's");
   }
   if (systemLanguage == engine::Language::Japanese) s_settedLang = 0;
   if (systemLanguage == engine::Language::English) s_settedLang = 1;
@@ -117,6 +122,11 @@ void CSaveData::Save() {
 
 void CSaveData::SaveAvatar(const CAvatarChangeLayer::CharaPartsStatus& status) {
   SaveLoad::SaveList(SAVE_KEY::AVATAR, CAvatarChangeHelper::ConvertToIntList(status));
+}
+
+void CSaveData::LoadAvatarFromSave(CAvatarChangeLayer::CharaPartsStatus* status, engine::Object& parent,
+                                   float defaultRotY, CCharaController* charaCon) {
+  CAvatarChangeHelper::LoadAvatarFromList(status, SaveLoad::LoadList<int>(SAVE_KEY::AVATAR), parent, defaultRotY, charaCon);
 }
 
 void CSaveData::RemoveCapAvatar(int capId) {

@@ -5,6 +5,7 @@
 
 #include "engine/core/Log.h"
 #include "game/app/CGameManager.h"
+#include "game/battle/CCharaController.h"
 #include "game/data/CSaveData.h"
 #include "game/data/SaveLoad.h"
 
@@ -97,6 +98,11 @@ int CWeaponInfoManager::GetAdditionalVal(TYPE_WEAPON equipped, float arrowHoldTi
   return static_cast<int>(std::min(MAX_TIME_POWER_BOW, arrowHoldTime) * kHundredths);
 }
 
+int CWeaponInfoManager::GetAdditionalVal(const CCharaController& chara) {
+  const CCharaStatus* status = chara.m_status.TryGet();
+  return status ? GetAdditionalVal(status->m_equipWeaponType, chara.m_arrowHoldTime) : 0;
+}
+
 int CWeaponInfoManager::GetLevelUpNeedGold(int nowLevel) const {
   const int clamped = std::clamp(nowLevel, 0, MAX_LEVEL);
   return NEED_LEVEL_UP_GOLD[static_cast<size_t>(clamped)];
@@ -130,6 +136,21 @@ bool CWeaponInfoManager::SaveLastAttackData() {
 CWeaponInfo* CWeaponInfoManager::GetMyWeaponInfo(TYPE_WEAPON type) {
   auto it = m_lastAttackDataDic.find(type);
   return it == m_lastAttackDataDic.end() ? nullptr : &it->second;
+}
+
+const CWeaponInfo* CWeaponInfoManager::GetEquipWeaponInfo(const CCharaController& chara) {
+  const CCharaStatus* status = chara.m_status.TryGet();
+  if (!status) {
+    engine::log::Error("a character without a status has no weapon");
+    return nullptr;
+  }
+  if (!chara.IsOwnPlayer()) return &status->m_weaponTypeForAI;
+  const CGameManager* root = CGameManager::instance;
+  if (!root || !root->m_myCharaInfo) {
+    engine::log::Error("まだm_myCharaInfoセットしていない");
+    return nullptr;
+  }
+  return GetMyWeaponInfo(status->m_equipWeaponType);
 }
 
 }  // namespace game

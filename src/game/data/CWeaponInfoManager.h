@@ -11,6 +11,8 @@
 
 namespace game {
 
+class CCharaController;
+
 class CWeaponInfo {
  public:
   CWeaponInfo() = default;
@@ -65,12 +67,17 @@ class CWeaponInfoManager : public engine::Component {
   static TYPE_WEAPON GetEquipedWeaponType(bool isShield);
   // The power bow's charge that travels with an attack: whole hundredths of the counted hold time.
   static int GetAdditionalVal(TYPE_WEAPON equipped, float arrowHoldTime);
+  // The same for a character's equipped weapon and its current hold; 0 without a status.
+  static int GetAdditionalVal(const CCharaController& chara);
 
   int GetLevelUpNeedGold(int nowLevel) const;
   void LoadLastAttackData();
   // Refused (and logged) before the first load: it would write seven locked levels over the save.
   bool SaveLastAttackData();
   CWeaponInfo* GetMyWeaponInfo(TYPE_WEAPON type);
+  // A character's weapon: the player's own entry for the own character (none, logged, while the
+  // match has no own character yet), the level its status carries for anyone else.
+  const CWeaponInfo* GetEquipWeaponInfo(const CCharaController& chara);
   bool HasLoaded() const { return m_loaded; }
 
   std::map<TYPE_WEAPON, CWeaponInfo> m_lastAttackDataDic;

@@ -1,6 +1,7 @@
 #include "game/data/LoadCSVEx.h"
 
 #include "engine/core/Log.h"
+#include "game/app/GameUtilityString.h"
 #include "game/data/CSaveData.h"
 #include "game/data/TextResource.h"
 
@@ -16,16 +17,9 @@ void RemoveAll(std::string& text, char c) {
   std::erase(text, c);
 }
 
-// Splits on a separator, keeping empty pieces ("a,,b" gives three).
 std::vector<std::string> Split(const std::string& text, char separator) {
-  std::vector<std::string> pieces;
-  size_t start = 0;
-  for (size_t at = text.find(separator); at != std::string::npos; at = text.find(separator, start)) {
-    pieces.push_back(text.substr(start, at - start));
-    start = at + 1;
-  }
-  pieces.push_back(text.substr(start));
-  return pieces;
+  const std::vector<std::string_view> views = GameUtility::SplitOn(text, separator);
+  return {views.begin(), views.end()};
 }
 
 }  // namespace

@@ -3,17 +3,15 @@
 #include <optional>
 #include <string>
 
-namespace game {
-
-std::optional<std::string> ReadTextResource(const std::string& path);
-
-}  // namespace game
-
 namespace engine {
 class FileSystem;
 }
 
 namespace game {
+
 // Where text resources come from; the app binds the host's files at start.
 void BindTextResources(engine::FileSystem* files);
+// The resource's text, or none (logged) when no file of a text kind is there.
+std::optional<std::string> ReadTextResource(const std::string& path);
+
 }  // namespace game

@@ -62,6 +62,11 @@ TEST_F(PlayerStateTest, LanguageComesFromTheSaveElseTheSystem) {
   SaveLoad::Save(SAVE_KEY::LANGUAGE, 1);
   CSaveData::LoadLangSetting(engine::Language::Japanese);
   EXPECT_EQ(CSaveData::s_settedLang, 1);
+  SaveLoad::Save(SAVE_KEY::LANGUAGE, 7);
+  CSaveData::s_settedLang = 0;
+  CSaveData::LoadLangSetting(engine::Language::English);
+  EXPECT_EQ(CSaveData::s_settedLang, 1) << "a damaged column choice falls back to the system's";
+  EXPECT_EQ(SaveLoad::Load<int>(SAVE_KEY::LANGUAGE), 1);
 }
 
 TEST_F(PlayerStateTest, RemovingTheCapTakesOneCopyAndPadsAShortAvatarList) {

@@ -14,6 +14,9 @@ class WeaponTableTest : public testsupport::PlayerDataTest {
     SaveLoad::LoadMasterData();
     CSaveData::s_textTable = LoadCSVEx();
     CSaveData::s_textTable.LoadInner("h#210,0,ふつうの弓,Longbow#214,0,木の盾,Wooden Shield#", true);
+    // The fixed table lives for the run: build it from this test's master data and texts, not
+    // from whatever an earlier test in the same process left.
+    W::Init();
   }
   W& weapons = scene.CreateObject("Root").Add<W>();
 };

@@ -191,6 +191,45 @@ Mesh Torus(float radius, float tubeRadius, const glm::vec4& color, int sides, in
   return m;
 }
 
+Mesh Lathe(const std::vector<glm::vec2>& profile, const glm::vec4& color, int sides) {
+  constexpr float kCrease = 0.766f;  // cos 40 degrees
+  sides = std::max(3, sides);
+  Mesh m;
+  if (profile.size() < 2) return m;
+  // Each segment's outward normal in the (radius, height) plane.
+  std::vector<glm::vec2> normals;
+  for (size_t i = 0; i + 1 < profile.size(); ++i) {
+    const glm::vec2 d = profile[i + 1] - profile[i];
+    const float length = glm::length(d);
+    normals.push_back(length > 0 ? glm::vec2(d.y, -d.x) / length : glm::vec2(0));
+  }
+  // The normal segment `s` gives its end at `neighbour`'s side: shared with a gentle neighbour.
+  auto endNormal = [&](size_t s, size_t neighbour) {
+    if (neighbour >= normals.size() || glm::dot(normals[s], normals[neighbour]) < kCrease) return normals[s];
+    return glm::normalize(normals[s] + normals[neighbour]);
+  };
+  for (size_t s = 0; s < normals.size(); ++s) {
+    if (normals[s] == glm::vec2(0)) continue;
+    const glm::vec2 ends[2] = {profile[s], profile[s + 1]};
+    const glm::vec2 endNormals[2] = {endNormal(s, s - 1), endNormal(s, s + 1)};  // s - 1 wraps for the first
+    const auto base = static_cast<uint32_t>(m.vertices.size());
+    for (int i = 0; i <= sides; ++i) {
+      const float a = 2 * kPi * static_cast<float>(i) / static_cast<float>(sides);
+      const glm::vec3 out(std::sin(a), 0, std::cos(a));
+      for (int k = 0; k < 2; ++k)
+        Push(m, out * ends[k].x + glm::vec3(0, ends[k].y, 0), out * endNormals[k].x + glm::vec3(0, endNormals[k].y, 0),
+             color);
+    }
+    // Where an end lies on the axis its ring is a point, and half of each quad would be a sliver.
+    for (uint32_t i = 0; i < static_cast<uint32_t>(sides); ++i) {
+      const uint32_t a = base + 2 * i;
+      if (ends[0].x > 0) m.indices.insert(m.indices.end(), {a, a + 2, a + 3});
+      if (ends[1].x > 0) m.indices.insert(m.indices.end(), {a, a + 3, a + 1});
+    }
+  }
+  return m;
+}
+
 Mesh Panel(const glm::vec2& size, const glm::vec4& bottomColor, const glm::vec4& topColor) {
   Mesh m;
   const glm::vec2 h = size * 0.5f;

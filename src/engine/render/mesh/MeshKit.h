@@ -6,6 +6,8 @@
 //   b.Add(mesh::RoundedBox({0.5f, 0.6f, 0.35f}, 0.12f, kSkin), glm::translate(glm::mat4(1), {0, 0.3f, 0}));
 //   b.Add(mesh::Cone(0.2f, 0.4f, 6, kGold), glm::translate(glm::mat4(1), {0, 0.8f, 0}));
 //   MeshPtr hat = b.Build();
+#include <vector>
+
 #include <glm/glm.hpp>
 
 #include "engine/render/mesh/Mesh.h"
@@ -33,6 +35,10 @@ Mesh Cone(float radius, float height, const glm::vec4& color, int sides = kDefau
 Mesh Wedge(const glm::vec3& size, const glm::vec4& color);
 // A ring lying in the x-z plane (a halo, a rim).
 Mesh Torus(float radius, float tubeRadius, const glm::vec4& color, int sides = 16, int tubeSides = 6);
+// A solid turned about the y axis: `profile` is a run of (radius, height) points, walked so that
+// the outside is on its right (up the outer wall, in along the top); starting and ending on the
+// axis closes it. Joints sharper than about 40 degrees keep a crease, gentler ones are smooth.
+Mesh Lathe(const std::vector<glm::vec2>& profile, const glm::vec4& color, int sides = kDefaultSides);
 // A flat rectangle facing the camera (-z), coloured from bottom to top: sky, bands, backdrops.
 Mesh Panel(const glm::vec2& size, const glm::vec4& bottomColor, const glm::vec4& topColor);
 
