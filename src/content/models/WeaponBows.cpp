@@ -31,7 +31,7 @@ struct BowStyle {
   float flatness;    // of the limb's cross-section
   glm::vec3 flatAxis;
   glm::vec4 limb, grip, string, trim;
-  void (*detail)(MeshBuilder&, const BowStyle&);
+  void (*detail)(MeshBuilder& out, MeshBuilder& glow, const BowStyle&);
 };
 
 // Where the limb is at s (0 at the grip, 1 at the tip), on the +z half.
@@ -68,7 +68,7 @@ void AddString(MeshBuilder& out, const BowStyle& b) {
 }
 
 // Iron bands along the limbs and heavy iron caps at the tips.
-void IronBound(MeshBuilder& out, const BowStyle& b) {
+void IronBound(MeshBuilder& out, MeshBuilder&, const BowStyle& b) {
   const engine::Mesh band = mesh::Cylinder(b.rootRadius * 1.25f, 0.05f, b.trim, 6);
   for (const float side : {-1.0f, 1.0f}) {
     for (const float s : {0.28f, 0.55f}) {
@@ -83,21 +83,21 @@ void IronBound(MeshBuilder& out, const BowStyle& b) {
 }
 
 // A glowing orb set in front of the grip, ringed in gold, and bright runs along each limb.
-void ChargedCore(MeshBuilder& out, const BowStyle& b) {
-  const glm::vec4 glow = Shade(NamedColour("Yellow"), 1.25f);
-  out.Add(mesh::Sphere(0.075f, glow, 2), {0.0f, -0.08f, 0.0f});
+void ChargedCore(MeshBuilder& out, MeshBuilder& glow, const BowStyle& b) {
+  const glm::vec4 light = Shade(NamedColour("Yellow"), 1.2f);
+  glow.Add(mesh::Sphere(0.075f, light, 2), {0.0f, -0.08f, 0.0f});
   out.Add(mesh::Torus(0.085f, 0.022f, b.trim, 10, 4), {0.0f, -0.08f, 0.0f}, {0.0f, 0.0f, 90.0f});
   for (const float side : {-1.0f, 1.0f}) {
     std::vector<StrokePoint> run;
     for (const float s : {0.2f, 0.4f, 0.6f, 0.75f})
       run.push_back({LimbAt(b, s) * glm::vec3(1, 1, side) + glm::vec3(0, -b.rootRadius * 0.8f, 0), 0.018f});
-    out.Add(Stroke(run, glow, {4}));
-    out.Add(mesh::Sphere(0.04f, glow, 1), Tip(b, side));
+    glow.Add(Stroke(run, light, {4}));
+    glow.Add(mesh::Sphere(0.04f, light, 1), Tip(b, side));
   }
 }
 
 // Each limb ends in a small leaf, and a vein runs down the middle of it.
-void LeafTips(MeshBuilder& out, const BowStyle& b) {
+void LeafTips(MeshBuilder& out, MeshBuilder&, const BowStyle& b) {
   for (const float side : {-1.0f, 1.0f}) {
     const glm::vec3 tip = Tip(b, side);
     const glm::vec3 away = glm::vec3(0.0f, 0.09f, side * 0.05f);
@@ -111,7 +111,7 @@ void LeafTips(MeshBuilder& out, const BowStyle& b) {
 }
 
 // Small gold nocks: the plain bow's only ornament.
-void Nocks(MeshBuilder& out, const BowStyle& b) {
+void Nocks(MeshBuilder& out, MeshBuilder&, const BowStyle& b) {
   for (const float side : {-1.0f, 1.0f}) out.Add(mesh::Sphere(b.tipRadius * 1.8f, b.trim, 1), Tip(b, side));
 }
 
@@ -136,15 +136,15 @@ BowStyle StyleOf(BowKind kind) {
 
 }  // namespace
 
-engine::MeshPtr BowMesh(BowKind kind) {
+HeldMeshes BowMeshes(BowKind kind) {
   const BowStyle b = StyleOf(kind);
-  MeshBuilder out;
+  MeshBuilder out, glow;
   for (const float side : {-1.0f, 1.0f})
     out.Add(Stroke(Limb(b, side), b.limb, {6, b.flatness, b.flatAxis}));
   out.Add(mesh::Cylinder(b.rootRadius * 1.35f, kGripLength, b.grip, 6), glm::vec3(0.0f), {90.0f, 0.0f, 0.0f});
   AddString(out, b);
-  b.detail(out, b);
-  return out.Build();
+  b.detail(out, glow, b);
+  return {out.Build(), glow.Empty() ? nullptr : glow.Build()};
 }
 
 }  // namespace content::models

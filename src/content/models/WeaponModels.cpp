@@ -6,25 +6,29 @@
 #include "content/models/Rig.h"
 #include "content/models/WeaponShapes.h"
 #include "engine/core/Fault.h"
+#include "engine/render/MeshRenderer.h"
 #include "game/data/CWeaponInfoManager.h"
 
 namespace content::models {
 namespace {
 
 using Weapons = game::CWeaponInfoManager;
-using MeshOf = std::function<engine::MeshPtr()>;
 
 struct WeaponLooks {
   Weapons::TYPE_WEAPON type;
-  MeshOf held;
-  MeshOf thrown;  // the arrow it shoots, or the shield it throws
+  std::function<HeldMeshes()> held;
+  std::function<engine::MeshPtr()> thrown;  // the arrow it shoots, or the shield it throws
 };
 
 // Built once on first use and shared by every copy: a match shows many arrows.
 template <auto Make, auto Kind>
-engine::MeshPtr Cached() {
-  static const engine::MeshPtr mesh = Make(Kind);
-  return mesh;
+auto Cached() {
+  static const auto meshes = Make(Kind);
+  return meshes;
+}
+template <ShieldKind Kind>
+HeldMeshes CachedShield() {
+  return {Cached<&ShieldMesh, Kind>(), nullptr};
 }
 engine::MeshPtr CachedThrownShield() {
   static const engine::MeshPtr mesh = ThrownShieldMesh();
@@ -32,25 +36,32 @@ engine::MeshPtr CachedThrownShield() {
 }
 
 const WeaponLooks kLooks[] = {
-    {Weapons::ARROW_NORMAL, Cached<&BowMesh, BowKind::Long>, Cached<&ArrowMesh, ArrowKind::Plain>},
-    {Weapons::ARROW_BIG_BOW, Cached<&BowMesh, BowKind::Big>, Cached<&ArrowMesh, ArrowKind::Heavy>},
-    {Weapons::ARROW_POWER_BOW, Cached<&BowMesh, BowKind::Power>, Cached<&ArrowMesh, ArrowKind::Charged>},
-    {Weapons::ARROW_STEP_BOW, Cached<&BowMesh, BowKind::Wind>, Cached<&ArrowMesh, ArrowKind::Leaf>},
-    {Weapons::SHIELD_NORMAL, Cached<&ShieldMesh, ShieldKind::Round>, CachedThrownShield},
-    {Weapons::SHIELD_HIGH_GURD_SHIELD, Cached<&ShieldMesh, ShieldKind::Tower>, CachedThrownShield},
-    {Weapons::SHIELD_REFLECTION_SHIELD, Cached<&ShieldMesh, ShieldKind::Mirror>, CachedThrownShield},
+    {Weapons::ARROW_NORMAL, Cached<&BowMeshes, BowKind::Long>, Cached<&ArrowMesh, ArrowKind::Plain>},
+    {Weapons::ARROW_BIG_BOW, Cached<&BowMeshes, BowKind::Big>, Cached<&ArrowMesh, ArrowKind::Heavy>},
+    {Weapons::ARROW_POWER_BOW, Cached<&BowMeshes, BowKind::Power>, Cached<&ArrowMesh, ArrowKind::Charged>},
+    {Weapons::ARROW_STEP_BOW, Cached<&BowMeshes, BowKind::Wind>, Cached<&ArrowMesh, ArrowKind::Leaf>},
+    {Weapons::SHIELD_NORMAL, CachedShield<ShieldKind::Round>, CachedThrownShield},
+    {Weapons::SHIELD_HIGH_GURD_SHIELD, CachedShield<ShieldKind::Tower>, CachedThrownShield},
+    {Weapons::SHIELD_REFLECTION_SHIELD, CachedShield<ShieldKind::Mirror>, CachedThrownShield},
 };
 
 std::string NameOf(const std::string& path) { return path.substr(path.find_last_of('/') + 1); }
 
+// The held model: the body on the usual shape child, and a glow beside it when there is one.
+std::unique_ptr<engine::Object> HeldModel(const std::string& name, const HeldMeshes& meshes, const glm::vec3& hang) {
+  std::unique_ptr<engine::Object> root = PartRoot(name, meshes.body, hang);
+  if (meshes.glow) {
+    auto& glow = root->Child(0).CreateChild("Glow").Add<engine::MeshRenderer>(meshes.glow);
+    glow.lit = false;
+    glow.outline = 0.0f;
+  }
+  return root;
+}
+
 }  // namespace
 
 void RegisterWeaponModels(engine::Templates& templates) {
-  std::unordered_set<std::string> done;  // the three shields throw the same model
-  auto add = [&](const std::string& path, const MeshOf& mesh, const glm::vec3& hang) {
-    if (!done.insert(path).second) return;
-    templates.Register(path, [path, mesh, hang] { return PartRoot(NameOf(path), mesh(), hang); });
-  };
+  std::unordered_set<std::string> thrown;  // the three shields throw the same model
   for (const WeaponLooks& looks : kLooks) {
     const Weapons::WEAPON_FIXED_INFO* info = Weapons::GetFixedWeaponInfo(looks.type);
     if (!info) {
@@ -58,8 +69,13 @@ void RegisterWeaponModels(engine::Templates& templates) {
       continue;
     }
     // Bows hang with the template's own turn, which is none; shields with the dresser's.
-    add(info->weaponModelpath, looks.held, Weapons::IsArrowType(looks.type) ? glm::vec3(0.0f) : kShieldHang);
-    add(info->arrowModelpath, looks.thrown, glm::vec3(0.0f));
+    const glm::vec3 hang = Weapons::IsArrowType(looks.type) ? glm::vec3(0.0f) : kShieldHang;
+    const std::string& path = info->weaponModelpath;
+    templates.Register(path, [path, held = looks.held, hang] { return HeldModel(NameOf(path), held(), hang); });
+    if (thrown.insert(info->arrowModelpath).second)
+      templates.Register(info->arrowModelpath, [path = info->arrowModelpath, mesh = looks.thrown] {
+        return PartRoot(NameOf(path), mesh());
+      });
   }
 }
 

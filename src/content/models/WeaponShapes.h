@@ -14,7 +14,14 @@ enum class BowKind { Long, Big, Power, Wind };
 enum class ShieldKind { Round, Tower, Mirror };
 enum class ArrowKind { Plain, Heavy, Charged, Leaf };
 
-engine::MeshPtr BowMesh(BowKind kind);
+// A held weapon: its body, and the parts that shine by themselves (drawn unlit and without
+// ink; none for most).
+struct HeldMeshes {
+  engine::MeshPtr body;
+  engine::MeshPtr glow;
+};
+
+HeldMeshes BowMeshes(BowKind kind);
 engine::MeshPtr ShieldMesh(ShieldKind kind);
 engine::MeshPtr ArrowMesh(ArrowKind kind);
 engine::MeshPtr ThrownShieldMesh();
