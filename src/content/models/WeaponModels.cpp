@@ -1,3 +1,5 @@
+// The weapons by path: each row of the weapon table gets the model its soldier holds and the one
+// it throws. Meshes are built on first use and shared by every copy.
 #include <functional>
 #include <string>
 #include <unordered_set>
@@ -20,7 +22,7 @@ struct WeaponLooks {
   std::function<engine::MeshPtr()> thrown;  // the arrow it shoots, or the shield it throws
 };
 
-// Built once on first use and shared by every copy: a match shows many arrows.
+// A match shows ten soldiers and many arrows: each mesh is built once.
 template <auto Make, auto Kind>
 auto Cached() {
   static const auto meshes = Make(Kind);
