@@ -92,7 +92,7 @@ TEST_F(ModelTemplatesTest, EveryCapOfTheSecondSet) {
   EachBuilds(Paths(Catalogue::CAP, Catalogue::NAME_PARTS_CAP2), kCapBudget);
 }
 
-TEST_F(ModelTemplatesTest, DISABLED_EveryWeaponAndItsMissile) {
+TEST_F(ModelTemplatesTest, EveryWeaponAndItsMissile) {
   std::vector<std::string> weapons, missiles;
   for (int t = 0; t < Weapons::NUM; ++t) {
     const auto* info = Weapons::GetFixedWeaponInfo(static_cast<Weapons::TYPE_WEAPON>(t));

@@ -1,6 +1,9 @@
 #include "content/models/ColourWords.h"
 
 #include <algorithm>
+#include <string>
+
+#include "engine/core/Fault.h"
 
 namespace content::models {
 namespace {
@@ -63,6 +66,12 @@ std::optional<glm::vec4> ColourOfWord(std::string_view word) {
   for (const Named& n : kColours)
     if (n.word == word) return n.colour;
   return std::nullopt;
+}
+
+glm::vec4 NamedColour(std::string_view word) {
+  if (auto colour = ColourOfWord(word)) return *colour;
+  engine::ReportFault("colour words: no colour \"" + std::string(word) + "\"");
+  return glm::vec4(1.0f);
 }
 
 glm::vec4 ColourOfName(std::string_view name, const glm::vec4& otherwise) {

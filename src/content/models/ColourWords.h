@@ -12,6 +12,10 @@ namespace content::models {
 // not colours give nothing.
 std::optional<glm::vec4> ColourOfWord(std::string_view word);
 
+// The colour of a word the caller knows to be one (a model's fixed paint); an unknown word is
+// reported and reads white.
+glm::vec4 NamedColour(std::string_view word);
+
 // The first colour word of a name, read word by word; `otherwise` when it has none.
 glm::vec4 ColourOfName(std::string_view name, const glm::vec4& otherwise);
 
