@@ -83,7 +83,7 @@ TEST_F(ModelTemplatesTest, EveryAccessory) {
   EachBuilds(Paths(Catalogue::ACCESSORY, Catalogue::NAME_PARTS_ACCESSORY), kAccessoryBudget);
 }
 
-TEST_F(ModelTemplatesTest, DISABLED_EveryCapOfBothSets) {
+TEST_F(ModelTemplatesTest, EveryCapOfBothSets) {
   EachBuilds(Paths(Catalogue::CAP, Catalogue::NAME_PARTS_CAP), kCapBudget);
   EachBuilds(Paths(Catalogue::CAP, Catalogue::NAME_PARTS_CAP2), kCapBudget);
 }
