@@ -8,6 +8,7 @@
 #include "game/app/GameUtilityPopup.h"
 #include "game/bonus/CLoginGetItemManager.h"
 #include "game/data/CSaveData.h"
+#include "game/data/CWeaponInfoManager.h"
 #include "game/data/SaveLoad.h"
 #include "host/common/HostPaths.h"
 #include "host/common/SceneServices.h"
@@ -76,6 +77,11 @@ TEST_F(MainSceneTest, AFirstStartWritesTheStartingStateAndWaitsForConsent) {
     EXPECT_EQ(game::CLoginGetItemManager::s_getBonusCount, 1) << "once, however often OK is pressed";
     game::CGameManager::instance->GetScene().RunFrames(30);
     EXPECT_FALSE(consent) << "the consent closes itself";
+    // Making the scene's models must not have built the weapon table before the tuning loaded.
+    const auto* shield = game::CWeaponInfoManager::GetFixedWeaponInfo(game::CWeaponInfoManager::SHIELD_NORMAL);
+    ASSERT_NE(shield, nullptr);
+    EXPECT_GT(shield->shieldNum, 0);
+    EXPECT_EQ(shield->shieldNum, game::CSaveData::GetMasterData(game::MASTER_DATA_KEY::ShieldHP));
   });
   engine::SaveStore onDisk(data.Path().string());
   onDisk.Open();

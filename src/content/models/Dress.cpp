@@ -2,8 +2,20 @@
 
 #include "engine/animation/Animator.h"
 #include "game/avatar/CAvatarChangeHelper.h"
+#include "game/data/CSaveData.h"
+#include "game/data/MasterData.h"
 
 namespace content::models {
+namespace {
+
+// Scenes that show characters without the game's start-up still read the weapons' tuning (the
+// shields' strength): give them the built-in values, kept in memory only.
+void UseBuiltInTuningUntilLoaded() {
+  if (!game::CSaveData::s_masterData.empty()) return;
+  game::CSaveData::s_masterData.assign(game::kMasterDataDefaults.begin(), game::kMasterDataDefaults.end());
+}
+
+}  // namespace
 
 Outfit OutfitOf(std::string_view body, std::string_view head, std::string_view accessory, std::string_view cap,
                 game::CWeaponInfoManager::TYPE_WEAPON weapon) {
@@ -18,6 +30,7 @@ Outfit OutfitOf(std::string_view body, std::string_view head, std::string_view a
 }
 
 game::CCharaController& Dress(engine::Object& chara, const Outfit& outfit, std::string_view pose, float cycle) {
+  UseBuiltInTuningUntilLoaded();
   auto* status = chara.Get<game::CCharaStatus>();
   if (!status) status = &chara.Add<game::CCharaStatus>();
   status->Reset();

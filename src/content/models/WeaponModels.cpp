@@ -65,17 +65,18 @@ std::unique_ptr<engine::Object> HeldModel(const std::string& name, const HeldMes
 void RegisterWeaponModels(engine::Templates& templates) {
   std::unordered_set<std::string> thrown;  // the three shields throw the same model
   for (const WeaponLooks& looks : kLooks) {
-    const Weapons::WEAPON_FIXED_INFO* info = Weapons::GetFixedWeaponInfo(looks.type);
-    if (!info) {
+    const char* model = Weapons::WeaponModelPathOf(looks.type);
+    const char* missile = Weapons::MissileModelPathOf(looks.type);
+    if (!model || !missile) {
       engine::ReportFault("weapons: no table row for type " + std::to_string(static_cast<int>(looks.type)));
       continue;
     }
     // Bows hang with the template's own turn, which is none; shields with the dresser's.
     const glm::vec3 hang = Weapons::IsArrowType(looks.type) ? glm::vec3(0.0f) : kShieldHang;
-    const std::string& path = info->weaponModelpath;
+    const std::string path = model;
     templates.Register(path, [path, held = looks.held, hang] { return HeldModel(NameOf(path), held(), hang); });
-    if (thrown.insert(info->arrowModelpath).second)
-      templates.Register(info->arrowModelpath, [path = info->arrowModelpath, mesh = looks.thrown] {
+    if (thrown.insert(missile).second)
+      templates.Register(missile, [path = std::string(missile), mesh = looks.thrown] {
         return PartRoot(NameOf(path), mesh());
       });
   }

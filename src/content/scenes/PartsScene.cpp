@@ -68,11 +68,12 @@ std::vector<Entry> EntriesOf(std::string_view kind) {
   if (kind == "weapon") {
     for (int t = 0; t < Weapons::NUM; ++t) {
       const auto type = static_cast<Weapons::TYPE_WEAPON>(t);
-      const Weapons::WEAPON_FIXED_INFO* info = Weapons::GetFixedWeaponInfo(type);
-      if (!info) continue;
-      out.push_back({K::Weapon, info->weaponModelpath, type, "Idle"});
-      out.push_back({K::Weapon, info->weaponModelpath, type, Weapons::IsArrowType(type) ? "Aim" : "Guard"});
-      out.push_back({K::Missile, info->arrowModelpath});
+      const char* held = Weapons::WeaponModelPathOf(type);
+      const char* missile = Weapons::MissileModelPathOf(type);
+      if (!held || !missile) continue;
+      out.push_back({K::Weapon, held, type, "Idle"});
+      out.push_back({K::Weapon, held, type, Weapons::IsArrowType(type) ? "Aim" : "Guard"});
+      out.push_back({K::Missile, missile});
     }
   }
   return out;

@@ -42,11 +42,27 @@ const FixedRow kFixedRows[] = {
     {Type::SHIELD_REFLECTION_SHIELD, "Prefab/Weapon/Shield_Reflec", "Prefab/Weapon/Shield_Weapon", 216, "Texture/WeaponSprite/shield (3)", 223, MASTER_DATA_KEY::S2_SHIELD_HP_REFLEC},
 };
 
+const FixedRow* RowOf(Type type) {
+  for (const FixedRow& row : kFixedRows)
+    if (row.type == type) return &row;
+  return nullptr;
+}
+
 int EntryOr(const std::vector<int>& list, int index, int fallback) {
   return index < static_cast<int>(list.size()) ? list[static_cast<size_t>(index)] : fallback;
 }
 
 }  // namespace
+
+const char* CWeaponInfoManager::WeaponModelPathOf(TYPE_WEAPON type) {
+  const FixedRow* row = RowOf(type);
+  return row ? row->model : nullptr;
+}
+
+const char* CWeaponInfoManager::MissileModelPathOf(TYPE_WEAPON type) {
+  const FixedRow* row = RowOf(type);
+  return row ? row->missile : nullptr;
+}
 
 CWeaponInfoManager* CWeaponInfoManager::instance() {
   return CGameManager::instance ? CGameManager::instance->m_lastAttackDataManager.TryGet() : nullptr;

@@ -61,6 +61,11 @@ class CWeaponInfoManager : public engine::Component {
   static const WEAPON_FIXED_INFO* GetFixedWeaponInfo(TYPE_WEAPON type);
   // The whole fixed table, always built first (the weapon panel lists it).
   static const std::map<TYPE_WEAPON, WEAPON_FIXED_INFO>& WEAPON_FIXED_INFO_DIC();
+  // The held model's and the missile's resource paths, straight from the fixed rows: they need no
+  // texts or tuning, so reading them never builds the table (which would then miss the tuning
+  // that the start-up loads later). nullptr outside 0 to 6.
+  static const char* WeaponModelPathOf(TYPE_WEAPON type);
+  static const char* MissileModelPathOf(TYPE_WEAPON type);
   static bool IsArrowType(TYPE_WEAPON type);
   static bool IsDefaultWeaponType(TYPE_WEAPON type);
   // The equipped bow, or the equipped shield (a stored or missing 0 is saved as the normal shield).
