@@ -25,9 +25,9 @@ void CapedTunic(BodyDraft& d, const Cloth& c) {
   Torso(d, c.main);
   Sleeves(d, c.main, true);
   Skirt(d, c.main, 0.2f, 0.27f);
-  Band(d, c.trim, kBeltY, kBeltHeight, Named("Gold"));
-  Cape(d, Shade(c.main, kCapeShade), 0.38f, Named("Gold"));
-  Trousers(d, Named("Light"));
+  Band(d, c.trim, kBeltY, kBeltHeight, NamedColour("Gold"));
+  Cape(d, Shade(c.main, kCapeShade), 0.38f, NamedColour("Gold"));
+  Trousers(d, NamedColour("Light"));
   TallBoots(d, c.dark, Shade(c.dark, 1.3f));
 }
 
@@ -38,9 +38,9 @@ void HoodedJerkin(BodyDraft& d, const Cloth& c) {
   Skirt(d, c.main, 0.12f, 0.25f);
   HoodDown(d, Shade(c.main, 0.85f));
   Sash(d, c.trim, 0.065f);
-  Band(d, c.trim, kBeltY, 0.055f, Named("Silver"));
+  Band(d, c.trim, kBeltY, 0.055f, NamedColour("Silver"));
   Bracers(d, c.trim);
-  Trousers(d, Named("Grey"));
+  Trousers(d, NamedColour("Grey"));
   Shoes(d, c.dark);
 }
 
@@ -55,7 +55,7 @@ void LongCoat(BodyDraft& d, const Cloth& c) {
   Sash(d, c.trim, 0.08f);
   Band(d, c.dark, kBeltY, kBeltHeight, c.trim);
   Trousers(d, c.dark);
-  TallBoots(d, Shade(c.dark, 0.8f), Named("Brown"));
+  TallBoots(d, Shade(c.dark, 0.8f), NamedColour("Brown"));
 }
 
 // A quilted gambeson with steel pauldrons, a short skirt, puffed breeches and gloves.
@@ -67,7 +67,7 @@ void Gambeson(BodyDraft& d, const Cloth& c) {
   Pauldrons(d, c.trim);
   Band(d, c.dark, kBeltY, kBeltHeight, c.trim);
   Skirt(d, c.main, 0.14f, 0.26f);
-  Trousers(d, Named("Light"), true);
+  Trousers(d, NamedColour("Light"), true);
   TallBoots(d, c.dark, Shade(c.dark, 1.3f));
   Gloves(d, c.dark);
 }
@@ -78,8 +78,8 @@ void Skirmisher(BodyDraft& d, const Cloth& c) {
   Sleeves(d, c.main, false);
   Scarf(d, c.trim);
   Band(d, c.dark, kBeltY, 0.05f);
-  Shorts(d, Named("Light"));
-  Bracers(d, Named("White"));
+  Shorts(d, NamedColour("Light"));
+  Bracers(d, NamedColour("White"));
   Sandals(d, c.dark);
 }
 
@@ -91,7 +91,7 @@ void ApronDress(BodyDraft& d, const Cloth& c) {
   FrontPanel(d, c.trim, {0.22f, 0.16f}, 0.11f);
   HipPanel(d, c.trim, 0.3f, 0.25f, 22.0f);
   Band(d, c.dark, kBeltY + 0.01f, 0.05f);
-  Socks(d, Named("White"));
+  Socks(d, NamedColour("White"));
   Shoes(d, c.dark);
 }
 
@@ -100,10 +100,10 @@ void CapeletDress(BodyDraft& d, const Cloth& c) {
   Torso(d, c.main);
   Sleeves(d, c.main, true);
   Capelet(d, Shade(c.main, kCapeShade));
-  Band(d, c.trim, kBeltY, kBeltHeight, Named("Gold"));
+  Band(d, c.trim, kBeltY, kBeltHeight, NamedColour("Gold"));
   Skirt(d, c.main, 0.18f, 0.3f);
-  Trousers(d, Named("Black"));
-  TallBoots(d, c.trim, Named("Light"));
+  Trousers(d, NamedColour("Black"));
+  TallBoots(d, c.trim, NamedColour("Light"));
 }
 
 // A hooded robe to the calves, tied with a rope belt.
@@ -123,9 +123,9 @@ void ShieldMaiden(BodyDraft& d, const Cloth& c) {
   Quilting(d, c.main);
   Sleeves(d, c.main, true);
   Pauldrons(d, c.trim, 0.9f);
-  Band(d, c.dark, kBeltY, kBeltHeight, Named("Gold"));
+  Band(d, c.dark, kBeltY, kBeltHeight, NamedColour("Gold"));
   Tassets(d, c.trim, 0.17f);
-  Trousers(d, Named("Black"));
+  Trousers(d, NamedColour("Black"));
   TallBoots(d, c.dark, c.trim);
   Gloves(d, c.dark);
 }
@@ -136,8 +136,8 @@ void Wanderer(BodyDraft& d, const Cloth& c) {
   Sash(d, c.trim, 0.1f);
   Band(d, c.dark, kBeltY, 0.05f);
   Trousers(d, Shade(c.main, 0.75f), true);
-  Socks(d, Named("White"));
-  Bracers(d, Named("White"));
+  Socks(d, NamedColour("White"));
+  Bracers(d, NamedColour("White"));
   Sandals(d, c.dark);
 }
 
@@ -171,7 +171,7 @@ void DressPlain(BodyDraft& d) {
 bool DressArcher(BodyDraft& d, int style, const vec4& dye) {
   for (const ArcherStyle& s : kStyles)
     if (s.female == d.Female() && s.style == style) {
-      s.cut(d, Cloth{dye, Named(s.trim), Named(s.dark)});
+      s.cut(d, Cloth{dye, NamedColour(s.trim), NamedColour(s.dark)});
       return true;
     }
   return false;

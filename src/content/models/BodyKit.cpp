@@ -81,12 +81,6 @@ float HalfDepth(const BodyDraft& d, float y) {
 
 }  // namespace
 
-vec4 Named(std::string_view word) {
-  if (std::optional<vec4> colour = ColourOfWord(word)) return *colour;
-  engine::ReportFault("bodies: no colour word \"" + std::string(word) + "\"");
-  return vec4(1, 0, 1, 1);
-}
-
 BodyDraft::BodyDraft(const BodyParts& bare, const vec4& skin, bool female)
     : head_(bare.bones[static_cast<size_t>(Bone::Head)]), face_(bare.face), skin_(skin), female_(female) {}
 

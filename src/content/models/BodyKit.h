@@ -29,9 +29,6 @@ struct Cloth {
   vec4 dark;  // boots, leggings
 };
 
-// A colour of the word table, for the fixed colours of a style ("Brown" belts, "Gold" buckles).
-vec4 Named(std::string_view word);
-
 enum class Limb { UpperArm, LowerArm, UpperLeg, LowerLeg };
 
 class BodyDraft {

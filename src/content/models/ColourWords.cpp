@@ -48,6 +48,8 @@ bool AnyWord(std::string_view name, F f) {
   return false;
 }
 
+constexpr glm::vec4 kMissing{1, 0, 1, 1};  // loud, so a mistyped word shows at once
+
 }  // namespace
 
 const SkinTone* SkinOfWord(std::string_view word) {
@@ -71,7 +73,7 @@ std::optional<glm::vec4> ColourOfWord(std::string_view word) {
 glm::vec4 NamedColour(std::string_view word) {
   if (auto colour = ColourOfWord(word)) return *colour;
   engine::ReportFault("colour words: no colour \"" + std::string(word) + "\"");
-  return glm::vec4(1.0f);
+  return kMissing;
 }
 
 glm::vec4 ColourOfName(std::string_view name, const glm::vec4& otherwise) {

@@ -16,7 +16,6 @@ namespace content::models::second_set {
 namespace {
 
 constexpr float kPi = std::numbers::pi_v<float>;
-constexpr glm::vec4 kMissing{1, 0, 1, 1};  // loud, so a mistyped word shows at once
 
 // A rotation that turns +y onto `direction`.
 glm::quat UpTo(const glm::vec3& direction) {
@@ -28,12 +27,6 @@ glm::quat UpTo(const glm::vec3& direction) {
 }
 
 }  // namespace
-
-glm::vec4 Paint(std::string_view word) {
-  if (auto colour = ColourOfWord(word)) return *colour;
-  engine::ReportFault("caps: no colour word \"" + std::string(word) + "\"");
-  return kMissing;
-}
 
 engine::Mesh Dome(float radius, float height, const glm::vec4& colour, int sides, int steps) {
   std::vector<glm::vec2> profile{{0, 0}};

@@ -34,9 +34,6 @@ std::span<const CapShape> HelmetsAndPeakedCaps();
 std::span<const CapShape> CreatureHats();
 std::span<const CapShape> ThingHats();
 
-// A colour of the shared table, by its word.
-glm::vec4 Paint(std::string_view word);
-
 // A half-ellipsoid, closed underneath: `radius` across at its base, `height` tall, in `steps`
 // rings (more for fine stripes).
 engine::Mesh Dome(float radius, float height, const glm::vec4& colour, int sides = 16, int steps = 5);

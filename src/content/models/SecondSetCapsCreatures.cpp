@@ -18,13 +18,13 @@ using glm::vec4;
 // Round eyes looking forward: a white ball and a dark pupil.
 void AddEyes(MeshBuilder& b, float x, float y, float z, float size) {
   for (float side : {1.0f, -1.0f}) {
-    b.Add(mk::Sphere(size, Paint("White"), 2), {side * x, y, z});
-    b.Add(mk::Sphere(size * 0.55f, Paint("Black"), 2), {side * x, y, z + size * 0.7f});
+    b.Add(mk::Sphere(size, NamedColour("White"), 2), {side * x, y, z});
+    b.Add(mk::Sphere(size * 0.55f, NamedColour("Black"), 2), {side * x, y, z + size * 0.7f});
   }
 }
 
 void DinosaurHat(MeshBuilder& b) {
-  const vec4 green = Paint("Green"), spikes = Paint("Orange"), white = Paint("White");
+  const vec4 green = NamedColour("Green"), spikes = NamedColour("Orange"), white = NamedColour("White");
   AddOnHead(b, Dome(0.42f, 0.44f, green));
   // The snout over the brow, teeth along its lower edge.
   b.Add(mk::RoundedBox({0.58f, 0.2f, 0.34f}, 0.09f, green), {0, kBrowY + 0.1f, 0.36f});
@@ -41,7 +41,7 @@ void DinosaurHat(MeshBuilder& b) {
 }
 
 void ElephantHat(MeshBuilder& b) {
-  const vec4 grey = Paint("Grey"), pink = Paint("Pink"), white = Paint("White");
+  const vec4 grey = NamedColour("Grey"), pink = NamedColour("Pink"), white = NamedColour("White");
   AddOnHead(b, Dome(kFitRadius, kFitHeight, grey));
   for (float side : {1.0f, -1.0f}) {
     b.Add(mk::Cylinder(0.27f, 0.05f, grey, 14), {side * 0.44f, kBrowY + 0.12f, -0.04f}, {0, side * -20, 90},
@@ -58,7 +58,7 @@ void ElephantHat(MeshBuilder& b) {
 
 // A pink flamingo sitting on a pink cap, its neck curving up and its head looking ahead.
 void FlamingoHat(MeshBuilder& b) {
-  const vec4 pink = Paint("Pink"), deep = Shade(pink, 0.85f);
+  const vec4 pink = NamedColour("Pink"), deep = Shade(pink, 0.85f);
   AddOnHead(b, Dome(0.39f, 0.36f, pink));
   const float seat = kBrowY + 0.4f;
   b.Add(mk::Sphere(0.3f, pink, 2), {0, seat + 0.05f, -0.06f}, vec3(0), {0.9f, 0.62f, 1.25f});
@@ -69,14 +69,14 @@ void FlamingoHat(MeshBuilder& b) {
           0.055f, pink);
   const vec3 head{0, seat + 0.6f, 0.2f};
   b.Add(mk::Sphere(0.09f, pink, 2), head);
-  AddPointing(b, mk::Frustum(0.045f, 0.02f, 0.1f, Paint("White"), 8), head + vec3(0, -0.02f, 0.12f), {0, -0.6f, 1});
-  AddPointing(b, mk::Cone(0.02f, 0.06f, Paint("Black"), 8), head + vec3(0, -0.06f, 0.19f), {0, -1, 0.4f});
-  for (float side : {1.0f, -1.0f}) b.Add(mk::Sphere(0.022f, Paint("Black"), 1), head + vec3(side * 0.08f, 0.02f, 0.03f));
+  AddPointing(b, mk::Frustum(0.045f, 0.02f, 0.1f, NamedColour("White"), 8), head + vec3(0, -0.02f, 0.12f), {0, -0.6f, 1});
+  AddPointing(b, mk::Cone(0.02f, 0.06f, NamedColour("Black"), 8), head + vec3(0, -0.06f, 0.19f), {0, -1, 0.4f});
+  for (float side : {1.0f, -1.0f}) b.Add(mk::Sphere(0.022f, NamedColour("Black"), 1), head + vec3(side * 0.08f, 0.02f, 0.03f));
 }
 
 // A shark hood: the wearer looks out of its jaws, under its snout and fin.
 void SharkHat(MeshBuilder& b) {
-  const vec4 grey = glm::mix(Paint("Grey"), Paint("Blue"), 0.35f), white = Paint("White");
+  const vec4 grey = glm::mix(NamedColour("Grey"), NamedColour("Blue"), 0.35f), white = NamedColour("White");
   auto belly = [&](const vec3& p) { return p.y < kBrowY + 0.12f && p.z > 0.1f ? white : grey; };
   b.Add(Painted(Dome(0.43f, 0.46f, grey, 18), belly), {0, kBrowY - 0.02f, -0.02f}, vec3(0), {1, 1, kFitDepth});
   b.Add(mk::Sphere(0.3f, grey, 2), {0, kBrowY + 0.26f, 0.28f}, vec3(0), {1.15f, 0.75f, 1});
@@ -88,13 +88,13 @@ void SharkHat(MeshBuilder& b) {
   b.Add(mk::Cone(0.2f, 0.34f, grey, 4), {0, kBrowY + 0.5f, -0.12f}, {-28, 0, 0}, {0.22f, 1, 1});
   for (float side : {1.0f, -1.0f}) {
     b.Add(mk::Cone(0.14f, 0.28f, grey, 4), {side * 0.1f, kBrowY + 0.12f, -0.5f}, {-60, side * 30, 0}, {0.25f, 1, 1});
-    b.Add(mk::Sphere(0.045f, Paint("Black"), 2), {side * 0.3f, kBrowY + 0.3f, 0.28f});
+    b.Add(mk::Sphere(0.045f, NamedColour("Black"), 2), {side * 0.3f, kBrowY + 0.3f, 0.28f});
   }
 }
 
 // A big spider clinging on: two round bodies, eight legs over the head, a red spot.
 void SpiderHat(MeshBuilder& b) {
-  const vec4 black = Paint("Black"), red = Paint("Red");
+  const vec4 black = NamedColour("Black"), red = NamedColour("Red");
   const float top = kCrownY + 0.08f;
   b.Add(mk::Sphere(0.26f, black, 2), {0, top + 0.16f, -0.1f}, vec3(0), {1, 0.8f, 1.1f});
   b.Add(mk::Sphere(0.16f, black, 2), {0, top + 0.1f, 0.2f});
@@ -114,15 +114,15 @@ void SpiderHat(MeshBuilder& b) {
 
 // The unicorn: a white cap with ears, a gold spiral horn and a bright mane down the back.
 void UnicornHat(MeshBuilder& b) {
-  const vec4 white = Paint("White"), gold = Paint("Gold"), pink = Paint("Pink");
+  const vec4 white = NamedColour("White"), gold = NamedColour("Gold"), pink = NamedColour("Pink");
   AddOnHead(b, Dome(kFitRadius, kFitHeight, white));
-  auto spiral = [&](const vec3& p) { return std::fmod(TurnOf(p) + p.y * 4.0f, 1.0f) < 0.5f ? gold : Paint("Yellow"); };
+  auto spiral = [&](const vec3& p) { return std::fmod(TurnOf(p) + p.y * 4.0f, 1.0f) < 0.5f ? gold : NamedColour("Yellow"); };
   AddPointing(b, Painted(mk::Cone(0.1f, 0.46f, gold, 10), spiral), {0, kBrowY + 0.5f, 0.25f}, {0, 1, 0.55f});
   for (float side : {1.0f, -1.0f}) {
     b.Add(mk::Cone(0.09f, 0.18f, white, 6), {side * 0.24f, kBrowY + 0.42f, 0.0f}, {0, 0, side * -20}, {1, 1, 0.6f});
     b.Add(mk::Cone(0.05f, 0.1f, pink, 6), {side * 0.24f, kBrowY + 0.41f, 0.035f}, {0, 0, side * -20}, {1, 1, 0.4f});
   }
-  const vec4 mane[] = {pink, Paint("Purple"), Paint("Aqua"), pink, Paint("Purple")};
+  const vec4 mane[] = {pink, NamedColour("Purple"), NamedColour("Aqua"), pink, NamedColour("Purple")};
   for (int i = 0; i < 5; ++i) {
     const float a = glm::pi<float>() * (0.5f + 0.11f * static_cast<float>(i));
     b.Add(mk::Sphere(0.12f, mane[i], 2), {0, kBrowY + 0.42f * std::sin(a), 0.39f * std::cos(a) * kFitDepth - 0.02f});

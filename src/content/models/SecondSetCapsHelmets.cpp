@@ -30,7 +30,7 @@ vec3 OnFittedDome(float radius, float height, float along, float out, float x = 
 }
 
 void ArmyHelmet(MeshBuilder& b) {
-  const vec4 olive = Paint("Olive"), dark = Shade(olive, 0.7f), brown = Shade(Paint("Brown"), 0.9f);
+  const vec4 olive = NamedColour("Olive"), dark = Shade(olive, 0.7f), brown = Shade(NamedColour("Brown"), 0.9f);
   auto camouflage = [&](const vec3& p) {
     const float n = std::sin(p.x * 11 + p.y * 5) + std::sin(p.z * 9 - p.y * 13);
     return n > 0.9f ? dark : n < -1.1f ? brown : olive;
@@ -45,7 +45,7 @@ void ArmyHelmet(MeshBuilder& b) {
 // collar at the neck. The glass is a thin closed shell, so the face shows through its window.
 void AstronautHelmet(MeshBuilder& b) {
   constexpr float kRadius = 0.6f, kGlass = 0.025f, kWindow = 42.0f;  // half-angle of the window
-  const vec4 glass = glm::mix(Paint("White"), Paint("Cyan"), 0.3f), white = Paint("White"), silver = Paint("Silver");
+  const vec4 glass = glm::mix(NamedColour("White"), NamedColour("Cyan"), 0.3f), white = NamedColour("White"), silver = NamedColour("Silver");
   std::vector<vec2> shell;
   constexpr int kSteps = 9;
   const float rim = glm::radians(180.0f - kWindow);
@@ -70,7 +70,7 @@ void AstronautHelmet(MeshBuilder& b) {
 }
 
 void BikeHelmet(MeshBuilder& b) {
-  const vec4 shell = Paint("Lime"), vent = Paint("Black");
+  const vec4 shell = NamedColour("Lime"), vent = NamedColour("Black");
   constexpr float kRadius = 0.43f, kHeight = 0.42f;
   b.Add(Dome(kRadius, kHeight, shell, 16), {0, kBrowY, -0.04f}, vec3(0), {1, 1, 1.12f});
   // Vents as dark ridges from front to back.
@@ -87,7 +87,7 @@ void BikeHelmet(MeshBuilder& b) {
 }
 
 void FirefighterHat(MeshBuilder& b) {
-  const vec4 red = Paint("Red"), gold = Paint("Gold");
+  const vec4 red = NamedColour("Red"), gold = NamedColour("Gold");
   AddOnHead(b, Dome(kFitRadius, kFitHeight + 0.03f, red));
   // The comb along the crest: a narrow dome standing proud of the shell.
   b.Add(Dome(kFitRadius, kFitHeight + 0.1f, Shade(red, 0.85f)), {0, kBrowY, 0}, vec3(0), {0.14f, 1, kFitDepth * 1.02f});
@@ -98,7 +98,7 @@ void FirefighterHat(MeshBuilder& b) {
 }
 
 void HardHat(MeshBuilder& b) {
-  const vec4 yellow = Paint("Yellow");
+  const vec4 yellow = NamedColour("Yellow");
   AddOnHead(b, Dome(kFitRadius, kFitHeight, yellow), 0.02f);
   for (float x : {-0.12f, 0.0f, 0.12f})
     b.Add(Dome(kFitRadius, kFitHeight + 0.035f, Shade(yellow, 0.9f)), {x, kBrowY + 0.02f, 0}, vec3(0),
@@ -108,16 +108,16 @@ void HardHat(MeshBuilder& b) {
 
 // The motorbike helmet: a shell tipped back over the nape and ears, a stripe, a visor.
 void Helmet(MeshBuilder& b) {
-  const vec4 white = Paint("White"), red = Paint("Red");
+  const vec4 white = NamedColour("White"), red = NamedColour("Red");
   auto stripe = [&](const vec3& p) { return std::abs(p.x) < 0.07f ? red : white; };
   b.Add(Painted(Dome(0.44f, 0.5f, white, 18), stripe), {0, kBrowY - kShellDrop, -0.01f}, {kTipBack, 0, 0},
         {1, 1, kFitDepth});
-  b.Add(mk::RoundedBox({0.56f, 0.13f, 0.1f}, 0.05f, Shade(Paint("Grey"), 0.55f)), {0, kBrowY + 0.12f, 0.39f}, {-30, 0, 0});
+  b.Add(mk::RoundedBox({0.56f, 0.13f, 0.1f}, 0.05f, Shade(NamedColour("Grey"), 0.55f)), {0, kBrowY + 0.12f, 0.39f}, {-30, 0, 0});
 }
 
 // The scrum cap: padded ribs over the head, round pads on the ears, a strap under the chin.
 void RugbyHelmet(MeshBuilder& b) {
-  const vec4 blue = Paint("Blue"), white = Paint("White");
+  const vec4 blue = NamedColour("Blue"), white = NamedColour("White");
   auto ribs = [&](const vec3& p) { return static_cast<int>(std::floor(p.x / 0.11f + 10)) % 2 == 0 ? blue : Shade(blue, 0.8f); };
   b.Add(Painted(Dome(0.43f, 0.48f, blue, 18), ribs), {0, kBrowY - kShellDrop * 0.8f, -0.01f}, {kTipBack * 0.9f, 0, 0},
         {1, 1, kFitDepth});
@@ -135,14 +135,14 @@ void AddPeakedCap(MeshBuilder& b, const vec4& crown, const vec4& peak, const vec
 }
 
 void BaseballHat(MeshBuilder& b) {
-  const vec4 blue = Paint("Blue");
-  AddPeakedCap(b, blue, blue, Paint("White"));
+  const vec4 blue = NamedColour("Blue");
+  AddPeakedCap(b, blue, blue, NamedColour("White"));
 }
 
 // The agent's cap: plain and dark, nothing on it.
 void FBIHat(MeshBuilder& b) {
-  const vec4 dark = Shade(Paint("Blue"), 0.3f);
-  AddPeakedCap(b, dark, Paint("Black"), dark);
+  const vec4 dark = Shade(NamedColour("Blue"), 0.3f);
+  AddPeakedCap(b, dark, NamedColour("Black"), dark);
 }
 
 // A peaked cap with a flat top wider than its band.
@@ -152,28 +152,28 @@ void AddOfficersCap(MeshBuilder& b, const vec4& top, const vec4& band, const vec
   const std::vector<vec2> crown{{0, 0}, {0.41f, 0}, {0.41f, kBandTop}, {0.48f, 0.25f}, {0.49f, 0.3f}, {0, 0.31f}};
   AddOnHead(b, Painted(mk::Lathe(crown, top, 18), twoTone), 0.01f);
   AddOnHead(b, Band(0.415f, 0.035f, 0.02f, trim), 0.08f);
-  b.Add(mk::Cylinder(0.27f, 0.03f, Paint("Black"), 16), {0, kBrowY + 0.03f, 0.38f}, {22, 0, 0}, {1.1f, 1, 0.8f});
+  b.Add(mk::Cylinder(0.27f, 0.03f, NamedColour("Black"), 16), {0, kBrowY + 0.03f, 0.38f}, {22, 0, 0}, {1.1f, 1, 0.8f});
   b.Add(emblem, {0, kBrowY + 0.2f, 0.445f}, {-12, 0, 0});
 }
 
 void CaptainsHat(MeshBuilder& b) {
-  const vec4 gold = Paint("Gold");
-  AddOfficersCap(b, Paint("White"), Paint("Black"), gold, mk::Cylinder(0.06f, 0.03f, gold, 10));
+  const vec4 gold = NamedColour("Gold");
+  AddOfficersCap(b, NamedColour("White"), NamedColour("Black"), gold, mk::Cylinder(0.06f, 0.03f, gold, 10));
 }
 
 void PoliceHat(MeshBuilder& b) {
-  const vec4 silver = Paint("Silver");
+  const vec4 silver = NamedColour("Silver");
   MeshBuilder badge;
   badge.Add(Star(0.08f, 0.045f, 0.03f, silver, 6));
-  AddOfficersCap(b, Shade(Paint("Blue"), 0.4f), Paint("Black"), silver, badge.Peek());
+  AddOfficersCap(b, Shade(NamedColour("Blue"), 0.4f), NamedColour("Black"), silver, badge.Peek());
 }
 
 // The sailor's white cap: a round crown in a rolled brim turned up all round.
 void SailorHat(MeshBuilder& b) {
-  const vec4 white = Paint("White");
+  const vec4 white = NamedColour("White");
   AddOnHead(b, mk::Lathe({{0, 0}, {0.4f, 0}, {0.41f, 0.17f}, {0.38f, 0.31f}, {0.28f, 0.36f}, {0, 0.36f}}, white, 16),
             0.03f);
-  auto edge = [&](const vec3& p) { return p.y > 0.13f ? Paint("Blue") : white; };
+  auto edge = [&](const vec3& p) { return p.y > 0.13f ? NamedColour("Blue") : white; };
   AddOnHead(b, Painted(mk::Lathe({{0.4f, 0}, {0.45f, 0}, {0.53f, 0.15f}, {0.5f, 0.17f}, {0.4f, 0.04f}, {0.4f, 0}}, white, 18),
                        edge),
             0.01f);
@@ -181,11 +181,11 @@ void SailorHat(MeshBuilder& b) {
 
 // The nurse's cap: a folded white cap on top of the head, a plain stripe across its front.
 void NurseHat(MeshBuilder& b) {
-  const vec4 white = Paint("White");
+  const vec4 white = NamedColour("White");
   AddOnHead(b, Dome(kFitRadius, kFitHeight, white), 0.04f);
   const float top = kBrowY + kFitHeight;
   b.Add(mk::RoundedBox({0.66f, 0.22f, 0.12f}, 0.05f, white), {0, top - 0.02f, 0.16f}, {-22, 0, 0});
-  b.Add(mk::RoundedBox({0.67f, 0.05f, 0.13f}, 0.02f, Paint("Blue")), {0, top + 0.03f, 0.14f}, {-22, 0, 0});
+  b.Add(mk::RoundedBox({0.67f, 0.05f, 0.13f}, 0.02f, NamedColour("Blue")), {0, top + 0.03f, 0.14f}, {-22, 0, 0});
 }
 
 constexpr CapShape kHats[] = {

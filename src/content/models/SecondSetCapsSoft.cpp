@@ -35,7 +35,7 @@ void AddFloppy(MeshBuilder& b, const Mesh& cone, float height, float fromY, floa
 }
 
 void ChefHat(MeshBuilder& b) {
-  const vec4 white = Paint("White"), fold = Shade(white, 0.88f);
+  const vec4 white = NamedColour("White"), fold = Shade(white, 0.88f);
   AddOnHead(b, mk::Lathe({{0, 0}, {0.41f, 0}, {0.41f, 0.17f}, {0, 0.17f}}, white, 16), 0.02f);
   // The pleated column, wider as it rises, under a puffed top.
   auto pleats = [&](const vec3& p) { return static_cast<int>(std::floor(TurnOf(p) * 18)) % 2 == 0 ? white : fold; };
@@ -47,10 +47,10 @@ void ChefHat(MeshBuilder& b) {
 }
 
 void ChristmasElfHat(MeshBuilder& b) {
-  const vec4 green = Paint("Green"), red = Paint("Red");
+  const vec4 green = NamedColour("Green"), red = NamedColour("Red");
   constexpr float kBase = kBrowY + 0.06f, kHeight = 0.8f;
   const Mesh cone = FloppyCone(0.41f, kHeight, 8, [&](const vec3&) { return green; });
-  AddFloppy(b, cone, kHeight, 0.25f, 0.38f, {1, 0, -0.3f}, mk::Sphere(0.08f, Paint("Gold"), 2), kBase);
+  AddFloppy(b, cone, kHeight, 0.25f, 0.38f, {1, 0, -0.3f}, mk::Sphere(0.08f, NamedColour("Gold"), 2), kBase);
   // A cuff with points hanging over the brow.
   b.Add(Band(0.43f, 0.1f, 0.05f, red, 0.01f), {0, kBase - 0.03f, 0}, vec3(0), {1, 1, kFitDepth});
   for (int i = 0; i < 10; ++i) {
@@ -61,7 +61,7 @@ void ChristmasElfHat(MeshBuilder& b) {
 }
 
 void SantaHat(MeshBuilder& b) {
-  const vec4 red = Paint("Red"), white = Paint("White");
+  const vec4 red = NamedColour("Red"), white = NamedColour("White");
   constexpr float kBase = kBrowY + 0.08f, kHeight = 0.72f;
   const Mesh cone = FloppyCone(0.39f, kHeight, 8, [&](const vec3&) { return red; });
   AddFloppy(b, cone, kHeight, 0.18f, 0.32f, {0.5f, 0, -1}, mk::Sphere(0.11f, white, 2), kBase);
@@ -70,7 +70,7 @@ void SantaHat(MeshBuilder& b) {
 
 // The nightcap: long, striped, its tip hanging down beside the ear.
 void SleepyHat(MeshBuilder& b) {
-  const vec4 blue = Paint("Blue"), white = Paint("White");
+  const vec4 blue = NamedColour("Blue"), white = NamedColour("White");
   constexpr float kBase = kBrowY + 0.05f, kHeight = 1.0f;
   const Mesh cone = FloppyCone(0.41f, kHeight, 10, [&](const vec3& p) {
     return static_cast<int>(std::floor(p.y / 0.11f)) % 2 == 0 ? blue : white;
@@ -80,7 +80,7 @@ void SleepyHat(MeshBuilder& b) {
 
 // The woolly hat: a ribbed cuff turned up, a stripe, a bobble.
 void WinterHat(MeshBuilder& b) {
-  const vec4 wool = Paint("Red"), white = Paint("White");
+  const vec4 wool = NamedColour("Red"), white = NamedColour("White");
   auto stripe = [&](const vec3& p) { return p.y > 0.12f && p.y < 0.19f ? white : wool; };
   AddOnHead(b, Painted(Dome(0.41f, 0.44f, wool), stripe));
   auto ribs = [&](const vec3& p) { return static_cast<int>(std::floor(TurnOf(p) * 24)) % 2 == 0 ? wool : Shade(wool, 0.82f); };
@@ -92,7 +92,7 @@ void WinterHat(MeshBuilder& b) {
 }
 
 void PartyHat(MeshBuilder& b) {
-  const vec4 pink = Paint("Magenta"), yellow = Paint("Yellow");
+  const vec4 pink = NamedColour("Magenta"), yellow = NamedColour("Yellow");
   auto spiral = [&](const vec3& p) { return std::fmod(TurnOf(p) + p.y * 2.2f, 0.5f) < 0.2f ? yellow : pink; };
   MeshBuilder hat;
   hat.Add(Painted(mk::Lathe(Subdivided({{0, 0}, {0.27f, 0}, {0, 0.62f}}, 0.05f), pink, 14), spiral));
@@ -103,13 +103,13 @@ void PartyHat(MeshBuilder& b) {
 
 // The feathered headdress: a beaded band, feathers fanned up round the back.
 void ShamanHat(MeshBuilder& b) {
-  const vec4 band = Paint("Brown"), white = Paint("White");
-  const vec4 beads[] = {Paint("Red"), Paint("Aqua"), Paint("Yellow"), white};
+  const vec4 band = NamedColour("Brown"), white = NamedColour("White");
+  const vec4 beads[] = {NamedColour("Red"), NamedColour("Aqua"), NamedColour("Yellow"), white};
   auto beaded = [&](const vec3& p) { return beads[static_cast<int>(std::floor(TurnOf(p) * 16)) % 4]; };
   AddOnHead(b, Painted(Band(0.42f, 0.11f, 0.05f, band), beaded), 0.06f);
   AddOnHead(b, Dome(0.38f, 0.36f, band), 0.04f);
   MeshBuilder feather;
-  feather.Add(Painted(mk::Sphere(0.5f, white, 1), [&](const vec3& p) { return p.y > 0.32f ? Paint("Black") : p.y > 0.22f ? Paint("Red") : white; }),
+  feather.Add(Painted(mk::Sphere(0.5f, white, 1), [&](const vec3& p) { return p.y > 0.32f ? NamedColour("Black") : p.y > 0.22f ? NamedColour("Red") : white; }),
               {0, 0, 0}, vec3(0), {0.15f, 1, 0.04f});
   MeshBuilder quill;
   quill.Add(feather.Peek(), {0, 0.25f, 0});
@@ -117,12 +117,12 @@ void ShamanHat(MeshBuilder& b) {
     const float yaw = 90.0f + 22.5f * static_cast<float>(i), a = glm::radians(yaw);
     b.Add(quill.Peek(), vec3(std::sin(a) * 0.38f, kBrowY + 0.14f, std::cos(a) * 0.36f), {24, yaw, 0});
   }
-  b.Add(mk::Sphere(0.06f, Paint("Red"), 2), {0, kBrowY + 0.12f, 0.41f}, vec3(0), {1, 1, 0.5f});
+  b.Add(mk::Sphere(0.06f, NamedColour("Red"), 2), {0, kBrowY + 0.12f, 0.41f}, vec3(0), {1, 1, 0.5f});
 }
 
 // The pharaoh's headcloth: gold and blue stripes over the crown and down beside the face.
 void PharaohHat(MeshBuilder& b) {
-  const vec4 gold = Paint("Gold"), blue = Shade(Paint("Blue"), 0.7f);
+  const vec4 gold = NamedColour("Gold"), blue = Shade(NamedColour("Blue"), 0.7f);
   auto stripes = [&](const vec3& p) { return static_cast<int>(std::floor((p.y + 1) / 0.07f)) % 2 == 0 ? gold : blue; };
   AddOnHead(b, Painted(Dome(0.42f, 0.42f, gold, 16, 12), stripes), -0.01f);
   MeshBuilder cloth;
@@ -140,17 +140,17 @@ void PharaohHat(MeshBuilder& b) {
 }
 
 void CrownHat(MeshBuilder& b) {
-  const vec4 gold = Paint("Gold"), velvet = Paint("Maroon");
+  const vec4 gold = NamedColour("Gold"), velvet = NamedColour("Maroon");
   constexpr float kBase = kBrowY + 0.1f, kRadius = 0.41f, kBandHeight = 0.17f;
   AddOnHead(b, Dome(0.39f, 0.42f, velvet), 0.02f);
   b.Add(Band(kRadius, kBandHeight, 0.04f, gold), {0, kBase, 0}, vec3(0), {1, 1, kFitDepth});
-  const vec4 gems[] = {Paint("Red"), Paint("Blue"), Paint("Green")};
+  const vec4 gems[] = {NamedColour("Red"), NamedColour("Blue"), NamedColour("Green")};
   for (int i = 0; i < 8; ++i) {
     const float a = glm::radians(45.0f * static_cast<float>(i));
     const vec3 out(std::sin(a), 0, std::cos(a) * kFitDepth);
     b.Add(mk::Cone(0.085f, 0.2f, gold, 4), out * (kRadius - 0.02f) + vec3(0, kBase + kBandHeight + 0.09f, 0),
           {0, glm::degrees(a) + 45, 0});
-    b.Add(mk::Sphere(0.045f, Paint("White"), 1), out * (kRadius - 0.02f) + vec3(0, kBase + kBandHeight + 0.2f, 0));
+    b.Add(mk::Sphere(0.045f, NamedColour("White"), 1), out * (kRadius - 0.02f) + vec3(0, kBase + kBandHeight + 0.2f, 0));
     if (i % 2 == 0)
       b.Add(mk::Sphere(0.055f, gems[(i / 2) % 3], 2), out * (kRadius + 0.01f) + vec3(0, kBase + 0.085f, 0),
             {0, glm::degrees(a), 0}, {1, 1, 0.5f});
@@ -159,7 +159,7 @@ void CrownHat(MeshBuilder& b) {
 
 void TinfoilHat(MeshBuilder& b) {
   const std::vector<vec2> cone{{0, 0}, {0.42f, 0}, {0.4f, 0.12f}, {0.28f, 0.34f}, {0.12f, 0.52f}, {0, 0.6f}};
-  AddOnHead(b, Crumpled(mk::Lathe(cone, Paint("Silver"), 9), 0.025f));
+  AddOnHead(b, Crumpled(mk::Lathe(cone, NamedColour("Silver"), 9), 0.025f));
 }
 
 constexpr CapShape kHats[] = {

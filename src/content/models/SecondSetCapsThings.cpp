@@ -23,14 +23,14 @@ void AddFlower(MeshBuilder& b, const vec3& at, const vec4& petals, float size) {
     const float a = glm::radians(60.0f * static_cast<float>(i));
     b.Add(mk::Sphere(size, petals, 1), at + vec3(std::sin(a), 0, std::cos(a)) * size * 1.1f, vec3(0), {1, 0.45f, 1});
   }
-  b.Add(mk::Sphere(size * 0.8f, Paint("Yellow"), 1), at + vec3(0, 0.01f, 0));
+  b.Add(mk::Sphere(size * 0.8f, NamedColour("Yellow"), 1), at + vec3(0, 0.01f, 0));
 }
 
 // A helmet with a can on each side, a straw from each running down to the mouth.
 void BeerHat(MeshBuilder& b) {
-  const vec4 shell = Paint("Yellow"), silver = Paint("Silver"), white = Paint("White");
+  const vec4 shell = NamedColour("Yellow"), silver = NamedColour("Silver"), white = NamedColour("White");
   AddOnHead(b, Dome(kFitRadius, kFitHeight, shell));
-  const vec4 cans[] = {Paint("Red"), Paint("Blue")};
+  const vec4 cans[] = {NamedColour("Red"), NamedColour("Blue")};
   for (int i = 0; i < 2; ++i) {
     const float side = i == 0 ? 1.0f : -1.0f;
     const vec3 can{side * 0.5f, kBrowY + 0.26f, -0.02f};
@@ -48,7 +48,7 @@ void BeerHat(MeshBuilder& b) {
 
 // A ribbed cactus growing from a green cap: a column with two arms and a flower on top.
 void CactusHat(MeshBuilder& b) {
-  const vec4 green = Paint("Green"), rib = Shade(green, 0.8f);
+  const vec4 green = NamedColour("Green"), rib = Shade(green, 0.8f);
   auto ribs = [&](const vec3& p) { return static_cast<int>(std::floor(TurnOf(p) * 16)) % 2 == 0 ? green : rib; };
   AddOnHead(b, Painted(Dome(kFitRadius, 0.38f, green), ribs));
   const float base = kBrowY + 0.34f;
@@ -57,11 +57,11 @@ void CactusHat(MeshBuilder& b) {
     const float h = side > 0 ? 0.2f : 0.3f;
     AddTube(b, {{0, base + h, 0}, {side * 0.24f, base + h, 0}, {side * 0.25f, base + h + 0.2f, 0}}, 0.075f, green, 2);
   }
-  AddFlower(b, {0, base + 0.58f, 0}, Paint("Pink"), 0.055f);
+  AddFlower(b, {0, base + 0.58f, 0}, NamedColour("Pink"), 0.055f);
 }
 
 void CandleHat(MeshBuilder& b) {
-  const vec4 gold = Paint("Gold"), wax = glm::mix(Paint("White"), Paint("Yellow"), 0.15f);
+  const vec4 gold = NamedColour("Gold"), wax = glm::mix(NamedColour("White"), NamedColour("Yellow"), 0.15f);
   AddOnHead(b, Dome(kFitRadius, kFitHeight, gold));
   const float dish = kBrowY + kFitHeight - 0.02f;
   b.Add(Brim(0.34f, 0.05f, -0.04f, gold), {0, dish, 0});
@@ -73,14 +73,14 @@ void CandleHat(MeshBuilder& b) {
     b.Add(mk::Capsule(0.035f, drop, wax, 2), vec3(std::sin(a), 0, std::cos(a)) * kRadius + vec3(0, dish + kHeight - drop * 0.4f, 0));
   }
   const float top = dish + kHeight;
-  b.Add(mk::Cylinder(0.015f, 0.06f, Paint("Black"), 5), {0, top + 0.03f, 0});
-  b.Add(mk::Sphere(0.08f, Paint("Orange"), 2), {0, top + 0.13f, 0}, vec3(0), {1, 1.7f, 1});
-  b.Add(mk::Sphere(0.05f, Paint("Yellow"), 2), {0, top + 0.11f, 0.03f}, vec3(0), {1, 1.5f, 1});
+  b.Add(mk::Cylinder(0.015f, 0.06f, NamedColour("Black"), 5), {0, top + 0.03f, 0});
+  b.Add(mk::Sphere(0.08f, NamedColour("Orange"), 2), {0, top + 0.13f, 0}, vec3(0), {1, 1.7f, 1});
+  b.Add(mk::Sphere(0.05f, NamedColour("Yellow"), 2), {0, top + 0.11f, 0.03f}, vec3(0), {1, 1.5f, 1});
 }
 
 // An iron tower: four legs curving in, two decks, a spire, braced between its legs.
 void EiffeltowerHat(MeshBuilder& b) {
-  const vec4 iron = glm::mix(Paint("Brown"), Paint("Grey"), 0.4f);
+  const vec4 iron = glm::mix(NamedColour("Brown"), NamedColour("Grey"), 0.4f);
   AddOnHead(b, Dome(kFitRadius, kFitHeight, Shade(iron, 0.8f)));
   const float base = kBrowY + kFitHeight - 0.06f;
   b.Add(mk::Box({0.62f, 0.05f, 0.62f}, Shade(iron, 0.8f)), {0, base, 0});
@@ -103,7 +103,7 @@ void EiffeltowerHat(MeshBuilder& b) {
 
 // A desk fan on a cap, blowing at the wearer's face.
 void FanHat(MeshBuilder& b) {
-  const vec4 cap = Paint("Blue"), cage = Paint("Silver"), blade = Paint("Aqua");
+  const vec4 cap = NamedColour("Blue"), cage = NamedColour("Silver"), blade = NamedColour("Aqua");
   AddOnHead(b, Dome(kFitRadius, kFitHeight, cap));
   const vec3 hub{0, kBrowY + 0.62f, 0.18f};
   b.Add(mk::Cylinder(0.04f, 0.2f, cage, 8), {0, kBrowY + 0.46f, 0.02f});
@@ -120,13 +120,13 @@ void FanHat(MeshBuilder& b) {
 }
 
 void Flowerpot(MeshBuilder& b) {
-  const vec4 clay = glm::mix(Paint("Orange"), Paint("Brown"), 0.4f), green = Paint("Green");
+  const vec4 clay = glm::mix(NamedColour("Orange"), NamedColour("Brown"), 0.4f), green = NamedColour("Green");
   AddOnHead(b, mk::Lathe({{0, 0}, {0.4f, 0}, {0.46f, 0.3f}, {0, 0.3f}}, clay, 16), 0.02f);
   AddOnHead(b, Band(0.5f, 0.09f, 0.06f, Shade(clay, 0.9f)), 0.27f);
-  AddOnHead(b, mk::Cylinder(0.44f, 0.02f, Paint("Dark"), 16), 0.33f);
+  AddOnHead(b, mk::Cylinder(0.44f, 0.02f, NamedColour("Dark"), 16), 0.33f);
   const float soil = kBrowY + 0.34f;
   const vec3 heads[] = {{-0.16f, soil + 0.42f, 0.06f}, {0.15f, soil + 0.34f, 0.1f}, {0.02f, soil + 0.5f, -0.12f}};
-  const vec4 petals[] = {Paint("Red"), Paint("Pink"), Paint("White")};
+  const vec4 petals[] = {NamedColour("Red"), NamedColour("Pink"), NamedColour("White")};
   for (int i = 0; i < 3; ++i) {
     const vec3 root{heads[i].x * 0.6f, soil, heads[i].z * 0.6f};
     AddTube(b, {root, (root + heads[i]) * 0.5f + vec3(0.02f, 0, 0), heads[i]}, 0.022f, green);
@@ -137,47 +137,47 @@ void Flowerpot(MeshBuilder& b) {
 
 // A woven basket heaped with fruit: an apple, an orange, a bunch of grapes, a banana.
 void FruitHat(MeshBuilder& b) {
-  const vec4 straw = Paint("Blonde"), weave = Shade(straw, 0.8f);
+  const vec4 straw = NamedColour("Blonde"), weave = Shade(straw, 0.8f);
   auto woven = [&](const vec3& p) {
     return (static_cast<int>(std::floor(TurnOf(p) * 20)) + static_cast<int>(std::floor(p.y / 0.06f))) % 2 ? weave : straw;
   };
   AddOnHead(b, Painted(mk::Lathe({{0, 0}, {0.41f, 0}, {0.45f, 0.24f}, {0, 0.24f}}, straw, 20), woven), 0.02f);
   const float top = kBrowY + 0.26f;
-  b.Add(mk::Sphere(0.16f, Paint("Red"), 2), {-0.17f, top + 0.12f, 0.1f});
-  AddRod(b, {-0.17f, top + 0.26f, 0.1f}, {-0.15f, top + 0.33f, 0.1f}, 0.015f, Paint("Brown"), 4);
-  b.Add(mk::Sphere(0.15f, Paint("Orange"), 2), {0.18f, top + 0.11f, 0.08f});
+  b.Add(mk::Sphere(0.16f, NamedColour("Red"), 2), {-0.17f, top + 0.12f, 0.1f});
+  AddRod(b, {-0.17f, top + 0.26f, 0.1f}, {-0.15f, top + 0.33f, 0.1f}, 0.015f, NamedColour("Brown"), 4);
+  b.Add(mk::Sphere(0.15f, NamedColour("Orange"), 2), {0.18f, top + 0.11f, 0.08f});
   for (const vec3& g : {vec3(0, 0.26f, -0.16f), vec3(-0.08f, 0.2f, -0.2f), vec3(0.08f, 0.2f, -0.2f), vec3(-0.04f, 0.13f, -0.24f),
                         vec3(0.04f, 0.13f, -0.24f), vec3(0.0f, 0.06f, -0.27f)})
-    b.Add(mk::Sphere(0.07f, Paint("Purple"), 1), g + vec3(0, top, 0));
+    b.Add(mk::Sphere(0.07f, NamedColour("Purple"), 1), g + vec3(0, top, 0));
   AddTube(b, {{-0.28f, top + 0.2f, -0.05f}, {-0.12f, top + 0.3f, -0.02f}, {0.1f, top + 0.3f, -0.02f}, {0.26f, top + 0.22f, -0.04f}},
-          0.055f, Paint("Yellow"), 2);
+          0.055f, NamedColour("Yellow"), 2);
   for (float side : {1.0f, -1.0f})
-    b.Add(mk::Sphere(0.1f, Paint("Green"), 2), {side * 0.08f, top + 0.34f, -0.1f}, {0, side * 30, side * 40}, {1, 0.2f, 0.5f});
+    b.Add(mk::Sphere(0.1f, NamedColour("Green"), 2), {side * 0.08f, top + 0.34f, -0.1f}, {0, side * 30, side * 40}, {1, 0.2f, 0.5f});
 }
 
 // Half a watermelon: striped rind over a white and red cut edge with seeds.
 void MelonHat(MeshBuilder& b) {
-  const vec4 rind = Paint("Green"), stripe = Shade(rind, 0.55f);
+  const vec4 rind = NamedColour("Green"), stripe = Shade(rind, 0.55f);
   auto stripes = [&](const vec3& p) {
     return std::fmod(TurnOf(p) * 12 + std::sin(p.y * 20) * 0.12f + 1, 1.0f) < 0.4f ? stripe : rind;
   };
   AddOnHead(b, Painted(Dome(0.42f, 0.42f, rind, 24), stripes), 0.04f);
-  AddOnHead(b, Band(0.43f, 0.04f, 0.04f, Paint("White")), 0.0f);
-  AddOnHead(b, Band(0.425f, 0.07f, 0.05f, Paint("Red")), -0.07f);
+  AddOnHead(b, Band(0.43f, 0.04f, 0.04f, NamedColour("White")), 0.0f);
+  AddOnHead(b, Band(0.425f, 0.07f, 0.05f, NamedColour("Red")), -0.07f);
   for (int i = 0; i < 7; ++i) {
     const float a = glm::radians(-60.0f + 20.0f * static_cast<float>(i));
-    b.Add(mk::Sphere(0.025f, Paint("Black"), 1), {0.43f * std::sin(a), kBrowY - 0.035f, 0.43f * std::cos(a) * kFitDepth},
+    b.Add(mk::Sphere(0.025f, NamedColour("Black"), 1), {0.43f * std::sin(a), kBrowY - 0.035f, 0.43f * std::cos(a) * kFitDepth},
           {0, glm::degrees(a), 0}, {1, 1.5f, 0.5f});
   }
 }
 
 void MushroomHat(MeshBuilder& b) {
-  const vec4 red = Paint("Red"), white = Paint("White");
+  const vec4 red = NamedColour("Red"), white = NamedColour("White");
   AddOnHead(b, Dome(0.39f, 0.36f, white));
   constexpr float kRadius = 0.6f, kHeight = 0.38f;
   const float under = kBrowY + 0.14f;
   b.Add(Dome(kRadius, kHeight, red, 18), {0, under, 0});
-  b.Add(mk::Cylinder(kRadius - 0.01f, 0.03f, glm::mix(white, Paint("Light"), 0.4f), 18), {0, under - 0.01f, 0});
+  b.Add(mk::Cylinder(kRadius - 0.01f, 0.03f, glm::mix(white, NamedColour("Light"), 0.4f), 18), {0, under - 0.01f, 0});
   const vec2 spots[] = {{0.0f, 0.1f}, {0.15f, 0.55f}, {0.4f, 0.45f}, {0.62f, 0.3f}, {0.85f, 0.55f}, {0.32f, 0.2f}, {0.75f, 0.15f}};
   for (const vec2& s : spots) {
     // `s` is (turn about the cap, height up it as a fraction).
@@ -190,15 +190,15 @@ void MushroomHat(MeshBuilder& b) {
 
 // A brown paper bag over the whole head, two eye holes cut in it.
 void Paperbag(MeshBuilder& b) {
-  const vec4 paper = Paint("Light");
+  const vec4 paper = NamedColour("Light");
   b.Add(Crumpled(mk::RoundedBox({0.82f, 0.86f, 0.8f}, 0.05f, paper), 0.008f), {0, 0.04f, -0.02f});
   b.Add(mk::RoundedBox({0.84f, 0.07f, 0.82f}, 0.03f, Shade(paper, 0.85f)), {0, -0.36f, -0.02f});
   for (float side : {1.0f, -1.0f})
-    b.Add(mk::Cylinder(0.075f, 0.02f, Paint("Black"), 10), {side * 0.14f, 0.02f, 0.385f}, {90, 0, 0}, {1, 1, 1.25f});
+    b.Add(mk::Cylinder(0.075f, 0.02f, NamedColour("Black"), 10), {side * 0.14f, 0.02f, 0.385f}, {90, 0, 0}, {1, 1, 1.25f});
 }
 
 void ToyWinderHat(MeshBuilder& b) {
-  const vec4 gold = Paint("Gold"), silver = Paint("Silver");
+  const vec4 gold = NamedColour("Gold"), silver = NamedColour("Silver");
   // The head as a tin toy's: a metal dome, the key turning in its top.
   AddOnHead(b, Dome(kFitRadius, kFitHeight, silver));
   const float base = kBrowY + kFitHeight;
@@ -212,16 +212,16 @@ void ToyWinderHat(MeshBuilder& b) {
 }
 
 void TrafficCone(MeshBuilder& b) {
-  const vec4 orange = Paint("Orange"), white = Paint("White");
+  const vec4 orange = NamedColour("Orange"), white = NamedColour("White");
   auto bands = [&](const vec3& p) { return (p.y > 0.22f && p.y < 0.32f) || (p.y > 0.45f && p.y < 0.53f) ? white : orange; };
   AddOnHead(b, Painted(mk::Lathe(Subdivided({{0, 0}, {0.41f, 0}, {0.12f, 0.76f}, {0, 0.76f}}, 0.05f), orange, 16), bands), 0.03f);
-  b.Add(mk::RoundedBox({0.94f, 0.06f, 0.94f}, 0.03f, Paint("Black")), {0, kBrowY + 0.04f, 0});
+  b.Add(mk::RoundedBox({0.94f, 0.06f, 0.94f}, 0.03f, NamedColour("Black")), {0, kBrowY + 0.04f, 0});
 }
 
 // An umbrella on a headband: a canopy of coloured panels on a short pole.
 void UmbrellaHat(MeshBuilder& b) {
-  const vec4 panels[] = {Paint("Red"), Paint("Yellow"), Paint("Blue"), Paint("Lime")};
-  const vec4 dark = Paint("Dark");
+  const vec4 panels[] = {NamedColour("Red"), NamedColour("Yellow"), NamedColour("Blue"), NamedColour("Lime")};
+  const vec4 dark = NamedColour("Dark");
   auto sectors = [&](const vec3& p) { return panels[static_cast<int>(std::floor(TurnOf(p) * 8)) % 4]; };
   const float canopy = kBrowY + 0.58f;
   b.Add(Painted(Dome(0.72f, 0.26f, panels[0], 8), sectors), {0, canopy, 0}, {0, 22.5f, 0});

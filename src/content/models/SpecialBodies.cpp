@@ -16,7 +16,7 @@ constexpr float kBeltY = 0.02f;
 constexpr float kChestFront = 0.17f;
 constexpr float kChestBack = -0.17f;
 
-vec4 C(std::string_view word) { return Named(word); }
+vec4 C(std::string_view word) { return NamedColour(word); }
 
 // A pair of wings on the back, spread up and out.
 void Wings(BodyDraft& d, const vec4& colour, float size) {
