@@ -1,6 +1,7 @@
 #include <memory>
 
 #include "Bench.h"
+#include "content/models/ModelTemplates.h"
 #include "content/scenes/SceneCatalog.h"
 #include "engine/host/FolderFiles.h"
 #include "engine/render/Camera.h"
@@ -9,6 +10,7 @@
 #include "engine/render/ui/Canvas.h"
 #include "engine/render/ui/Label.h"
 #include "engine/render/ui/Widget.h"
+#include "engine/resource/Templates.h"
 #include "engine/scene/Scene.h"
 #include "engine/text/TextService.h"
 
@@ -41,6 +43,9 @@ BENCH_CASE(render_collect) {
   Scene scene;
   scene.SetService<Screen>(&screen);
   scene.SetService<TextService>(text.get());
+  Templates templates(scene);  // the dressed characters' models
+  scene.SetService(&templates);
+  content::models::RegisterModelTemplates(templates);
   content::BuildScene("stage", scene);
   scene.RunFrames(10);
   RenderList list;
