@@ -51,6 +51,9 @@ for (const effect of ['effects', 'effect:add_ouen_power', 'effect:use_special_po
   // The desktop's shot comes 90 frames in, when each scene's bursts are at their fullest.
   views.push({ name: `look-${effect.replace(':', '-')}`, width: 1334, height: 750, full: true, query: `?scene=${effect}`,
                steps: [{ frames: 30 }] });
+// The dressed characters: on the field, in every pose with every weapon, and a page of each kind of part.
+for (const scene of ['stage', 'poses', 'parts:body', 'parts:head', 'parts:accessory', 'parts:cap:2'])
+  views.push({ name: `look-${scene.replace(/:/g, '-')}`, width: 1334, height: 750, full: true, query: `?scene=${scene}` });
 // A full picture: no one colour over this share of it, and no more than this share nearly black.
 const kMaxShareOfOneColour = 0.75;
 const kMaxShareOfDark = 0.5;
