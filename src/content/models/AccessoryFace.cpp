@@ -214,10 +214,10 @@ AccessoryPieces Glasses(std::string_view name) {
                FaceTurn(kEyeX * s, 0.0f) + vec3(90, 0, 0));
     const vec3 hinge = OnFace(0.205f * s, 0.0f, 0.035f);
     const vec3 corner = SkullPoint(52.0f * s, 0.0f, 0.018f), ear = SkullPoint(100.0f * s, -2.0f, 0.018f);
-    AddLimb(p.body, hinge, corner, 0.012f, frame);
-    AddLimb(p.body, corner, ear, 0.012f, frame);
+    p.body.AddCapsules({hinge, corner}, 0.012f, frame, 1);
+    p.body.AddCapsules({corner, ear}, 0.012f, frame, 1);
   }
-  AddLimb(p.body, OnFace(-0.05f, 0.01f, 0.05f), OnFace(0.05f, 0.01f, 0.05f), 0.012f, frame);
+  p.body.AddCapsules({OnFace(-0.05f, 0.01f, 0.05f), OnFace(0.05f, 0.01f, 0.05f)}, 0.012f, frame, 1);
   return p;
 }
 

@@ -32,11 +32,11 @@ AccessoryPieces Antlers(std::string_view name) {
     const vec3 root = Mirror({0.17f, 0.25f, -0.03f}, s), bend = Mirror({0.27f, 0.43f, -0.06f}, s);
     const vec3 top = Mirror({0.31f, 0.63f, -0.1f}, s);
     p.body.Add(mesh::Sphere(0.06f, Shade(colour, 0.8f), 1), root);
-    AddLimb(p.body, root, bend, 0.045f, colour);
-    AddLimb(p.body, bend, top, 0.038f, colour);
-    AddLimb(p.body, bend, Mirror({0.42f, 0.52f, 0.02f}, s), 0.032f, tip);
-    AddLimb(p.body, Mirror({0.29f, 0.53f, -0.08f}, s), Mirror({0.2f, 0.66f, -0.02f}, s), 0.03f, tip);
-    AddLimb(p.body, top, Mirror({0.42f, 0.72f, -0.12f}, s), 0.03f, tip);
+    p.body.AddCapsules({root, bend}, 0.045f, colour, 1);
+    p.body.AddCapsules({bend, top}, 0.038f, colour, 1);
+    p.body.AddCapsules({bend, Mirror({0.42f, 0.52f, 0.02f}, s)}, 0.032f, tip, 1);
+    p.body.AddCapsules({Mirror({0.29f, 0.53f, -0.08f}, s), Mirror({0.2f, 0.66f, -0.02f}, s)}, 0.03f, tip, 1);
+    p.body.AddCapsules({top, Mirror({0.42f, 0.72f, -0.12f}, s)}, 0.03f, tip, 1);
   }
   return p;
 }

@@ -154,23 +154,6 @@ Mesh Rounded(const glm::vec3& size, float radius, const glm::vec4& colour) {
 
 Mesh Pill(float radius, float height, const glm::vec4& colour) { return engine::mesh::Capsule(radius, height, colour, 1); }
 
-void AddLimb(engine::MeshBuilder& b, const glm::vec3& from, const glm::vec3& to, float radius,
-             const glm::vec4& colour, int segments) {
-  const vec3 span = to - from;
-  const float length = glm::length(span);
-  if (length <= 0) return;
-  const vec3 up = span / length;
-  const vec3 helper = std::abs(up.z) < 0.9f ? vec3(0, 0, 1) : vec3(1, 0, 0);
-  const vec3 side = glm::normalize(glm::cross(up, helper));
-  const vec3 front = glm::cross(side, up);
-  glm::mat4 t(1.0f);
-  t[0] = glm::vec4(side, 0);
-  t[1] = glm::vec4(up, 0);
-  t[2] = glm::vec4(front, 0);
-  t[3] = glm::vec4((from + to) * 0.5f, 1);
-  b.Add(engine::mesh::Capsule(radius, length + 2 * radius, colour, segments), t);
-}
-
 glm::mat4 Placed(const glm::vec3& at, const glm::vec3& eulerDegrees) {
   return glm::translate(glm::mat4(1.0f), at) * glm::mat4_cast(engine::EulerToQuat(eulerDegrees));
 }

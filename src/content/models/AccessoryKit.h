@@ -47,10 +47,6 @@ engine::Mesh Badge(const std::vector<glm::vec2>& outline, float depth, const glm
 engine::Mesh Rounded(const glm::vec3& size, float radius, const glm::vec4& colour);
 engine::Mesh Pill(float radius, float height, const glm::vec4& colour);
 
-// A capsule of `radius` from one point to another (a tine, a tail, a stick).
-void AddLimb(engine::MeshBuilder& b, const glm::vec3& from, const glm::vec3& to, float radius,
-             const glm::vec4& colour, int segments = 1);
-
 // A move to `at` after a turn by Euler degrees, to place parts relative to one another.
 glm::mat4 Placed(const glm::vec3& at, const glm::vec3& eulerDegrees = glm::vec3(0.0f));
 

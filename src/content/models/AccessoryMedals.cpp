@@ -118,7 +118,7 @@ void Arrows(Emblem& e) {
   Disc(e.body, 0.085f, e.metal);
   for (float s : {-1.0f, 1.0f}) {
     const vec3 tail = kEmblem + vec3(-0.08f * s, -0.08f, kFront + 0.008f), head = kEmblem + vec3(0.07f * s, 0.07f, kFront + 0.008f);
-    AddLimb(e.detail, tail, head, 0.008f, Colour("Brown"));
+    e.detail.AddCapsules({tail, head}, 0.008f, Colour("Brown"), 1);
     e.detail.Add(mesh::Cone(0.022f, 0.045f, e.accent, 4), head, {0, 0, -45.0f * s}, {1, 1, 0.4f});
     e.detail.Add(mesh::Box({0.03f, 0.025f, 0.008f}, kSilverMetal), tail, {0, 0, -45.0f * s});
   }
@@ -174,8 +174,7 @@ void Target(Emblem& e) {
   Disc(e.detail, 0.055f, e.accent, 0.004f);
   Disc(e.detail, 0.035f, Colour("White"), 0.006f);
   Disc(e.detail, 0.016f, e.accent, 0.008f, 8);
-  AddLimb(e.detail, kEmblem + vec3(0.01f, 0.005f, kFront), kEmblem + vec3(0.06f, 0.04f, kFront + 0.08f), 0.007f,
-          Colour("Brown"));
+  e.detail.AddCapsules({kEmblem + vec3(0.01f, 0.005f, kFront), kEmblem + vec3(0.06f, 0.04f, kFront + 0.08f)}, 0.007f, Colour("Brown"), 1);
 }
 
 void Wings(Emblem& e) {

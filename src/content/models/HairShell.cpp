@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "content/models/Rig.h"
+#include "engine/render/mesh/MeshKit.h"
 
 namespace content::models {
 namespace {
@@ -18,7 +19,6 @@ constexpr int kFallRows = 4;      // down the fall
 constexpr float kTuckDepth = 0.04f;  // the shell's edge ends this far inside the skull, out of sight
 // The skull is a rounded box; a superellipse of this power rounds like it, a shade outside it.
 constexpr float kSkullRoundness = 3.0f;
-constexpr int kTubeSides = 8;
 constexpr float kHangsFrom = 0.03f;          // a fall this long already hangs from the widest part
 constexpr float kShortestTooth = 0.4f;       // a short strand keeps at least this much of its fall
 constexpr float kCrownBlendFrom = 5.0f, kCrownBlendOver = 70.0f;  // elevations where the crown's thickness takes over
@@ -120,61 +120,6 @@ glm::vec3 OnSkull(float azimuthDegrees, float elevationDegrees, float lift) {
   return d * (SkullRadius(d) + lift);
 }
 
-void SmoothNormals(engine::Mesh& m) {
-  std::vector<glm::vec3> sum(m.vertices.size(), glm::vec3(0.0f));
-  for (size_t i = 0; i + 2 < m.indices.size(); i += 3) {
-    const uint32_t a = m.indices[i], b = m.indices[i + 1], c = m.indices[i + 2];
-    const glm::vec3 n = glm::cross(m.vertices[b].position - m.vertices[a].position,
-                                   m.vertices[c].position - m.vertices[a].position);
-    sum[a] += n;
-    sum[b] += n;
-    sum[c] += n;
-  }
-  for (size_t i = 0; i < m.vertices.size(); ++i) {
-    const float len = glm::length(sum[i]);
-    m.vertices[i].normal = len > 1e-8f ? sum[i] / len : glm::normalize(m.vertices[i].position);
-  }
-}
-
-engine::Mesh Tube(const std::vector<glm::vec3>& points, const std::vector<float>& radii, const glm::vec4& colour) {
-  engine::Mesh m;
-  const size_t n = std::min(points.size(), radii.size());
-  if (n < 2) return m;
-  auto tangent = [&](size_t i) {
-    return glm::normalize(points[std::min(i + 1, n - 1)] - points[i == 0 ? 0 : i - 1]);
-  };
-  // Each ring turns with the tube, so a curling lock does not twist.
-  glm::vec3 side = glm::cross(tangent(0), glm::vec3(0, 0, 1));
-  if (glm::length(side) < 0.1f) side = glm::cross(tangent(0), glm::vec3(1, 0, 0));
-  side = glm::normalize(side);
-  const glm::vec3 start = points[0] - tangent(0) * radii[0] * 0.6f;
-  m.vertices.push_back({start, -tangent(0), colour});
-  for (size_t i = 0; i < n; ++i) {
-    const glm::vec3 t = tangent(i);
-    side = glm::normalize(side - t * glm::dot(side, t));
-    const glm::vec3 up = glm::cross(t, side);
-    for (int k = 0; k < kTubeSides; ++k) {
-      const float a = 2.0f * std::numbers::pi_v<float> * static_cast<float>(k) / kTubeSides;
-      const glm::vec3 d = side * std::cos(a) + up * std::sin(a);
-      m.vertices.push_back({points[i] + d * radii[i], d, colour});
-    }
-  }
-  const glm::vec3 end = points[n - 1] + tangent(n - 1) * std::max(radii[n - 1] * 1.5f, 0.01f);
-  const auto last = static_cast<uint32_t>(m.vertices.size());
-  m.vertices.push_back({end, tangent(n - 1), colour});
-  auto ring = [&](size_t i, int k) { return 1 + static_cast<uint32_t>(i * kTubeSides + (k % kTubeSides)); };
-  for (int k = 0; k < kTubeSides; ++k) {
-    m.indices.insert(m.indices.end(), {0, ring(0, k + 1), ring(0, k)});
-    for (size_t i = 0; i + 1 < n; ++i) {
-      const uint32_t a = ring(i, k), b = ring(i, k + 1), c = ring(i + 1, k + 1), d = ring(i + 1, k);
-      m.indices.insert(m.indices.end(), {a, b, c, a, c, d});
-    }
-    m.indices.insert(m.indices.end(), {last, ring(n - 1, k), ring(n - 1, k + 1)});
-  }
-  SmoothNormals(m);
-  return m;
-}
-
 engine::Mesh HairShell(const Hairline& line, const glm::vec4& colour) {
   engine::Mesh m;
   const glm::vec3 top{0.0f, kSkullSize.y * 0.5f + line.crown, 0.0f};
@@ -192,7 +137,7 @@ engine::Mesh HairShell(const Hairline& line, const glm::vec4& colour) {
       m.indices.insert(m.indices.end(), {a, b, c, a, c, d});
     }
   }
-  SmoothNormals(m);
+  engine::mesh::SmoothNormals(m);
   return m;
 }
 

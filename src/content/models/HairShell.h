@@ -39,12 +39,4 @@ glm::vec3 OnSkull(float azimuthDegrees, float elevationDegrees, float lift = 0.0
 // The shell, one colour, smooth-shaded so that its outline stays closed.
 engine::Mesh HairShell(const Hairline& line, const glm::vec4& colour);
 
-// A round tube through `points` with a radius at each; its ends are closed, the last one
-// drawn out to a point. Tails, braids and locks are made of it.
-engine::Mesh Tube(const std::vector<glm::vec3>& points, const std::vector<float>& radii, const glm::vec4& colour);
-
-// Gives each vertex the average of the faces round it. Meshes that share their vertices come
-// out soft, and the ink outline, pushed out along these normals, has no cracks.
-void SmoothNormals(engine::Mesh& m);
-
 }  // namespace content::models

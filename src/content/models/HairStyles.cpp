@@ -64,9 +64,7 @@ void ComeOver(MeshBuilder& b, const HairTones& t) {
   // Three thin strands combed over the bare crown.
   for (int k = -1; k <= 1; ++k) {
     const float lean = 12.0f * static_cast<float>(k);
-    b.Add(Tube({OnSkull(-95, 35 + lean * 0.3f, 0.02f), OnSkull(-35, 72 + lean * 0.2f, 0.03f),
-                OnSkull(35, 72 + lean * 0.2f, 0.03f), OnSkull(95, 38 + lean * 0.3f, 0.02f)},
-               {0.018f, 0.018f, 0.018f, 0.014f}, t.hair));
+    b.Add(mesh::Tube({{OnSkull(-95, 35 + lean * 0.3f, 0.02f), 0.018f}, {OnSkull(-35, 72 + lean * 0.2f, 0.03f), 0.018f}, {OnSkull(35, 72 + lean * 0.2f, 0.03f), 0.018f}, {OnSkull(95, 38 + lean * 0.3f, 0.02f), 0.014f}}, t.hair, kLock));
   }
 }
 
@@ -94,7 +92,7 @@ void Crest(MeshBuilder& b, const HairTones& t) {
     // `along` runs over the top of the head: 0 the brow, 90 the crown, 180 the nape.
     const vec3 base = along <= 90 ? OnSkull(0, along, 0.0f) : OnSkull(180, 180 - along, 0.0f);
     const vec3 out = glm::normalize(base);
-    b.Add(mesh::Cone(0.5f, 1.0f, t.hair, 6), Between(base, base + glm::normalize(out + kBack * 0.3f) * height, 0.27f) *
+    b.Add(mesh::Cone(0.5f, 1.0f, t.hair, 6), mesh::Between(base, base + glm::normalize(out + kBack * 0.3f) * height, 0.27f) *
                                                  glm::scale(glm::mat4(1.0f), {0.5f, 1.0f, 1.0f}));
   }
 }
@@ -129,8 +127,7 @@ void Dreadlocks(MeshBuilder& b, const HairTones& t) {
     const vec3 root = OnSkull(azimuth, -5, 0.05f);
     const vec3 out = glm::normalize(vec3(root.x, 0, root.z));
     const float length = 0.32f + 0.05f * static_cast<float>(k % 3);
-    b.Add(Tube({root, root + out * 0.06f + kDown * length * 0.5f, root + out * 0.08f + kDown * length},
-               {0.04f, 0.038f, 0.032f}, k % 2 ? t.hair : t.ends));
+    b.Add(mesh::Tube({{root, 0.04f}, {root + out * 0.06f + kDown * length * 0.5f, 0.038f}, {root + out * 0.08f + kDown * length, 0.032f}}, k % 2 ? t.hair : t.ends, kLock));
   }
 }
 

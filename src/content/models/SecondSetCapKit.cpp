@@ -17,26 +17,7 @@ namespace {
 
 constexpr float kPi = std::numbers::pi_v<float>;
 
-// A rotation that turns +y onto `direction`.
-glm::quat UpTo(const glm::vec3& direction) {
-  const glm::vec3 up(0, 1, 0), d = glm::normalize(direction);
-  const float c = glm::dot(up, d);
-  if (c > 0.9999f) return glm::quat(1, 0, 0, 0);
-  if (c < -0.9999f) return glm::angleAxis(kPi, glm::vec3(1, 0, 0));
-  return glm::angleAxis(std::acos(c), glm::normalize(glm::cross(up, d)));
-}
-
 }  // namespace
-
-engine::Mesh Dome(float radius, float height, const glm::vec4& colour, int sides, int steps) {
-  std::vector<glm::vec2> profile{{0, 0}};
-  for (int i = 0; i <= steps; ++i) {
-    const float a = kPi * 0.5f * static_cast<float>(i) / static_cast<float>(steps);
-    profile.push_back({radius * std::cos(a), height * std::sin(a)});
-  }
-  profile.back().x = 0;
-  return engine::mesh::Lathe(profile, colour, sides);
-}
 
 std::vector<glm::vec2> Subdivided(const std::vector<glm::vec2>& profile, float step) {
   std::vector<glm::vec2> out;
@@ -95,27 +76,6 @@ engine::Mesh Star(float outer, float inner, float depth, const glm::vec4& colour
     m.indices.insert(m.indices.end(), {a, d, c, a, c, b});
   }
   return m;
-}
-
-void AddPointing(engine::MeshBuilder& b, const engine::Mesh& part, const glm::vec3& at, const glm::vec3& direction) {
-  b.Add(part, glm::translate(glm::mat4(1), at) * glm::mat4_cast(UpTo(direction)));
-}
-
-void AddRod(engine::MeshBuilder& b, const glm::vec3& from, const glm::vec3& to, float radius, const glm::vec4& colour,
-            int sides) {
-  const float length = glm::length(to - from);
-  if (length <= 0) return;
-  AddPointing(b, engine::mesh::Cylinder(radius, length, colour, sides), (from + to) * 0.5f, to - from);
-}
-
-void AddTube(engine::MeshBuilder& b, const std::vector<glm::vec3>& points, float radius, const glm::vec4& colour,
-             int segments) {
-  for (size_t i = 0; i + 1 < points.size(); ++i) {
-    const glm::vec3 d = points[i + 1] - points[i];
-    const float length = glm::length(d);
-    if (length <= 0) continue;
-    AddPointing(b, engine::mesh::Capsule(radius, length + radius * 2, colour, segments), (points[i] + points[i + 1]) * 0.5f, d);
-  }
 }
 
 glm::vec3 BentPoint(const glm::vec3& p, float fromY, float radius, const glm::vec3& towards) {

@@ -34,9 +34,6 @@ std::span<const CapShape> HelmetsAndPeakedCaps();
 std::span<const CapShape> CreatureHats();
 std::span<const CapShape> ThingHats();
 
-// A half-ellipsoid, closed underneath: `radius` across at its base, `height` tall, in `steps`
-// rings (more for fine stripes).
-engine::Mesh Dome(float radius, float height, const glm::vec4& colour, int sides = 16, int steps = 5);
 // `profile` with points added so that no stretch is longer than `step`: rings to paint stripes on.
 std::vector<glm::vec2> Subdivided(const std::vector<glm::vec2>& profile, float step);
 // The dome most hats are built on, high enough to clear the hair: add it with AddOnHead.
@@ -52,14 +49,6 @@ engine::Mesh Band(float radius, float height, float thickness, const glm::vec4& 
 // A flat star facing +z, centred on the origin.
 engine::Mesh Star(float outer, float inner, float depth, const glm::vec4& colour, int points = 5);
 
-// Adds `part` at `at` with its +y turned onto `direction`: a spike on a curve, a tusk.
-void AddPointing(engine::MeshBuilder& b, const engine::Mesh& part, const glm::vec3& at, const glm::vec3& direction);
-// A thin straight rod of few sides from `from` to `to`: struts and legs of a frame.
-void AddRod(engine::MeshBuilder& b, const glm::vec3& from, const glm::vec3& to, float radius, const glm::vec4& colour,
-            int sides = 5);
-// A round tube through `points` (a straw, a leg, a neck), a capsule for each stretch.
-void AddTube(engine::MeshBuilder& b, const std::vector<glm::vec3>& points, float radius, const glm::vec4& colour,
-             int segments = 1);
 
 // `m` with everything above `fromY` bent round an arc of `radius`, its top falling `towards` (a
 // horizontal direction): the floppy tip of a nightcap.
