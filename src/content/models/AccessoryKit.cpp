@@ -10,7 +10,6 @@
 #include <glm/gtc/quaternion.hpp>
 
 #include "content/models/ColourWords.h"
-#include "content/models/Rig.h"
 #include "engine/scene/Object.h"
 
 namespace content::models {
@@ -20,40 +19,7 @@ using engine::Mesh;
 using engine::Vertex;
 using glm::vec3;
 
-constexpr float kSkullRounding = 0.22f;  // the default body's head is rounded by as much
-constexpr int kSurfaceSearchSteps = 40;
-constexpr float kSurfaceTolerance = 1e-5f;
-
 float Radians(float degrees) { return degrees * std::numbers::pi_v<float> / 180.0f; }
-
-vec3 Direction(float lon, float lat) {
-  const float a = Radians(lon), b = Radians(lat);
-  return {std::cos(b) * std::sin(a), std::sin(b), std::cos(b) * std::cos(a)};
-}
-
-vec3 SkullCore() { return kSkullSize * 0.5f - vec3(kSkullRounding); }
-
-// Signed distance to the skull's rounded box.
-float SkullDistance(const vec3& p) {
-  const vec3 q = glm::abs(p) - SkullCore();
-  return glm::length(glm::max(q, 0.0f)) + std::min(std::max(q.x, std::max(q.y, q.z)), 0.0f) - kSkullRounding;
-}
-
-// Marches out from the centre: each step is the distance to the surface, so it never passes it.
-vec3 SurfaceAlong(const vec3& dir) {
-  float t = 0.0f;
-  for (int i = 0; i < kSurfaceSearchSteps; ++i) {
-    const float d = SkullDistance(dir * t);
-    if (d > -kSurfaceTolerance) break;
-    t -= d;
-  }
-  return dir * t;
-}
-
-vec3 NormalAt(const vec3& surface) {
-  const vec3 core = SkullCore();
-  return glm::normalize(surface - glm::clamp(surface, -core, core));
-}
 
 // A triangle whose winding is chosen so that it faces `outward`.
 void Triangle(Mesh& m, std::array<vec3, 3> p, std::array<vec3, 3> n, const glm::vec4& colour, const vec3& outward) {
@@ -83,18 +49,6 @@ void FlatQuad(Mesh& m, const std::array<vec3, 4>& p, const glm::vec4& colour, co
 float Mix(float a, float b, int i, int steps) { return a + (b - a) * static_cast<float>(i) / static_cast<float>(steps); }
 
 }  // namespace
-
-glm::vec3 SkullNormal(float lon, float lat) { return NormalAt(SurfaceAlong(Direction(lon, lat))); }
-
-float LatitudeOfHeight(float y) {
-  constexpr float kMeanReach = 0.31f;  // from the centre to the skull's sides and face
-  return std::atan2(y, kMeanReach) * 180.0f / std::numbers::pi_v<float>;
-}
-
-glm::vec3 SkullPoint(float lon, float lat, float lift) {
-  const vec3 s = SurfaceAlong(Direction(lon, lat));
-  return s + NormalAt(s) * lift;
-}
 
 Mesh ShellMesh(const Shell& shell, const glm::vec4& colour) {
   const int nu = std::max(1, shell.lonSteps), nv = std::max(1, shell.latSteps);
@@ -146,16 +100,6 @@ Mesh Badge(const std::vector<glm::vec2>& outline, float depth, const glm::vec4& 
     FlatQuad(m, {vec3(a, -h), vec3(b, -h), vec3(b, h), vec3(a, h)}, colour, vec3(edge.y, -edge.x, 0));
   }
   return m;
-}
-
-Mesh Rounded(const glm::vec3& size, float radius, const glm::vec4& colour) {
-  return engine::mesh::RoundedBox(size, radius, colour, 1);
-}
-
-Mesh Pill(float radius, float height, const glm::vec4& colour) { return engine::mesh::Capsule(radius, height, colour, 1); }
-
-glm::mat4 Placed(const glm::vec3& at, const glm::vec3& eulerDegrees) {
-  return glm::translate(glm::mat4(1.0f), at) * glm::mat4_cast(engine::EulerToQuat(eulerDegrees));
 }
 
 glm::vec3 FacingEuler(const glm::vec3& normal) {

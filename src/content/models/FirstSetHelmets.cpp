@@ -19,7 +19,7 @@ glm::vec4 Horn() { return Shade(NamedColour("White"), 0.92f); }
 
 // A nose guard down the front, over the brow.
 void AddNoseGuard(MeshBuilder& out, const glm::vec4& colour) {
-  out.Add(mesh::RoundedBox({0.08f, 0.26f, 0.05f}, 0.02f, colour, 1), {0, kBrow - 0.02f, 0.4f});
+  out.Add(mesh::RoundedBox({0.08f, 0.26f, 0.05f}, 0.02f, colour, 1), {0, kBrowY - 0.02f, 0.4f});
 }
 
 // A ridge of feathers or bristles over the top from brow to nape, standing up flat.

@@ -101,7 +101,7 @@ void Ringlet(MeshBuilder& b, const glm::vec3& root, float length, float width, c
 }
 
 void Curl(MeshBuilder& b, float azimuth, float elevation, float lift, float radius, const glm::vec4& colour) {
-  b.Add(mesh::Sphere(radius, colour, 1), glm::translate(glm::mat4(1.0f), OnSkull(azimuth, elevation, lift)));
+  b.Add(mesh::Sphere(radius, colour, 1), glm::translate(glm::mat4(1.0f), SkullPoint(azimuth, elevation, lift)));
 }
 
 }  // namespace content::models

@@ -6,7 +6,7 @@
 #include <numbers>
 #include <vector>
 
-#include "content/models/Rig.h"
+#include "content/models/HeadFrame.h"
 #include "engine/render/mesh/MeshKit.h"
 
 namespace content::models {
@@ -17,26 +17,22 @@ constexpr int kColumns = 24;      // strands round the head; even, so the teeth 
 constexpr int kShellRows = 7;     // from the crown down to the rim
 constexpr int kFallRows = 4;      // down the fall
 constexpr float kTuckDepth = 0.04f;  // the shell's edge ends this far inside the skull, out of sight
-// The skull is a rounded box; a superellipse of this power rounds like it, a shade outside it.
-constexpr float kSkullRoundness = 3.0f;
 constexpr float kHangsFrom = 0.03f;          // a fall this long already hangs from the widest part
 constexpr float kShortestTooth = 0.4f;       // a short strand keeps at least this much of its fall
 constexpr float kCrownBlendFrom = 5.0f, kCrownBlendOver = 70.0f;  // elevations where the crown's thickness takes over
 constexpr float kPartingWidth = 40.0f;  // degrees either side of the middle that a parting lifts
 
+// The shell rests on a superellipse of this power: it rounds like the skull's rounded box, a
+// shade outside it, so the hair never dips into the skin between the skull's facets.
+constexpr float kRestRoundness = 3.0f;
+
 float Ease(float t) { return t * t * (3.0f - 2.0f * t); }
 
-glm::vec3 Direction(float azimuth, float elevation) {
-  const float a = azimuth * kDegrees, e = elevation * kDegrees;
-  return {std::cos(e) * std::sin(a), std::sin(e), std::cos(e) * std::cos(a)};
-}
-
-// Distance from the skull's centre to its skin along a unit direction.
-float SkullRadius(const glm::vec3& d) {
-  const glm::vec3 half = kSkullSize * 0.5f;
-  const glm::vec3 q = glm::abs(d) / half;
-  const float sum = std::pow(q.x, kSkullRoundness) + std::pow(q.y, kSkullRoundness) + std::pow(q.z, kSkullRoundness);
-  return 1.0f / std::pow(sum, 1.0f / kSkullRoundness);
+// Distance from the skull's centre to the surface the shell rests on, along a unit direction.
+float RestReach(const glm::vec3& d) {
+  const glm::vec3 q = glm::abs(d) / (kSkullSize * 0.5f);
+  const float sum = std::pow(q.x, kRestRoundness) + std::pow(q.y, kRestRoundness) + std::pow(q.z, kRestRoundness);
+  return 1.0f / std::pow(sum, 1.0f / kRestRoundness);
 }
 
 glm::vec3 Horizontal(float azimuth) { return {std::sin(azimuth * kDegrees), 0.0f, std::cos(azimuth * kDegrees)}; }
@@ -74,13 +70,13 @@ Column MakeColumn(const Hairline& line, int column) {
   const glm::vec3 out = Horizontal(azimuth);
   // A fall hangs from the widest part of the head, so the shell under it keeps that width.
   const float hangs = std::clamp(s.fall / kHangsFrom, 0.0f, 1.0f);
-  const float widest = SkullRadius(Direction(azimuth, 0.0f)) + s.thickness;
+  const float widest = RestReach(HeadDirection(azimuth, 0.0f)) + s.thickness;
   Column c{};
   size_t row = 0;
   for (int k = 1; k <= kShellRows; ++k) {
     const float e = glm::mix(90.0f, s.rim, static_cast<float>(k) / kShellRows);
-    const glm::vec3 d = Direction(azimuth, e);
-    glm::vec3 p = d * (SkullRadius(d) + ThicknessAt(line, s, e));
+    const glm::vec3 d = HeadDirection(azimuth, e);
+    glm::vec3 p = d * (RestReach(d) + ThicknessAt(line, s, e));
     if (e < 0.0f) {
       const float reach = glm::dot(p, out);
       p += out * (glm::mix(reach, std::max(reach, widest), hangs) - reach);
@@ -98,8 +94,8 @@ Column MakeColumn(const Hairline& line, int column) {
   const float t = s.thickness;
   c[row++] = end + glm::vec3(0, -t * 0.35f, 0) - out * (t * 0.5f);  // the rounded edge
   c[row++] = end + glm::vec3(0, t * 0.2f, 0) - out * t;               // its inside
-  const glm::vec3 d = Direction(azimuth, s.rim);
-  c[row++] = d * (SkullRadius(d) - kTuckDepth);
+  const glm::vec3 d = HeadDirection(azimuth, s.rim);
+  c[row++] = d * (RestReach(d) - kTuckDepth);
   return c;
 }
 
@@ -113,11 +109,6 @@ float AroundHead::At(float azimuthDegrees) const {
   for (size_t i = 0; i + 1 < at.size(); ++i)
     if (a <= at[i + 1]) return glm::mix(value[i], value[i + 1], Ease((a - at[i]) / (at[i + 1] - at[i])));
   return back;
-}
-
-glm::vec3 OnSkull(float azimuthDegrees, float elevationDegrees, float lift) {
-  const glm::vec3 d = Direction(azimuthDegrees, elevationDegrees);
-  return d * (SkullRadius(d) + lift);
 }
 
 engine::Mesh HairShell(const Hairline& line, const glm::vec4& colour) {

@@ -10,13 +10,12 @@
 
 #include <glm/glm.hpp>
 
+#include "content/models/HeadFrame.h"
 #include "engine/render/mesh/MeshKit.h"
 
 namespace content::models::second_set {
 
-// The head as a hat meets it, in the head prop's frame (Rig.h).
-inline constexpr float kBrowY = 0.12f;     // the lowest a hat comes in front
-inline constexpr float kCrownY = 0.30f;    // the top of the skull
+// The head as a hat meets it, in the head prop's frame (HeadFrame.h: kBrowY, kCrownY).
 inline constexpr float kHairTopY = 0.41f;  // the tallest hair; anything resting on top sits here
 inline constexpr float kFitRadius = 0.40f; // half the width of a hat's opening, clear of hair
 inline constexpr float kFitDepth = 0.95f;  // the head is a little shallower than it is wide
