@@ -138,18 +138,6 @@ std::vector<glm::vec2> FlowerOutline(int petals, float outer, float inner) {
   return out;
 }
 
-std::vector<glm::vec4> ColoursOfName(std::string_view name) {
-  std::vector<glm::vec4> out;
-  size_t start = 0;
-  while (start < name.size()) {
-    size_t end = name.find(' ', start);
-    if (end == std::string_view::npos) end = name.size();
-    if (auto colour = ColourOfWord(name.substr(start, end - start))) out.push_back(*colour);
-    start = end + 1;
-  }
-  return out;
-}
-
 glm::vec4 NthColour(std::string_view name, size_t n, const glm::vec4& otherwise) {
   const std::vector<glm::vec4> colours = ColoursOfName(name);
   return n < colours.size() ? colours[n] : otherwise;

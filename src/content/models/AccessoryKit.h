@@ -44,8 +44,6 @@ std::vector<glm::vec2> RegularOutline(int sides, float radius, float turnDegrees
 // A flower's outline: `petals` round lobes between `inner` and `outer`.
 std::vector<glm::vec2> FlowerOutline(int petals, float outer, float inner);
 
-// The colour words of a name in order ("Bunny Ears Black Blue" gives black, then blue).
-std::vector<glm::vec4> ColoursOfName(std::string_view name);
 // The n-th colour word of a name, `otherwise` when it has fewer.
 glm::vec4 NthColour(std::string_view name, size_t n, const glm::vec4& otherwise);
 // The number that follows `stem` in a name: "Headband 07 Red" with "Headband " gives 7; 0 when none.
