@@ -107,7 +107,8 @@ TEST(MeshKit, BuilderPlacesPartsAndKeepsWindingThroughAMirror) {
 // Parts placed between two points, whichever way the line runs: along an axis, straight down
 // (where the turn is half a circle) and on a slant.
 TEST(MeshKit, PartsBetweenTwoPointsReachBothAndKeepTheirWidth) {
-  const glm::vec3 lines[][2] = {{{0, 0, 0}, {0, 2, 0}}, {{1, 2, 3}, {1, 0, 3}}, {{0, 0, 1}, {0, 0, -1}}, {{-1, 0.5f, 0}, {1, 1, 2}}};
+  const glm::vec3 lines[][2] = {
+      {{0, 0, 0}, {0, 2, 0}}, {{1, 2, 3}, {1, 0, 3}}, {{0, 0, 1}, {0, 0, -1}}, {{-1, 0.5f, 0}, {1, 1, 2}}};
   for (const auto& [from, to] : lines) {
     SCOPED_TRACE(testing::Message() << "to " << to.x << " " << to.y << " " << to.z);
     MeshBuilder stretched, rod, capsules;

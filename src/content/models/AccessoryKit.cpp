@@ -4,13 +4,8 @@
 #include <array>
 #include <cmath>
 #include <numbers>
-#include <string>
-
-#include <glm/gtc/matrix_transform.hpp>
-#include <glm/gtc/quaternion.hpp>
 
 #include "content/models/ColourWords.h"
-#include "engine/scene/Object.h"
 
 namespace content::models {
 namespace {
@@ -151,6 +146,5 @@ int StyleNumber(std::string_view name, std::string_view stem) {
     number = number * 10 + (name[i] - '0');
   return number;
 }
-
 
 }  // namespace content::models

@@ -174,7 +174,8 @@ void Target(Emblem& e) {
   Disc(e.detail, 0.055f, e.accent, 0.004f);
   Disc(e.detail, 0.035f, Colour("White"), 0.006f);
   Disc(e.detail, 0.016f, e.accent, 0.008f, 8);
-  e.detail.AddCapsules({kEmblem + vec3(0.01f, 0.005f, kFront), kEmblem + vec3(0.06f, 0.04f, kFront + 0.08f)}, 0.007f, Colour("Brown"), 1);
+  e.detail.AddCapsules({kEmblem + vec3(0.01f, 0.005f, kFront), kEmblem + vec3(0.06f, 0.04f, kFront + 0.08f)}, 0.007f,
+                       Colour("Brown"), 1);
 }
 
 void Wings(Emblem& e) {

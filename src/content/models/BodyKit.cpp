@@ -9,7 +9,6 @@
 #include "content/models/Chunky.h"
 #include "content/models/ColourWords.h"
 #include "engine/core/Fault.h"
-#include "engine/scene/Object.h"
 
 namespace content::models {
 namespace {

@@ -174,7 +174,8 @@ MeshPtr ArcherCap() {
           {-20, 0, 0});
   AddRim(out, kShell.bottom + 0.04f, 0.035f, 0.0f, band);
   // A long feather swept back from the band.
-  std::vector<mesh::TubePoint> quill = mesh::Curve({0.38f, 0.16f, -0.02f}, {0.56f, 0.5f, -0.16f}, {0.46f, 0.86f, -0.56f}, 0.04f, 0.0f, 6);
+  std::vector<mesh::TubePoint> quill =
+      mesh::Curve({0.38f, 0.16f, -0.02f}, {0.56f, 0.5f, -0.16f}, {0.46f, 0.86f, -0.56f}, 0.04f, 0.0f, 6);
   quill[2].radius = 0.09f;
   quill[3].radius = 0.08f;
   out.Add(mesh::Tube(quill, feather, {5, 0.3f, {1, 0, 0}}));

@@ -45,8 +45,10 @@ engine::MeshPtr VikingHelmet() {
   MeshBuilder out;
   out.Add(ShellDome(steel, 1.05f));
   AddRim(out, kShell.bottom + 0.03f, 0.045f, 0.0f, band);
-  out.Add(mesh::Tube(mesh::Curve({0, kShell.bottom + 0.04f, kShell.z + kShell.rz}, {0, kShell.bottom + kShell.height * 1.3f, kShell.z},
-                       {0, kShell.bottom + 0.04f, kShell.z - kShell.rz}, 0.045f, 0.045f, 7), band, {4, 0.6f, {0, 0, 1}}));
+  out.Add(mesh::Tube(mesh::Curve({0, kShell.bottom + 0.04f, kShell.z + kShell.rz},
+                                 {0, kShell.bottom + kShell.height * 1.3f, kShell.z},
+                                 {0, kShell.bottom + 0.04f, kShell.z - kShell.rz}, 0.045f, 0.045f, 7),
+                     band, {4, 0.6f, {0, 0, 1}}));
   AddNoseGuard(out, band);
   AddEarGuards(out, steel, false);
   AddHorns(out, {0.36f, 0.28f, 0.0f}, {0.62f, 0.36f, 0.02f}, {0.62f, 0.72f, 0.04f}, 0.085f, Horn());
@@ -186,7 +188,8 @@ engine::MeshPtr PlumedKnight() {
   const glm::vec4 colours[] = {NamedColour("Red"), NamedColour("White"), NamedColour("Red")};
   for (int i = 0; i < 3; ++i) {
     const float x = 0.07f * static_cast<float>(i - 1);
-    std::vector<mesh::TubePoint> f = mesh::Curve({x, 0.52f, -0.02f}, {x * 2.0f, 1.1f, -0.16f}, {x * 3.0f, 0.46f, -0.76f}, 0.08f, 0.0f, 6);
+    std::vector<mesh::TubePoint> f =
+        mesh::Curve({x, 0.52f, -0.02f}, {x * 2.0f, 1.1f, -0.16f}, {x * 3.0f, 0.46f, -0.76f}, 0.08f, 0.0f, 6);
     f[2].radius = 0.14f;
     f[3].radius = 0.12f;
     out.Add(mesh::Tube(f, colours[i], {5, 0.45f, {1, 0, 0}}));

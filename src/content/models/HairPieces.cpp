@@ -79,7 +79,8 @@ void Bun(MeshBuilder& b, const glm::vec3& centre, const glm::vec3& out, float ra
   // The tie rings the bun where it meets the head.
   const glm::vec3 ring = centre - o * radius * 0.72f;
   const float ringRadius = radius * 0.72f;
-  b.Add(mesh::Torus(0.5f, 0.14f, tones.tie, 12, 4), mesh::Between(ring - o * ringRadius, ring + o * ringRadius, ringRadius * 2.0f));
+  b.Add(mesh::Torus(0.5f, 0.14f, tones.tie, 12, 4),
+        mesh::Between(ring - o * ringRadius, ring + o * ringRadius, ringRadius * 2.0f));
 }
 
 void Spike(MeshBuilder& b, const glm::vec3& base, const glm::vec3& direction, float length, float radius,

@@ -64,7 +64,11 @@ void ComeOver(MeshBuilder& b, const HairTones& t) {
   // Three thin strands combed over the bare crown.
   for (int k = -1; k <= 1; ++k) {
     const float lean = 12.0f * static_cast<float>(k);
-    b.Add(mesh::Tube({{SkullPoint(-95, 35 + lean * 0.3f, 0.02f), 0.018f}, {SkullPoint(-35, 72 + lean * 0.2f, 0.03f), 0.018f}, {SkullPoint(35, 72 + lean * 0.2f, 0.03f), 0.018f}, {SkullPoint(95, 38 + lean * 0.3f, 0.02f), 0.014f}}, t.hair, kLock));
+    b.Add(mesh::Tube({{SkullPoint(-95, 35 + lean * 0.3f, 0.02f), 0.018f},
+                      {SkullPoint(-35, 72 + lean * 0.2f, 0.03f), 0.018f},
+                      {SkullPoint(35, 72 + lean * 0.2f, 0.03f), 0.018f},
+                      {SkullPoint(95, 38 + lean * 0.3f, 0.02f), 0.014f}},
+                     t.hair, kLock));
   }
 }
 
@@ -127,7 +131,10 @@ void Dreadlocks(MeshBuilder& b, const HairTones& t) {
     const vec3 root = SkullPoint(azimuth, -5, 0.05f);
     const vec3 out = glm::normalize(vec3(root.x, 0, root.z));
     const float length = 0.32f + 0.05f * static_cast<float>(k % 3);
-    b.Add(mesh::Tube({{root, 0.04f}, {root + out * 0.06f + kDown * length * 0.5f, 0.038f}, {root + out * 0.08f + kDown * length, 0.032f}}, k % 2 ? t.hair : t.ends, kLock));
+    b.Add(mesh::Tube({{root, 0.04f},
+                      {root + out * 0.06f + kDown * length * 0.5f, 0.038f},
+                      {root + out * 0.08f + kDown * length, 0.032f}},
+                     k % 2 ? t.hair : t.ends, kLock));
   }
 }
 

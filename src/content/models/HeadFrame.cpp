@@ -45,8 +45,6 @@ glm::vec3 HeadDirection(float azimuthDegrees, float elevationDegrees) {
   return {std::cos(e) * std::sin(a), std::sin(e), std::cos(e) * std::cos(a)};
 }
 
-float SkullReach(const glm::vec3& direction) { return glm::length(SurfaceAlong(direction)); }
-
 glm::vec3 SkullPoint(float azimuthDegrees, float elevationDegrees, float lift) {
   const glm::vec3 s = SurfaceAlong(HeadDirection(azimuthDegrees, elevationDegrees));
   return s + NormalAt(s) * lift;

@@ -16,10 +16,8 @@ inline constexpr float kBrowY = 0.12f;                  // the lowest a hat or a
 
 // The unit direction from the skull's centre at an azimuth and elevation (degrees).
 glm::vec3 HeadDirection(float azimuthDegrees, float elevationDegrees);
-// How far the skin is from the skull's centre along a unit direction. The skull is the plain
-// body's rounded box, so what is laid on it hugs it.
-float SkullReach(const glm::vec3& direction);
 // A point of the skull's skin at an azimuth and elevation, `lift` out from it along its normal.
+// The skull is the plain body's rounded box, so what is laid on it hugs it.
 glm::vec3 SkullPoint(float azimuthDegrees, float elevationDegrees, float lift = 0.0f);
 glm::vec3 SkullNormal(float azimuthDegrees, float elevationDegrees);
 // The elevation at which the skin stands at height `y` (near enough all the way round: the

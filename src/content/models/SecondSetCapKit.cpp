@@ -5,12 +5,8 @@
 #include <numbers>
 #include <string>
 
-#include <glm/gtc/matrix_transform.hpp>
-#include <glm/gtc/quaternion.hpp>
-
 #include "content/models/ColourWords.h"
 #include "engine/core/Fault.h"
-#include "engine/scene/Object.h"
 
 namespace content::models::second_set {
 namespace {

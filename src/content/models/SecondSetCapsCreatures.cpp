@@ -65,7 +65,8 @@ void FlamingoHat(MeshBuilder& b) {
   for (float side : {1.0f, -1.0f})
     b.Add(mk::Sphere(0.2f, deep, 2), {side * 0.22f, seat + 0.08f, -0.1f}, {10, 0, 0}, {0.35f, 0.55f, 1.3f});
   b.Add(mk::Cone(0.12f, 0.22f, deep, 6), {0, seat + 0.14f, -0.45f}, {-60, 0, 0}, {1, 1, 0.5f});
-  b.AddCapsules({{0, seat + 0.1f, 0.22f}, {0, seat + 0.28f, 0.26f}, {0, seat + 0.42f, 0.14f}, {0, seat + 0.56f, 0.16f}}, 0.055f, pink, 1);
+  b.AddCapsules({{0, seat + 0.1f, 0.22f}, {0, seat + 0.28f, 0.26f}, {0, seat + 0.42f, 0.14f}, {0, seat + 0.56f, 0.16f}},
+                0.055f, pink, 1);
   const vec3 head{0, seat + 0.6f, 0.2f};
   b.Add(mk::Sphere(0.09f, pink, 2), head);
   b.Add(mk::Frustum(0.045f, 0.02f, 0.1f, NamedColour("White"), 8), mk::Pointing(head + vec3(0, -0.02f, 0.12f), {0, -0.6f, 1}));

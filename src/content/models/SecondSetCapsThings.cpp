@@ -147,7 +147,9 @@ void FruitHat(MeshBuilder& b) {
   for (const vec3& g : {vec3(0, 0.26f, -0.16f), vec3(-0.08f, 0.2f, -0.2f), vec3(0.08f, 0.2f, -0.2f), vec3(-0.04f, 0.13f, -0.24f),
                         vec3(0.04f, 0.13f, -0.24f), vec3(0.0f, 0.06f, -0.27f)})
     b.Add(mk::Sphere(0.07f, NamedColour("Purple"), 1), g + vec3(0, top, 0));
-  b.AddCapsules({{-0.28f, top + 0.2f, -0.05f}, {-0.12f, top + 0.3f, -0.02f}, {0.1f, top + 0.3f, -0.02f}, {0.26f, top + 0.22f, -0.04f}}, 0.055f, NamedColour("Yellow"), 2);
+  b.AddCapsules({{-0.28f, top + 0.2f, -0.05f}, {-0.12f, top + 0.3f, -0.02f}, {0.1f, top + 0.3f, -0.02f},
+                 {0.26f, top + 0.22f, -0.04f}},
+                0.055f, NamedColour("Yellow"), 2);
   for (float side : {1.0f, -1.0f})
     b.Add(mk::Sphere(0.1f, NamedColour("Green"), 2), {side * 0.08f, top + 0.34f, -0.1f}, {0, side * 30, side * 40}, {1, 0.2f, 0.5f});
 }
@@ -180,7 +182,8 @@ void MushroomHat(MeshBuilder& b) {
     // `s` is (turn about the cap, height up it as a fraction).
     const float a = 2 * glm::pi<float>() * s.x, up = std::asin(s.y);
     const vec3 out(std::sin(a) * std::cos(up), std::sin(up), std::cos(a) * std::cos(up));
-    b.Add(mk::Sphere(0.08f, white, 2), mk::Pointing(vec3(out.x * kRadius, under + out.y * kHeight, out.z * kRadius), {out.x / kRadius, out.y / kHeight, out.z / kRadius}));
+    b.Add(mk::Sphere(0.08f, white, 2), mk::Pointing(vec3(out.x * kRadius, under + out.y * kHeight, out.z * kRadius),
+                                                    {out.x / kRadius, out.y / kHeight, out.z / kRadius}));
   }
 }
 
