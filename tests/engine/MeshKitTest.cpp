@@ -75,6 +75,9 @@ TEST(MeshKit, EveryShapeIsClosedWindsOutwardsAndHasItsSize) {
       {"pointed tube",
        [] { return mesh::Tube({{{0, 0, 0}, 0.5f}, {{0, -1, 0}, 0.5f}}, kWhite, {8, 1, {0, 0, 1}, mesh::TubeEnds::Pointed}); },
        0, {0, 1 + 0.5f * (0.6f + 1.5f), 0}, 0},
+      // A square badge 2 across and 0.5 thick, and a five-pointed star (its inner corners reflex).
+      {"slab", [] { return mesh::Slab(mesh::RegularOutline(4, std::sqrt(2.0f), 45), 0.5f, kWhite); }, 2.0f, {2, 2, 0.5f}, 1e-4f},
+      {"star", [] { return mesh::Slab(mesh::StarOutline(5, 1.0f, 0.4f), 0.2f, kWhite); }, 0, {0, 0, 0.2f}, 0},
       {"faceted cone", [] { return mesh::Faceted(mesh::Cone(1.0f, 1.0f, kWhite, 5)); }, 0, {0, 1, 0}, 0},
   };
   for (const ShapeCase& c : cases) {

@@ -73,7 +73,7 @@ void Feather(AccessoryPieces& p, const BandStyle& s, const BandColours& c) {
 
 void Gem(AccessoryPieces& p, const BandStyle& s, const BandColours& c) {
   const vec3 front = OnBand(s, 0);
-  p.body.Add(Badge(RegularOutline(6, 0.065f), 0.03f, kGoldMetal), front + vec3(0, 0, 0.005f), vec3(0), {1, 1.15f, 1});
+  p.body.Add(mesh::Slab(mesh::RegularOutline(6, 0.065f), 0.03f, kGoldMetal), front + vec3(0, 0, 0.005f), vec3(0), {1, 1.15f, 1});
   p.detail.Add(mesh::Sphere(0.042f, Shade(c.band, 1.35f), 1), front + vec3(0, 0, 0.022f), vec3(0), {1, 1.15f, 0.55f});
 }
 
@@ -89,7 +89,7 @@ void Bandana(AccessoryPieces& p, const BandStyle& s, const BandColours& c) {
     for (float y : {s.low + 0.045f, s.high - 0.05f}) {
       const float at = lon + (y > s.low + 0.1f ? 18.75f : 0.0f);  // the rows are staggered
       const float lat = ElevationOfHeight(y);
-      p.detail.Add(Badge(RegularOutline(6, 0.02f), 0.006f, c.accent), SkullPoint(at, lat, s.thickness + 0.002f),
+      p.detail.Add(mesh::Slab(mesh::RegularOutline(6, 0.02f), 0.006f, c.accent), SkullPoint(at, lat, s.thickness + 0.002f),
                    FacingEuler(SkullNormal(at, lat)));
     }
   KnotAndTails(p, s, c.band, 0.16f);
@@ -117,7 +117,7 @@ void Flowers(AccessoryPieces& p, const BandStyle& s, const BandColours& c) {
   for (float lon : {-70.0f, -35.0f, 0.0f, 35.0f, 70.0f}) {
     const vec3 at = OnBand(s, lon, 0.01f);
     const vec3 turn = FacingEuler(SkullNormal(lon, Middle(s)));
-    p.body.Add(Badge(FlowerOutline(5, 0.055f, 0.028f), 0.02f, c.accent), at, turn);
+    p.body.Add(mesh::Slab(mesh::FlowerOutline(5, 0.055f, 0.028f), 0.02f, c.accent), at, turn);
     p.detail.Add(mesh::Sphere(0.018f, kGoldMetal, 1), at + SkullNormal(lon, Middle(s)) * 0.01f, vec3(0), {1, 1, 0.6f});
   }
 }

@@ -103,7 +103,7 @@ void Grin(AccessoryPieces& p, const vec4& skin) {
     smile.emplace_back(std::cos(a) * 0.085f, std::sin(a) * 0.06f + 0.02f);
   }
   const vec3 mouth = OnFace(0, -0.18f, 0.008f);
-  p.detail.Add(Badge(smile, 0.01f, kMouth), mouth, FaceTurn(0, -0.18f));
+  p.detail.Add(mesh::Slab(smile, 0.01f, kMouth), mouth, FaceTurn(0, -0.18f));
   p.detail.Add(mesh::Box({0.13f, 0.02f, 0.01f}, kWhite), mouth + vec3(0, 0.008f, 0.004f), FaceTurn(0, -0.18f));
   p.detail.Add(mesh::Sphere(0.025f, Shade(skin, 0.85f), 1), OnFace(0, -0.255f, 0.004f), vec3(0), {1.5f, 0.5f, 0.5f});
 }
@@ -153,7 +153,7 @@ AccessoryPieces EyeMask(const vec4& colour) {
     const vec3 eye = OnFace(kEyeX * s, -0.005f, 0.03f);
     const vec3 turn = FaceTurn(kEyeX * s, 0.0f);
     p.body.Add(mesh::Torus(0.068f, 0.03f, colour, 12, 4), eye, turn + vec3(90, 0, 0), {1.2f, 0.45f, 0.85f});
-    p.body.Add(Badge(StarOutline(2, 0.09f, 0.03f), 0.02f, colour), OnFace(0.23f * s, 0.06f, 0.02f),
+    p.body.Add(mesh::Slab(mesh::StarOutline(2, 0.09f, 0.03f), 0.02f, colour), OnFace(0.23f * s, 0.06f, 0.02f),
                FaceTurn(0.23f * s, 0.06f) + vec3(0, 0, -35.0f * s));
     p.detail.Add(mesh::Sphere(0.016f, kGoldMetal, 1), OnFace(0.21f * s, 0.02f, 0.04f));
   }
@@ -174,8 +174,8 @@ AccessoryPieces FoxMask(const vec4& fur) {
   for (float s : kSides) {
     p.body.Add(ShellMesh(FacePatch(s > 0 ? kEyeOut : -kEdge, s > 0 ? kEdge : -kEyeOut, -0.065f, 0.065f, 0.0f, kLift, 2), fur));
     const vec3 turn = FaceTurn(0.16f * s, 0.22f) + vec3(0, 0, 10.0f * s);
-    p.body.Add(Badge(RegularOutline(3, 0.08f), 0.03f, fur), OnFace(0.16f * s, 0.23f, 0.03f), turn);
-    p.detail.Add(Badge(RegularOutline(3, 0.045f), 0.01f, kWhite), OnFace(0.16f * s, 0.22f, 0.05f), turn);
+    p.body.Add(mesh::Slab(mesh::RegularOutline(3, 0.08f), 0.03f, fur), OnFace(0.16f * s, 0.23f, 0.03f), turn);
+    p.detail.Add(mesh::Slab(mesh::RegularOutline(3, 0.045f), 0.01f, kWhite), OnFace(0.16f * s, 0.22f, 0.05f), turn);
   }
   // The muzzle: a white wedge over the nose, pointing out from the face.
   p.body.Add(mesh::Cone(0.075f, 0.12f, kWhite, 4), {0, -0.085f, 0.36f}, {90, 0, 0}, {1.1f, 1, 0.7f});

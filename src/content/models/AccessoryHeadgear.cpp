@@ -113,11 +113,11 @@ AccessoryPieces Tiara(std::string_view name) {
   AccessoryPieces p;
   p.body.Add(ShellMesh({-100, 100, ElevationOfHeight(0.1f), ElevationOfHeight(0.15f), 0.0f, 0.022f, 10, 1}, kGoldMetal));
   const vec3 brow = SkullPoint(0, ElevationOfHeight(0.16f), 0.02f);
-  p.body.Add(Badge(StarOutline(2, 0.13f, 0.055f), 0.025f, kGoldMetal), brow + vec3(0, 0.06f, 0), {-8, 0, 0},
+  p.body.Add(mesh::Slab(mesh::StarOutline(2, 0.13f, 0.055f), 0.025f, kGoldMetal), brow + vec3(0, 0.06f, 0), {-8, 0, 0},
              {0.8f, 1, 1});
   for (float s : kSides) {
     const vec3 side = SkullPoint(40 * s, ElevationOfHeight(0.15f), 0.02f);
-    p.body.Add(Badge(StarOutline(2, 0.07f, 0.03f), 0.02f, kGoldMetal), side + vec3(0, 0.03f, 0), {-8, 40 * s, 0});
+    p.body.Add(mesh::Slab(mesh::StarOutline(2, 0.07f, 0.03f), 0.02f, kGoldMetal), side + vec3(0, 0.03f, 0), {-8, 40 * s, 0});
     AddGem(p.detail, side + vec3(0, 0.02f, 0) + SkullNormal(40 * s, 20) * 0.015f, 0.018f, gem);
   }
   AddGem(p.detail, brow + vec3(0, 0.045f, 0.02f), 0.038f, gem);

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
-#include <numbers>
 
 #include "content/models/ColourWords.h"
 
@@ -13,8 +12,6 @@ namespace {
 using engine::Mesh;
 using engine::Vertex;
 using glm::vec3;
-
-float Radians(float degrees) { return degrees * std::numbers::pi_v<float> / 180.0f; }
 
 // A triangle whose winding is chosen so that it faces `outward`.
 void Triangle(Mesh& m, std::array<vec3, 3> p, std::array<vec3, 3> n, const glm::vec4& colour, const vec3& outward) {
@@ -82,55 +79,9 @@ Mesh ShellMesh(const Shell& shell, const glm::vec4& colour) {
   return m;
 }
 
-Mesh Badge(const std::vector<glm::vec2>& outline, float depth, const glm::vec4& colour) {
-  Mesh m;
-  const float h = depth * 0.5f;
-  const size_t n = outline.size();
-  const vec3 front{0, 0, 1}, back{0, 0, -1};
-  for (size_t i = 0; i < n; ++i) {
-    const glm::vec2 a = outline[i], b = outline[(i + 1) % n];
-    Triangle(m, {vec3(0, 0, h), vec3(a, h), vec3(b, h)}, {front, front, front}, colour, front);
-    Triangle(m, {vec3(0, 0, -h), vec3(b, -h), vec3(a, -h)}, {back, back, back}, colour, back);
-    const glm::vec2 edge = b - a;
-    FlatQuad(m, {vec3(a, -h), vec3(b, -h), vec3(b, h), vec3(a, h)}, colour, vec3(edge.y, -edge.x, 0));
-  }
-  return m;
-}
-
 glm::vec3 FacingEuler(const glm::vec3& normal) {
   const vec3 n = glm::normalize(normal);
   return {-glm::degrees(std::asin(n.y)), glm::degrees(std::atan2(n.x, n.z)), 0.0f};
-}
-
-std::vector<glm::vec2> StarOutline(int points, float outer, float inner) {
-  std::vector<glm::vec2> out;
-  for (int k = 0; k < points * 2; ++k) {
-    const float a = Radians(90.0f + 180.0f * static_cast<float>(k) / static_cast<float>(points));
-    const float r = k % 2 == 0 ? outer : inner;
-    out.emplace_back(std::cos(a) * r, std::sin(a) * r);
-  }
-  return out;
-}
-
-std::vector<glm::vec2> RegularOutline(int sides, float radius, float turnDegrees) {
-  std::vector<glm::vec2> out;
-  for (int k = 0; k < sides; ++k) {
-    const float a = Radians(90.0f + turnDegrees + 360.0f * static_cast<float>(k) / static_cast<float>(sides));
-    out.emplace_back(std::cos(a) * radius, std::sin(a) * radius);
-  }
-  return out;
-}
-
-std::vector<glm::vec2> FlowerOutline(int petals, float outer, float inner) {
-  constexpr int kStepsAPetal = 3;
-  std::vector<glm::vec2> out;
-  const int steps = petals * kStepsAPetal;
-  for (int k = 0; k < steps; ++k) {
-    const float a = 2 * std::numbers::pi_v<float> * static_cast<float>(k) / static_cast<float>(steps);
-    const float r = inner + (outer - inner) * std::abs(std::sin(a * static_cast<float>(petals) * 0.5f));
-    out.emplace_back(-std::sin(a) * r, std::cos(a) * r);
-  }
-  return out;
 }
 
 glm::vec4 NthColour(std::string_view name, size_t n, const glm::vec4& otherwise) {

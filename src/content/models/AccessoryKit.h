@@ -1,6 +1,6 @@
 #pragma once
-// The shapes accessories share: shells that follow the skull (bands, masks, hoods, beards), flat
-// badges cut from an outline, and the colours read from a name. Everything is in the head prop's
+// The shapes accessories share: shells that follow the skull (bands, masks, hoods, beards) and
+// the colours read from a name; flat badges are the mesh kit's slabs. Everything is in the head prop's
 // frame (HeadFrame.h): the skull's centre at the origin, the crown up (+y), the face towards +z.
 #include <string_view>
 #include <vector>
@@ -32,17 +32,8 @@ struct Shell {
 };
 engine::Mesh ShellMesh(const Shell& shell, const glm::vec4& colour);
 
-// A flat badge: `outline` (counter-clockwise, x right, y up, around the origin, which every edge
-// must see) pushed `depth` along z, its face towards +z and centred on z = 0.
-engine::Mesh Badge(const std::vector<glm::vec2>& outline, float depth, const glm::vec4& colour);
 // The Euler degrees that turn +z (a badge's face) towards `normal`.
 glm::vec3 FacingEuler(const glm::vec3& normal);
-
-// Outlines for badges.
-std::vector<glm::vec2> StarOutline(int points, float outer, float inner);
-std::vector<glm::vec2> RegularOutline(int sides, float radius, float turnDegrees = 0.0f);
-// A flower's outline: `petals` round lobes between `inner` and `outer`.
-std::vector<glm::vec2> FlowerOutline(int petals, float outer, float inner);
 
 // The n-th colour word of a name, `otherwise` when it has fewer.
 glm::vec4 NthColour(std::string_view name, size_t n, const glm::vec4& otherwise);

@@ -42,38 +42,6 @@ engine::Mesh Band(float radius, float height, float thickness, const glm::vec4& 
   return engine::mesh::Lathe({{in, 0}, {radius, 0}, {top, height}, {top - thickness, height}, {in, 0}}, colour, sides);
 }
 
-engine::Mesh Star(float outer, float inner, float depth, const glm::vec4& colour, int points) {
-  engine::Mesh m;
-  const int n = points * 2;
-  auto corner = [&](int i) {
-    const float a = 2 * kPi * static_cast<float>(i) / static_cast<float>(n);
-    const float r = i % 2 == 0 ? outer : inner;
-    return glm::vec3(r * std::sin(a), r * std::cos(a), 0);
-  };
-  auto push = [&](const glm::vec3& p, const glm::vec3& normal) {
-    m.vertices.push_back({p, normal, colour});
-    return static_cast<uint32_t>(m.vertices.size() - 1);
-  };
-  const float h = depth * 0.5f;
-  for (float side : {1.0f, -1.0f}) {
-    const glm::vec3 normal(0, 0, side), lift(0, 0, h * side);
-    const uint32_t centre = push(lift, normal);
-    for (int i = 0; i < n; ++i) {
-      const uint32_t a = push(corner(i) + lift, normal), b = push(corner(i + 1) + lift, normal);
-      if (side > 0) m.indices.insert(m.indices.end(), {centre, b, a});
-      else m.indices.insert(m.indices.end(), {centre, a, b});
-    }
-  }
-  for (int i = 0; i < n; ++i) {
-    const glm::vec3 p = corner(i), q = corner(i + 1);
-    const glm::vec3 normal = glm::normalize(glm::cross(q - p, glm::vec3(0, 0, 1)));
-    const uint32_t a = push(p + glm::vec3(0, 0, h), normal), b = push(q + glm::vec3(0, 0, h), normal);
-    const uint32_t c = push(q - glm::vec3(0, 0, h), normal), d = push(p - glm::vec3(0, 0, h), normal);
-    m.indices.insert(m.indices.end(), {a, d, c, a, c, b});
-  }
-  return m;
-}
-
 glm::vec3 BentPoint(const glm::vec3& p, float fromY, float radius, const glm::vec3& towards) {
   const float t = p.y - fromY;
   if (t <= 0) return p;

@@ -1,7 +1,7 @@
 #pragma once
 // What the hats of the second set share: where a hat meets the head, the tables each file hands
-// its hats in, and the few shapes hats need that the mesh kit leaves out (domes, brims, tubes,
-// floppy tips, stripes). Every shape here stands on y = 0 and is round about the y axis unless
+// its hats in, and the few shapes hats need that the mesh kit leaves out (brims, bands, floppy
+// tips, stripes). Every shape here stands on y = 0 and is round about the y axis unless
 // it says otherwise.
 #include <functional>
 #include <span>
@@ -45,8 +45,6 @@ engine::Mesh Brim(float radius, float thickness, float droop, const glm::vec4& c
 // top by `taper` to hug a cone.
 engine::Mesh Band(float radius, float height, float thickness, const glm::vec4& colour, float taper = 0.0f,
                   int sides = 16);
-// A flat star facing +z, centred on the origin.
-engine::Mesh Star(float outer, float inner, float depth, const glm::vec4& colour, int points = 5);
 
 
 // `m` with everything above `fromY` bent round an arc of `radius`, its top falling `towards` (a

@@ -158,8 +158,8 @@ void UncleSamHat(MeshBuilder& b) {
   b.Add(Band(kRadius + 0.005f, 0.14f, 0.03f, blue), {0, kBase + 0.02f, 0});
   for (int i = 0; i < 5; ++i) {
     const float yaw = kStarTurn * static_cast<float>(i) - 36.0f, a = glm::radians(yaw);
-    b.Add(Star(0.055f, 0.024f, 0.02f, white), vec3(std::sin(a), 0, std::cos(a)) * (kRadius + 0.01f) + vec3(0, kBase + 0.09f, 0),
-          {0, yaw, 0});
+    b.Add(mk::Slab(mk::StarOutline(5, 0.055f, 0.024f), 0.02f, white),
+          vec3(std::sin(a), 0, std::cos(a)) * (kRadius + 0.01f) + vec3(0, kBase + 0.09f, 0), {0, yaw, 0});
   }
   b.Add(Curled(Brim(0.58f, 0.035f, 0.0f, blue), 0.55f), {0, kBase + 0.01f, 0}, vec3(0), {1, 1, 0.9f});
 }

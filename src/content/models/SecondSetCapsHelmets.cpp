@@ -164,7 +164,7 @@ void CaptainsHat(MeshBuilder& b) {
 void PoliceHat(MeshBuilder& b) {
   const vec4 silver = NamedColour("Silver");
   MeshBuilder badge;
-  badge.Add(Star(0.08f, 0.045f, 0.03f, silver, 6));
+  badge.Add(mk::Slab(mk::StarOutline(6, 0.08f, 0.045f), 0.03f, silver));
   AddOfficersCap(b, Shade(NamedColour("Blue"), 0.4f), NamedColour("Black"), silver, badge.Peek());
 }
 

@@ -333,6 +333,32 @@ std::vector<TubePoint> Curve(const glm::vec3& a, const glm::vec3& b, const glm::
   return out;
 }
 
+Mesh Slab(const std::vector<glm::vec2>& outline, float depth, const glm::vec4& color) {
+  Mesh m;
+  const float h = depth * 0.5f;
+  const size_t n = outline.size();
+  for (size_t i = 0; i < n; ++i) {
+    const glm::vec2 a = outline[i], b = outline[(i + 1) % n];
+    for (const float side : {1.0f, -1.0f}) {  // the face, then the back
+      const glm::vec3 normal(0, 0, side);
+      const uint32_t centre = Push(m, {0, 0, h * side}, normal, color);
+      Push(m, glm::vec3(a, h * side), normal, color);
+      Push(m, glm::vec3(b, h * side), normal, color);
+      if (side > 0) m.indices.insert(m.indices.end(), {centre, centre + 1, centre + 2});
+      else m.indices.insert(m.indices.end(), {centre, centre + 2, centre + 1});
+    }
+    const glm::vec2 edge = b - a;
+    if (glm::dot(edge, edge) <= 0) continue;
+    const glm::vec3 out = glm::normalize(glm::vec3(edge.y, -edge.x, 0));
+    const uint32_t first = Push(m, glm::vec3(a, -h), out, color);
+    Push(m, glm::vec3(b, -h), out, color);
+    Push(m, glm::vec3(b, h), out, color);
+    Push(m, glm::vec3(a, h), out, color);
+    Quad(m, first, first + 1, first + 2, first + 3);
+  }
+  return m;
+}
+
 Mesh Panel(const glm::vec2& size, const glm::vec4& bottomColor, const glm::vec4& topColor) {
   Mesh m;
   const glm::vec2 h = size * 0.5f;

@@ -45,6 +45,14 @@ Mesh Lathe(const std::vector<glm::vec2>& profile, const glm::vec4& color, int si
 // A half-ellipsoid closed underneath, standing on y = 0: `radius` across its base, `height`
 // tall, in `steps` rings up its side (more for fine stripes). Domes want more sides than posts.
 Mesh Dome(float radius, float height, const glm::vec4& color, int sides = 16, int steps = 5);
+// A flat piece cut from `outline` (counter-clockwise, x right, y up, round the origin, which
+// every edge must see) and `depth` thick along z, centred on z = 0: a badge, a star, a leaf.
+Mesh Slab(const std::vector<glm::vec2>& outline, float depth, const glm::vec4& color);
+// Outlines for slabs, each round the origin with its first point straight up (+y).
+std::vector<glm::vec2> StarOutline(int points, float outer, float inner);
+std::vector<glm::vec2> RegularOutline(int sides, float radius, float turnDegrees = 0.0f);
+// `petals` round lobes between `inner` and `outer`.
+std::vector<glm::vec2> FlowerOutline(int petals, float outer, float inner);
 // A flat rectangle facing the camera (-z), coloured from bottom to top: sky, bands, backdrops.
 Mesh Panel(const glm::vec2& size, const glm::vec4& bottomColor, const glm::vec4& topColor);
 
