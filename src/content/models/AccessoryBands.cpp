@@ -37,7 +37,7 @@ struct BandStyle {
   bool leather = false;  // the band is leather and the name's colour is for what it carries
 };
 
-float Middle(const BandStyle& s) { return LatitudeOfHeight((s.low + s.high) * 0.5f); }
+float Middle(const BandStyle& s) { return ElevationOfHeight((s.low + s.high) * 0.5f); }
 vec3 OnBand(const BandStyle& s, float lon, float lift = 0.0f) { return SkullPoint(lon, Middle(s), s.thickness + lift); }
 
 // A white band shows its accents in red, any other in white.
@@ -47,7 +47,7 @@ vec4 Contrast(const vec4& colour) {
 
 void Plate(AccessoryPieces& p, const BandStyle& s, const BandColours& c) {
   if (c.accent == c.band) return;  // a plain circlet
-  p.body.Add(ShellMesh({-32, 32, LatitudeOfHeight(s.low - 0.01f), LatitudeOfHeight(s.high + 0.01f), s.thickness * 0.5f,
+  p.body.Add(ShellMesh({-32, 32, ElevationOfHeight(s.low - 0.01f), ElevationOfHeight(s.high + 0.01f), s.thickness * 0.5f,
                         s.thickness + 0.012f, 4, 1},
                        c.accent));
 }
@@ -73,13 +73,13 @@ void Feather(AccessoryPieces& p, const BandStyle& s, const BandColours& c) {
 
 void Gem(AccessoryPieces& p, const BandStyle& s, const BandColours& c) {
   const vec3 front = OnBand(s, 0);
-  p.body.Add(Badge(RegularOutline(6, 0.065f), 0.03f, kGoldMetal), front + vec3(0, 0, 0.005f), vec3(0), {1, 1.15f, 1});
+  p.body.Add(mesh::Slab(mesh::RegularOutline(6, 0.065f), 0.03f, kGoldMetal), front + vec3(0, 0, 0.005f), vec3(0), {1, 1.15f, 1});
   p.detail.Add(mesh::Sphere(0.042f, Shade(c.band, 1.35f), 1), front + vec3(0, 0, 0.022f), vec3(0), {1, 1.15f, 0.55f});
 }
 
 void Stripes(AccessoryPieces& p, const BandStyle& s, const BandColours& c) {
   for (float y : {s.low + 0.03f, s.high - 0.03f})
-    p.detail.Add(ShellMesh({-180, 180, LatitudeOfHeight(y - 0.008f), LatitudeOfHeight(y + 0.008f), s.thickness + 0.002f,
+    p.detail.Add(ShellMesh({-180, 180, ElevationOfHeight(y - 0.008f), ElevationOfHeight(y + 0.008f), s.thickness + 0.002f,
                             s.thickness + 0.002f, 16, 1},
                            c.accent));
 }
@@ -88,8 +88,8 @@ void Bandana(AccessoryPieces& p, const BandStyle& s, const BandColours& c) {
   for (float lon = -150.0f; lon <= 150.0f; lon += 37.5f)
     for (float y : {s.low + 0.045f, s.high - 0.05f}) {
       const float at = lon + (y > s.low + 0.1f ? 18.75f : 0.0f);  // the rows are staggered
-      const float lat = LatitudeOfHeight(y);
-      p.detail.Add(Badge(RegularOutline(6, 0.02f), 0.006f, c.accent), SkullPoint(at, lat, s.thickness + 0.002f),
+      const float lat = ElevationOfHeight(y);
+      p.detail.Add(mesh::Slab(mesh::RegularOutline(6, 0.02f), 0.006f, c.accent), SkullPoint(at, lat, s.thickness + 0.002f),
                    FacingEuler(SkullNormal(at, lat)));
     }
   KnotAndTails(p, s, c.band, 0.16f);
@@ -98,11 +98,11 @@ void Bandana(AccessoryPieces& p, const BandStyle& s, const BandColours& c) {
 void Bow(AccessoryPieces& p, const BandStyle& s, const BandColours& c) {
   constexpr float kLon = 55.0f;
   const vec3 at = OnBand(s, kLon, 0.02f);
-  const glm::mat4 facing = Placed(at, FacingEuler(SkullNormal(kLon, Middle(s))));
+  const glm::mat4 facing = mesh::Placed(at, FacingEuler(SkullNormal(kLon, Middle(s))));
   for (float side : kSides)  // two loops, their points meeting at the knot
     p.body.Add(mesh::Cone(0.09f, 0.17f, c.band, 4),
-               facing * Placed({side * 0.075f, 0.01f, 0}, {0, 0, side * 80.0f}) * glm::scale(glm::mat4(1), {1, 1, 0.45f}));
-  p.body.Add(mesh::Sphere(0.04f, Shade(c.band, 0.85f), 1), facing * Placed({0, 0, 0.015f}));
+               facing * mesh::Placed({side * 0.075f, 0.01f, 0}, {0, 0, side * 80.0f}) * glm::scale(glm::mat4(1), {1, 1, 0.45f}));
+  p.body.Add(mesh::Sphere(0.04f, Shade(c.band, 0.85f), 1), facing * mesh::Placed({0, 0, 0.015f}));
 }
 
 void NinjaPlate(AccessoryPieces& p, const BandStyle& s, const BandColours& c) {
@@ -117,7 +117,7 @@ void Flowers(AccessoryPieces& p, const BandStyle& s, const BandColours& c) {
   for (float lon : {-70.0f, -35.0f, 0.0f, 35.0f, 70.0f}) {
     const vec3 at = OnBand(s, lon, 0.01f);
     const vec3 turn = FacingEuler(SkullNormal(lon, Middle(s)));
-    p.body.Add(Badge(FlowerOutline(5, 0.055f, 0.028f), 0.02f, c.accent), at, turn);
+    p.body.Add(mesh::Slab(mesh::FlowerOutline(5, 0.055f, 0.028f), 0.02f, c.accent), at, turn);
     p.detail.Add(mesh::Sphere(0.018f, kGoldMetal, 1), at + SkullNormal(lon, Middle(s)) * 0.01f, vec3(0), {1, 1, 0.6f});
   }
 }
@@ -145,7 +145,7 @@ AccessoryPieces Headband(std::string_view name) {
   if (style.leather) colours = {style.extra == &Flowers ? kLeaf : kLeather, first};
   if (style.extra == &Stripes || style.extra == &Bandana) colours.accent = Contrast(first);
   AccessoryPieces p;
-  p.body.Add(ShellMesh({-180, 180, LatitudeOfHeight(style.low), LatitudeOfHeight(style.high), 0.0f, style.thickness, 16, 1},
+  p.body.Add(ShellMesh({-180, 180, ElevationOfHeight(style.low), ElevationOfHeight(style.high), 0.0f, style.thickness, 16, 1},
                        colours.band));
   style.extra(p, style, colours);
   return p;
@@ -158,7 +158,7 @@ AccessoryPieces Hood(std::string_view name) {
   constexpr float kOpening = 58.0f;  // half the face's opening, in longitude
   constexpr float kRoom = 0.085f;    // for the hair
   const vec4 cloth = ColourOfName(name, kCloth);
-  const float brow = LatitudeOfHeight(0.2f);
+  const float brow = ElevationOfHeight(0.2f);
   AccessoryPieces p;
   p.body.Add(ShellMesh({-180, 180, brow, 90, kRoom, kRoom + 0.035f, 16, 4}, cloth));
   p.body.Add(ShellMesh({kOpening, 360 - kOpening, -62, brow, kRoom, kRoom + 0.035f, 10, 4}, cloth));

@@ -25,12 +25,12 @@ constexpr float kEyeX = 0.13f;
 float LonOf(float x) { return glm::degrees(std::atan2(x, 0.3f)); }
 
 // A point on the face by where it shows from the front, and the turn that lays a flat badge on it.
-vec3 OnFace(float x, float y, float lift = 0.0f) { return SkullPoint(LonOf(x), LatitudeOfHeight(y), lift); }
-vec3 FaceTurn(float x, float y) { return FacingEuler(SkullNormal(LonOf(x), LatitudeOfHeight(y))); }
+vec3 OnFace(float x, float y, float lift = 0.0f) { return SkullPoint(LonOf(x), ElevationOfHeight(y), lift); }
+vec3 FaceTurn(float x, float y) { return FacingEuler(SkullNormal(LonOf(x), ElevationOfHeight(y))); }
 
 // A patch of shell over the face between two x and two y, as seen from the front.
 Shell FacePatch(float x0, float x1, float y0, float y1, float under, float over, int lonSteps = 4) {
-  return {LonOf(x0), LonOf(x1), LatitudeOfHeight(y0), LatitudeOfHeight(y1), under, over, lonSteps, 1};
+  return {LonOf(x0), LonOf(x1), ElevationOfHeight(y0), ElevationOfHeight(y1), under, over, lonSteps, 1};
 }
 
 // --- Beards -----------------------------------------------------------------------------------
@@ -44,9 +44,9 @@ void Moustache(MeshBuilder& b, const vec4& hair, float droop) {
 }
 
 void JawCover(MeshBuilder& b, const vec4& hair, float top, float thickness) {
-  b.Add(ShellMesh({-96, 96, -90, LatitudeOfHeight(top), 0.0f, thickness, 10, 3}, hair));
+  b.Add(ShellMesh({-96, 96, -90, ElevationOfHeight(top), 0.0f, thickness, 10, 3}, hair));
   for (float s : kSides)  // sideburns, narrowing up to the ears
-    b.Add(ShellMesh({s > 0 ? 80.0f : -96.0f, s > 0 ? 96.0f : -80.0f, LatitudeOfHeight(top), LatitudeOfHeight(0.02f),
+    b.Add(ShellMesh({s > 0 ? 80.0f : -96.0f, s > 0 ? 96.0f : -80.0f, ElevationOfHeight(top), ElevationOfHeight(0.02f),
                      0.0f, thickness * 0.6f, 1, 2},
                     hair));
 }
@@ -78,8 +78,8 @@ AccessoryPieces WizardBeard(const vec4& hair) {
 AccessoryPieces Mutton(const vec4& hair) {
   AccessoryPieces p;
   for (float s : kSides) {
-    p.body.Add(ShellMesh({s > 0 ? 66.0f : -98.0f, s > 0 ? 98.0f : -66.0f, LatitudeOfHeight(-0.22f),
-                          LatitudeOfHeight(0.02f), 0.0f, 0.035f, 2, 3},
+    p.body.Add(ShellMesh({s > 0 ? 66.0f : -98.0f, s > 0 ? 98.0f : -66.0f, ElevationOfHeight(-0.22f),
+                          ElevationOfHeight(0.02f), 0.0f, 0.035f, 2, 3},
                          hair));
     // A handlebar: out along the lip, then curling up at the tip.
     p.body.Add(Pill(0.034f, 0.17f, hair), OnFace(0.075f * s, -0.14f, 0.035f), {0, 0, s * 75.0f});
@@ -103,7 +103,7 @@ void Grin(AccessoryPieces& p, const vec4& skin) {
     smile.emplace_back(std::cos(a) * 0.085f, std::sin(a) * 0.06f + 0.02f);
   }
   const vec3 mouth = OnFace(0, -0.18f, 0.008f);
-  p.detail.Add(Badge(smile, 0.01f, kMouth), mouth, FaceTurn(0, -0.18f));
+  p.detail.Add(mesh::Slab(smile, 0.01f, kMouth), mouth, FaceTurn(0, -0.18f));
   p.detail.Add(mesh::Box({0.13f, 0.02f, 0.01f}, kWhite), mouth + vec3(0, 0.008f, 0.004f), FaceTurn(0, -0.18f));
   p.detail.Add(mesh::Sphere(0.025f, Shade(skin, 0.85f), 1), OnFace(0, -0.255f, 0.004f), vec3(0), {1.5f, 0.5f, 0.5f});
 }
@@ -138,9 +138,9 @@ void Sleepy(AccessoryPieces& p, const vec4& skin) {
 
 AccessoryPieces ClothMask(const vec4& cloth) {
   AccessoryPieces p;
-  p.body.Add(ShellMesh({-100, 100, LatitudeOfHeight(-0.27f), LatitudeOfHeight(-0.075f), 0.0f, 0.026f, 10, 3}, cloth));
+  p.body.Add(ShellMesh({-100, 100, ElevationOfHeight(-0.27f), ElevationOfHeight(-0.075f), 0.0f, 0.026f, 10, 3}, cloth));
   p.body.Add(mesh::Sphere(0.055f, cloth, 1), {0, -0.085f, 0.325f}, vec3(0), {1.1f, 0.9f, 0.8f});
-  p.body.Add(ShellMesh({100, 260, LatitudeOfHeight(-0.13f), LatitudeOfHeight(-0.1f), 0.0f, 0.012f, 6, 1}, cloth));
+  p.body.Add(ShellMesh({100, 260, ElevationOfHeight(-0.13f), ElevationOfHeight(-0.1f), 0.0f, 0.012f, 6, 1}, cloth));
   for (float y : {-0.16f, -0.21f})
     p.detail.Add(ShellMesh(FacePatch(-0.2f, 0.2f, y - 0.005f, y + 0.005f, 0.029f, 0.029f, 6), Shade(cloth, 0.8f)));
   return p;
@@ -153,7 +153,7 @@ AccessoryPieces EyeMask(const vec4& colour) {
     const vec3 eye = OnFace(kEyeX * s, -0.005f, 0.03f);
     const vec3 turn = FaceTurn(kEyeX * s, 0.0f);
     p.body.Add(mesh::Torus(0.068f, 0.03f, colour, 12, 4), eye, turn + vec3(90, 0, 0), {1.2f, 0.45f, 0.85f});
-    p.body.Add(Badge(StarOutline(2, 0.09f, 0.03f), 0.02f, colour), OnFace(0.23f * s, 0.06f, 0.02f),
+    p.body.Add(mesh::Slab(mesh::StarOutline(2, 0.09f, 0.03f), 0.02f, colour), OnFace(0.23f * s, 0.06f, 0.02f),
                FaceTurn(0.23f * s, 0.06f) + vec3(0, 0, -35.0f * s));
     p.detail.Add(mesh::Sphere(0.016f, kGoldMetal, 1), OnFace(0.21f * s, 0.02f, 0.04f));
   }
@@ -174,8 +174,8 @@ AccessoryPieces FoxMask(const vec4& fur) {
   for (float s : kSides) {
     p.body.Add(ShellMesh(FacePatch(s > 0 ? kEyeOut : -kEdge, s > 0 ? kEdge : -kEyeOut, -0.065f, 0.065f, 0.0f, kLift, 2), fur));
     const vec3 turn = FaceTurn(0.16f * s, 0.22f) + vec3(0, 0, 10.0f * s);
-    p.body.Add(Badge(RegularOutline(3, 0.08f), 0.03f, fur), OnFace(0.16f * s, 0.23f, 0.03f), turn);
-    p.detail.Add(Badge(RegularOutline(3, 0.045f), 0.01f, kWhite), OnFace(0.16f * s, 0.22f, 0.05f), turn);
+    p.body.Add(mesh::Slab(mesh::RegularOutline(3, 0.08f), 0.03f, fur), OnFace(0.16f * s, 0.23f, 0.03f), turn);
+    p.detail.Add(mesh::Slab(mesh::RegularOutline(3, 0.045f), 0.01f, kWhite), OnFace(0.16f * s, 0.22f, 0.05f), turn);
   }
   // The muzzle: a white wedge over the nose, pointing out from the face.
   p.body.Add(mesh::Cone(0.075f, 0.12f, kWhite, 4), {0, -0.085f, 0.36f}, {90, 0, 0}, {1.1f, 1, 0.7f});
@@ -214,10 +214,10 @@ AccessoryPieces Glasses(std::string_view name) {
                FaceTurn(kEyeX * s, 0.0f) + vec3(90, 0, 0));
     const vec3 hinge = OnFace(0.205f * s, 0.0f, 0.035f);
     const vec3 corner = SkullPoint(52.0f * s, 0.0f, 0.018f), ear = SkullPoint(100.0f * s, -2.0f, 0.018f);
-    AddLimb(p.body, hinge, corner, 0.012f, frame);
-    AddLimb(p.body, corner, ear, 0.012f, frame);
+    p.body.AddCapsules({hinge, corner}, 0.012f, frame, 1);
+    p.body.AddCapsules({corner, ear}, 0.012f, frame, 1);
   }
-  AddLimb(p.body, OnFace(-0.05f, 0.01f, 0.05f), OnFace(0.05f, 0.01f, 0.05f), 0.012f, frame);
+  p.body.AddCapsules({OnFace(-0.05f, 0.01f, 0.05f), OnFace(0.05f, 0.01f, 0.05f)}, 0.012f, frame, 1);
   return p;
 }
 
@@ -225,7 +225,7 @@ AccessoryPieces Glasses(std::string_view name) {
 // hinge under each ear.
 AccessoryPieces Jaw(std::string_view name) {
   const vec4 plate = ColourOfName(name, kSilverMetal);
-  const float top = LatitudeOfHeight(-0.12f);
+  const float top = ElevationOfHeight(-0.12f);
   AccessoryPieces p;
   p.body.Add(ShellMesh({-112, 112, -90, top, 0.01f, 0.055f, 12, 3}, plate));
   p.body.Add(ShellMesh({-114, 114, top - 3, top + 2, 0.03f, 0.065f, 12, 1}, kSilverMetal));

@@ -3,15 +3,8 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
-#include <numbers>
-#include <string>
-
-#include <glm/gtc/matrix_transform.hpp>
-#include <glm/gtc/quaternion.hpp>
 
 #include "content/models/ColourWords.h"
-#include "content/models/Rig.h"
-#include "engine/scene/Object.h"
 
 namespace content::models {
 namespace {
@@ -19,41 +12,6 @@ namespace {
 using engine::Mesh;
 using engine::Vertex;
 using glm::vec3;
-
-constexpr float kSkullRounding = 0.22f;  // the default body's head is rounded by as much
-constexpr int kSurfaceSearchSteps = 40;
-constexpr float kSurfaceTolerance = 1e-5f;
-
-float Radians(float degrees) { return degrees * std::numbers::pi_v<float> / 180.0f; }
-
-vec3 Direction(float lon, float lat) {
-  const float a = Radians(lon), b = Radians(lat);
-  return {std::cos(b) * std::sin(a), std::sin(b), std::cos(b) * std::cos(a)};
-}
-
-vec3 SkullCore() { return kSkullSize * 0.5f - vec3(kSkullRounding); }
-
-// Signed distance to the skull's rounded box.
-float SkullDistance(const vec3& p) {
-  const vec3 q = glm::abs(p) - SkullCore();
-  return glm::length(glm::max(q, 0.0f)) + std::min(std::max(q.x, std::max(q.y, q.z)), 0.0f) - kSkullRounding;
-}
-
-// Marches out from the centre: each step is the distance to the surface, so it never passes it.
-vec3 SurfaceAlong(const vec3& dir) {
-  float t = 0.0f;
-  for (int i = 0; i < kSurfaceSearchSteps; ++i) {
-    const float d = SkullDistance(dir * t);
-    if (d > -kSurfaceTolerance) break;
-    t -= d;
-  }
-  return dir * t;
-}
-
-vec3 NormalAt(const vec3& surface) {
-  const vec3 core = SkullCore();
-  return glm::normalize(surface - glm::clamp(surface, -core, core));
-}
 
 // A triangle whose winding is chosen so that it faces `outward`.
 void Triangle(Mesh& m, std::array<vec3, 3> p, std::array<vec3, 3> n, const glm::vec4& colour, const vec3& outward) {
@@ -83,18 +41,6 @@ void FlatQuad(Mesh& m, const std::array<vec3, 4>& p, const glm::vec4& colour, co
 float Mix(float a, float b, int i, int steps) { return a + (b - a) * static_cast<float>(i) / static_cast<float>(steps); }
 
 }  // namespace
-
-glm::vec3 SkullNormal(float lon, float lat) { return NormalAt(SurfaceAlong(Direction(lon, lat))); }
-
-float LatitudeOfHeight(float y) {
-  constexpr float kMeanReach = 0.31f;  // from the centre to the skull's sides and face
-  return std::atan2(y, kMeanReach) * 180.0f / std::numbers::pi_v<float>;
-}
-
-glm::vec3 SkullPoint(float lon, float lat, float lift) {
-  const vec3 s = SurfaceAlong(Direction(lon, lat));
-  return s + NormalAt(s) * lift;
-}
 
 Mesh ShellMesh(const Shell& shell, const glm::vec4& colour) {
   const int nu = std::max(1, shell.lonSteps), nv = std::max(1, shell.latSteps);
@@ -133,94 +79,9 @@ Mesh ShellMesh(const Shell& shell, const glm::vec4& colour) {
   return m;
 }
 
-Mesh Badge(const std::vector<glm::vec2>& outline, float depth, const glm::vec4& colour) {
-  Mesh m;
-  const float h = depth * 0.5f;
-  const size_t n = outline.size();
-  const vec3 front{0, 0, 1}, back{0, 0, -1};
-  for (size_t i = 0; i < n; ++i) {
-    const glm::vec2 a = outline[i], b = outline[(i + 1) % n];
-    Triangle(m, {vec3(0, 0, h), vec3(a, h), vec3(b, h)}, {front, front, front}, colour, front);
-    Triangle(m, {vec3(0, 0, -h), vec3(b, -h), vec3(a, -h)}, {back, back, back}, colour, back);
-    const glm::vec2 edge = b - a;
-    FlatQuad(m, {vec3(a, -h), vec3(b, -h), vec3(b, h), vec3(a, h)}, colour, vec3(edge.y, -edge.x, 0));
-  }
-  return m;
-}
-
-Mesh Rounded(const glm::vec3& size, float radius, const glm::vec4& colour) {
-  return engine::mesh::RoundedBox(size, radius, colour, 1);
-}
-
-Mesh Pill(float radius, float height, const glm::vec4& colour) { return engine::mesh::Capsule(radius, height, colour, 1); }
-
-void AddLimb(engine::MeshBuilder& b, const glm::vec3& from, const glm::vec3& to, float radius,
-             const glm::vec4& colour, int segments) {
-  const vec3 span = to - from;
-  const float length = glm::length(span);
-  if (length <= 0) return;
-  const vec3 up = span / length;
-  const vec3 helper = std::abs(up.z) < 0.9f ? vec3(0, 0, 1) : vec3(1, 0, 0);
-  const vec3 side = glm::normalize(glm::cross(up, helper));
-  const vec3 front = glm::cross(side, up);
-  glm::mat4 t(1.0f);
-  t[0] = glm::vec4(side, 0);
-  t[1] = glm::vec4(up, 0);
-  t[2] = glm::vec4(front, 0);
-  t[3] = glm::vec4((from + to) * 0.5f, 1);
-  b.Add(engine::mesh::Capsule(radius, length + 2 * radius, colour, segments), t);
-}
-
-glm::mat4 Placed(const glm::vec3& at, const glm::vec3& eulerDegrees) {
-  return glm::translate(glm::mat4(1.0f), at) * glm::mat4_cast(engine::EulerToQuat(eulerDegrees));
-}
-
 glm::vec3 FacingEuler(const glm::vec3& normal) {
   const vec3 n = glm::normalize(normal);
   return {-glm::degrees(std::asin(n.y)), glm::degrees(std::atan2(n.x, n.z)), 0.0f};
-}
-
-std::vector<glm::vec2> StarOutline(int points, float outer, float inner) {
-  std::vector<glm::vec2> out;
-  for (int k = 0; k < points * 2; ++k) {
-    const float a = Radians(90.0f + 180.0f * static_cast<float>(k) / static_cast<float>(points));
-    const float r = k % 2 == 0 ? outer : inner;
-    out.emplace_back(std::cos(a) * r, std::sin(a) * r);
-  }
-  return out;
-}
-
-std::vector<glm::vec2> RegularOutline(int sides, float radius, float turnDegrees) {
-  std::vector<glm::vec2> out;
-  for (int k = 0; k < sides; ++k) {
-    const float a = Radians(90.0f + turnDegrees + 360.0f * static_cast<float>(k) / static_cast<float>(sides));
-    out.emplace_back(std::cos(a) * radius, std::sin(a) * radius);
-  }
-  return out;
-}
-
-std::vector<glm::vec2> FlowerOutline(int petals, float outer, float inner) {
-  constexpr int kStepsAPetal = 3;
-  std::vector<glm::vec2> out;
-  const int steps = petals * kStepsAPetal;
-  for (int k = 0; k < steps; ++k) {
-    const float a = 2 * std::numbers::pi_v<float> * static_cast<float>(k) / static_cast<float>(steps);
-    const float r = inner + (outer - inner) * std::abs(std::sin(a * static_cast<float>(petals) * 0.5f));
-    out.emplace_back(-std::sin(a) * r, std::cos(a) * r);
-  }
-  return out;
-}
-
-std::vector<glm::vec4> ColoursOfName(std::string_view name) {
-  std::vector<glm::vec4> out;
-  size_t start = 0;
-  while (start < name.size()) {
-    size_t end = name.find(' ', start);
-    if (end == std::string_view::npos) end = name.size();
-    if (auto colour = ColourOfWord(name.substr(start, end - start))) out.push_back(*colour);
-    start = end + 1;
-  }
-  return out;
 }
 
 glm::vec4 NthColour(std::string_view name, size_t n, const glm::vec4& otherwise) {
@@ -236,6 +97,5 @@ int StyleNumber(std::string_view name, std::string_view stem) {
     number = number * 10 + (name[i] - '0');
   return number;
 }
-
 
 }  // namespace content::models

@@ -1,12 +1,14 @@
 #pragma once
-// The shapes accessories share: shells that follow the skull (bands, masks, hoods, beards), flat
-// badges cut from an outline, and the colours read from a name. Everything is in the head prop's
-// frame (Rig.h): the skull's centre at the origin, the crown up (+y), the face towards +z.
+// The shapes accessories share: shells that follow the skull (bands, masks, hoods, beards) and
+// the colours read from a name; flat badges are the mesh kit's slabs. Everything is in the head prop's
+// frame (HeadFrame.h): the skull's centre at the origin, the crown up (+y), the face towards +z.
 #include <string_view>
 #include <vector>
 
 #include <glm/glm.hpp>
 
+#include "content/models/Chunky.h"
+#include "content/models/HeadFrame.h"
 #include "engine/render/mesh/MeshKit.h"
 
 namespace content::models {
@@ -18,16 +20,7 @@ struct AccessoryPieces {
   engine::MeshBuilder detail;
 };
 
-// A point of the skull's surface, by direction from its centre: `lon` degrees around from the
-// face (+x side positive), `lat` degrees up from the eyes' level; `lift` moves it out along the
-// surface's normal. The skull is the default body's rounded box, so shells laid on it hug it.
-glm::vec3 SkullPoint(float lon, float lat, float lift = 0.0f);
-glm::vec3 SkullNormal(float lon, float lat);
-// The latitude at which the skull's surface stands at height `y` (near enough all the way round:
-// the skull is close to a cube), so a band can be placed by the height it sits at.
-float LatitudeOfHeight(float y);
-
-// A piece of shell over the skull between two longitudes and two latitudes, from `under` to
+// A piece of shell over the skull between two azimuths (lon) and two elevations (lat), from `under` to
 // `over` above the surface (both >= 0), closed by rims on its four edges. `under` equal to
 // `over` gives a bare skin (paint) without inner side or rims.
 struct Shell {
@@ -39,32 +32,9 @@ struct Shell {
 };
 engine::Mesh ShellMesh(const Shell& shell, const glm::vec4& colour);
 
-// A flat badge: `outline` (counter-clockwise, x right, y up, around the origin, which every edge
-// must see) pushed `depth` along z, its face towards +z and centred on z = 0.
-engine::Mesh Badge(const std::vector<glm::vec2>& outline, float depth, const glm::vec4& colour);
-// Rounded boxes and capsules at the kit's coarsest rounding: an accessory is small on screen and
-// shares its budget with a whole character.
-engine::Mesh Rounded(const glm::vec3& size, float radius, const glm::vec4& colour);
-engine::Mesh Pill(float radius, float height, const glm::vec4& colour);
-
-// A capsule of `radius` from one point to another (a tine, a tail, a stick).
-void AddLimb(engine::MeshBuilder& b, const glm::vec3& from, const glm::vec3& to, float radius,
-             const glm::vec4& colour, int segments = 1);
-
-// A move to `at` after a turn by Euler degrees, to place parts relative to one another.
-glm::mat4 Placed(const glm::vec3& at, const glm::vec3& eulerDegrees = glm::vec3(0.0f));
-
 // The Euler degrees that turn +z (a badge's face) towards `normal`.
 glm::vec3 FacingEuler(const glm::vec3& normal);
 
-// Outlines for badges.
-std::vector<glm::vec2> StarOutline(int points, float outer, float inner);
-std::vector<glm::vec2> RegularOutline(int sides, float radius, float turnDegrees = 0.0f);
-// A flower's outline: `petals` round lobes between `inner` and `outer`.
-std::vector<glm::vec2> FlowerOutline(int petals, float outer, float inner);
-
-// The colour words of a name in order ("Bunny Ears Black Blue" gives black, then blue).
-std::vector<glm::vec4> ColoursOfName(std::string_view name);
 // The n-th colour word of a name, `otherwise` when it has fewer.
 glm::vec4 NthColour(std::string_view name, size_t n, const glm::vec4& otherwise);
 // The number that follows `stem` in a name: "Headband 07 Red" with "Headband " gives 7; 0 when none.

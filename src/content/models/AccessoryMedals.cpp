@@ -43,7 +43,7 @@ void Disc(MeshBuilder& b, float radius, const vec4& colour, float z = 0.0f, int 
 }
 
 void Flat(MeshBuilder& b, const std::vector<vec2>& outline, const vec4& colour, float z = 0.0f, float turn = 0.0f) {
-  b.Add(Badge(outline, kEmblemDepth, colour), kEmblem + vec3(0, 0, z), {0, 0, turn});
+  b.Add(mesh::Slab(outline, kEmblemDepth, colour), kEmblem + vec3(0, 0, z), {0, 0, turn});
 }
 
 std::vector<vec2> Scaled(std::vector<vec2> outline, float by) {
@@ -83,7 +83,7 @@ std::vector<vec2> WingOutline() {
 }
 
 void Star(Emblem& e) {
-  Flat(e.body, StarOutline(5, 0.105f, 0.045f), e.metal);
+  Flat(e.body, mesh::StarOutline(5, 0.105f, 0.045f), e.metal);
   e.detail.Add(mesh::Sphere(0.022f, e.accent, 1), kEmblem + vec3(0, 0, kFront), vec3(0), {1, 1, 0.5f});
 }
 
@@ -93,7 +93,7 @@ void ShieldBadge(Emblem& e) {
 }
 
 void Sun(Emblem& e) {
-  Flat(e.body, StarOutline(10, 0.11f, 0.07f), e.metal, -0.006f, 18);
+  Flat(e.body, mesh::StarOutline(10, 0.11f, 0.07f), e.metal, -0.006f, 18);
   Disc(e.body, 0.065f, Shade(e.metal, 1.1f), 0.004f);
   Disc(e.detail, 0.035f, e.accent, 0.012f, 8);
 }
@@ -118,7 +118,7 @@ void Arrows(Emblem& e) {
   Disc(e.body, 0.085f, e.metal);
   for (float s : {-1.0f, 1.0f}) {
     const vec3 tail = kEmblem + vec3(-0.08f * s, -0.08f, kFront + 0.008f), head = kEmblem + vec3(0.07f * s, 0.07f, kFront + 0.008f);
-    AddLimb(e.detail, tail, head, 0.008f, Colour("Brown"));
+    e.detail.AddCapsules({tail, head}, 0.008f, Colour("Brown"), 1);
     e.detail.Add(mesh::Cone(0.022f, 0.045f, e.accent, 4), head, {0, 0, -45.0f * s}, {1, 1, 0.4f});
     e.detail.Add(mesh::Box({0.03f, 0.025f, 0.008f}, kSilverMetal), tail, {0, 0, -45.0f * s});
   }
@@ -135,8 +135,8 @@ void RosetteOf(Emblem& e, const vec4& outer, const vec4& inner, float size) {
   for (float s : {-1.0f, 1.0f})
     e.body.Add(mesh::Box({0.05f, 0.13f * size, 0.01f}, outer), kEmblem + vec3(0.03f * s, -0.1f * size, -0.004f),
                {0, 0, 14.0f * s});
-  Flat(e.body, StarOutline(12, 0.1f * size, 0.082f * size), outer);
-  Flat(e.body, RegularOutline(12, 0.062f * size), inner, 0.004f);
+  Flat(e.body, mesh::StarOutline(12, 0.1f * size, 0.082f * size), outer);
+  Flat(e.body, mesh::RegularOutline(12, 0.062f * size), inner, 0.004f);
 }
 
 void Rosette(Emblem& e) {
@@ -146,7 +146,7 @@ void Rosette(Emblem& e) {
 
 void GrandRosette(Emblem& e) {
   RosetteOf(e, e.accent, e.metal, 1.2f);
-  Flat(e.detail, StarOutline(5, 0.06f, 0.026f), Colour("White"), kFront + 0.006f);
+  Flat(e.detail, mesh::StarOutline(5, 0.06f, 0.026f), Colour("White"), kFront + 0.006f);
 }
 
 void Cross(Emblem& e) {
@@ -155,7 +155,7 @@ void Cross(Emblem& e) {
 }
 
 void Gem(Emblem& e) {
-  Flat(e.body, RegularOutline(6, 0.09f), e.metal);
+  Flat(e.body, mesh::RegularOutline(6, 0.09f), e.metal);
   e.detail.Add(mesh::Sphere(0.055f, e.accent, 1), kEmblem + vec3(0, 0, kFront), vec3(0), {1, 1.2f, 0.45f});
 }
 
@@ -174,8 +174,8 @@ void Target(Emblem& e) {
   Disc(e.detail, 0.055f, e.accent, 0.004f);
   Disc(e.detail, 0.035f, Colour("White"), 0.006f);
   Disc(e.detail, 0.016f, e.accent, 0.008f, 8);
-  AddLimb(e.detail, kEmblem + vec3(0.01f, 0.005f, kFront), kEmblem + vec3(0.06f, 0.04f, kFront + 0.08f), 0.007f,
-          Colour("Brown"));
+  e.detail.AddCapsules({kEmblem + vec3(0.01f, 0.005f, kFront), kEmblem + vec3(0.06f, 0.04f, kFront + 0.08f)}, 0.007f,
+                       Colour("Brown"), 1);
 }
 
 void Wings(Emblem& e) {
@@ -188,12 +188,12 @@ void Wings(Emblem& e) {
     Flat(e.body, wing, kMedalSilver, -0.004f);
   }
   Disc(e.body, 0.06f, e.metal);
-  Flat(e.detail, StarOutline(4, 0.04f, 0.016f), e.accent, kFront);
+  Flat(e.detail, mesh::StarOutline(4, 0.04f, 0.016f), e.accent, kFront);
 }
 
 void BronzeStar(Emblem& e) {
   Disc(e.body, 0.085f, e.metal);
-  Flat(e.detail, StarOutline(5, 0.07f, 0.03f), Shade(e.metal, 1.25f), kFront * 0.5f);
+  Flat(e.detail, mesh::StarOutline(5, 0.07f, 0.03f), Shade(e.metal, 1.25f), kFront * 0.5f);
 }
 
 struct MedalRow {

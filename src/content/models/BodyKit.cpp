@@ -6,9 +6,9 @@
 
 #include <glm/gtc/matrix_transform.hpp>
 
+#include "content/models/Chunky.h"
 #include "content/models/ColourWords.h"
 #include "engine/core/Fault.h"
-#include "engine/scene/Object.h"
 
 namespace content::models {
 namespace {
@@ -36,24 +36,7 @@ constexpr float kHipHalfDepth = 0.155f;
 
 constexpr float kFit = 0.012f;  // how far cloth stands off the skin
 
-// Chunky on purpose: one step per 45 degrees of a rounded edge keeps a dressed body well inside
-// its triangle budget; the torso, the head and the largest puffs get a second step.
-constexpr int kChunky = 1;
-constexpr int kSmooth = 2;
-
-Mesh Tube(float radius, float height, const vec4& colour) { return mesh::Capsule(radius, height, colour, kChunky); }
-Mesh Ball(float radius, const vec4& colour, int segments = kChunky) { return mesh::Sphere(radius, colour, segments); }
-Mesh Block(const vec3& size, float radius, const vec4& colour, int segments = kChunky) {
-  return mesh::RoundedBox(size, radius, colour, segments);
-}
-
 const glm::mat4 kMirror = glm::scale(glm::mat4(1.0f), vec3(-1.0f, 1.0f, 1.0f));
-
-glm::mat4 Placed(const vec3& offset, const vec3& euler, const vec3& scale) {
-  glm::mat4 m = glm::translate(glm::mat4(1.0f), offset);
-  m *= glm::mat4_cast(engine::EulerToQuat(euler));
-  return glm::scale(m, scale);
-}
 
 Bone LeftOf(Limb limb) {
   switch (limb) {
@@ -85,14 +68,14 @@ BodyDraft::BodyDraft(const BodyParts& bare, const vec4& skin, bool female)
     : head_(bare.bones[static_cast<size_t>(Bone::Head)]), face_(bare.face), skin_(skin), female_(female) {}
 
 void BodyDraft::OnBoth(Limb limb, const Mesh& part, const vec3& offset, const vec3& euler, const vec3& scale) {
-  const glm::mat4 placed = Placed(offset, euler, scale);
+  const glm::mat4 placed = mesh::Placed(offset, euler, scale);
   On(RightOf(limb)).Add(part, placed);
   On(LeftOf(limb)).Add(part, kMirror * placed);
 }
 
 void BodyDraft::AddSkin(engine::MeshBuilder& out, Bone bone) const {
   auto bare = [&](Limb limb, float radius, float length, float centre) {
-    if (!covered_[static_cast<size_t>(limb)]) out.Add(Tube(radius, length, skin_), vec3(0, centre, 0));
+    if (!covered_[static_cast<size_t>(limb)]) out.Add(Pill(radius, length, skin_), vec3(0, centre, 0));
   };
   switch (bone) {
     case Bone::Head:
@@ -130,14 +113,14 @@ BodyParts BodyDraft::Build() const {
 void Torso(BodyDraft& d, const vec4& colour) {
   auto& chest = d.On(Bone::Chest);
   if (!d.Female()) {
-    chest.Add(Block({kMaleHalfWidth * 2, kTorsoTop + 0.02f, kTorsoHalfDepth * 2}, 0.11f, colour, kSmooth),
+    chest.Add(Rounded({kMaleHalfWidth * 2, kTorsoTop + 0.02f, kTorsoHalfDepth * 2}, 0.11f, colour, kSmooth),
               vec3(0, kTorsoTop * 0.5f - 0.01f, 0));
     return;
   }
   const float bustHeight = kTorsoTop - kFemaleWaistTop + 0.06f;
-  chest.Add(Block({kFemaleHalfWidth * 2, bustHeight, kTorsoHalfDepth * 2}, 0.1f, colour, kSmooth),
+  chest.Add(Rounded({kFemaleHalfWidth * 2, bustHeight, kTorsoHalfDepth * 2}, 0.1f, colour, kSmooth),
             vec3(0, kTorsoTop - bustHeight * 0.5f, 0));
-  chest.Add(Block({kFemaleWaistHalfWidth * 2, kFemaleWaistTop + 0.02f, (kTorsoHalfDepth - 0.02f) * 2}, 0.08f,
+  chest.Add(Rounded({kFemaleWaistHalfWidth * 2, kFemaleWaistTop + 0.02f, (kTorsoHalfDepth - 0.02f) * 2}, 0.08f,
                              colour),
             vec3(0, kFemaleWaistTop * 0.5f - 0.01f, 0));
 }
@@ -150,25 +133,25 @@ float TorsoHalfWidth(const BodyDraft& d, float y) {
 void Band(BodyDraft& d, const vec4& colour, float y, float height, const vec4& buckle) {
   const float w = TorsoHalfWidth(d, y) + kFit, depth = HalfDepth(d, y) + kFit;
   auto& chest = d.On(Bone::Chest);
-  chest.Add(Block({w * 2, height, depth * 2}, height * 0.4f, colour), vec3(0, y, 0));
+  chest.Add(Rounded({w * 2, height, depth * 2}, height * 0.4f, colour), vec3(0, y, 0));
   if (buckle.a > 0.0f)
-    chest.Add(Block({height * 1.3f, height * 1.2f, 0.04f}, 0.012f, buckle), vec3(0, y, depth));
+    chest.Add(Rounded({height * 1.3f, height * 1.2f, 0.04f}, 0.012f, buckle), vec3(0, y, depth));
 }
 
 void Sash(BodyDraft& d, const vec4& colour, float width, float tilt) {
   // Long enough to run off the torso at both ends; the rounded ends hide in the shoulder and hip.
   const float depth = (kTorsoHalfDepth + kFit * 1.5f) * 2;
-  d.On(Bone::Chest).Add(Block({width, 0.62f, depth}, 0.03f, colour), vec3(0, 0.2f, 0),
+  d.On(Bone::Chest).Add(Rounded({width, 0.62f, depth}, 0.03f, colour), vec3(0, 0.2f, 0),
                         vec3(0, 0, tilt));
 }
 
 void Cape(BodyDraft& d, const vec4& colour, float length, const vec4& clasp) {
   auto& chest = d.On(Bone::Chest);
   const float top = kTorsoTop + 0.02f;
-  chest.Add(Block({0.5f, length, 0.05f}, 0.02f, colour), vec3(0, top - length * 0.5f, -kTorsoHalfDepth - 0.05f),
+  chest.Add(Rounded({0.5f, length, 0.05f}, 0.02f, colour), vec3(0, top - length * 0.5f, -kTorsoHalfDepth - 0.05f),
             vec3(-7, 0, 0));
   // The cloak's shoulders, over the back of the collar.
-  chest.Add(Block({0.5f, 0.08f, 0.22f}, 0.035f, colour), vec3(0, top, -0.07f));
+  chest.Add(Rounded({0.5f, 0.08f, 0.22f}, 0.035f, colour), vec3(0, top, -0.07f));
   for (float side : {-1.0f, 1.0f})
     chest.Add(Ball(0.045f, clasp), vec3(side * 0.17f, kTorsoTop - 0.02f, kTorsoHalfDepth + 0.01f));
 }
@@ -180,8 +163,8 @@ void Capelet(BodyDraft& d, const vec4& colour) {
 
 void HoodDown(BodyDraft& d, const vec4& colour) {
   auto& chest = d.On(Bone::Chest);
-  chest.Add(Block({0.4f, 0.14f, 0.3f}, 0.06f, colour), vec3(0, kTorsoTop + 0.02f, -0.05f));
-  chest.Add(Block({0.3f, 0.26f, 0.12f}, 0.05f, colour), vec3(0, kTorsoTop - 0.1f, -kTorsoHalfDepth - 0.03f),
+  chest.Add(Rounded({0.4f, 0.14f, 0.3f}, 0.06f, colour), vec3(0, kTorsoTop + 0.02f, -0.05f));
+  chest.Add(Rounded({0.3f, 0.26f, 0.12f}, 0.05f, colour), vec3(0, kTorsoTop - 0.1f, -kTorsoHalfDepth - 0.03f),
             vec3(-10, 0, 0));
   chest.Add(mesh::Cone(0.07f, 0.16f, colour, 4), vec3(0, kTorsoTop - 0.27f, -kTorsoHalfDepth - 0.06f), vec3(180, 0, 0));
 }
@@ -193,7 +176,7 @@ void Collar(BodyDraft& d, const vec4& colour, float height) {
 void Scarf(BodyDraft& d, const vec4& colour) {
   auto& chest = d.On(Bone::Chest);
   chest.Add(mesh::Torus(0.14f, 0.045f, colour, 8, 4), vec3(0, kTorsoTop + 0.01f, 0.0f), vec3(0), vec3(1, 1, 1.05f));
-  chest.Add(Block({0.07f, 0.16f, 0.04f}, 0.02f, colour), vec3(0.05f, kTorsoTop - 0.09f, kTorsoHalfDepth + 0.02f),
+  chest.Add(Rounded({0.07f, 0.16f, 0.04f}, 0.02f, colour), vec3(0.05f, kTorsoTop - 0.09f, kTorsoHalfDepth + 0.02f),
             vec3(0, 0, -12));
 }
 
@@ -202,21 +185,21 @@ void Buttons(BodyDraft& d, const vec4& colour, std::initializer_list<float> ys, 
 }
 
 void FrontPanel(BodyDraft& d, const vec4& colour, const glm::vec2& size, float y) {
-  d.On(Bone::Chest).Add(Block({size.x, size.y, 0.03f}, 0.012f, colour), vec3(0, y, HalfDepth(d, y) + 0.006f));
+  d.On(Bone::Chest).Add(Rounded({size.x, size.y, 0.03f}, 0.012f, colour), vec3(0, y, HalfDepth(d, y) + 0.006f));
 }
 
 // --- Hips and legs ---
 
 void Shorts(BodyDraft& d, const vec4& colour) {
-  d.On(Bone::Hips).Add(Block({kHipHalfWidth * 2, 0.2f, kHipHalfDepth * 2}, 0.08f, colour), vec3(0, -0.01f, 0));
-  d.OnBoth(Limb::UpperLeg, Tube(kUpperLegRadius + kFit * 1.5f, 0.17f, colour), {0, -0.03f, 0});
+  d.On(Bone::Hips).Add(Rounded({kHipHalfWidth * 2, 0.2f, kHipHalfDepth * 2}, 0.08f, colour), vec3(0, -0.01f, 0));
+  d.OnBoth(Limb::UpperLeg, Pill(kUpperLegRadius + kFit * 1.5f, 0.17f, colour), {0, -0.03f, 0});
 }
 
 void Trousers(BodyDraft& d, const vec4& colour, bool puffed) {
-  d.On(Bone::Hips).Add(Block({kHipHalfWidth * 2, 0.2f, kHipHalfDepth * 2}, 0.08f, colour), vec3(0, -0.01f, 0));
+  d.On(Bone::Hips).Add(Rounded({kHipHalfWidth * 2, 0.2f, kHipHalfDepth * 2}, 0.08f, colour), vec3(0, -0.01f, 0));
   const float thigh = kUpperLegRadius + (puffed ? 0.035f : kFit);
-  d.OnBoth(Limb::UpperLeg, Tube(thigh, kUpperLegLength + 0.02f, colour), {0, kUpperLegCentre + 0.01f, 0});
-  d.OnBoth(Limb::LowerLeg, Tube(kLowerLegRadius + kFit, kLowerLegLength - 0.02f, colour),
+  d.OnBoth(Limb::UpperLeg, Pill(thigh, kUpperLegLength + 0.02f, colour), {0, kUpperLegCentre + 0.01f, 0});
+  d.OnBoth(Limb::LowerLeg, Pill(kLowerLegRadius + kFit, kLowerLegLength - 0.02f, colour),
            {0, kLowerLegCentre + 0.01f, 0});
   d.Cover(Limb::UpperLeg);
   d.Cover(Limb::LowerLeg);
@@ -229,10 +212,10 @@ void Skirt(BodyDraft& d, const vec4& colour, float length, float flare, int side
 }
 
 void CoatTails(BodyDraft& d, const vec4& colour, float length) {
-  d.On(Bone::Hips).Add(Block({kHipHalfWidth * 2 + 0.04f, length, 0.06f}, 0.025f, colour),
+  d.On(Bone::Hips).Add(Rounded({kHipHalfWidth * 2 + 0.04f, length, 0.06f}, 0.025f, colour),
                        vec3(0, kWaistY - length * 0.5f, -kHipHalfDepth - 0.02f), vec3(-12, 0, 0));
   for (float side : {-1.0f, 1.0f})
-    d.On(Bone::Hips).Add(Block({0.06f, length * 0.85f, 0.26f}, 0.025f, colour),
+    d.On(Bone::Hips).Add(Rounded({0.06f, length * 0.85f, 0.26f}, 0.025f, colour),
                          vec3(side * (kHipHalfWidth + 0.02f), kWaistY - length * 0.45f, -0.04f), vec3(0, 0, side * 8));
 }
 
@@ -246,7 +229,7 @@ void Tassets(BodyDraft& d, const vec4& colour, float length) {
 }
 
 void HipPanel(BodyDraft& d, const vec4& colour, float width, float length, float lean) {
-  d.On(Bone::Hips).Add(Block({width, length, 0.03f}, 0.012f, colour),
+  d.On(Bone::Hips).Add(Rounded({width, length, 0.03f}, 0.012f, colour),
                        vec3(0, kWaistY - length * 0.5f, kHipHalfDepth + 0.02f + length * 0.5f * std::sin(glm::radians(lean))),
                        vec3(-lean, 0, 0));
 }
@@ -254,25 +237,25 @@ void HipPanel(BodyDraft& d, const vec4& colour, float width, float length, float
 // --- Feet ---
 
 void Shoes(BodyDraft& d, const vec4& colour) {
-  d.OnBoth(Limb::LowerLeg, Block(kFootSize, 0.05f, colour), kFootAt);
+  d.OnBoth(Limb::LowerLeg, Rounded(kFootSize, 0.05f, colour), kFootAt);
 }
 
 void TallBoots(BodyDraft& d, const vec4& colour, const vec4& cuff) {
   Shoes(d, colour);
-  d.OnBoth(Limb::LowerLeg, Tube(kLowerLegRadius + kFit * 1.5f, 0.2f, colour), {0, -0.07f, 0});
+  d.OnBoth(Limb::LowerLeg, Pill(kLowerLegRadius + kFit * 1.5f, 0.2f, colour), {0, -0.07f, 0});
   d.Cover(Limb::LowerLeg);
   d.OnBoth(Limb::LowerLeg, mesh::Cylinder(kLowerLegRadius + 0.03f, 0.06f, cuff, 8), {0, 0.0f, 0});
 }
 
 void Sandals(BodyDraft& d, const vec4& sole) {
-  d.OnBoth(Limb::LowerLeg, Block({0.15f, 0.08f, 0.23f}, 0.04f, d.Skin()), {0, -0.165f, 0.035f});
+  d.OnBoth(Limb::LowerLeg, Rounded({0.15f, 0.08f, 0.23f}, 0.04f, d.Skin()), {0, -0.165f, 0.035f});
   d.OnBoth(Limb::LowerLeg, mesh::Box({0.17f, 0.035f, 0.27f}, sole), {0, -0.2f, 0.035f});
   d.OnBoth(Limb::LowerLeg, mesh::Box({0.16f, 0.025f, 0.05f}, sole), {0, -0.145f, 0.1f});
   d.OnBoth(Limb::LowerLeg, mesh::Cylinder(kLowerLegRadius + 0.006f, 0.025f, sole, 8), {0, -0.12f, 0});
 }
 
 void Socks(BodyDraft& d, const vec4& colour) {
-  d.OnBoth(Limb::LowerLeg, Tube(kLowerLegRadius + kFit * 0.6f, kLowerLegLength - 0.03f, colour),
+  d.OnBoth(Limb::LowerLeg, Pill(kLowerLegRadius + kFit * 0.6f, kLowerLegLength - 0.03f, colour),
            {0, kLowerLegCentre + 0.01f, 0});
   d.Cover(Limb::LowerLeg);
 }
@@ -280,10 +263,10 @@ void Socks(BodyDraft& d, const vec4& colour) {
 // --- Arms ---
 
 void Sleeves(BodyDraft& d, const vec4& colour, bool long_) {
-  d.OnBoth(Limb::UpperArm, Tube(kUpperArmRadius + kFit, long_ ? 0.25f : 0.18f, colour),
+  d.OnBoth(Limb::UpperArm, Pill(kUpperArmRadius + kFit, long_ ? 0.25f : 0.18f, colour),
            {0, long_ ? -0.085f : -0.04f, 0});
   if (!long_) return;
-  d.OnBoth(Limb::LowerArm, Tube(kLowerArmRadius + kFit, kLowerArmLength - 0.05f, colour), {0, -0.06f, 0});
+  d.OnBoth(Limb::LowerArm, Pill(kLowerArmRadius + kFit, kLowerArmLength - 0.05f, colour), {0, -0.06f, 0});
   d.Cover(Limb::UpperArm);
 }
 
@@ -297,7 +280,7 @@ void Pauldrons(BodyDraft& d, const vec4& colour, float size) {
 }
 
 void Bracers(BodyDraft& d, const vec4& colour) {
-  d.OnBoth(Limb::LowerArm, Tube(kLowerArmRadius + kFit * 1.4f, 0.11f, colour), {0, -0.1f, 0});
+  d.OnBoth(Limb::LowerArm, Pill(kLowerArmRadius + kFit * 1.4f, 0.11f, colour), {0, -0.1f, 0});
 }
 
 void Gloves(BodyDraft& d, const vec4& colour) {

@@ -35,18 +35,6 @@ struct BodyOrder {
   std::optional<vec4> dye;
 };
 
-std::vector<std::string_view> Words(std::string_view name) {
-  std::vector<std::string_view> words;
-  size_t start = 0;
-  while (start <= name.size()) {
-    size_t end = name.find(' ', start);
-    if (end == std::string_view::npos) end = name.size();
-    words.push_back(name.substr(start, end - start));
-    start = end + 1;
-  }
-  return words;
-}
-
 std::optional<int> Number(std::string_view digits) {
   int n = 0;
   const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), n);
@@ -66,7 +54,7 @@ std::optional<BodyOrder> ReadName(std::string_view name) {
     order.style = *index;
     return order.skin ? std::optional(order) : std::nullopt;
   }
-  const std::vector<std::string_view> w = Words(name);
+  const std::vector<std::string_view> w = WordsOf(name);
   if (w.size() < 3 || (w[0] != "Female" && w[0] != "Male")) return std::nullopt;
   order.female = w[0] == "Female";
   order.skin = SkinOfWord(w[1]);

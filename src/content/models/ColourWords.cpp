@@ -35,22 +35,21 @@ constexpr SkinTone kSkins[] = {
     {"Black", {0.52f, 0.34f, 0.23f, 1.0f}, {0.78f, 0.36f, 0.34f, 1.0f}},
 };
 
-// Calls `f` with each space-separated word of a name until it returns true.
-template <typename F>
-bool AnyWord(std::string_view name, F f) {
-  size_t start = 0;
-  while (start < name.size()) {
-    size_t end = name.find(' ', start);
-    if (end == std::string_view::npos) end = name.size();
-    if (f(name.substr(start, end - start))) return true;
-    start = end + 1;
-  }
-  return false;
-}
-
 constexpr glm::vec4 kMissing{1, 0, 1, 1};  // loud, so a mistyped word shows at once
 
 }  // namespace
+
+std::vector<std::string_view> WordsOf(std::string_view name) {
+  std::vector<std::string_view> words;
+  size_t start = 0;
+  while (start <= name.size()) {
+    size_t end = name.find(' ', start);
+    if (end == std::string_view::npos) end = name.size();
+    words.push_back(name.substr(start, end - start));
+    start = end + 1;
+  }
+  return words;
+}
 
 const SkinTone* SkinOfWord(std::string_view word) {
   for (const SkinTone& s : kSkins)
@@ -59,9 +58,9 @@ const SkinTone* SkinOfWord(std::string_view word) {
 }
 
 const SkinTone& SkinOfName(std::string_view name) {
-  const SkinTone* found = nullptr;
-  AnyWord(name, [&](std::string_view word) { return (found = SkinOfWord(word)) != nullptr; });
-  return found ? *found : kSkins[0];
+  for (std::string_view word : WordsOf(name))
+    if (const SkinTone* found = SkinOfWord(word)) return *found;
+  return kSkins[0];
 }
 
 std::optional<glm::vec4> ColourOfWord(std::string_view word) {
@@ -77,13 +76,16 @@ glm::vec4 NamedColour(std::string_view word) {
 }
 
 glm::vec4 ColourOfName(std::string_view name, const glm::vec4& otherwise) {
-  glm::vec4 colour = otherwise;
-  AnyWord(name, [&](std::string_view word) {
-    const std::optional<glm::vec4> c = ColourOfWord(word);
-    if (c) colour = *c;
-    return c.has_value();
-  });
-  return colour;
+  for (std::string_view word : WordsOf(name))
+    if (std::optional<glm::vec4> colour = ColourOfWord(word)) return *colour;
+  return otherwise;
+}
+
+std::vector<glm::vec4> ColoursOfName(std::string_view name) {
+  std::vector<glm::vec4> colours;
+  for (std::string_view word : WordsOf(name))
+    if (std::optional<glm::vec4> colour = ColourOfWord(word)) colours.push_back(*colour);
+  return colours;
 }
 
 glm::vec4 Shade(const glm::vec4& colour, float factor) {

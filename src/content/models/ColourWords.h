@@ -3,10 +3,15 @@
 // one table for every kind of part, so a "Red" headband matches a "Red" vest.
 #include <optional>
 #include <string_view>
+#include <vector>
 
 #include <glm/glm.hpp>
 
 namespace content::models {
+
+// The space-separated words of a name, in order. A doubled or trailing space gives an empty
+// word, so a name typed wrong does not read as a good one.
+std::vector<std::string_view> WordsOf(std::string_view name);
 
 // The colour a word names, in the game's toy palette: clear and a little soft. Words that are
 // not colours give nothing.
@@ -18,6 +23,8 @@ glm::vec4 NamedColour(std::string_view word);
 
 // The first colour word of a name, read word by word; `otherwise` when it has none.
 glm::vec4 ColourOfName(std::string_view name, const glm::vec4& otherwise);
+// The colour words of a name in order ("Bunny Ears Black Blue" gives black, then blue).
+std::vector<glm::vec4> ColoursOfName(std::string_view name);
 
 // The three skins. Skin words are their own: a "Black" body or elf ear is a deep skin, not
 // black cloth, so parts that show skin read these and not the cloth colours above.

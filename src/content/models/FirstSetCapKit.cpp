@@ -5,16 +5,20 @@
 #include <vector>
 
 #include "content/models/ColourWords.h"
-#include "content/models/Strokes.h"
 
 namespace content::models::caps {
+namespace {
+
+namespace mesh = engine::mesh;
+
+}  // namespace
 
 engine::Mesh Dome(float rx, float rz, float height, float bottom, const glm::vec4& colour, int sides) {
   // (radius, height) as fractions: the side stands straight to a little under half way up.
   constexpr glm::vec2 kProfile[] = {{1.0f, 0.0f}, {1.0f, 0.45f}, {0.95f, 0.68f}, {0.82f, 0.86f}, {0.52f, 0.97f}, {0.0f, 1.0f}};
-  std::vector<StrokePoint> points;
+  std::vector<mesh::TubePoint> points;
   for (const glm::vec2& p : kProfile) points.push_back({{0.0f, bottom + height * p.y, 0.0f}, rx * p.x});
-  return Stroke(points, colour, {sides, rz / rx, {0, 0, 1}});
+  return mesh::Tube(points, colour, {sides, rz / rx, {0, 0, 1}});
 }
 
 engine::Mesh ShellDome(const glm::vec4& colour, float heightScale) {
@@ -25,21 +29,21 @@ engine::Mesh ShellDome(const glm::vec4& colour, float heightScale) {
 
 void AddRim(engine::MeshBuilder& out, float y, float tube, float grow, const glm::vec4& colour, int sides) {
   const float rx = kShell.rx + grow, rz = kShell.rz + grow;
-  out.Add(engine::mesh::Torus(rx, tube, colour, sides, 4), {0, y, kShell.z}, glm::vec3(0.0f), {1, 1, rz / rx});
+  out.Add(mesh::Torus(rx, tube, colour, sides, 4), {0, y, kShell.z}, glm::vec3(0.0f), {1, 1, rz / rx});
 }
 
 void AddEarGuards(engine::MeshBuilder& out, const glm::vec4& colour, bool nape) {
   const float height = kShell.bottom + 0.06f - kEarLevel;
   const float y = kEarLevel + height * 0.5f;
-  AddMirrored(out, engine::mesh::RoundedBox({0.06f, height, 0.3f}, 0.03f, colour, 1), {kShell.rx - 0.02f, y, -0.06f});
+  out.AddMirrored(mesh::RoundedBox({0.06f, height, 0.3f}, 0.03f, colour, 1), mesh::Placed({kShell.rx - 0.02f, y, -0.06f}));
   if (nape)
-    out.Add(engine::mesh::RoundedBox({0.5f, height, 0.06f}, 0.03f, colour, 1), {0, y, kShell.z - kShell.rz + 0.04f});
+    out.Add(mesh::RoundedBox({0.5f, height, 0.06f}, 0.03f, colour, 1), {0, y, kShell.z - kShell.rz + 0.04f});
 }
 
 void AddHorns(engine::MeshBuilder& out, const glm::vec3& root, const glm::vec3& bend, const glm::vec3& tip,
               float radius, const glm::vec4& colour) {
-  const engine::Mesh horn = Stroke(Curve(root, bend, tip, radius, 0.0f, 6), colour, {6});
-  AddMirrored(out, horn, glm::vec3(0.0f));
+  const engine::Mesh horn = mesh::Tube(mesh::Curve(root, bend, tip, radius, 0.0f, 6), colour, {6});
+  out.AddMirrored(horn, glm::mat4(1.0f));
 }
 
 engine::Mesh Inside(const engine::Mesh& outside, const glm::vec4& colour) {
@@ -57,7 +61,7 @@ engine::Mesh OpenFaceShell(float opening, float y, float openingY, const glm::ve
   constexpr float kBackPatch = 0.5f;
   constexpr int kSteps = 8;
   const float back = kShell.z - kShell.rz - 0.02f, widest = kShell.rx;
-  std::vector<StrokePoint> points;
+  std::vector<mesh::TubePoint> points;
   for (int i = 0; i <= kSteps; ++i) {
     const float t = static_cast<float>(i) / kSteps;
     const float z = back + (kFront - back) * t;
@@ -69,8 +73,8 @@ engine::Mesh OpenFaceShell(float opening, float y, float openingY, const glm::ve
                               : widest + (opening - widest) * v * v;
     points.push_back({{0.0f, y + (openingY - y) * v * v, z}, r});
   }
-  const StrokeShape shape{12, 1.0f, {0, 1, 0}};
-  engine::Mesh shell = Stroke(points, colour, shape);
+  const mesh::TubeShape shape{12, 1.0f, {0, 1, 0}};
+  engine::Mesh shell = mesh::Tube(points, colour, shape);
   // Drop the front cap so the face shows, and line the inside.
   shell.indices.resize(shell.indices.size() - 3 * static_cast<size_t>(shape.sides));
   engine::MeshBuilder out;

@@ -1,17 +1,17 @@
 #pragma once
 // What the first set's caps are built from: where they sit on the head, the helmet shell most of
 // them share, and a few shapes that come back (a dome, a rim, a horn). All in the head prop's
-// frame (Rig.h): the skull's centre at the origin, the crown at y = +0.30, the face towards +z.
+// frame (HeadFrame.h): the skull's centre at the origin, the face towards +z.
 #include <string_view>
 
 #include <glm/glm.hpp>
 
+#include "content/models/HeadFrame.h"
 #include "engine/render/mesh/Mesh.h"
 #include "engine/render/mesh/MeshKit.h"
 
 namespace content::models::caps {
 
-inline constexpr float kBrow = 0.12f;     // where a helmet's front comes down to
 inline constexpr float kEarLevel = 0.0f;  // how low its sides reach
 inline constexpr float kHairTop = 0.44f;  // a hat clears this, the tallest hair's top
 

@@ -10,7 +10,6 @@
 #include "content/models/CapSets.h"
 #include "content/models/ColourWords.h"
 #include "content/models/FirstSetCapKit.h"
-#include "content/models/Strokes.h"
 #include "engine/scene/Object.h"
 
 namespace content::models {
@@ -87,7 +86,7 @@ MeshPtr JesterHat() {
                           {{0.0f, 0.9f, -0.3f}, {0.0f, 0.5f, -0.66f}, red}};
   for (const Point& p : points) {
     const glm::vec3 root{p.tip.x * 0.25f, 0.36f, p.tip.z * 0.2f};
-    out.Add(Stroke(Curve(root, p.bend, p.tip, 0.17f, 0.03f, 6), p.colour, {7}));
+    out.Add(mesh::Tube(mesh::Curve(root, p.bend, p.tip, 0.17f, 0.03f, 6), p.colour, {7}));
     out.Add(mesh::Sphere(0.07f, bell, 2), p.tip + glm::vec3(0, -0.05f, 0));
   }
   return out.Build();
@@ -99,10 +98,10 @@ MeshPtr LeatherCap() {
   out.Add(ShellDome(leather));
   AddRim(out, kShell.bottom + 0.02f, 0.035f, 0.0f, seam);
   // Seams from front to back and side to side, ear flaps with a buckle.
-  out.Add(Stroke(Curve({0, kShell.bottom + 0.02f, 0.4f}, {0, 0.6f, -0.03f}, {0, kShell.bottom + 0.02f, -0.46f}, 0.022f,
+  out.Add(mesh::Tube(mesh::Curve({0, kShell.bottom + 0.02f, 0.4f}, {0, 0.6f, -0.03f}, {0, kShell.bottom + 0.02f, -0.46f}, 0.022f,
                        0.022f, 6), seam, {4}));
-  AddMirrored(out, mesh::RoundedBox({0.07f, 0.26f, 0.24f}, 0.05f, leather, 1), {0.41f, -0.01f, -0.02f});
-  AddMirrored(out, mesh::Box({0.03f, 0.06f, 0.06f}, NamedColour("Gold")), {0.45f, -0.08f, -0.02f});
+  out.AddMirrored(mesh::RoundedBox({0.07f, 0.26f, 0.24f}, 0.05f, leather, 1), mesh::Placed({0.41f, -0.01f, -0.02f}));
+  out.AddMirrored(mesh::Box({0.03f, 0.06f, 0.06f}, NamedColour("Gold")), mesh::Placed({0.45f, -0.08f, -0.02f}));
   return out.Build();
 }
 
@@ -126,7 +125,7 @@ MeshPtr SteppeHat() {
   out.Add(Dome(kShell.rx - 0.03f, kShell.rz - 0.03f, 0.5f, kShell.bottom + 0.06f, felt, 10), {0, 0, kShell.z});
   AddRim(out, kShell.bottom + 0.09f, 0.11f, 0.03f, fur, 12);
   out.Add(mesh::Sphere(0.06f, tassel, 2), {0, kShell.bottom + 0.6f, kShell.z});
-  out.Add(Stroke({{{0, 0.66f, kShell.z}, 0.02f}, {{0, 0.62f, -0.25f}, 0.05f}, {{0, 0.4f, -0.38f}, 0.0f}}, tassel, {5}));
+  out.Add(mesh::Tube({{{0, 0.66f, kShell.z}, 0.02f}, {{0, 0.62f, -0.25f}, 0.05f}, {{0, 0.4f, -0.38f}, 0.0f}}, tassel, {5}));
   return out.Build();
 }
 
@@ -137,15 +136,15 @@ MeshPtr PopeHat() {
   out.Add(ShellDome(white));
   out.Add(mesh::Cylinder(kShell.rx + 0.03f, 0.14f, gold, 12), {0, kShell.bottom + 0.07f, kShell.z}, {0, 15, 0});
   for (const float z : {0.07f, -0.13f}) {
-    const std::vector<StrokePoint> panel = {{{0, kShell.bottom + 0.12f, z}, kShell.rx - 0.02f},
+    const std::vector<mesh::TubePoint> panel = {{{0, kShell.bottom + 0.12f, z}, kShell.rx - 0.02f},
                                             {{0, 0.62f, z}, 0.34f},
                                             {{0, 0.9f, z}, 0.2f},
                                             {{0, 1.02f, z}, 0.0f}};
-    out.Add(Stroke(panel, white, {8, 0.35f, {0, 0, 1}}));
+    out.Add(mesh::Tube(panel, white, {8, 0.35f, {0, 0, 1}}));
   }
   out.Add(mesh::Box({0.07f, 0.72f, 0.05f}, gold), {0, 0.56f, 0.18f}, {-4, 0, 0});
   // The two ribbons down the back.
-  AddMirrored(out, mesh::Box({0.09f, 0.4f, 0.03f}, white), {0.12f, 0.0f, -0.44f});
+  out.AddMirrored(mesh::Box({0.09f, 0.4f, 0.03f}, white), mesh::Placed({0.12f, 0.0f, -0.44f}));
   return out.Build();
 }
 
@@ -157,7 +156,7 @@ MeshPtr RiceHat() {
     out.Add(mesh::Torus(0.74f * (1 - f) + 0.01f, 0.018f, ring, 12, 3), {0, 0.2f + 0.42f * f, -0.02f});
   out.Add(mesh::Torus(0.74f, 0.03f, ring, 12, 3), {0, 0.2f, -0.02f});
   // A chin cord.
-  AddMirrored(out, mesh::Box({0.02f, 0.42f, 0.02f}, ring), {0.33f, 0.02f, 0.08f}, {0, 0, -8});
+  out.AddMirrored(mesh::Box({0.02f, 0.42f, 0.02f}, ring), mesh::Placed({0.33f, 0.02f, 0.08f}, {0, 0, -8}));
   return out.Build();
 }
 
@@ -166,19 +165,20 @@ MeshPtr ArcherCap() {
   MeshBuilder out;
   out.Add(ShellDome(felt));
   // Pinched to a ridge along the top, a pointed peak over the brow, the back turned up.
-  out.Add(Stroke(Curve({0, 0.36f, 0.36f}, {0, 0.62f, 0.0f}, {0, 0.4f, -0.46f}, 0.05f, 0.05f, 6), felt,
+  out.Add(mesh::Tube(mesh::Curve({0, 0.36f, 0.36f}, {0, 0.62f, 0.0f}, {0, 0.4f, -0.46f}, 0.05f, 0.05f, 6), felt,
                  {6, 0.4f, {1, 0, 0}}));
-  out.Add(Stroke({{{0, kShell.bottom + 0.04f, 0.2f}, 0.34f}, {{0, kShell.bottom + 0.08f, 0.5f}, 0.2f},
+  out.Add(mesh::Tube({{{0, kShell.bottom + 0.04f, 0.2f}, 0.34f}, {{0, kShell.bottom + 0.08f, 0.5f}, 0.2f},
                   {{0, kShell.bottom + 0.14f, 0.68f}, 0.0f}},
                  felt, {8, 0.15f, {0, 1, 0}}));
   out.Add(mesh::RoundedBox({0.7f, 0.2f, 0.07f}, 0.03f, band, 1), {0, kShell.bottom + 0.12f, kShell.z - kShell.rz - 0.02f},
           {-20, 0, 0});
   AddRim(out, kShell.bottom + 0.04f, 0.035f, 0.0f, band);
   // A long feather swept back from the band.
-  std::vector<StrokePoint> quill = Curve({0.38f, 0.16f, -0.02f}, {0.56f, 0.5f, -0.16f}, {0.46f, 0.86f, -0.56f}, 0.04f, 0.0f, 6);
+  std::vector<mesh::TubePoint> quill =
+      mesh::Curve({0.38f, 0.16f, -0.02f}, {0.56f, 0.5f, -0.16f}, {0.46f, 0.86f, -0.56f}, 0.04f, 0.0f, 6);
   quill[2].radius = 0.09f;
   quill[3].radius = 0.08f;
-  out.Add(Stroke(quill, feather, {5, 0.3f, {1, 0, 0}}));
+  out.Add(mesh::Tube(quill, feather, {5, 0.3f, {1, 0, 0}}));
   return out.Build();
 }
 
@@ -188,7 +188,7 @@ MeshPtr Ushanka() {
   out.Add(mesh::RoundedBox({0.86f, 0.42f, 0.86f}, 0.2f, crown, 2), {0, 0.3f, kShell.z});
   // The front flap turned up, the ear flaps down: all fur.
   out.Add(mesh::RoundedBox({0.84f, 0.2f, 0.14f}, 0.07f, fur, 2), {0, kShell.bottom + 0.1f, 0.42f}, {-10, 0, 0});
-  AddMirrored(out, mesh::RoundedBox({0.14f, 0.48f, 0.36f}, 0.07f, fur, 2), {0.43f, 0.02f, -0.04f});
+  out.AddMirrored(mesh::RoundedBox({0.14f, 0.48f, 0.36f}, 0.07f, fur, 2), mesh::Placed({0.43f, 0.02f, -0.04f}));
   out.Add(mesh::RoundedBox({0.84f, 0.26f, 0.14f}, 0.07f, fur, 2), {0, 0.12f, -0.48f});
   return out.Build();
 }

@@ -6,7 +6,6 @@
 
 #include "content/models/ColourWords.h"
 #include "content/models/FirstSetCapKit.h"
-#include "content/models/Strokes.h"
 
 namespace content::models::caps {
 namespace {
@@ -20,18 +19,18 @@ glm::vec4 Horn() { return Shade(NamedColour("White"), 0.92f); }
 
 // A nose guard down the front, over the brow.
 void AddNoseGuard(MeshBuilder& out, const glm::vec4& colour) {
-  out.Add(mesh::RoundedBox({0.08f, 0.26f, 0.05f}, 0.02f, colour, 1), {0, kBrow - 0.02f, 0.4f});
+  out.Add(mesh::RoundedBox({0.08f, 0.26f, 0.05f}, 0.02f, colour, 1), {0, kBrowY - 0.02f, 0.4f});
 }
 
 // A ridge of feathers or bristles over the top from brow to nape, standing up flat.
 engine::Mesh Crest(float rise, float width, const glm::vec4& colour) {
   const float top = kShell.bottom + kShell.height;
-  const std::vector<StrokePoint> arc = {{{0, top - 0.12f, 0.34f}, 0.05f},
+  const std::vector<mesh::TubePoint> arc = {{{0, top - 0.12f, 0.34f}, 0.05f},
                                         {{0, top + rise * 0.8f, 0.14f}, rise * 0.7f},
                                         {{0, top + rise, -0.12f}, rise * 0.8f},
                                         {{0, top + rise * 0.4f, -0.4f}, rise * 0.5f},
                                         {{0, top - 0.2f, -0.52f}, 0.0f}};
-  return Stroke(arc, colour, {6, width, {1, 0, 0}});
+  return mesh::Tube(arc, colour, {6, width, {1, 0, 0}});
 }
 
 // A visor: a rounded plate over the face from the brow to the chin.
@@ -46,8 +45,10 @@ engine::MeshPtr VikingHelmet() {
   MeshBuilder out;
   out.Add(ShellDome(steel, 1.05f));
   AddRim(out, kShell.bottom + 0.03f, 0.045f, 0.0f, band);
-  out.Add(Stroke(Curve({0, kShell.bottom + 0.04f, kShell.z + kShell.rz}, {0, kShell.bottom + kShell.height * 1.3f, kShell.z},
-                       {0, kShell.bottom + 0.04f, kShell.z - kShell.rz}, 0.045f, 0.045f, 7), band, {4, 0.6f, {0, 0, 1}}));
+  out.Add(mesh::Tube(mesh::Curve({0, kShell.bottom + 0.04f, kShell.z + kShell.rz},
+                                 {0, kShell.bottom + kShell.height * 1.3f, kShell.z},
+                                 {0, kShell.bottom + 0.04f, kShell.z - kShell.rz}, 0.045f, 0.045f, 7),
+                     band, {4, 0.6f, {0, 0, 1}}));
   AddNoseGuard(out, band);
   AddEarGuards(out, steel, false);
   AddHorns(out, {0.36f, 0.28f, 0.0f}, {0.62f, 0.36f, 0.02f}, {0.62f, 0.72f, 0.04f}, 0.085f, Horn());
@@ -65,9 +66,9 @@ engine::MeshPtr WingedHelmet() {
   const glm::vec3 tips[] = {{0.56f, 0.74f, -0.12f}, {0.6f, 0.6f, -0.3f}, {0.6f, 0.42f, -0.42f}};
   for (const glm::vec3& tip : tips) {
     const glm::vec3 bend = root + glm::vec3(0.16f, (tip.y - root.y) * 0.4f, (tip.z - root.z) * 0.3f);
-    std::vector<StrokePoint> f = Curve(root, bend, tip, 0.1f, 0.02f, 4);
+    std::vector<mesh::TubePoint> f = mesh::Curve(root, bend, tip, 0.1f, 0.02f, 4);
     f[1].radius = 0.12f;
-    AddMirrored(out, Stroke(f, feather, {5, 0.25f, {1, 0, 0}}), glm::vec3(0.0f));
+    out.AddMirrored(mesh::Tube(f, feather, {5, 0.25f, {1, 0, 0}}), glm::mat4(1.0f));
   }
   return out.Build();
 }
@@ -99,7 +100,7 @@ engine::MeshPtr DivingHelmet() {
     out.Add(mesh::Sphere(0.035f, NamedColour("Silver"), 1), {std::cos(a) * 0.36f, kCentre + std::sin(a) * 0.36f, 0.44f});
   }
   // Side portholes, a collar over the shoulders and a valve on top.
-  AddMirrored(out, mesh::Cylinder(0.1f, 0.06f, glassRim, 8), {0.49f, kCentre + 0.04f, 0.0f}, {0, 0, 90});
+  out.AddMirrored(mesh::Cylinder(0.1f, 0.06f, glassRim, 8), mesh::Placed({0.49f, kCentre + 0.04f, 0.0f}, {0, 0, 90}));
   out.Add(mesh::Frustum(0.5f, 0.42f, 0.12f, brass, 12), {0, -0.46f, -0.02f});
   out.Add(mesh::Cylinder(0.07f, 0.1f, glassRim, 8), {0, 0.62f, -0.04f});
   return out.Build();
@@ -172,7 +173,7 @@ engine::MeshPtr VisoredKnight() {
   out.Add(mesh::Box({0.06f, 0.44f, 0.06f}, Shade(steel, 1.1f)), {0, -0.06f, 0.48f});
   out.Add(mesh::Box({0.66f, 0.06f, 0.06f}, slit), {0, 0.06f, 0.47f});
   for (const float x : {-0.24f, -0.14f, 0.14f, 0.24f}) out.Add(mesh::Sphere(0.024f, slit, 1), {x, -0.14f, 0.48f});
-  AddMirrored(out, mesh::Cylinder(0.06f, 0.06f, gold, 8), {0.43f, 0.0f, 0.2f}, {0, 0, 90});
+  out.AddMirrored(mesh::Cylinder(0.06f, 0.06f, gold, 8), mesh::Placed({0.43f, 0.0f, 0.2f}, {0, 0, 90}));
   return out.Build();
 }
 
@@ -187,10 +188,11 @@ engine::MeshPtr PlumedKnight() {
   const glm::vec4 colours[] = {NamedColour("Red"), NamedColour("White"), NamedColour("Red")};
   for (int i = 0; i < 3; ++i) {
     const float x = 0.07f * static_cast<float>(i - 1);
-    std::vector<StrokePoint> f = Curve({x, 0.52f, -0.02f}, {x * 2.0f, 1.1f, -0.16f}, {x * 3.0f, 0.46f, -0.76f}, 0.08f, 0.0f, 6);
+    std::vector<mesh::TubePoint> f =
+        mesh::Curve({x, 0.52f, -0.02f}, {x * 2.0f, 1.1f, -0.16f}, {x * 3.0f, 0.46f, -0.76f}, 0.08f, 0.0f, 6);
     f[2].radius = 0.14f;
     f[3].radius = 0.12f;
-    out.Add(Stroke(f, colours[i], {5, 0.45f, {1, 0, 0}}));
+    out.Add(mesh::Tube(f, colours[i], {5, 0.45f, {1, 0, 0}}));
   }
   return out.Build();
 }
@@ -202,14 +204,14 @@ engine::MeshPtr MorionHelmet() {
   out.Add(Crest(0.22f, 0.25f, steel));
   // The brim: a boat shape, its front and back swept up into points.
   for (const float side : {-1.0f, 1.0f}) {
-    std::vector<StrokePoint> brim;
+    std::vector<mesh::TubePoint> brim;
     constexpr int kSteps = 8;
     for (int i = 0; i <= kSteps; ++i) {
       const float t = -1.0f + 2.0f * static_cast<float>(i) / kSteps;
       const float x = side * (kShell.rx + 0.08f) * std::sqrt(std::max(0.0f, 1.0f - t * t * 0.92f));
       brim.push_back({{x, kShell.bottom + 0.02f + 0.22f * t * t, kShell.z + t * 0.66f}, 0.13f});
     }
-    out.Add(Stroke(brim, Shade(steel, 0.92f), {4, 0.2f, {0, 1, 0}}));
+    out.Add(mesh::Tube(brim, Shade(steel, 0.92f), {4, 0.2f, {0, 1, 0}}));
   }
   return out.Build();
 }
@@ -222,12 +224,12 @@ engine::MeshPtr SamuraiHelmet() {
   for (int i = 0; i < 3; ++i) {
     const float r = kShell.rx + 0.04f + 0.07f * static_cast<float>(i);
     const float y = kShell.bottom - 0.02f - 0.1f * static_cast<float>(i);
-    std::vector<StrokePoint> arc;
+    std::vector<mesh::TubePoint> arc;
     for (int k = 0; k <= 8; ++k) {
       const float a = glm::radians(-10.0f - 160.0f * static_cast<float>(k) / 8.0f);
       arc.push_back({{r * std::cos(a), y, kShell.z + r * std::sin(a)}, 0.06f});
     }
-    out.Add(Stroke(arc, i % 2 ? lacquer : lames, {4, 0.3f, glm::normalize(arc[0].at - glm::vec3(0, y, kShell.z))}));
+    out.Add(mesh::Tube(arc, i % 2 ? lacquer : lames, {4, 0.3f, glm::normalize(arc[0].at - glm::vec3(0, y, kShell.z))}));
   }
   // A short peak over the brow, and a golden crest rising in a V from it.
   out.Add(mesh::Box({0.6f, 0.04f, 0.16f}, lacquer), {0, kShell.bottom + 0.06f, 0.4f}, {-15, 0, 0});

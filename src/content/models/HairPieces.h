@@ -15,9 +15,8 @@ struct HairTones {
   glm::vec4 tie;
 };
 
-// A transform that stands the kit's upright (+y) shapes from `from` towards `to`, scaled
-// across by `width` and along by the distance between them.
-glm::mat4 Between(const glm::vec3& from, const glm::vec3& to, float width = 1.0f);
+// Tails, braids and locks: soft round tubes drawn out to a point at each end.
+inline constexpr engine::mesh::TubeShape kLock{8, 1.0f, {0.0f, 0.0f, 1.0f}, engine::mesh::TubeEnds::Pointed};
 
 // A tail tied at `root` that leaves the head along `direction` and sags as it goes, thinning
 // to its end.

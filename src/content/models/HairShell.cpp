@@ -6,7 +6,8 @@
 #include <numbers>
 #include <vector>
 
-#include "content/models/Rig.h"
+#include "content/models/HeadFrame.h"
+#include "engine/render/mesh/MeshKit.h"
 
 namespace content::models {
 namespace {
@@ -16,27 +17,22 @@ constexpr int kColumns = 24;      // strands round the head; even, so the teeth 
 constexpr int kShellRows = 7;     // from the crown down to the rim
 constexpr int kFallRows = 4;      // down the fall
 constexpr float kTuckDepth = 0.04f;  // the shell's edge ends this far inside the skull, out of sight
-// The skull is a rounded box; a superellipse of this power rounds like it, a shade outside it.
-constexpr float kSkullRoundness = 3.0f;
-constexpr int kTubeSides = 8;
 constexpr float kHangsFrom = 0.03f;          // a fall this long already hangs from the widest part
 constexpr float kShortestTooth = 0.4f;       // a short strand keeps at least this much of its fall
 constexpr float kCrownBlendFrom = 5.0f, kCrownBlendOver = 70.0f;  // elevations where the crown's thickness takes over
 constexpr float kPartingWidth = 40.0f;  // degrees either side of the middle that a parting lifts
 
+// The shell rests on a superellipse of this power: it rounds like the skull's rounded box, a
+// shade outside it, so the hair never dips into the skin between the skull's facets.
+constexpr float kRestRoundness = 3.0f;
+
 float Ease(float t) { return t * t * (3.0f - 2.0f * t); }
 
-glm::vec3 Direction(float azimuth, float elevation) {
-  const float a = azimuth * kDegrees, e = elevation * kDegrees;
-  return {std::cos(e) * std::sin(a), std::sin(e), std::cos(e) * std::cos(a)};
-}
-
-// Distance from the skull's centre to its skin along a unit direction.
-float SkullRadius(const glm::vec3& d) {
-  const glm::vec3 half = kSkullSize * 0.5f;
-  const glm::vec3 q = glm::abs(d) / half;
-  const float sum = std::pow(q.x, kSkullRoundness) + std::pow(q.y, kSkullRoundness) + std::pow(q.z, kSkullRoundness);
-  return 1.0f / std::pow(sum, 1.0f / kSkullRoundness);
+// Distance from the skull's centre to the surface the shell rests on, along a unit direction.
+float RestReach(const glm::vec3& d) {
+  const glm::vec3 q = glm::abs(d) / (kSkullSize * 0.5f);
+  const float sum = std::pow(q.x, kRestRoundness) + std::pow(q.y, kRestRoundness) + std::pow(q.z, kRestRoundness);
+  return 1.0f / std::pow(sum, 1.0f / kRestRoundness);
 }
 
 glm::vec3 Horizontal(float azimuth) { return {std::sin(azimuth * kDegrees), 0.0f, std::cos(azimuth * kDegrees)}; }
@@ -74,13 +70,13 @@ Column MakeColumn(const Hairline& line, int column) {
   const glm::vec3 out = Horizontal(azimuth);
   // A fall hangs from the widest part of the head, so the shell under it keeps that width.
   const float hangs = std::clamp(s.fall / kHangsFrom, 0.0f, 1.0f);
-  const float widest = SkullRadius(Direction(azimuth, 0.0f)) + s.thickness;
+  const float widest = RestReach(HeadDirection(azimuth, 0.0f)) + s.thickness;
   Column c{};
   size_t row = 0;
   for (int k = 1; k <= kShellRows; ++k) {
     const float e = glm::mix(90.0f, s.rim, static_cast<float>(k) / kShellRows);
-    const glm::vec3 d = Direction(azimuth, e);
-    glm::vec3 p = d * (SkullRadius(d) + ThicknessAt(line, s, e));
+    const glm::vec3 d = HeadDirection(azimuth, e);
+    glm::vec3 p = d * (RestReach(d) + ThicknessAt(line, s, e));
     if (e < 0.0f) {
       const float reach = glm::dot(p, out);
       p += out * (glm::mix(reach, std::max(reach, widest), hangs) - reach);
@@ -98,8 +94,8 @@ Column MakeColumn(const Hairline& line, int column) {
   const float t = s.thickness;
   c[row++] = end + glm::vec3(0, -t * 0.35f, 0) - out * (t * 0.5f);  // the rounded edge
   c[row++] = end + glm::vec3(0, t * 0.2f, 0) - out * t;               // its inside
-  const glm::vec3 d = Direction(azimuth, s.rim);
-  c[row++] = d * (SkullRadius(d) - kTuckDepth);
+  const glm::vec3 d = HeadDirection(azimuth, s.rim);
+  c[row++] = d * (RestReach(d) - kTuckDepth);
   return c;
 }
 
@@ -113,66 +109,6 @@ float AroundHead::At(float azimuthDegrees) const {
   for (size_t i = 0; i + 1 < at.size(); ++i)
     if (a <= at[i + 1]) return glm::mix(value[i], value[i + 1], Ease((a - at[i]) / (at[i + 1] - at[i])));
   return back;
-}
-
-glm::vec3 OnSkull(float azimuthDegrees, float elevationDegrees, float lift) {
-  const glm::vec3 d = Direction(azimuthDegrees, elevationDegrees);
-  return d * (SkullRadius(d) + lift);
-}
-
-void SmoothNormals(engine::Mesh& m) {
-  std::vector<glm::vec3> sum(m.vertices.size(), glm::vec3(0.0f));
-  for (size_t i = 0; i + 2 < m.indices.size(); i += 3) {
-    const uint32_t a = m.indices[i], b = m.indices[i + 1], c = m.indices[i + 2];
-    const glm::vec3 n = glm::cross(m.vertices[b].position - m.vertices[a].position,
-                                   m.vertices[c].position - m.vertices[a].position);
-    sum[a] += n;
-    sum[b] += n;
-    sum[c] += n;
-  }
-  for (size_t i = 0; i < m.vertices.size(); ++i) {
-    const float len = glm::length(sum[i]);
-    m.vertices[i].normal = len > 1e-8f ? sum[i] / len : glm::normalize(m.vertices[i].position);
-  }
-}
-
-engine::Mesh Tube(const std::vector<glm::vec3>& points, const std::vector<float>& radii, const glm::vec4& colour) {
-  engine::Mesh m;
-  const size_t n = std::min(points.size(), radii.size());
-  if (n < 2) return m;
-  auto tangent = [&](size_t i) {
-    return glm::normalize(points[std::min(i + 1, n - 1)] - points[i == 0 ? 0 : i - 1]);
-  };
-  // Each ring turns with the tube, so a curling lock does not twist.
-  glm::vec3 side = glm::cross(tangent(0), glm::vec3(0, 0, 1));
-  if (glm::length(side) < 0.1f) side = glm::cross(tangent(0), glm::vec3(1, 0, 0));
-  side = glm::normalize(side);
-  const glm::vec3 start = points[0] - tangent(0) * radii[0] * 0.6f;
-  m.vertices.push_back({start, -tangent(0), colour});
-  for (size_t i = 0; i < n; ++i) {
-    const glm::vec3 t = tangent(i);
-    side = glm::normalize(side - t * glm::dot(side, t));
-    const glm::vec3 up = glm::cross(t, side);
-    for (int k = 0; k < kTubeSides; ++k) {
-      const float a = 2.0f * std::numbers::pi_v<float> * static_cast<float>(k) / kTubeSides;
-      const glm::vec3 d = side * std::cos(a) + up * std::sin(a);
-      m.vertices.push_back({points[i] + d * radii[i], d, colour});
-    }
-  }
-  const glm::vec3 end = points[n - 1] + tangent(n - 1) * std::max(radii[n - 1] * 1.5f, 0.01f);
-  const auto last = static_cast<uint32_t>(m.vertices.size());
-  m.vertices.push_back({end, tangent(n - 1), colour});
-  auto ring = [&](size_t i, int k) { return 1 + static_cast<uint32_t>(i * kTubeSides + (k % kTubeSides)); };
-  for (int k = 0; k < kTubeSides; ++k) {
-    m.indices.insert(m.indices.end(), {0, ring(0, k + 1), ring(0, k)});
-    for (size_t i = 0; i + 1 < n; ++i) {
-      const uint32_t a = ring(i, k), b = ring(i, k + 1), c = ring(i + 1, k + 1), d = ring(i + 1, k);
-      m.indices.insert(m.indices.end(), {a, b, c, a, c, d});
-    }
-    m.indices.insert(m.indices.end(), {last, ring(n - 1, k), ring(n - 1, k + 1)});
-  }
-  SmoothNormals(m);
-  return m;
 }
 
 engine::Mesh HairShell(const Hairline& line, const glm::vec4& colour) {
@@ -192,7 +128,7 @@ engine::Mesh HairShell(const Hairline& line, const glm::vec4& colour) {
       m.indices.insert(m.indices.end(), {a, b, c, a, c, d});
     }
   }
-  SmoothNormals(m);
+  engine::mesh::SmoothNormals(m);
   return m;
 }
 

@@ -1,13 +1,11 @@
 #pragma once
 // The shell every hair style starts from: a layer that follows the skull from the crown down to a
 // hairline, and below it, where the style says, a fall that hangs straight from the widest part
-// of the head. Made in the head prop's frame (Rig.h): the skull's centre at the origin, y up, the
-// face towards +z. Round the head, an azimuth of 0 degrees is the face, 90 the right ear (+x),
-// 180 the back; an elevation of 90 is the crown, 0 the widest part, negative under it.
-#include <vector>
-
+// of the head. Made in the head prop's frame, with places round the head by azimuth and
+// elevation (HeadFrame.h).
 #include <glm/glm.hpp>
 
+#include "content/models/HeadFrame.h"
 #include "engine/render/mesh/Mesh.h"
 
 namespace content::models {
@@ -33,18 +31,7 @@ struct Hairline {
   float wave = 0.0f;          // a fall waves out and in by this much on its way down
 };
 
-// A point on the skull, `lift` out from its skin, at an azimuth and elevation (degrees).
-glm::vec3 OnSkull(float azimuthDegrees, float elevationDegrees, float lift = 0.0f);
-
 // The shell, one colour, smooth-shaded so that its outline stays closed.
 engine::Mesh HairShell(const Hairline& line, const glm::vec4& colour);
-
-// A round tube through `points` with a radius at each; its ends are closed, the last one
-// drawn out to a point. Tails, braids and locks are made of it.
-engine::Mesh Tube(const std::vector<glm::vec3>& points, const std::vector<float>& radii, const glm::vec4& colour);
-
-// Gives each vertex the average of the faces round it. Meshes that share their vertices come
-// out soft, and the ink outline, pushed out along these normals, has no cracks.
-void SmoothNormals(engine::Mesh& m);
 
 }  // namespace content::models

@@ -21,21 +21,21 @@ constexpr vec3 kDown{0, -1, 0};
 // ---- Pieces, one function for each style that has any ----
 
 void HighPonytail(MeshBuilder& b, const HairTones& t) {
-  Tail(b, OnSkull(180, 30, 0.06f), {0, 0.35f, -1}, 0.62f, 0.2f, t);
+  Tail(b, SkullPoint(180, 30, 0.06f), {0, 0.35f, -1}, 0.62f, 0.2f, t);
 }
 
 void TwinTails(MeshBuilder& b, const HairTones& t) {
-  for (float side : {-1.0f, 1.0f}) Tail(b, OnSkull(side * 118, 28, 0.05f), {side * 0.5f, -0.1f, -0.5f}, 0.55f, 0.17f, t);
+  for (float side : {-1.0f, 1.0f}) Tail(b, SkullPoint(side * 118, 28, 0.05f), {side * 0.5f, -0.1f, -0.5f}, 0.55f, 0.17f, t);
 }
 
-void BackBun(MeshBuilder& b, const HairTones& t) { Bun(b, OnSkull(180, 38, 0.13f), kBack + vec3(0, 0.4f, 0), 0.15f, t); }
+void BackBun(MeshBuilder& b, const HairTones& t) { Bun(b, SkullPoint(180, 38, 0.13f), kBack + vec3(0, 0.4f, 0), 0.15f, t); }
 
 void TwinBraids(MeshBuilder& b, const HairTones& t) {
-  for (float side : {-1.0f, 1.0f}) Braid(b, OnSkull(side * 112, -22, 0.05f), {side * 0.25f, -1, -0.15f}, 0.52f, 0.12f, t);
+  for (float side : {-1.0f, 1.0f}) Braid(b, SkullPoint(side * 112, -22, 0.05f), {side * 0.25f, -1, -0.15f}, 0.52f, 0.12f, t);
 }
 
 void PigtailBuns(MeshBuilder& b, const HairTones& t) {
-  for (float side : {-1.0f, 1.0f}) Bun(b, OnSkull(side * 105, 40, 0.1f), {side * 1.0f, 0.5f, -0.3f}, 0.12f, t);
+  for (float side : {-1.0f, 1.0f}) Bun(b, SkullPoint(side * 105, 40, 0.1f), {side * 1.0f, 0.5f, -0.3f}, 0.12f, t);
 }
 
 void Curls(MeshBuilder& b, const HairTones& t) {
@@ -48,25 +48,27 @@ void Curls(MeshBuilder& b, const HairTones& t) {
     }
 }
 
-void LowPonytail(MeshBuilder& b, const HairTones& t) { Tail(b, OnSkull(180, -28, 0.06f), {0, -0.6f, -1}, 0.5f, 0.17f, t); }
+void LowPonytail(MeshBuilder& b, const HairTones& t) { Tail(b, SkullPoint(180, -28, 0.06f), {0, -0.6f, -1}, 0.5f, 0.17f, t); }
 
 void SideTail(MeshBuilder& b, const HairTones& t) {
-  Tail(b, OnSkull(112, -5, 0.06f), {0.7f, -0.2f, -0.2f}, 0.55f, 0.18f, t);
+  Tail(b, SkullPoint(112, -5, 0.06f), {0.7f, -0.2f, -0.2f}, 0.55f, 0.18f, t);
 }
 
 void Ringlets(MeshBuilder& b, const HairTones& t) {
-  for (float side : {-1.0f, 1.0f}) Ringlet(b, OnSkull(side * 100, -12, 0.07f), 0.45f, 0.17f, t);
+  for (float side : {-1.0f, 1.0f}) Ringlet(b, SkullPoint(side * 100, -12, 0.07f), 0.45f, 0.17f, t);
 }
 
-void BackBraid(MeshBuilder& b, const HairTones& t) { Braid(b, OnSkull(180, -35, 0.06f), {0, -1, -0.25f}, 0.62f, 0.15f, t); }
+void BackBraid(MeshBuilder& b, const HairTones& t) { Braid(b, SkullPoint(180, -35, 0.06f), {0, -1, -0.25f}, 0.62f, 0.15f, t); }
 
 void ComeOver(MeshBuilder& b, const HairTones& t) {
   // Three thin strands combed over the bare crown.
   for (int k = -1; k <= 1; ++k) {
     const float lean = 12.0f * static_cast<float>(k);
-    b.Add(Tube({OnSkull(-95, 35 + lean * 0.3f, 0.02f), OnSkull(-35, 72 + lean * 0.2f, 0.03f),
-                OnSkull(35, 72 + lean * 0.2f, 0.03f), OnSkull(95, 38 + lean * 0.3f, 0.02f)},
-               {0.018f, 0.018f, 0.018f, 0.014f}, t.hair));
+    b.Add(mesh::Tube({{SkullPoint(-95, 35 + lean * 0.3f, 0.02f), 0.018f},
+                      {SkullPoint(-35, 72 + lean * 0.2f, 0.03f), 0.018f},
+                      {SkullPoint(35, 72 + lean * 0.2f, 0.03f), 0.018f},
+                      {SkullPoint(95, 38 + lean * 0.3f, 0.02f), 0.014f}},
+                     t.hair, kLock));
   }
 }
 
@@ -79,7 +81,7 @@ void Spikes(MeshBuilder& b, const HairTones& t) {
                             {-150, 32, 0.2f}, {180, 38, 0.22f},  {90, 5, 0.14f},    {-90, 5, 0.14f},
                             {135, 5, 0.16f},  {-135, 5, 0.16f},  {180, 8, 0.18f}};
   for (const At& s : kSpikes) {
-    const vec3 base = OnSkull(s.azimuth, s.elevation, 0.02f);
+    const vec3 base = SkullPoint(s.azimuth, s.elevation, 0.02f);
     const vec3 out = glm::normalize(base);
     Spike(b, base, out + vec3(0, 0.35f, 0), s.length, 0.12f, t.ends);
   }
@@ -92,15 +94,15 @@ void Crest(MeshBuilder& b, const HairTones& t) {
                                 {170, 0.17f}};
   for (const auto& [along, height] : kFins) {
     // `along` runs over the top of the head: 0 the brow, 90 the crown, 180 the nape.
-    const vec3 base = along <= 90 ? OnSkull(0, along, 0.0f) : OnSkull(180, 180 - along, 0.0f);
+    const vec3 base = along <= 90 ? SkullPoint(0, along, 0.0f) : SkullPoint(180, 180 - along, 0.0f);
     const vec3 out = glm::normalize(base);
-    b.Add(mesh::Cone(0.5f, 1.0f, t.hair, 6), Between(base, base + glm::normalize(out + kBack * 0.3f) * height, 0.27f) *
+    b.Add(mesh::Cone(0.5f, 1.0f, t.hair, 6), mesh::Between(base, base + glm::normalize(out + kBack * 0.3f) * height, 0.27f) *
                                                  glm::scale(glm::mat4(1.0f), {0.5f, 1.0f, 1.0f}));
   }
 }
 
 void Quiff(MeshBuilder& b, const HairTones& t) {
-  b.Add(mesh::RoundedBox({0.46f, 0.13f, 0.26f}, 0.065f, t.hair), OnSkull(0, 50, 0.05f) + vec3(0, 0, 0.04f),
+  b.Add(mesh::RoundedBox({0.46f, 0.13f, 0.26f}, 0.065f, t.hair), SkullPoint(0, 50, 0.05f) + vec3(0, 0, 0.04f),
         vec3(-25, 0, 0));
 }
 
@@ -112,25 +114,27 @@ void AfroCurls(MeshBuilder& b, const HairTones& t) {
 }
 
 void TopKnot(MeshBuilder& b, const HairTones& t) {
-  Bun(b, OnSkull(180, 42, 0.08f), vec3(0, 0.6f, -1), 0.09f, t);
-  Tail(b, OnSkull(180, 42, 0.14f), {0, 0.1f, -1}, 0.18f, 0.1f, t);
+  Bun(b, SkullPoint(180, 42, 0.08f), vec3(0, 0.6f, -1), 0.09f, t);
+  Tail(b, SkullPoint(180, 42, 0.14f), {0, 0.1f, -1}, 0.18f, 0.1f, t);
 }
 
-void ShortTail(MeshBuilder& b, const HairTones& t) { Tail(b, OnSkull(180, -22, 0.07f), {0, -0.4f, -1}, 0.3f, 0.16f, t); }
+void ShortTail(MeshBuilder& b, const HairTones& t) { Tail(b, SkullPoint(180, -22, 0.07f), {0, -0.4f, -1}, 0.3f, 0.16f, t); }
 
 void SweptTop(MeshBuilder& b, const HairTones& t) {
-  b.Add(mesh::RoundedBox({0.34f, 0.1f, 0.5f}, 0.05f, t.hair), OnSkull(40, 58, 0.025f), vec3(-8, 0, -22));
-  Spike(b, OnSkull(75, 30, 0.02f), {1, -0.3f, 0.3f}, 0.16f, 0.1f, t.hair);
+  b.Add(mesh::RoundedBox({0.34f, 0.1f, 0.5f}, 0.05f, t.hair), SkullPoint(40, 58, 0.025f), vec3(-8, 0, -22));
+  Spike(b, SkullPoint(75, 30, 0.02f), {1, -0.3f, 0.3f}, 0.16f, 0.1f, t.hair);
 }
 
 void Dreadlocks(MeshBuilder& b, const HairTones& t) {
   for (int k = 0; k < 11; ++k) {
     const float azimuth = 80.0f + 20.0f * static_cast<float>(k);
-    const vec3 root = OnSkull(azimuth, -5, 0.05f);
+    const vec3 root = SkullPoint(azimuth, -5, 0.05f);
     const vec3 out = glm::normalize(vec3(root.x, 0, root.z));
     const float length = 0.32f + 0.05f * static_cast<float>(k % 3);
-    b.Add(Tube({root, root + out * 0.06f + kDown * length * 0.5f, root + out * 0.08f + kDown * length},
-               {0.04f, 0.038f, 0.032f}, k % 2 ? t.hair : t.ends));
+    b.Add(mesh::Tube({{root, 0.04f},
+                      {root + out * 0.06f + kDown * length * 0.5f, 0.038f},
+                      {root + out * 0.08f + kDown * length, 0.032f}},
+                     k % 2 ? t.hair : t.ends, kLock));
   }
 }
 
@@ -142,7 +146,7 @@ void SweptSpikes(MeshBuilder& b, const HairTones& t) {
                             {-110, 35, 0.26f}, {150, 45, 0.3f},   {-150, 45, 0.3f}, {180, 25, 0.32f},
                             {140, 5, 0.24f},   {-140, 5, 0.24f},  {180, -10, 0.24f}};
   for (const At& s : kSpikes) {
-    const vec3 base = OnSkull(s.azimuth, s.elevation, 0.03f);
+    const vec3 base = SkullPoint(s.azimuth, s.elevation, 0.03f);
     const vec3 out = glm::normalize(vec3(base.x, 0, base.z));
     Spike(b, base, out * 0.6f + kBack * 0.8f + vec3(0, 0.25f, 0), s.length, 0.14f, t.ends);
   }

@@ -24,18 +24,6 @@ constexpr float kStubbleShade = 0.7f;
 // Where two-tone hair turns to its ends' colour: distance from the skull's centre.
 constexpr float kEndsFrom = 0.42f, kEndsTo = 0.8f;
 
-std::vector<std::string_view> Words(std::string_view name) {
-  std::vector<std::string_view> words;
-  size_t start = 0;
-  while (start <= name.size()) {
-    size_t end = name.find(' ', start);
-    if (end == std::string_view::npos) end = name.size();
-    if (end > start) words.push_back(name.substr(start, end - start));
-    start = end + 1;
-  }
-  return words;
-}
-
 glm::vec4 Word(std::string_view word) { return ColourOfWord(word).value_or(kNoColour); }
 
 HairTones TonesOf(std::string_view name, Tone tone) {
@@ -65,7 +53,7 @@ void ColourTheEnds(engine::Mesh& shell, const HairTones& t) {
 
 // "Hair Female 03 Red" and "Hair Male 03 Old Red" are the style "Female 03" and "Male 03".
 engine::MeshPtr HairMesh(std::string_view name) {
-  const std::vector<std::string_view> words = Words(name);
+  const std::vector<std::string_view> words = WordsOf(name);
   if (words.size() < 4 || words[0] != "Hair") return nullptr;
   const std::string key = std::string(words[1]) + " " + std::string(words[2]);
   const HairStyle* style = FindHairStyle(key);

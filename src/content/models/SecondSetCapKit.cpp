@@ -5,38 +5,15 @@
 #include <numbers>
 #include <string>
 
-#include <glm/gtc/matrix_transform.hpp>
-#include <glm/gtc/quaternion.hpp>
-
 #include "content/models/ColourWords.h"
 #include "engine/core/Fault.h"
-#include "engine/scene/Object.h"
 
 namespace content::models::second_set {
 namespace {
 
 constexpr float kPi = std::numbers::pi_v<float>;
 
-// A rotation that turns +y onto `direction`.
-glm::quat UpTo(const glm::vec3& direction) {
-  const glm::vec3 up(0, 1, 0), d = glm::normalize(direction);
-  const float c = glm::dot(up, d);
-  if (c > 0.9999f) return glm::quat(1, 0, 0, 0);
-  if (c < -0.9999f) return glm::angleAxis(kPi, glm::vec3(1, 0, 0));
-  return glm::angleAxis(std::acos(c), glm::normalize(glm::cross(up, d)));
-}
-
 }  // namespace
-
-engine::Mesh Dome(float radius, float height, const glm::vec4& colour, int sides, int steps) {
-  std::vector<glm::vec2> profile{{0, 0}};
-  for (int i = 0; i <= steps; ++i) {
-    const float a = kPi * 0.5f * static_cast<float>(i) / static_cast<float>(steps);
-    profile.push_back({radius * std::cos(a), height * std::sin(a)});
-  }
-  profile.back().x = 0;
-  return engine::mesh::Lathe(profile, colour, sides);
-}
 
 std::vector<glm::vec2> Subdivided(const std::vector<glm::vec2>& profile, float step) {
   std::vector<glm::vec2> out;
@@ -63,59 +40,6 @@ engine::Mesh Brim(float radius, float thickness, float droop, const glm::vec4& c
 engine::Mesh Band(float radius, float height, float thickness, const glm::vec4& colour, float taper, int sides) {
   const float in = radius - thickness, top = radius - taper;
   return engine::mesh::Lathe({{in, 0}, {radius, 0}, {top, height}, {top - thickness, height}, {in, 0}}, colour, sides);
-}
-
-engine::Mesh Star(float outer, float inner, float depth, const glm::vec4& colour, int points) {
-  engine::Mesh m;
-  const int n = points * 2;
-  auto corner = [&](int i) {
-    const float a = 2 * kPi * static_cast<float>(i) / static_cast<float>(n);
-    const float r = i % 2 == 0 ? outer : inner;
-    return glm::vec3(r * std::sin(a), r * std::cos(a), 0);
-  };
-  auto push = [&](const glm::vec3& p, const glm::vec3& normal) {
-    m.vertices.push_back({p, normal, colour});
-    return static_cast<uint32_t>(m.vertices.size() - 1);
-  };
-  const float h = depth * 0.5f;
-  for (float side : {1.0f, -1.0f}) {
-    const glm::vec3 normal(0, 0, side), lift(0, 0, h * side);
-    const uint32_t centre = push(lift, normal);
-    for (int i = 0; i < n; ++i) {
-      const uint32_t a = push(corner(i) + lift, normal), b = push(corner(i + 1) + lift, normal);
-      if (side > 0) m.indices.insert(m.indices.end(), {centre, b, a});
-      else m.indices.insert(m.indices.end(), {centre, a, b});
-    }
-  }
-  for (int i = 0; i < n; ++i) {
-    const glm::vec3 p = corner(i), q = corner(i + 1);
-    const glm::vec3 normal = glm::normalize(glm::cross(q - p, glm::vec3(0, 0, 1)));
-    const uint32_t a = push(p + glm::vec3(0, 0, h), normal), b = push(q + glm::vec3(0, 0, h), normal);
-    const uint32_t c = push(q - glm::vec3(0, 0, h), normal), d = push(p - glm::vec3(0, 0, h), normal);
-    m.indices.insert(m.indices.end(), {a, d, c, a, c, b});
-  }
-  return m;
-}
-
-void AddPointing(engine::MeshBuilder& b, const engine::Mesh& part, const glm::vec3& at, const glm::vec3& direction) {
-  b.Add(part, glm::translate(glm::mat4(1), at) * glm::mat4_cast(UpTo(direction)));
-}
-
-void AddRod(engine::MeshBuilder& b, const glm::vec3& from, const glm::vec3& to, float radius, const glm::vec4& colour,
-            int sides) {
-  const float length = glm::length(to - from);
-  if (length <= 0) return;
-  AddPointing(b, engine::mesh::Cylinder(radius, length, colour, sides), (from + to) * 0.5f, to - from);
-}
-
-void AddTube(engine::MeshBuilder& b, const std::vector<glm::vec3>& points, float radius, const glm::vec4& colour,
-             int segments) {
-  for (size_t i = 0; i + 1 < points.size(); ++i) {
-    const glm::vec3 d = points[i + 1] - points[i];
-    const float length = glm::length(d);
-    if (length <= 0) continue;
-    AddPointing(b, engine::mesh::Capsule(radius, length + radius * 2, colour, segments), (points[i] + points[i + 1]) * 0.5f, d);
-  }
 }
 
 glm::vec3 BentPoint(const glm::vec3& p, float fromY, float radius, const glm::vec3& towards) {

@@ -1,7 +1,7 @@
 #pragma once
 // What the hats of the second set share: where a hat meets the head, the tables each file hands
-// its hats in, and the few shapes hats need that the mesh kit leaves out (domes, brims, tubes,
-// floppy tips, stripes). Every shape here stands on y = 0 and is round about the y axis unless
+// its hats in, and the few shapes hats need that the mesh kit leaves out (brims, bands, floppy
+// tips, stripes). Every shape here stands on y = 0 and is round about the y axis unless
 // it says otherwise.
 #include <functional>
 #include <span>
@@ -10,13 +10,12 @@
 
 #include <glm/glm.hpp>
 
+#include "content/models/HeadFrame.h"
 #include "engine/render/mesh/MeshKit.h"
 
 namespace content::models::second_set {
 
-// The head as a hat meets it, in the head prop's frame (Rig.h).
-inline constexpr float kBrowY = 0.12f;     // the lowest a hat comes in front
-inline constexpr float kCrownY = 0.30f;    // the top of the skull
+// The head as a hat meets it, in the head prop's frame (HeadFrame.h: kBrowY, kCrownY).
 inline constexpr float kHairTopY = 0.41f;  // the tallest hair; anything resting on top sits here
 inline constexpr float kFitRadius = 0.40f; // half the width of a hat's opening, clear of hair
 inline constexpr float kFitDepth = 0.95f;  // the head is a little shallower than it is wide
@@ -34,9 +33,6 @@ std::span<const CapShape> HelmetsAndPeakedCaps();
 std::span<const CapShape> CreatureHats();
 std::span<const CapShape> ThingHats();
 
-// A half-ellipsoid, closed underneath: `radius` across at its base, `height` tall, in `steps`
-// rings (more for fine stripes).
-engine::Mesh Dome(float radius, float height, const glm::vec4& colour, int sides = 16, int steps = 5);
 // `profile` with points added so that no stretch is longer than `step`: rings to paint stripes on.
 std::vector<glm::vec2> Subdivided(const std::vector<glm::vec2>& profile, float step);
 // The dome most hats are built on, high enough to clear the hair: add it with AddOnHead.
@@ -49,17 +45,7 @@ engine::Mesh Brim(float radius, float thickness, float droop, const glm::vec4& c
 // top by `taper` to hug a cone.
 engine::Mesh Band(float radius, float height, float thickness, const glm::vec4& colour, float taper = 0.0f,
                   int sides = 16);
-// A flat star facing +z, centred on the origin.
-engine::Mesh Star(float outer, float inner, float depth, const glm::vec4& colour, int points = 5);
 
-// Adds `part` at `at` with its +y turned onto `direction`: a spike on a curve, a tusk.
-void AddPointing(engine::MeshBuilder& b, const engine::Mesh& part, const glm::vec3& at, const glm::vec3& direction);
-// A thin straight rod of few sides from `from` to `to`: struts and legs of a frame.
-void AddRod(engine::MeshBuilder& b, const glm::vec3& from, const glm::vec3& to, float radius, const glm::vec4& colour,
-            int sides = 5);
-// A round tube through `points` (a straw, a leg, a neck), a capsule for each stretch.
-void AddTube(engine::MeshBuilder& b, const std::vector<glm::vec3>& points, float radius, const glm::vec4& colour,
-             int segments = 1);
 
 // `m` with everything above `fromY` bent round an arc of `radius`, its top falling `towards` (a
 // horizontal direction): the floppy tip of a nightcap.

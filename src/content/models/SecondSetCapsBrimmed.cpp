@@ -45,7 +45,7 @@ void WitchHat(MeshBuilder& b) {
 
 void BeachHat(MeshBuilder& b) {
   const vec4 straw = NamedColour("Blonde"), ribbon = NamedColour("Aqua");
-  AddOnHead(b, Dome(kFitRadius, 0.38f, straw), 0.02f);
+  AddOnHead(b, mk::Dome(kFitRadius, 0.38f, straw), 0.02f);
   b.Add(Brim(0.74f, 0.035f, 0.13f, straw, 20), {0, kBrowY + 0.05f, 0});
   AddOnHead(b, Band(kFitRadius + 0.015f, 0.08f, 0.03f, ribbon), 0.04f);
   // A flower tucked into the ribbon at the side.
@@ -84,7 +84,7 @@ void DetectiveHat(MeshBuilder& b) {
     const int up = static_cast<int>(std::floor(p.y / 0.07f));
     return (across + up) % 2 == 0 ? dark : light;
   };
-  AddOnHead(b, Painted(Dome(kFitRadius, kFitHeight, dark), checks));
+  AddOnHead(b, Painted(mk::Dome(kFitRadius, kFitHeight, dark), checks));
   for (float side : {1.0f, -1.0f}) {
     b.Add(mk::Cylinder(0.26f, 0.03f, dark, 14), {0, kBrowY + 0.04f, side * 0.36f}, {side * 14, 0, 0}, {1, 1, 0.55f});
     b.Add(mk::RoundedBox({0.06f, 0.22f, 0.18f}, 0.03f, light), {side * 0.2f, kBrowY + 0.36f, -0.02f},
@@ -158,8 +158,8 @@ void UncleSamHat(MeshBuilder& b) {
   b.Add(Band(kRadius + 0.005f, 0.14f, 0.03f, blue), {0, kBase + 0.02f, 0});
   for (int i = 0; i < 5; ++i) {
     const float yaw = kStarTurn * static_cast<float>(i) - 36.0f, a = glm::radians(yaw);
-    b.Add(Star(0.055f, 0.024f, 0.02f, white), vec3(std::sin(a), 0, std::cos(a)) * (kRadius + 0.01f) + vec3(0, kBase + 0.09f, 0),
-          {0, yaw, 0});
+    b.Add(mk::Slab(mk::StarOutline(5, 0.055f, 0.024f), 0.02f, white),
+          vec3(std::sin(a), 0, std::cos(a)) * (kRadius + 0.01f) + vec3(0, kBase + 0.09f, 0), {0, yaw, 0});
   }
   b.Add(Curled(Brim(0.58f, 0.035f, 0.0f, blue), 0.55f), {0, kBase + 0.01f, 0}, vec3(0), {1, 1, 0.9f});
 }
@@ -169,7 +169,7 @@ void PirateHat(MeshBuilder& b) {
   const vec4 felt = NamedColour("Black"), gold = NamedColour("Gold");
   constexpr float kInset = 0.34f, kWallHeight = 0.3f, kLean = 12.0f;
   const float length = 2 * kInset * std::tan(glm::radians(60.0f)) + 0.04f;
-  AddOnHead(b, Dome(kFitRadius - 0.02f, 0.38f, felt), 0.03f);
+  AddOnHead(b, mk::Dome(kFitRadius - 0.02f, 0.38f, felt), 0.03f);
   MeshBuilder wall;
   wall.Add(mk::RoundedBox({length, kWallHeight, 0.05f}, 0.02f, felt, 1), {0, kWallHeight * 0.5f, 0});
   wall.Add(mk::RoundedBox({length, 0.035f, 0.065f}, 0.015f, gold, 1), {0, kWallHeight, 0});
@@ -191,7 +191,7 @@ void BachelorHat(MeshBuilder& b) {
   b.Add(mk::Box({0.86f, 0.045f, 0.86f}, black), {0, kBoardY, 0}, {0, 45, 0});
   b.Add(mk::Cylinder(0.045f, 0.03f, gold, 8), {0, kBoardY + 0.035f, 0});
   const vec3 edge{0.5f, kBoardY + 0.03f, 0.12f};
-  AddTube(b, {{0, kBoardY + 0.04f, 0}, edge, edge + vec3(0.02f, -0.18f, 0)}, 0.016f, gold);
+  b.AddCapsules({{0, kBoardY + 0.04f, 0}, edge, edge + vec3(0.02f, -0.18f, 0)}, 0.016f, gold, 1);
   b.Add(mk::Frustum(0.055f, 0.02f, 0.13f, gold, 8), edge + vec3(0.02f, -0.25f, 0));
 }
 

@@ -25,7 +25,7 @@ void AddEyes(MeshBuilder& b, float x, float y, float z, float size) {
 
 void DinosaurHat(MeshBuilder& b) {
   const vec4 green = NamedColour("Green"), spikes = NamedColour("Orange"), white = NamedColour("White");
-  AddOnHead(b, Dome(0.42f, 0.44f, green));
+  AddOnHead(b, mk::Dome(0.42f, 0.44f, green));
   // The snout over the brow, teeth along its lower edge.
   b.Add(mk::RoundedBox({0.58f, 0.2f, 0.34f}, 0.09f, green), {0, kBrowY + 0.1f, 0.36f});
   for (int i = 0; i < 5; ++i) {
@@ -36,41 +36,41 @@ void DinosaurHat(MeshBuilder& b) {
   for (int i = 0; i < 5; ++i) {
     const float along = 0.3f + 0.12f * static_cast<float>(i), a = glm::pi<float>() * along;
     const vec3 at{0, kBrowY + 0.44f * std::sin(a), 0.42f * std::cos(a) * kFitDepth};
-    AddPointing(b, mk::Cone(0.08f, 0.16f, spikes, 4), at, {0, std::sin(a), std::cos(a)});
+    b.Add(mk::Cone(0.08f, 0.16f, spikes, 4), mk::Pointing(at, {0, std::sin(a), std::cos(a)}));
   }
 }
 
 void ElephantHat(MeshBuilder& b) {
   const vec4 grey = NamedColour("Grey"), pink = NamedColour("Pink"), white = NamedColour("White");
-  AddOnHead(b, Dome(kFitRadius, kFitHeight, grey));
+  AddOnHead(b, mk::Dome(kFitRadius, kFitHeight, grey));
   for (float side : {1.0f, -1.0f}) {
     b.Add(mk::Cylinder(0.27f, 0.05f, grey, 14), {side * 0.44f, kBrowY + 0.12f, -0.04f}, {0, side * -20, 90},
           {1, 1, 1.1f});
     b.Add(mk::Cylinder(0.19f, 0.02f, pink, 14), {side * 0.465f, kBrowY + 0.12f, -0.03f}, {0, side * -20, 90},
           {1, 1, 1.1f});
-    AddPointing(b, mk::Cone(0.035f, 0.16f, white, 8), {side * 0.1f, kBrowY + 0.1f, 0.42f}, {side * 0.3f, -0.2f, 1});
+    b.Add(mk::Cone(0.035f, 0.16f, white, 8), mk::Pointing({side * 0.1f, kBrowY + 0.1f, 0.42f}, {side * 0.3f, -0.2f, 1}));
   }
   // The trunk, curling up at its end.
-  AddTube(b, {{0, kBrowY + 0.22f, 0.34f}, {0, kBrowY + 0.16f, 0.48f}, {0, kBrowY + 0.2f, 0.6f}}, 0.075f, grey);
-  AddTube(b, {{0, kBrowY + 0.2f, 0.6f}, {0, kBrowY + 0.32f, 0.66f}}, 0.06f, grey);
+  b.AddCapsules({{0, kBrowY + 0.22f, 0.34f}, {0, kBrowY + 0.16f, 0.48f}, {0, kBrowY + 0.2f, 0.6f}}, 0.075f, grey, 1);
+  b.AddCapsules({{0, kBrowY + 0.2f, 0.6f}, {0, kBrowY + 0.32f, 0.66f}}, 0.06f, grey, 1);
   AddEyes(b, 0.17f, kBrowY + 0.26f, 0.3f, 0.045f);
 }
 
 // A pink flamingo sitting on a pink cap, its neck curving up and its head looking ahead.
 void FlamingoHat(MeshBuilder& b) {
   const vec4 pink = NamedColour("Pink"), deep = Shade(pink, 0.85f);
-  AddOnHead(b, Dome(0.39f, 0.36f, pink));
+  AddOnHead(b, mk::Dome(0.39f, 0.36f, pink));
   const float seat = kBrowY + 0.4f;
   b.Add(mk::Sphere(0.3f, pink, 2), {0, seat + 0.05f, -0.06f}, vec3(0), {0.9f, 0.62f, 1.25f});
   for (float side : {1.0f, -1.0f})
     b.Add(mk::Sphere(0.2f, deep, 2), {side * 0.22f, seat + 0.08f, -0.1f}, {10, 0, 0}, {0.35f, 0.55f, 1.3f});
   b.Add(mk::Cone(0.12f, 0.22f, deep, 6), {0, seat + 0.14f, -0.45f}, {-60, 0, 0}, {1, 1, 0.5f});
-  AddTube(b, {{0, seat + 0.1f, 0.22f}, {0, seat + 0.28f, 0.26f}, {0, seat + 0.42f, 0.14f}, {0, seat + 0.56f, 0.16f}},
-          0.055f, pink);
+  b.AddCapsules({{0, seat + 0.1f, 0.22f}, {0, seat + 0.28f, 0.26f}, {0, seat + 0.42f, 0.14f}, {0, seat + 0.56f, 0.16f}},
+                0.055f, pink, 1);
   const vec3 head{0, seat + 0.6f, 0.2f};
   b.Add(mk::Sphere(0.09f, pink, 2), head);
-  AddPointing(b, mk::Frustum(0.045f, 0.02f, 0.1f, NamedColour("White"), 8), head + vec3(0, -0.02f, 0.12f), {0, -0.6f, 1});
-  AddPointing(b, mk::Cone(0.02f, 0.06f, NamedColour("Black"), 8), head + vec3(0, -0.06f, 0.19f), {0, -1, 0.4f});
+  b.Add(mk::Frustum(0.045f, 0.02f, 0.1f, NamedColour("White"), 8), mk::Pointing(head + vec3(0, -0.02f, 0.12f), {0, -0.6f, 1}));
+  b.Add(mk::Cone(0.02f, 0.06f, NamedColour("Black"), 8), mk::Pointing(head + vec3(0, -0.06f, 0.19f), {0, -1, 0.4f}));
   for (float side : {1.0f, -1.0f}) b.Add(mk::Sphere(0.022f, NamedColour("Black"), 1), head + vec3(side * 0.08f, 0.02f, 0.03f));
 }
 
@@ -78,7 +78,7 @@ void FlamingoHat(MeshBuilder& b) {
 void SharkHat(MeshBuilder& b) {
   const vec4 grey = glm::mix(NamedColour("Grey"), NamedColour("Blue"), 0.35f), white = NamedColour("White");
   auto belly = [&](const vec3& p) { return p.y < kBrowY + 0.12f && p.z > 0.1f ? white : grey; };
-  b.Add(Painted(Dome(0.43f, 0.46f, grey, 18), belly), {0, kBrowY - 0.02f, -0.02f}, vec3(0), {1, 1, kFitDepth});
+  b.Add(Painted(mk::Dome(0.43f, 0.46f, grey, 18), belly), {0, kBrowY - 0.02f, -0.02f}, vec3(0), {1, 1, kFitDepth});
   b.Add(mk::Sphere(0.3f, grey, 2), {0, kBrowY + 0.26f, 0.28f}, vec3(0), {1.15f, 0.75f, 1});
   for (int i = 0; i < 7; ++i) {
     const float a = glm::radians(-54.0f + 18.0f * static_cast<float>(i));
@@ -102,11 +102,9 @@ void SpiderHat(MeshBuilder& b) {
   for (float side : {1.0f, -1.0f}) {
     for (int i = 0; i < 4; ++i) {
       const float z = 0.24f - 0.16f * static_cast<float>(i);
-      AddTube(b,
-              {{side * 0.12f, top + 0.1f, z * 0.5f},
+      b.AddCapsules({{side * 0.12f, top + 0.1f, z * 0.5f},
                {side * 0.38f, top + 0.3f, z * 1.3f},
-               {side * 0.45f, kBrowY + 0.04f, z * 1.9f}},
-              0.024f, black);
+               {side * 0.45f, kBrowY + 0.04f, z * 1.9f}}, 0.024f, black, 1);
     }
     b.Add(mk::Sphere(0.04f, red, 1), {side * 0.06f, top + 0.16f, 0.34f});
   }
@@ -115,9 +113,9 @@ void SpiderHat(MeshBuilder& b) {
 // The unicorn: a white cap with ears, a gold spiral horn and a bright mane down the back.
 void UnicornHat(MeshBuilder& b) {
   const vec4 white = NamedColour("White"), gold = NamedColour("Gold"), pink = NamedColour("Pink");
-  AddOnHead(b, Dome(kFitRadius, kFitHeight, white));
+  AddOnHead(b, mk::Dome(kFitRadius, kFitHeight, white));
   auto spiral = [&](const vec3& p) { return std::fmod(TurnOf(p) + p.y * 4.0f, 1.0f) < 0.5f ? gold : NamedColour("Yellow"); };
-  AddPointing(b, Painted(mk::Cone(0.1f, 0.46f, gold, 10), spiral), {0, kBrowY + 0.5f, 0.25f}, {0, 1, 0.55f});
+  b.Add(Painted(mk::Cone(0.1f, 0.46f, gold, 10), spiral), mk::Pointing({0, kBrowY + 0.5f, 0.25f}, {0, 1, 0.55f}));
   for (float side : {1.0f, -1.0f}) {
     b.Add(mk::Cone(0.09f, 0.18f, white, 6), {side * 0.24f, kBrowY + 0.42f, 0.0f}, {0, 0, side * -20}, {1, 1, 0.6f});
     b.Add(mk::Cone(0.05f, 0.1f, pink, 6), {side * 0.24f, kBrowY + 0.41f, 0.035f}, {0, 0, side * -20}, {1, 1, 0.4f});

@@ -72,7 +72,7 @@ void AstronautHelmet(MeshBuilder& b) {
 void BikeHelmet(MeshBuilder& b) {
   const vec4 shell = NamedColour("Lime"), vent = NamedColour("Black");
   constexpr float kRadius = 0.43f, kHeight = 0.42f;
-  b.Add(Dome(kRadius, kHeight, shell, 16), {0, kBrowY, -0.04f}, vec3(0), {1, 1, 1.12f});
+  b.Add(mk::Dome(kRadius, kHeight, shell, 16), {0, kBrowY, -0.04f}, vec3(0), {1, 1, 1.12f});
   // Vents as dark ridges from front to back.
   for (float x : {-0.22f, 0.0f, 0.22f}) {
     std::vector<vec3> ridge;
@@ -81,16 +81,16 @@ void BikeHelmet(MeshBuilder& b) {
       p.z = p.z / kFitDepth * 1.12f - 0.04f;
       ridge.push_back(p);
     }
-    AddTube(b, ridge, 0.03f, vent);
+    b.AddCapsules(ridge, 0.03f, vent, 1);
   }
   b.Add(mk::RoundedBox({0.46f, 0.04f, 0.16f}, 0.02f, vent), {0, kBrowY + 0.04f, 0.48f}, {12, 0, 0});
 }
 
 void FirefighterHat(MeshBuilder& b) {
   const vec4 red = NamedColour("Red"), gold = NamedColour("Gold");
-  AddOnHead(b, Dome(kFitRadius, kFitHeight + 0.03f, red));
+  AddOnHead(b, mk::Dome(kFitRadius, kFitHeight + 0.03f, red));
   // The comb along the crest: a narrow dome standing proud of the shell.
-  b.Add(Dome(kFitRadius, kFitHeight + 0.1f, Shade(red, 0.85f)), {0, kBrowY, 0}, vec3(0), {0.14f, 1, kFitDepth * 1.02f});
+  b.Add(mk::Dome(kFitRadius, kFitHeight + 0.1f, Shade(red, 0.85f)), {0, kBrowY, 0}, vec3(0), {0.14f, 1, kFitDepth * 1.02f});
   // A long brim behind to shed water off the neck, a short one in front.
   b.Add(Brim(0.52f, 0.04f, 0.05f, red, 20), {0, kBrowY + 0.02f, -0.16f}, {-8, 0, 0}, {0.95f, 1, 1.25f});
   b.Add(mk::RoundedBox({0.24f, 0.22f, 0.04f}, 0.05f, gold), {0, kBrowY + 0.25f, 0.37f}, {-28, 0, 0});
@@ -99,9 +99,9 @@ void FirefighterHat(MeshBuilder& b) {
 
 void HardHat(MeshBuilder& b) {
   const vec4 yellow = NamedColour("Yellow");
-  AddOnHead(b, Dome(kFitRadius, kFitHeight, yellow), 0.02f);
+  AddOnHead(b, mk::Dome(kFitRadius, kFitHeight, yellow), 0.02f);
   for (float x : {-0.12f, 0.0f, 0.12f})
-    b.Add(Dome(kFitRadius, kFitHeight + 0.035f, Shade(yellow, 0.9f)), {x, kBrowY + 0.02f, 0}, vec3(0),
+    b.Add(mk::Dome(kFitRadius, kFitHeight + 0.035f, Shade(yellow, 0.9f)), {x, kBrowY + 0.02f, 0}, vec3(0),
           {0.1f, 1, kFitDepth});
   b.Add(Brim(0.47f, 0.035f, 0.02f, yellow), {0, kBrowY + 0.03f, 0.05f}, vec3(0), {1, 1, 1.08f});
 }
@@ -110,7 +110,7 @@ void HardHat(MeshBuilder& b) {
 void Helmet(MeshBuilder& b) {
   const vec4 white = NamedColour("White"), red = NamedColour("Red");
   auto stripe = [&](const vec3& p) { return std::abs(p.x) < 0.07f ? red : white; };
-  b.Add(Painted(Dome(0.44f, 0.5f, white, 18), stripe), {0, kBrowY - kShellDrop, -0.01f}, {kTipBack, 0, 0},
+  b.Add(Painted(mk::Dome(0.44f, 0.5f, white, 18), stripe), {0, kBrowY - kShellDrop, -0.01f}, {kTipBack, 0, 0},
         {1, 1, kFitDepth});
   b.Add(mk::RoundedBox({0.56f, 0.13f, 0.1f}, 0.05f, Shade(NamedColour("Grey"), 0.55f)), {0, kBrowY + 0.12f, 0.39f}, {-30, 0, 0});
 }
@@ -119,17 +119,17 @@ void Helmet(MeshBuilder& b) {
 void RugbyHelmet(MeshBuilder& b) {
   const vec4 blue = NamedColour("Blue"), white = NamedColour("White");
   auto ribs = [&](const vec3& p) { return static_cast<int>(std::floor(p.x / 0.11f + 10)) % 2 == 0 ? blue : Shade(blue, 0.8f); };
-  b.Add(Painted(Dome(0.43f, 0.48f, blue, 18), ribs), {0, kBrowY - kShellDrop * 0.8f, -0.01f}, {kTipBack * 0.9f, 0, 0},
+  b.Add(Painted(mk::Dome(0.43f, 0.48f, blue, 18), ribs), {0, kBrowY - kShellDrop * 0.8f, -0.01f}, {kTipBack * 0.9f, 0, 0},
         {1, 1, kFitDepth});
   for (float side : {1.0f, -1.0f}) {
     b.Add(mk::Cylinder(0.14f, 0.07f, white, 12), {side * 0.41f, -0.02f, 0.0f}, {0, 0, 90});
-    AddTube(b, {{side * 0.39f, -0.1f, 0.02f}, {side * 0.26f, -0.31f, 0.1f}, {0, -0.36f, 0.12f}}, 0.025f, white);
+    b.AddCapsules({{side * 0.39f, -0.1f, 0.02f}, {side * 0.26f, -0.31f, 0.1f}, {0, -0.36f, 0.12f}}, 0.025f, white, 1);
   }
 }
 
 // A cap with a peak in front: the crown's panels, a button on top.
 void AddPeakedCap(MeshBuilder& b, const vec4& crown, const vec4& peak, const vec4& button) {
-  AddOnHead(b, Dome(kFitRadius, 0.39f, crown));
+  AddOnHead(b, mk::Dome(kFitRadius, 0.39f, crown));
   b.Add(mk::Cylinder(0.3f, 0.035f, peak, 16), {0, kBrowY + 0.05f, 0.39f}, {14, 0, 0}, {1.05f, 1, 0.85f});
   b.Add(mk::Sphere(0.05f, button, 2), {0, kBrowY + 0.39f, 0}, vec3(0), {1, 0.6f, 1});
 }
@@ -164,7 +164,7 @@ void CaptainsHat(MeshBuilder& b) {
 void PoliceHat(MeshBuilder& b) {
   const vec4 silver = NamedColour("Silver");
   MeshBuilder badge;
-  badge.Add(Star(0.08f, 0.045f, 0.03f, silver, 6));
+  badge.Add(mk::Slab(mk::StarOutline(6, 0.08f, 0.045f), 0.03f, silver));
   AddOfficersCap(b, Shade(NamedColour("Blue"), 0.4f), NamedColour("Black"), silver, badge.Peek());
 }
 
@@ -182,7 +182,7 @@ void SailorHat(MeshBuilder& b) {
 // The nurse's cap: a folded white cap on top of the head, a plain stripe across its front.
 void NurseHat(MeshBuilder& b) {
   const vec4 white = NamedColour("White");
-  AddOnHead(b, Dome(kFitRadius, kFitHeight, white), 0.04f);
+  AddOnHead(b, mk::Dome(kFitRadius, kFitHeight, white), 0.04f);
   const float top = kBrowY + kFitHeight;
   b.Add(mk::RoundedBox({0.66f, 0.22f, 0.12f}, 0.05f, white), {0, top - 0.02f, 0.16f}, {-22, 0, 0});
   b.Add(mk::RoundedBox({0.67f, 0.05f, 0.13f}, 0.02f, NamedColour("Blue")), {0, top + 0.03f, 0.14f}, {-22, 0, 0});

@@ -82,7 +82,7 @@ void SleepyHat(MeshBuilder& b) {
 void WinterHat(MeshBuilder& b) {
   const vec4 wool = NamedColour("Red"), white = NamedColour("White");
   auto stripe = [&](const vec3& p) { return p.y > 0.12f && p.y < 0.19f ? white : wool; };
-  AddOnHead(b, Painted(Dome(0.41f, 0.44f, wool), stripe));
+  AddOnHead(b, Painted(mk::Dome(0.41f, 0.44f, wool), stripe));
   auto ribs = [&](const vec3& p) { return static_cast<int>(std::floor(TurnOf(p) * 24)) % 2 == 0 ? wool : Shade(wool, 0.82f); };
   AddOnHead(b, Painted(mk::Lathe({{0.38f, 0}, {0.44f, 0}, {0.455f, 0.07f}, {0.44f, 0.14f}, {0.38f, 0.14f}, {0.38f, 0}},
                                  wool, 24),
@@ -107,7 +107,7 @@ void ShamanHat(MeshBuilder& b) {
   const vec4 beads[] = {NamedColour("Red"), NamedColour("Aqua"), NamedColour("Yellow"), white};
   auto beaded = [&](const vec3& p) { return beads[static_cast<int>(std::floor(TurnOf(p) * 16)) % 4]; };
   AddOnHead(b, Painted(Band(0.42f, 0.11f, 0.05f, band), beaded), 0.06f);
-  AddOnHead(b, Dome(0.38f, 0.36f, band), 0.04f);
+  AddOnHead(b, mk::Dome(0.38f, 0.36f, band), 0.04f);
   MeshBuilder feather;
   feather.Add(Painted(mk::Sphere(0.5f, white, 1), [&](const vec3& p) { return p.y > 0.32f ? NamedColour("Black") : p.y > 0.22f ? NamedColour("Red") : white; }),
               {0, 0, 0}, vec3(0), {0.15f, 1, 0.04f});
@@ -124,7 +124,7 @@ void ShamanHat(MeshBuilder& b) {
 void PharaohHat(MeshBuilder& b) {
   const vec4 gold = NamedColour("Gold"), blue = Shade(NamedColour("Blue"), 0.7f);
   auto stripes = [&](const vec3& p) { return static_cast<int>(std::floor((p.y + 1) / 0.07f)) % 2 == 0 ? gold : blue; };
-  AddOnHead(b, Painted(Dome(0.42f, 0.42f, gold, 16, 12), stripes), -0.01f);
+  AddOnHead(b, Painted(mk::Dome(0.42f, 0.42f, gold, 16, 12), stripes), -0.01f);
   MeshBuilder cloth;
   for (float side : {1.0f, -1.0f}) {
     // Over the ear and down the back, then a lappet before each shoulder.
@@ -135,14 +135,14 @@ void PharaohHat(MeshBuilder& b) {
   b.Add(Painted(cloth.Peek(), stripes));
   b.Add(Band(0.435f, 0.05f, 0.03f, gold), {0, kBrowY - 0.01f, 0}, vec3(0), {1, 1, kFitDepth});
   // The cobra rearing over the brow.
-  AddTube(b, {{0, kBrowY + 0.02f, 0.42f}, {0, kBrowY + 0.12f, 0.45f}, {0, kBrowY + 0.16f, 0.42f}}, 0.035f, gold);
+  b.AddCapsules({{0, kBrowY + 0.02f, 0.42f}, {0, kBrowY + 0.12f, 0.45f}, {0, kBrowY + 0.16f, 0.42f}}, 0.035f, gold, 1);
   b.Add(mk::Sphere(0.05f, gold, 2), {0, kBrowY + 0.18f, 0.44f}, vec3(0), {1.2f, 0.8f, 0.8f});
 }
 
 void CrownHat(MeshBuilder& b) {
   const vec4 gold = NamedColour("Gold"), velvet = NamedColour("Maroon");
   constexpr float kBase = kBrowY + 0.1f, kRadius = 0.41f, kBandHeight = 0.17f;
-  AddOnHead(b, Dome(0.39f, 0.42f, velvet), 0.02f);
+  AddOnHead(b, mk::Dome(0.39f, 0.42f, velvet), 0.02f);
   b.Add(Band(kRadius, kBandHeight, 0.04f, gold), {0, kBase, 0}, vec3(0), {1, 1, kFitDepth});
   const vec4 gems[] = {NamedColour("Red"), NamedColour("Blue"), NamedColour("Green")};
   for (int i = 0; i < 8; ++i) {

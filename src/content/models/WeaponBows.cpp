@@ -6,7 +6,6 @@
 #include <vector>
 
 #include "content/models/ColourWords.h"
-#include "content/models/Strokes.h"
 #include "content/models/WeaponShapes.h"
 #include "engine/render/mesh/MeshKit.h"
 
@@ -45,8 +44,8 @@ glm::vec3 LimbAt(const BowStyle& b, float s) {
   return {0.0f, y, s * b.length * 0.5f};
 }
 
-std::vector<StrokePoint> Limb(const BowStyle& b, float side) {
-  std::vector<StrokePoint> points;
+std::vector<mesh::TubePoint> Limb(const BowStyle& b, float side) {
+  std::vector<mesh::TubePoint> points;
   for (int i = 0; i < kLimbPoints; ++i) {
     const float s = static_cast<float>(i) / (kLimbPoints - 1);
     glm::vec3 p = LimbAt(b, s);
@@ -64,7 +63,7 @@ glm::vec3 Tip(const BowStyle& b, float side) {
 }
 
 void AddString(MeshBuilder& out, const BowStyle& b) {
-  AddBetween(out, mesh::Cylinder(kStringRadius, 1.0f, b.string, 4), Tip(b, -1), Tip(b, 1));
+  out.AddRod(Tip(b, -1), Tip(b, 1), kStringRadius, b.string, 4);
 }
 
 // Iron bands along the limbs and heavy iron caps at the tips.
@@ -88,10 +87,10 @@ void ChargedCore(MeshBuilder& out, MeshBuilder& glow, const BowStyle& b) {
   glow.Add(mesh::Sphere(0.075f, light, 2), {0.0f, -0.08f, 0.0f});
   out.Add(mesh::Torus(0.085f, 0.022f, b.trim, 10, 4), {0.0f, -0.08f, 0.0f}, {0.0f, 0.0f, 90.0f});
   for (const float side : {-1.0f, 1.0f}) {
-    std::vector<StrokePoint> run;
+    std::vector<mesh::TubePoint> run;
     for (const float s : {0.2f, 0.4f, 0.6f, 0.75f})
       run.push_back({LimbAt(b, s) * glm::vec3(1, 1, side) + glm::vec3(0, -b.rootRadius * 0.8f, 0), 0.018f});
-    glow.Add(Stroke(run, light, {4}));
+    glow.Add(mesh::Tube(run, light, {4}));
     glow.Add(mesh::Sphere(0.04f, light, 1), Tip(b, side));
   }
 }
@@ -101,12 +100,12 @@ void LeafTips(MeshBuilder& out, MeshBuilder&, const BowStyle& b) {
   for (const float side : {-1.0f, 1.0f}) {
     const glm::vec3 tip = Tip(b, side);
     const glm::vec3 away = glm::vec3(0.0f, 0.09f, side * 0.05f);
-    out.Add(Stroke({{tip, 0.0f}, {tip + away * 0.5f, 0.05f}, {tip + away, 0.0f}}, b.trim,
+    out.Add(mesh::Tube({{tip, 0.0f}, {tip + away * 0.5f, 0.05f}, {tip + away, 0.0f}}, b.trim,
                    {4, 0.25f, {1, 0, 0}}));
-    std::vector<StrokePoint> vein;
+    std::vector<mesh::TubePoint> vein;
     for (const float s : {0.15f, 0.5f, 0.85f}) vein.push_back({LimbAt(b, s) * glm::vec3(1, 1, side), 0.012f});
-    for (StrokePoint& p : vein) p.at.x += 0.014f;
-    out.Add(Stroke(vein, b.trim, {3}));
+    for (mesh::TubePoint& p : vein) p.at.x += 0.014f;
+    out.Add(mesh::Tube(vein, b.trim, {3}));
   }
 }
 
@@ -140,7 +139,7 @@ HeldMeshes BowMeshes(BowKind kind) {
   const BowStyle b = StyleOf(kind);
   MeshBuilder out, glow;
   for (const float side : {-1.0f, 1.0f})
-    out.Add(Stroke(Limb(b, side), b.limb, {6, b.flatness, b.flatAxis}));
+    out.Add(mesh::Tube(Limb(b, side), b.limb, {6, b.flatness, b.flatAxis}));
   out.Add(mesh::Cylinder(b.rootRadius * 1.35f, kGripLength, b.grip, 6), glm::vec3(0.0f), {90.0f, 0.0f, 0.0f});
   AddString(out, b);
   b.detail(out, glow, b);

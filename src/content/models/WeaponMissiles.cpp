@@ -3,7 +3,6 @@
 #include <vector>
 
 #include "content/models/ColourWords.h"
-#include "content/models/Strokes.h"
 #include "content/models/WeaponShapes.h"
 #include "engine/render/mesh/MeshKit.h"
 
@@ -32,16 +31,16 @@ struct ArrowStyle {
 // Two crossed vanes, each a flat leaf on both sides of the shaft.
 void Fletching(MeshBuilder& out, const ArrowStyle& a) {
   const float base = kTail + 0.04f;
-  const std::vector<StrokePoint> vane = {{{0, base, 0}, a.finWidth * 0.6f},
+  const std::vector<mesh::TubePoint> vane = {{{0, base, 0}, a.finWidth * 0.6f},
                                          {{0, base + a.finLength * 0.45f, 0}, a.finWidth},
                                          {{0, base + a.finLength, 0}, 0.0f}};
-  out.Add(Stroke(vane, a.fins, {4, kFinThickness, {0, 0, 1}}));
-  out.Add(Stroke(vane, Shade(a.fins, 0.85f), {4, kFinThickness, {1, 0, 0}}));
+  out.Add(mesh::Tube(vane, a.fins, {4, kFinThickness, {0, 0, 1}}));
+  out.Add(mesh::Tube(vane, Shade(a.fins, 0.85f), {4, kFinThickness, {1, 0, 0}}));
 }
 
 void Head(MeshBuilder& out, const ArrowStyle& a) {
   const float y = a.shaftTop;
-  out.Add(Stroke({{{0, y - 0.02f, 0}, a.shaftRadius * 1.4f},
+  out.Add(mesh::Tube({{{0, y - 0.02f, 0}, a.shaftRadius * 1.4f},
                   {{0, y + a.headLength * 0.25f, 0}, a.headRadius},
                   {{0, y + a.headLength, 0}, 0.0f}},
                  a.head, {a.headSides, a.headFlatness, {0, 0, 1}}));

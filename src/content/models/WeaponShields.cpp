@@ -1,7 +1,6 @@
 // The three shields and the one a soldier throws. They differ in outline first: a round wooden
 // shield, a tall tower for the high guard, a six-sided mirror for the reflection shield.
 #include "content/models/ColourWords.h"
-#include "content/models/Strokes.h"
 #include "content/models/WeaponShapes.h"
 #include "engine/render/mesh/MeshKit.h"
 

@@ -5,6 +5,7 @@
 #include <numbers>
 
 #include <glm/gtc/matrix_transform.hpp>
+#include <glm/gtx/quaternion.hpp>
 
 #include "engine/scene/Object.h"
 
@@ -42,6 +43,50 @@ std::vector<float> RoundedSteps(float inner, float radius, int segments) {
   if (inner > 0) steps.push_back(inner);
   for (int k = 1; k <= segments; ++k) steps.push_back(inner + radius * std::tan(kPi / 4 * k / segments));
   return steps;
+}
+
+glm::vec3 TangentAt(const std::vector<mesh::TubePoint>& path, size_t i) {
+  const size_t prev = i == 0 ? 0 : i - 1;
+  const size_t next = i + 1 < path.size() ? i + 1 : i;
+  return glm::normalize(path[next].at - path[prev].at);
+}
+
+// A direction across the tangent, carried on from the previous ring so the rings do not twist.
+glm::vec3 Across(const glm::vec3& tangent, const glm::vec3& previous) {
+  glm::vec3 n = previous - glm::dot(previous, tangent) * tangent;
+  if (glm::length(n) < 1e-4f) n = std::abs(tangent.x) < 0.9f ? glm::vec3(1, 0, 0) : glm::vec3(0, 1, 0);
+  return glm::normalize(n - glm::dot(n, tangent) * tangent);
+}
+
+// Appends a triangle wound so that it faces away from `inside`: a tube's path may turn any way.
+void Outward(Mesh& m, uint32_t a, uint32_t b, uint32_t c, const glm::vec3& inside) {
+  const glm::vec3& pa = m.vertices[a].position;
+  const glm::vec3 n = glm::cross(m.vertices[b].position - pa, m.vertices[c].position - pa);
+  if (glm::dot(n, pa - inside) < 0) std::swap(b, c);
+  m.indices.insert(m.indices.end(), {a, b, c});
+}
+
+// A flat disc over the ring at `end`, with vertices of its own so the edge stays crisp.
+void FlatCap(Mesh& m, const std::vector<mesh::TubePoint>& path, size_t end, uint32_t ring, int sides,
+             const glm::vec4& color) {
+  const glm::vec3 facing = TangentAt(path, end) * (end == 0 ? -1.0f : 1.0f);
+  const uint32_t centre = Push(m, path[end].at, facing, color);
+  for (int s = 0; s < sides; ++s) {
+    const uint32_t a = Push(m, m.vertices[ring + s].position, facing, color);
+    const uint32_t b = Push(m, m.vertices[ring + (s + 1) % sides].position, facing, color);
+    Outward(m, centre, a, b, path[end].at - facing);
+  }
+}
+
+// A point past the ring at `end`, joined to the ring itself so that smoothing closes it.
+void PointedCap(Mesh& m, const std::vector<mesh::TubePoint>& path, size_t end, uint32_t ring, int sides,
+                const glm::vec4& color) {
+  constexpr float kBack = 0.6f, kOut = 1.5f, kShortestTip = 0.01f;  // in radii at the end
+  const bool first = end == 0;
+  const glm::vec3 facing = TangentAt(path, end) * (first ? -1.0f : 1.0f);
+  const float reach = first ? path[end].radius * kBack : std::max(path[end].radius * kOut, kShortestTip);
+  const uint32_t tip = Push(m, path[end].at + facing * reach, facing, color);
+  for (int s = 0; s < sides; ++s) Outward(m, tip, ring + s, ring + (s + 1) % sides, path[end].at);
 }
 
 }  // namespace
@@ -230,6 +275,90 @@ Mesh Lathe(const std::vector<glm::vec2>& profile, const glm::vec4& color, int si
   return m;
 }
 
+Mesh Dome(float radius, float height, const glm::vec4& color, int sides, int steps) {
+  steps = std::max(1, steps);
+  std::vector<glm::vec2> profile{{0, 0}};
+  for (int i = 0; i <= steps; ++i) {
+    const float a = kPi * 0.5f * static_cast<float>(i) / static_cast<float>(steps);
+    profile.push_back({radius * std::cos(a), height * std::sin(a)});
+  }
+  profile.back().x = 0;
+  return Lathe(profile, color, sides);
+}
+
+Mesh Tube(const std::vector<TubePoint>& path, const glm::vec4& color, const TubeShape& shape) {
+  Mesh m;
+  if (path.size() < 2) return m;
+  const int sides = std::max(3, shape.sides);
+  glm::vec3 across = shape.flatAxis;
+  std::vector<uint32_t> rings;
+  for (size_t i = 0; i < path.size(); ++i) {
+    const glm::vec3 t = TangentAt(path, i);
+    across = Across(t, i == 0 ? shape.flatAxis : across);
+    const glm::vec3 other = glm::cross(t, across);
+    rings.push_back(static_cast<uint32_t>(m.vertices.size()));
+    for (int s = 0; s < sides; ++s) {
+      const float a = 2 * kPi * (static_cast<float>(s) + 0.5f) / static_cast<float>(sides);
+      // `across` is the squashed direction; `other` keeps the full radius.
+      const glm::vec3 dir = std::cos(a) * other + std::sin(a) * across * shape.flatness;
+      Push(m, path[i].at + dir * path[i].radius, glm::normalize(dir), color);
+    }
+  }
+  for (size_t i = 0; i + 1 < path.size(); ++i) {
+    const glm::vec3 inside = (path[i].at + path[i + 1].at) * 0.5f;
+    for (int s = 0; s < sides; ++s) {
+      const uint32_t a = rings[i] + s, b = rings[i] + (s + 1) % sides;
+      const uint32_t c = rings[i + 1] + (s + 1) % sides, d = rings[i + 1] + s;
+      Outward(m, a, b, c, inside);
+      Outward(m, a, c, d, inside);
+    }
+  }
+  for (const size_t end : {size_t{0}, path.size() - 1}) {
+    if (shape.ends == TubeEnds::Pointed) PointedCap(m, path, end, rings[end], sides, color);
+    else if (path[end].radius > 0) FlatCap(m, path, end, rings[end], sides, color);
+  }
+  if (shape.ends == TubeEnds::Pointed) SmoothNormals(m);
+  return m;
+}
+
+std::vector<TubePoint> Curve(const glm::vec3& a, const glm::vec3& b, const glm::vec3& c, float r0, float r1,
+                             int points) {
+  std::vector<TubePoint> out;
+  points = std::max(2, points);
+  for (int i = 0; i < points; ++i) {
+    const float t = static_cast<float>(i) / static_cast<float>(points - 1);
+    const glm::vec3 p = (1 - t) * (1 - t) * a + 2 * (1 - t) * t * b + t * t * c;
+    out.push_back({p, r0 + (r1 - r0) * t});
+  }
+  return out;
+}
+
+Mesh Slab(const std::vector<glm::vec2>& outline, float depth, const glm::vec4& color) {
+  Mesh m;
+  const float h = depth * 0.5f;
+  const size_t n = outline.size();
+  for (size_t i = 0; i < n; ++i) {
+    const glm::vec2 a = outline[i], b = outline[(i + 1) % n];
+    for (const float side : {1.0f, -1.0f}) {  // the face, then the back
+      const glm::vec3 normal(0, 0, side);
+      const uint32_t centre = Push(m, {0, 0, h * side}, normal, color);
+      Push(m, glm::vec3(a, h * side), normal, color);
+      Push(m, glm::vec3(b, h * side), normal, color);
+      if (side > 0) m.indices.insert(m.indices.end(), {centre, centre + 1, centre + 2});
+      else m.indices.insert(m.indices.end(), {centre, centre + 2, centre + 1});
+    }
+    const glm::vec2 edge = b - a;
+    if (glm::dot(edge, edge) <= 0) continue;
+    const glm::vec3 out = glm::normalize(glm::vec3(edge.y, -edge.x, 0));
+    const uint32_t first = Push(m, glm::vec3(a, -h), out, color);
+    Push(m, glm::vec3(b, -h), out, color);
+    Push(m, glm::vec3(b, h), out, color);
+    Push(m, glm::vec3(a, h), out, color);
+    Quad(m, first, first + 1, first + 2, first + 3);
+  }
+  return m;
+}
+
 Mesh Panel(const glm::vec2& size, const glm::vec4& bottomColor, const glm::vec4& topColor) {
   Mesh m;
   const glm::vec2 h = size * 0.5f;
@@ -258,6 +387,47 @@ Mesh Faceted(const Mesh& smooth) {
   return m;
 }
 
+void SmoothNormals(Mesh& m) {
+  std::vector<glm::vec3> sum(m.vertices.size(), glm::vec3(0.0f));
+  for (size_t t = 0; t + 2 < m.indices.size(); t += 3) {
+    const uint32_t a = m.indices[t], b = m.indices[t + 1], c = m.indices[t + 2];
+    // Unnormalised, so that each face counts by its area.
+    const glm::vec3 n =
+        glm::cross(m.vertices[b].position - m.vertices[a].position, m.vertices[c].position - m.vertices[a].position);
+    sum[a] += n;
+    sum[b] += n;
+    sum[c] += n;
+  }
+  for (size_t i = 0; i < m.vertices.size(); ++i) {
+    const float length = glm::length(sum[i]);
+    m.vertices[i].normal = length > 1e-8f ? sum[i] / length : glm::normalize(m.vertices[i].position);
+  }
+}
+
+glm::mat4 Placed(const glm::vec3& offset, const glm::vec3& eulerDegrees, const glm::vec3& scale) {
+  const glm::mat4 t = glm::translate(glm::mat4(1.0f), offset) * glm::mat4_cast(EulerToQuat(eulerDegrees));
+  return glm::scale(t, scale);
+}
+
+glm::mat4 Pointing(const glm::vec3& at, const glm::vec3& direction) {
+  constexpr float kAlongZ = 0.1f;  // below this the direction is too near z to keep the front by
+  const float length = glm::length(direction);
+  const glm::vec3 up = length > 0 ? direction / length : glm::vec3(0, 1, 0);
+  glm::vec3 side = glm::cross(up, glm::vec3(0, 0, 1));
+  if (glm::length(side) < kAlongZ) side = glm::cross(up, glm::vec3(1, 0, 0));
+  side = glm::normalize(side);
+  glm::mat4 m(1.0f);
+  m[0] = glm::vec4(side, 0);
+  m[1] = glm::vec4(up, 0);
+  m[2] = glm::vec4(glm::cross(side, up), 0);
+  m[3] = glm::vec4(at, 1);
+  return m;
+}
+
+glm::mat4 Between(const glm::vec3& from, const glm::vec3& to, float width) {
+  return glm::scale(Pointing((from + to) * 0.5f, to - from), {width, glm::length(to - from), width});
+}
+
 }  // namespace mesh
 
 MeshBuilder& MeshBuilder::Add(const Mesh& part, const glm::mat4& transform) {
@@ -279,8 +449,30 @@ MeshBuilder& MeshBuilder::Add(const Mesh& part, const glm::mat4& transform) {
 
 MeshBuilder& MeshBuilder::Add(const Mesh& part, const glm::vec3& offset, const glm::vec3& eulerDegrees,
                               const glm::vec3& scale) {
-  glm::mat4 t = glm::translate(glm::mat4(1.0f), offset) * glm::mat4_cast(EulerToQuat(eulerDegrees));
-  return Add(part, glm::scale(t, scale));
+  return Add(part, mesh::Placed(offset, eulerDegrees, scale));
+}
+
+MeshBuilder& MeshBuilder::AddMirrored(const Mesh& part, const glm::mat4& transform) {
+  Add(part, transform);
+  return Add(part, glm::scale(glm::mat4(1.0f), {-1.0f, 1.0f, 1.0f}) * transform);
+}
+
+MeshBuilder& MeshBuilder::AddRod(const glm::vec3& from, const glm::vec3& to, float radius, const glm::vec4& color,
+                                 int sides) {
+  const float length = glm::length(to - from);
+  if (length <= 0) return *this;
+  return Add(mesh::Cylinder(radius, length, color, sides), mesh::Pointing((from + to) * 0.5f, to - from));
+}
+
+MeshBuilder& MeshBuilder::AddCapsules(const std::vector<glm::vec3>& path, float radius, const glm::vec4& color,
+                                      int segments) {
+  for (size_t i = 0; i + 1 < path.size(); ++i) {
+    const glm::vec3 &from = path[i], &to = path[i + 1];
+    const float length = glm::length(to - from);
+    if (length <= 0) continue;
+    Add(mesh::Capsule(radius, length + 2 * radius, color, segments), mesh::Pointing((from + to) * 0.5f, to - from));
+  }
+  return *this;
 }
 
 }  // namespace engine
