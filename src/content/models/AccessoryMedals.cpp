@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include <glm/gtc/matrix_transform.hpp>
+
 #include "content/models/AccessoryShapes.h"
 #include "content/models/ColourWords.h"
 #include "game/avatar/AvatarPartCatalogue.h"
@@ -233,6 +235,19 @@ void Ribbon(AccessoryPieces& p, const vec4& ribbon, const vec4& stripe) {
 
 }  // namespace
 
+// A medal is a prize to be seen across the field: everything grows about the chin, where the
+// ribbon hangs from, so it stays on the chest.
+AccessoryPieces Enlarged(const AccessoryPieces& made) {
+  constexpr float kGrowth = 1.35f;
+  const vec3 pivot{0.0f, kRibbonTop, kEmblem.z};
+  const glm::mat4 grow = glm::translate(glm::mat4(1.0f), pivot) * glm::scale(glm::mat4(1.0f), vec3(kGrowth)) *
+                         glm::translate(glm::mat4(1.0f), -pivot);
+  AccessoryPieces out;
+  out.body.Add(made.body.Peek(), grow);
+  out.detail.Add(made.detail.Peek(), grow);
+  return out;
+}
+
 AccessoryPieces Medal(std::string_view name) {
   const int number = StyleNumber(name, "(");  // "SpecialMedal (7)"
   const MedalRow& row = kMedals[static_cast<size_t>(std::clamp(number, 1, static_cast<int>(kMedals.size())) - 1)];
@@ -240,7 +255,7 @@ AccessoryPieces Medal(std::string_view name) {
   Emblem emblem{p.body, p.detail, row.metal, row.accent.empty() ? row.metal : Colour(row.accent)};
   row.emblem(emblem);
   if (!row.pinned) Ribbon(p, Colour(row.ribbon), Colour(row.stripe));
-  return p;
+  return Enlarged(p);
 }
 
 }  // namespace content::models
