@@ -1,13 +1,11 @@
 #include "game/app/CAudioManager.h"
 
-#include <algorithm>
-#include <cctype>
-
 #include "engine/core/Log.h"
 #include "engine/scene/Object.h"
 #include "engine/scene/Scene.h"
 #include "engine/tween/TweenSystem.h"
 #include "game/app/CGameManager.h"
+#include "game/app/GameUtilityString.h"
 
 namespace game {
 namespace {
@@ -27,27 +25,12 @@ constexpr float kSilenceBeforeNextTrack = 0.5f;
 constexpr const char* kEffectFolder = "Sound/SE/";
 constexpr const char* kMusicFolder = "Sound/BGM/";
 
-// In id order; the clip of an id is its name in lower case.
-constexpr const char* kEffectIdNames[] = {
-    "YEAH", "SPEED_UP", "BUSYU", "GON", "SHU_ARROW", "HORAGAI", "UOOOO", "GAN", "ZUN", "DESTROY",
-    "FLYPAN", "SPECIAL", "PI", "DURURU", "SEND_POWER", "ADDGEM", "TUTORIAL_DON", "FON", "ZUZUZU", "SWING1",
-    "JYAN", "REJI", "KIRA", "SHINBARU", "PAFUPAFU", "ROLL_SHIME", "DRAM_ROLL", "SHIPPAI", "JYAJYAN", "PIPIPIN",
-    "KAKA", "OUEN_FAIL", "OUEN_GREAT", "OU", "PON", "PYONYU", "PYUI", "WIN",
-    "KAKEGOE_JUMP_1", "KAKEGOE_JUMP_2", "KAKEGOE_JUMP_3", "KAKEGOE_JUMP_4",
-    "KAKEGOE_DEATH_1", "KAKEGOE_DEATH_2", "KAKEGOE_DEATH_3", "KAKEGOE_DEATH_4",
-    "DAMAGE", "TIRIN", "GUSHA", "PAAN", "CHURIN", "DOSUN", "BISHI", "POWER_UP", "BUN4", "BUN3",
-    "BUN2", "BUN1", "MAGIC_GUARD", "ROCKET", "PIN", "KAKIIIN", "SHU_ROLL", "ELEC", "DODON", "IKAZUTI",
-    "POYON", "YUREI_FALL", "BOBOBO",
-};
-static_assert(std::size(kEffectIdNames) == static_cast<size_t>(ID_SE::NUM), "one clip name per effect id");
-
 std::array<std::string, static_cast<size_t>(ID_SE::NUM)> EffectClips() {
+#define ARROWFALL_SE_NAME(id) #id,
+  constexpr std::string_view kIdNames[] = {ARROWFALL_SOUND_EFFECTS(ARROWFALL_SE_NAME)};
+#undef ARROWFALL_SE_NAME
   std::array<std::string, static_cast<size_t>(ID_SE::NUM)> clips;
-  for (size_t i = 0; i < clips.size(); ++i) {
-    std::string name = kEffectIdNames[i];
-    std::transform(name.begin(), name.end(), name.begin(), [](unsigned char c) { return std::tolower(c); });
-    clips[i] = kEffectFolder + name;
-  }
+  for (size_t i = 0; i < clips.size(); ++i) clips[i] = kEffectFolder + GameUtility::LowerCase(kIdNames[i]);
   return clips;
 }
 
@@ -56,9 +39,9 @@ bool InRange(ID_BGM id) { return static_cast<int>(id) >= 0 && id < ID_BGM::NUM; 
 
 }  // namespace
 
-const std::array<std::string, static_cast<size_t>(ID_BGM::NUM)> CAudioManager::m_BGMfileName = {
-    "BGM_opening", "BGM_battle", "BGM_cheer", "BGM_training", "BGM_skirmish", "BGM_shizuka", "win", "lose", "BGM_turncoat",
-};
+#define ARROWFALL_BGM_TRACK(id, track) track,
+const std::array<std::string, static_cast<size_t>(ID_BGM::NUM)> CAudioManager::m_BGMfileName = {ARROWFALL_MUSIC(ARROWFALL_BGM_TRACK)};
+#undef ARROWFALL_BGM_TRACK
 
 const std::array<std::string, static_cast<size_t>(ID_SE::NUM)> CAudioManager::SE = EffectClips();
 

@@ -14,6 +14,7 @@
 #include "engine/core/Handle.h"
 #include "engine/routine/Routine.h"
 #include "engine/scene/Component.h"
+#include "game/app/SoundList.h"
 
 namespace game {
 
@@ -21,20 +22,16 @@ class CAudioManager : public engine::Component {
  public:
   // Effect ids: indices into SE; NUM is the count and means no sound.
   enum class ID_SE : int {
-    YEAH, SPEED_UP, BUSYU, GON, SHU_ARROW, HORAGAI, UOOOO, GAN, ZUN, DESTROY,
-    FLYPAN, SPECIAL, PI, DURURU, SEND_POWER, ADDGEM, TUTORIAL_DON, FON, ZUZUZU, SWING1,
-    JYAN, REJI, KIRA, SHINBARU, PAFUPAFU, ROLL_SHIME, DRAM_ROLL, SHIPPAI, JYAJYAN, PIPIPIN,
-    KAKA, OUEN_FAIL, OUEN_GREAT, OU, PON, PYONYU, PYUI, WIN,
-    KAKEGOE_JUMP_1, KAKEGOE_JUMP_2, KAKEGOE_JUMP_3, KAKEGOE_JUMP_4,
-    KAKEGOE_DEATH_1, KAKEGOE_DEATH_2, KAKEGOE_DEATH_3, KAKEGOE_DEATH_4,
-    DAMAGE, TIRIN, GUSHA, PAAN, CHURIN, DOSUN, BISHI, POWER_UP, BUN4, BUN3,
-    BUN2, BUN1, MAGIC_GUARD, ROCKET, PIN, KAKIIIN, SHU_ROLL, ELEC, DODON, IKAZUTI,
-    POYON, YUREI_FALL, BOBOBO,
+#define ARROWFALL_SE_ID(id) id,
+    ARROWFALL_SOUND_EFFECTS(ARROWFALL_SE_ID)
+#undef ARROWFALL_SE_ID
     NUM
   };
   // Music ids: indices into m_BGMfileName.
   enum class ID_BGM : int {
-    OPENING, INGAME001, HIME_GAME, TOKKUN2, INGAME002, HIMITSU, WIN_JINGLE, LOSE_JINGLE, INGAME003_URAGIRI,
+#define ARROWFALL_BGM_ID(id, track) id,
+    ARROWFALL_MUSIC(ARROWFALL_BGM_ID)
+#undef ARROWFALL_BGM_ID
     NUM
   };
 

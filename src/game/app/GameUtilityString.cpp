@@ -81,4 +81,10 @@ int GetIOSversion(std::string_view systemName) {
   return any ? version : -1;
 }
 
+std::string LowerCase(std::string_view text) {
+  std::string lower(text);
+  for (char& c : lower) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  return lower;
+}
+
 }  // namespace game::GameUtility

@@ -18,6 +18,8 @@ std::string CreateNumStr(int num, int type, int digit);
 std::string CreateBRstrByList(const std::vector<std::string>& list);
 // 32 random characters of [0-9a-z], from the presentation stream.
 std::string GenerateCustomID();
+// The text with its ASCII letters in lower case ("FIRE_EXP" gives "fire_exp").
+std::string LowerCase(std::string_view text);
 // The major number after "OS" in a system name ("iOS 15.4" gives 15); -1 when there is none.
 int GetIOSversion(std::string_view systemName);
 

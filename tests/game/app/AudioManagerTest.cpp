@@ -36,6 +36,15 @@ TEST_F(AudioManagerTest, TheSingletonIsTheRootsManager) {
   EXPECT_EQ(CAudioManager::GetBGMName(ID_BGM::NUM), "");
 }
 
+// The id lists and the asset build are kept apart: an id whose clip was never made plays nothing.
+TEST_F(AudioManagerTest, EveryIdHasAClipTheAssetsBuilt) {
+  for (const std::string& clip : CAudioManager::SE) EXPECT_TRUE(audio->Preload(clip)) << clip;
+  for (int id = 0; id < static_cast<int>(ID_BGM::NUM); ++id) {
+    sound.PlayBGM(static_cast<ID_BGM>(id));
+    EXPECT_TRUE(audio->Preload(audio->MusicClip())) << audio->MusicClip();
+  }
+}
+
 TEST_F(AudioManagerTest, AtMostFourEffectsStartWithinAnyFifthOfASecond) {
   for (int i = 0; i < 5; ++i) {  // five starts within 0.1 s
     sound.PlaySE(ID_SE::KIRA);
