@@ -1,10 +1,12 @@
 #include "content/effects/EffectTemplates.h"
 
+#include <array>
 #include <string>
 
 #include "content/effects/FxSprites.h"
 #include "content/scenes/Palette.h"
 #include "engine/particles/ParticleEmitter.h"
+#include "game/app/EffectManager.h"
 
 namespace content::fx {
 namespace {
@@ -18,7 +20,6 @@ using engine::Simulation;
 using glm::vec4;
 using palette::Hex;
 
-constexpr const char* kFolder = "Prefab/Effect/";
 constexpr vec4 kWhite{1.0f};
 constexpr vec4 kClear{1, 1, 1, 0};
 
@@ -305,32 +306,50 @@ void LightAir(Builder& b) {
   b.Layer("Motes", motes, FxPicture::SoftDot, Simulation::World, {0, 0.9f, 0});
 }
 
+using PARTICLE = game::EffectManager::PARTICLE;
+
 struct Look {
-  std::string_view name;
+  PARTICLE kind;
   void (*build)(Builder&);
 };
 
-// In the order of the game's kinds.
+// One row per kind of the game, in the kinds' order.
 constexpr Look kLooks[] = {
-    {"add_ouen_power", &AddOuenPower}, {"use_special_power", &UseSpecialPower}, {"clear", &Clear},
-    {"shield_hit", &ShieldHit},         {"fire_exp", &FireExp},                   {"kamae_shot_light", &KamaeShotLight},
-    {"win_confetti", &WinConfetti},     {"reflec_blue", &ReflecBlue},             {"light_air", &LightAir},
+    {PARTICLE::ADD_OUEN_POWER, &AddOuenPower}, {PARTICLE::USE_SPECIAL_POWER, &UseSpecialPower},
+    {PARTICLE::CLEAR, &Clear},                 {PARTICLE::SHIELD_HIT, &ShieldHit},
+    {PARTICLE::FIRE_EXP, &FireExp},            {PARTICLE::KAMAE_SHOT_LIGHT, &KamaeShotLight},
+    {PARTICLE::WIN_CONFETTI, &WinConfetti},    {PARTICLE::REFLEC_BLUE, &ReflecBlue},
+    {PARTICLE::LIGHT_AIR, &LightAir},
 };
 
-}  // namespace
+constexpr bool OneLookPerKindInOrder() {
+  if (std::size(kLooks) != game::EffectManager::kKinds) return false;
+  for (size_t i = 0; i < std::size(kLooks); ++i)
+    if (static_cast<size_t>(kLooks[i].kind) != i) return false;
+  return true;
+}
+static_assert(OneLookPerKindInOrder(), "every particle kind needs its look, in the kinds' order");
 
-const std::vector<std::string_view>& EffectNames() {
-  static const std::vector<std::string_view> names = [] {
-    std::vector<std::string_view> n;
-    for (const Look& l : kLooks) n.push_back(l.name);
+// The kinds' template names, which the effect scene and the look lookup go by.
+const std::array<std::string, game::EffectManager::kKinds>& KindNames() {
+  static const std::array<std::string, game::EffectManager::kKinds> names = [] {
+    std::array<std::string, game::EffectManager::kKinds> n;
+    for (const Look& l : kLooks) n[static_cast<size_t>(l.kind)] = game::EffectManager::TemplateName(l.kind);
     return n;
   }();
   return names;
 }
 
+}  // namespace
+
+const std::vector<std::string_view>& EffectNames() {
+  static const std::vector<std::string_view> names(KindNames().begin(), KindNames().end());
+  return names;
+}
+
 std::unique_ptr<Object> BuildEffect(engine::Scene& scene, std::string_view name) {
   for (const Look& l : kLooks)
-    if (l.name == name) {
+    if (KindNames()[static_cast<size_t>(l.kind)] == name) {
       Builder b{scene, Object::MakeDetached("Effect")};
       l.build(b);
       return std::move(b.root);
@@ -339,8 +358,11 @@ std::unique_ptr<Object> BuildEffect(engine::Scene& scene, std::string_view name)
 }
 
 void RegisterEffectTemplates(engine::Scene& scene, engine::Templates& templates) {
-  for (const Look& l : kLooks)
-    templates.Register(kFolder + std::string(l.name), [&scene, name = l.name] { return BuildEffect(scene, name); });
+  const auto paths = game::EffectManager::DefaultParticles();
+  for (const Look& l : kLooks) {
+    std::string_view name = KindNames()[static_cast<size_t>(l.kind)];
+    templates.Register(paths[static_cast<size_t>(l.kind)], [&scene, name] { return BuildEffect(scene, name); });
+  }
 }
 
 }  // namespace content::fx

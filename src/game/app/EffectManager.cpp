@@ -1,7 +1,6 @@
 #include "game/app/EffectManager.h"
 
 #include <algorithm>
-#include <cctype>
 
 #include "engine/core/Log.h"
 #include "engine/resource/Templates.h"
@@ -9,6 +8,7 @@
 #include "engine/tween/TweenSystem.h"
 #include "game/app/CGameManager.h"
 #include "game/app/EffectCount.h"
+#include "game/app/GameUtilityString.h"
 #include "game/data/CSaveData.h"
 
 namespace game {
@@ -21,10 +21,9 @@ constexpr float kDefaultLifeSeconds = 1.0f;
 constexpr float kSmallEndSeconds = 0.2f;
 constexpr const char* kTemplateFolder = "Prefab/Effect/";
 
-constexpr const char* kKindNames[] = {
-    "ADD_OUEN_POWER", "USE_SPECIAL_POWER", "CLEAR", "SHIELD_HIT", "FIRE_EXP", "KAMAE_SHOT_LIGHT", "WIN_CONFETTI", "REFLEC_BLUE", "LIGHT_AIR",
-};
-static_assert(std::size(kKindNames) == EffectManager::kKinds, "one template per kind");
+#define ARROWFALL_PARTICLE_NAME(kind) #kind,
+constexpr std::string_view kKindNames[] = {ARROWFALL_PARTICLE_KINDS(ARROWFALL_PARTICLE_NAME)};
+#undef ARROWFALL_PARTICLE_NAME
 
 bool InRange(PARTICLE kind) { return static_cast<int>(kind) >= 0 && kind < PARTICLE::NUM; }
 
@@ -40,13 +39,13 @@ EffectManager* Manager() {
 
 }  // namespace
 
+std::string EffectManager::TemplateName(PARTICLE kind) {
+  return InRange(kind) ? GameUtility::LowerCase(kKindNames[static_cast<size_t>(kind)]) : std::string();
+}
+
 std::array<std::string, EffectManager::kKinds> EffectManager::DefaultParticles() {
   std::array<std::string, kKinds> paths;
-  for (size_t i = 0; i < kKinds; ++i) {
-    std::string name = kKindNames[i];
-    std::transform(name.begin(), name.end(), name.begin(), [](unsigned char c) { return std::tolower(c); });
-    paths[i] = kTemplateFolder + name;
-  }
+  for (size_t i = 0; i < kKinds; ++i) paths[i] = kTemplateFolder + TemplateName(static_cast<PARTICLE>(i));
   return paths;
 }
 

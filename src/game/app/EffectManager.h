@@ -14,6 +14,7 @@
 #include "engine/scene/Component.h"
 #include "engine/scene/Object.h"
 #include "engine/tween/Tween.h"
+#include "game/app/EffectList.h"
 
 namespace game {
 
@@ -32,7 +33,9 @@ struct EffectOptions {
 class EffectManager : public engine::Component {
  public:
   enum class PARTICLE : int {
-    ADD_OUEN_POWER, USE_SPECIAL_POWER, CLEAR, SHIELD_HIT, FIRE_EXP, KAMAE_SHOT_LIGHT, WIN_CONFETTI, REFLEC_BLUE, LIGHT_AIR,
+#define ARROWFALL_PARTICLE_ID(kind) kind,
+    ARROWFALL_PARTICLE_KINDS(ARROWFALL_PARTICLE_ID)
+#undef ARROWFALL_PARTICLE_ID
     NUM
   };
   static constexpr size_t kKinds = static_cast<size_t>(PARTICLE::NUM);
@@ -74,6 +77,9 @@ class EffectManager : public engine::Component {
   static void stopFlashObject(engine::Component& host);
 
   static std::array<std::string, kKinds> DefaultParticles();
+  // The last part of a kind's template path: the kind in lower case ("fire_exp"); empty for a
+  // kind out of range.
+  static std::string TemplateName(PARTICLE kind);
 
  private:
   // A copy of the kind's template, as the target's child when asked, else at the scene's top
