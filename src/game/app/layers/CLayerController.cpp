@@ -11,10 +11,22 @@
 namespace game {
 namespace {
 
-constexpr std::string_view kLayerNames[CLayerController::kLayerCount] = {
-    "PLAYER_WAITING", "RESULT", "INGAME",     "OPENING",  "AVATAR",   "TUTORIAL",    "GACHA",       "ANOUNCE",    "SETTING",
-    "RANKING",        "INPUT_NAME", "SUPER_OUEN", "HIME_TALK", "SEND_MSG", "GOLD", "HIMETOKKUN2", "SECRET_TALK",
+struct LayerRow {
+  std::string_view name;
+  int number;
 };
+
+#define ARROWFALL_LAYER_ROW(id, number) {#id, number},
+constexpr LayerRow kLayerRows[] = {ARROWFALL_LAYERS(ARROWFALL_LAYER_ROW)};
+#undef ARROWFALL_LAYER_ROW
+
+// A layer's number is its place in the rows, so the name of a number is its row's.
+constexpr bool NumberedInOrder() {
+  for (size_t i = 0; i < std::size(kLayerRows); ++i)
+    if (kLayerRows[i].number != static_cast<int>(i)) return false;
+  return std::size(kLayerRows) == CLayerController::kLayerCount;
+}
+static_assert(NumberedInOrder(), "layer numbers run from 0 in the rows' order, without a gap");
 
 constexpr float kTitleMusicVolume = 0.3f;
 
@@ -22,7 +34,7 @@ constexpr float kTitleMusicVolume = 0.3f;
 
 std::string_view CLayerController::LayerName(LAYER_ID id) {
   const int i = static_cast<int>(id);
-  return i >= 0 && i < kLayerCount ? kLayerNames[i] : "NUM";
+  return i >= 0 && i < kLayerCount ? kLayerRows[i].name : "NUM";
 }
 
 CLayerBase* CLayerController::Open(LAYER_ID id, bool closeOther) {

@@ -13,6 +13,7 @@
 #include "engine/scene/Object.h"
 #include "game/app/layers/CLayerBase.h"
 #include "game/app/layers/CReviewRequest.h"
+#include "game/app/layers/LayerList.h"
 #include "game/app/layers/WebViewManager.h"
 
 namespace game {
@@ -20,24 +21,10 @@ namespace game {
 class CLayerController : public engine::Component {
  public:
   enum class LAYER_ID : int {
-    PLAYER_WAITING = 0,
-    RESULT = 1,
-    INGAME = 2,
-    OPENING = 3,
-    AVATAR = 4,
-    TUTORIAL = 5,
-    GACHA = 6,
-    ANOUNCE = 7,
-    SETTING = 8,
-    RANKING = 9,
-    INPUT_NAME = 10,
-    SUPER_OUEN = 11,
-    HIME_TALK = 12,
-    SEND_MSG = 13,
-    GOLD = 14,
-    HIMETOKKUN2 = 15,
-    SECRET_TALK = 16,
-    NUM = 17,
+#define ARROWFALL_LAYER_ID(id, number) id = number,
+    ARROWFALL_LAYERS(ARROWFALL_LAYER_ID)
+#undef ARROWFALL_LAYER_ID
+    NUM
   };
   static constexpr int kLayerCount = static_cast<int>(LAYER_ID::NUM);
   static std::string_view LayerName(LAYER_ID id);
