@@ -1,6 +1,9 @@
 #include "game/data/SaveLoad.h"
 
+#include <algorithm>
 #include <array>
+#include <stdexcept>
+#include <string_view>
 #include <type_traits>
 
 #include "engine/core/Log.h"
@@ -16,99 +19,52 @@ engine::SaveStore* g_store = nullptr;
 // The game's ints go to the store as they are: both are 32 bits on every target.
 static_assert(std::is_same_v<int, int32_t>);
 
-// Keys whose tag is not "KEY_" + the member's name.
-struct KeyName {
+struct KeyRow {
   SAVE_KEY key;
-  const char* member;
-  const char* tag;  // nullptr: "KEY_" + member
+  std::string_view tag;
 };
 
-constexpr KeyName kKeyNames[] = {
-    {SAVE_KEY::USER_NAME, "USER_NAME", nullptr},
-    {SAVE_KEY::COIN, "COIN", "KEYCOIN"},
-    {SAVE_KEY::RATE, "RATE", nullptr},
-    {SAVE_KEY::AVATAR, "AVATAR", nullptr},
-    {SAVE_KEY::HAVE_ITEM_LIST_BODY, "HAVE_ITEM_LIST_BODY", nullptr},
-    {SAVE_KEY::HAVE_ITEM_LIST_HEAD, "HAVE_ITEM_LIST_HEAD", nullptr},
-    {SAVE_KEY::HAVE_ITEM_LIST_ACCESSORY, "HAVE_ITEM_LIST_ACCESSORY", nullptr},
-    {SAVE_KEY::HAVE_ITEM_LIST_CAP, "HAVE_ITEM_LIST_CAP", nullptr},
-    {SAVE_KEY::SOUND_VOLUME_BGM, "SOUND_VOLUME_BGM", "KEY_SOUND_VOLUME"},
-    {SAVE_KEY::FIRST_FLAGS_LIST, "FIRST_FLAGS_LIST", "KEY_FIRST_FLAGS_LIST2"},
-    {SAVE_KEY::OBJ_ID_USER_DATA, "OBJ_ID_USER_DATA", nullptr},
-    {SAVE_KEY::MASTER_DATA_INT_LIST, "MASTER_DATA_INT_LIST", nullptr},
-    {SAVE_KEY::IS_BAN, "IS_BAN", nullptr},
-    {SAVE_KEY::PLAY_AREA_SIZE_FLOAT, "PLAY_AREA_SIZE_FLOAT", nullptr},
-    {SAVE_KEY::LAST_MASTER_DATA_GET_DAY, "LAST_MASTER_DATA_GET_DAY", nullptr},
-    {SAVE_KEY::LANGUAGE, "LANGUAGE", nullptr},
-    {SAVE_KEY::BTN_POS_SUPER, "BTN_POS_SUPER", nullptr},
-    {SAVE_KEY::NUM_PLAY_GAME, "NUM_PLAY_GAME", "KEY_NUM_PLAY_GAME2"},
-    {SAVE_KEY::NUM_PLAY_GAME_ONCE, "NUM_PLAY_GAME_ONCE", "KEY_NUM_PLAY_GAME_ONCE2"},
-    {SAVE_KEY::REQUEST_REVIEW, "REQUEST_REVIEW", nullptr},
-    {SAVE_KEY::SOUND_VOLUME_SE, "SOUND_VOLUME_SE", nullptr},
-    {SAVE_KEY::IS_DONE_LOT_LUCKY_CM, "IS_DONE_LOT_LUCKY_CM", nullptr},
-    {SAVE_KEY::IS_AGREE_PRIVACY, "IS_AGREE_PRIVACY", nullptr},
-    {SAVE_KEY::SAVED_MASTER_DATE_VERSION, "SAVED_MASTER_DATE_VERSION", nullptr},
-    {SAVE_KEY::SETTING_MATCH_VIVE_NOT, "SETTING_MATCH_VIVE_NOT", nullptr},
-    {SAVE_KEY::LAST_GET_LOGIN_BONUS_DAY, "LAST_GET_LOGIN_BONUS_DAY", nullptr},
-    {SAVE_KEY::NUM_CONSECUTIVE_WIN, "NUM_CONSECUTIVE_WIN", nullptr},
-    {SAVE_KEY::MAX_NUM_CONSECUTIVE_WIN, "MAX_NUM_CONSECUTIVE_WIN", nullptr},
-    {SAVE_KEY::NUM_KILL, "NUM_KILL", nullptr},
-    {SAVE_KEY::NUM_WIN, "NUM_WIN", nullptr},
-    {SAVE_KEY::NUM_LOSE, "NUM_LOSE", nullptr},
-    {SAVE_KEY::MOST_TOP_RANK, "MOST_TOP_RANK", "KEY_NUM_MOST_TOP_RANK"},
-    {SAVE_KEY::SETTING_RECORD_REPLAY, "SETTING_RECORD_REPLAY", nullptr},
-    {SAVE_KEY::IS_SUPER_OUEN_MODE, "IS_SUPER_OUEN_MODE", nullptr},
-    {SAVE_KEY::NUM_HIME_TALK, "NUM_HIME_TALK", nullptr},
-    {SAVE_KEY::HIME_TALK_ID_LIST, "HIME_TALK_ID_LIST", nullptr},
-    {SAVE_KEY::SCORE_HIMETOKKUN, "SCORE_HIMETOKKUN", nullptr},
-    {SAVE_KEY::NUM_NO1, "NUM_NO1", nullptr},
-    {SAVE_KEY::RECORD_HIMETOKKUN2, "RECORD_HIMETOKKUN2", nullptr},
-    {SAVE_KEY::WEAPON_LEVEL_LIST, "WEAPON_LEVEL_LIST", "KEY_WEAPON_ATTACK_LEVEL_LIST"},
-    {SAVE_KEY::WEAPON_MODEL_LIST, "WEAPON_MODEL_LIST", "KEY_WEAPON_ATTACK_MODEL_LIST"},
-    {SAVE_KEY::WEAPON_EQUIP_ARROW, "WEAPON_EQUIP_ARROW", "KEY_WEAPON_ATTACK_EQUIP_ARROW"},
-    {SAVE_KEY::WEAPON_EQUIP_SHIELD, "WEAPON_EQUIP_SHIELD", "KEY_WEAPON_ATTACK_EQUIP_SHIELD"},
-    {SAVE_KEY::SETTING_NO_VOCALOID, "SETTING_NO_VOCALOID", nullptr},
-    {SAVE_KEY::NUM_WIN_ARROW, "NUM_WIN_ARROW", nullptr},
-    {SAVE_KEY::NUM_LOSE_ARROW, "NUM_LOSE_ARROW", nullptr},
-    {SAVE_KEY::NUM_WIN_SHIELD, "NUM_WIN_SHIELD", nullptr},
-    {SAVE_KEY::NUM_LOSE_SHIELD, "NUM_LOSE_SHIELD", nullptr},
-    {SAVE_KEY::NEW_MARK_AVATAR_LIST, "NEW_MARK_AVATAR_LIST", nullptr},
-    {SAVE_KEY::SCORE_SEASON1_LIST, "SCORE_SEASON1_LIST", nullptr},
-    {SAVE_KEY::LAST_HIME_TOKKUN_RETRY_DAY, "LAST_HIME_TOKKUN_RETRY_DAY", nullptr},
-    {SAVE_KEY::GET_BONUS_ID_LIST, "GET_BONUS_ID_LIST", nullptr},
-    {SAVE_KEY::NUM_RESET_TICKET, "NUM_RESET_TICKET", nullptr},
-    {SAVE_KEY::SETTING_EFFECT_OFF, "SETTING_EFFECT_OFF", nullptr},
-    {SAVE_KEY::FRIEND_BATTLE_SCORE, "FRIEND_BATTLE_SCORE", nullptr},
-    {SAVE_KEY::FAV_CAP_ID_LIST, "FAV_CAP_ID_LIST", nullptr},
-    {SAVE_KEY::SCORE_SEASON2_LIST, "SCORE_SEASON2_LIST", nullptr},
-    {SAVE_KEY::LAST_GET_RANK_IDX, "LAST_GET_RANK_IDX", nullptr},
-    {SAVE_KEY::NUM_CHEAT_SEND, "NUM_CHEAT_SEND", nullptr},
-    {SAVE_KEY::NUM_HIKKOSHI_INPORT, "NUM_HIKKOSHI_INPORT", nullptr},
-    {SAVE_KEY::NUM_HIKKOSHI_EXPORT, "NUM_HIKKOSHI_EXPORT", nullptr},
-    {SAVE_KEY::NUM_LOGIN, "NUM_LOGIN", nullptr},
-    {SAVE_KEY::LAST_LOGIN_DAY, "LAST_LOGIN_DAY", nullptr},
-    {SAVE_KEY::USER_ID, "USER_ID", nullptr},
-    {SAVE_KEY::NUM_BAN_GET, "NUM_BAN_GET", nullptr},
-    {SAVE_KEY::SCORE_SEASON3_LIST, "SCORE_SEASON3_LIST", nullptr},
-    {SAVE_KEY::SETTING_MATCH_WITH_BAN_PLAYER, "SETTING_MATCH_WITH_BAN_PLAYER", nullptr},
-    {SAVE_KEY::BAN_USER_ID_LIST, "BAN_USER_ID_LIST", nullptr},
-};
+#define ARROWFALL_SAVE_KEY_ROW(id, number) {SAVE_KEY::id, "KEY_" #id},
+#define ARROWFALL_SAVE_KEY_RENAMED_ROW(id, number, tag) {SAVE_KEY::id, tag},
+constexpr KeyRow kKeyRows[] = {ARROWFALL_SAVE_KEYS(ARROWFALL_SAVE_KEY_ROW, ARROWFALL_SAVE_KEY_RENAMED_ROW)};
+#undef ARROWFALL_SAVE_KEY_ROW
+#undef ARROWFALL_SAVE_KEY_RENAMED_ROW
 
-constexpr size_t kKeySlots = 69;  // keys are numbered 0 to 68, with gaps
+constexpr size_t Number(SAVE_KEY key) { return static_cast<size_t>(key); }
+
+// The numbers run from 0 to the highest, with gaps.
+constexpr size_t SlotCount() {
+  size_t slots = 0;
+  for (const KeyRow& row : kKeyRows) slots = std::max(slots, Number(row.key) + 1);
+  return slots;
+}
+constexpr size_t kKeySlots = SlotCount();
+
+// Two keys on one number, or one tag, would read and write each other's value.
+constexpr bool EachNumberAndTagOnce() {
+  for (size_t i = 0; i < std::size(kKeyRows); ++i) {
+    if (static_cast<int>(kKeyRows[i].key) < 0 || kKeyRows[i].tag.empty()) return false;
+    for (size_t j = i + 1; j < std::size(kKeyRows); ++j)
+      if (kKeyRows[i].key == kKeyRows[j].key || kKeyRows[i].tag == kKeyRows[j].tag) return false;
+  }
+  return true;
+}
+static_assert(EachNumberAndTagOnce(), "every save key needs a number and a tag of its own");
+
 constexpr const char* kSaveFile = "someFile";
 constexpr int kEnglishColumn = 1;
 
 struct KeyTables {
-  std::array<std::string, kKeySlots> tags;
+  std::array<std::string, kKeySlots> tags;   // empty for a number no key has
   std::array<std::string, kKeySlots> paths;  // SAVE_KEY_LIST: "someFile?tag=" + tag
 };
 
 const KeyTables& Tables() {
   static const KeyTables tables = [] {
     KeyTables t;
-    for (const KeyName& k : kKeyNames) {
-      const auto i = static_cast<size_t>(k.key);
-      t.tags[i] = k.tag ? std::string(k.tag) : std::string("KEY_") + k.member;
+    for (const KeyRow& row : kKeyRows) {
+      const size_t i = Number(row.key);
+      t.tags[i] = row.tag;
       t.paths[i] = std::string(kSaveFile) + "?tag=" + t.tags[i];
     }
     return t;
@@ -116,7 +72,16 @@ const KeyTables& Tables() {
   return tables;
 }
 
-const std::string& Tag(SAVE_KEY key) { return Tables().tags[static_cast<size_t>(key)]; }
+// A number no key has (a cast from a wrong int) is a programming error, never a value under an
+// empty tag.
+size_t Slot(SAVE_KEY key) {
+  const size_t i = Number(key);
+  if (static_cast<int>(key) < 0 || i >= kKeySlots || Tables().tags[i].empty())
+    throw std::logic_error("no save key numbered " + std::to_string(static_cast<int>(key)));
+  return i;
+}
+
+const std::string& Tag(SAVE_KEY key) { return Tables().tags[Slot(key)]; }
 
 engine::SaveStore& TheStore() {
   if (!g_store) throw std::logic_error("the save store is not bound");
@@ -127,7 +92,7 @@ engine::SaveStore& TheStore() {
 
 void SaveLoad::Bind(engine::SaveStore* store) { g_store = store; }
 engine::SaveStore* SaveLoad::Store() { return g_store; }
-const std::string& SaveLoad::PathOf(SAVE_KEY key) { return Tables().paths[static_cast<size_t>(key)]; }
+const std::string& SaveLoad::PathOf(SAVE_KEY key) { return Tables().paths[Slot(key)]; }
 
 template <class T>
 LoadResult<T> SaveLoad::Load(SAVE_KEY key) {

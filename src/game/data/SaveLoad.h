@@ -34,7 +34,8 @@ class SaveLoad {
   static void Bind(engine::SaveStore* store);
   static engine::SaveStore* Store();
 
-  // "someFile?tag=" + the key's tag.
+  // "someFile?tag=" + the key's tag. This and every load and save below throw std::logic_error
+  // for a number that names no key.
   static const std::string& PathOf(SAVE_KEY key);
 
   // Typed reads of int, bool, float, std::string and DateTime: the stored value, or the type's

@@ -33,6 +33,19 @@ TEST_F(SaveLoadTest, KeysMapToTheirTagsAndSurviveARestart) {
   EXPECT_EQ(SaveLoad::Load<engine::DateTime>(SAVE_KEY::LAST_LOGIN_DAY), (engine::DateTime{2026, 12, 29, 8, 0, 0}));
 }
 
+// A number no row names (the gap at 17, past the last, below 0) is refused rather than read and
+// written under an empty tag or past the table.
+TEST_F(SaveLoadTest, ANumberThatNamesNoKeyIsAProgrammingError) {
+  for (const int number : {17, 69, 1000, -1}) {
+    SCOPED_TRACE(number);
+    const auto key = static_cast<SAVE_KEY>(number);
+    EXPECT_THROW(SaveLoad::PathOf(key), std::logic_error);
+    EXPECT_THROW(SaveLoad::Save(key, 1), std::logic_error);
+    EXPECT_THROW(SaveLoad::Load<int>(key), std::logic_error);
+  }
+  EXPECT_FALSE(store->Has("")) << "nothing went under an empty tag";
+}
+
 TEST_F(SaveLoadTest, FirstFlagsGrowTheirListAndReadFalsePastItsEnd) {
   SaveLoad::SaveFirstFlag(FIRST_FLAG_KEY::IS_SEASON4_EFFECT, true);
   const std::vector<bool> flags = SaveLoad::LoadList<bool>(SAVE_KEY::FIRST_FLAGS_LIST);
