@@ -1,66 +1,129 @@
 #pragma once
-// The 96 tuning integers. Readers scale them themselves (most are hundredths or tenths).
+// The 96 tuning integers, one row each: X(key, default). Readers scale them themselves (most are
+// hundredths or tenths). The defaults are written to the save at the first start; a stored list
+// is used unchanged afterwards, so a change here reaches new installations only. The two
+// fair-play settings have no default: they stay 0. A row's place is its key's position in the
+// stored list: add at the end.
 #include <array>
 #include <cstdint>
+
+#define ARROWFALL_MASTER_DATA(X)                                \
+  /* players and rooms */                                       \
+  X(MaxAINum, 9)                                                \
+  X(MaxPlayerNum, 10)                                           \
+  X(MaxRoomNum, 999)                                            \
+  /* rating change by place */                                  \
+  X(WinAddRate1, 50)                                            \
+  X(WinAddRate2, 40)                                            \
+  X(WinAddRate3, 30)                                            \
+  X(LoseAddRate1, -20)                                          \
+  X(LoseAddRate2, -30)                                          \
+  X(LoseAddRate3, -40)                                          \
+  /* gold by place */                                           \
+  X(WinAddCoin1, 120)                                           \
+  X(WinAddCoin2, 100)                                           \
+  X(WinAddCoin3, 80)                                            \
+  X(LoseAddCoin1, 40)                                           \
+  X(LoseAddCoin2, 20)                                           \
+  X(LoseAddCoin3, 0)                                            \
+  X(IsCheckBan, 0)                                              \
+  X(MasterDataMargine, 0)                                       \
+  X(ShieldHP, 3)                                                \
+  /* contribution stars */                                      \
+  X(STAR_NUM_KILL, 100)                                         \
+  X(STAR_NUM_SHIELD, 100)                                       \
+  X(STAR_NUM_OUEN, 5)                                           \
+  /* gacha price, client version, maintenance, waiting, ads */  \
+  X(GACHA_VALUE, 200)                                           \
+  X(NEED_CLIENT_VERSION, 200)                                   \
+  X(IS_MAINTENANCE, 0)                                          \
+  X(TIME_MATCH_WAITING, 30)                                     \
+  X(AD_INSTE_TIMES, 2)                                          \
+  X(NUM_COUNT_FOR_GET_COIN, 3)                                  \
+  X(TimeStartWait, 20)                                          \
+  X(RATE_RANK_RATE, 20)                                         \
+  X(BOT_DOWN_RATE, 12)                                          \
+  X(MARGINE_ARROW_SUPER_ATK, 5)                                 \
+  X(LOGIN_BONUS_CAP_NUM, 1)                                     \
+  X(LOSE_HIGH_MARGINE_TARGET, 2000)                             \
+  X(LOSE_HIGH_MARGINE_RATE, 70)                                 \
+  X(ROOM_DIV_MARGINE2on2, 3)                                    \
+  X(OPEN_2on2_NUM, 0)                                           \
+  X(RATE_GET_2ON2, 10)                                          \
+  X(TIME_MATCH_WAITING_EXPAND, 10)                              \
+  X(IS_MAINTENANCE_IOS, 0)                                      \
+  X(IS_MAINTENANCE_AND, 0)                                      \
+  X(IS_MOVE_20n2, 0)                                            \
+  X(AD_REWARD_TIMES_1, 2)                                       \
+  X(AD_REWARD_TIMES_2, 2)                                       \
+  X(SUPER_OUEN_GET_DIV, 250)                                    \
+  X(SHOW_HIME_TOKKUN, 1)                                        \
+  X(SUPER_OUEN_GET_DIV2, 170)                                   \
+  X(MAX_ARROW_SPEED, 12)                                        \
+  X(IS_DEAD_BODY_SYSTEM, 1)                                     \
+  X(SHOW_FORCE_UPDATE, 0)                                       \
+  X(TIME_FLYING_DEAD, 130)                                      \
+  X(RATE_CHANCE_BATTLE, 300)                                    \
+  X(BIG_DIFF_SUB_RATE, 20)                                      \
+  X(BIG_DIFF_VALUE, 2000)                                       \
+  X(MOST_LOW_RATE, 20)                                          \
+  X(PROV_CHANGE_BATTLE, 40)                                     \
+  X(VALUE_COIN_CONTRI_WIN_BONUS, 15)                            \
+  X(S2_SHIELD_HP_REFLEC, 3)                                     \
+  X(S2_SHIELD_HP_HIGH_GURD, 3)                                  \
+  X(S2_SPEED_FAILY, 15)                                         \
+  X(S2_ARROW_SPEED_BASE, 80)                                    \
+  X(S2_ARROW_SPEED_LEVEL, 40)                                   \
+  X(S2_ARROW_BIG_RATE, 14)                                      \
+  X(S2_SHIELD_REFLEC_UP_SPEED, 50)                              \
+  X(S2_SHIELD_HARD_TIME, 15)                                    \
+  X(S2_TIME_MAX_TAME, 100)                                      \
+  X(S2_MARGINE_ARROW_SUPER_ATK_BIG, 2)                          \
+  X(S2_SHIELD_FIX_SPEED_REFLEC, 1750)                           \
+  X(S2_SHIELD_FIX_SPEED, 2000)                                  \
+  X(S2_RATE_STAMINA_STEP, 1000)                                 \
+  X(S2_RATE_STAMINA, 1000)                                      \
+  X(S2_TIME_CAN_NOT_MOVE_HOLD_STEP, 20)                         \
+  X(S2_TIME_CAN_NOT_MOVE_HOLD_POWER, 30)                        \
+  X(S2_TIME_FOR_SHOT_STEP_BY_LEVEL, 0)                          \
+  X(S2_MARGINE_STEP, 50)                                        \
+  X(S2_POWER_BOW_VAL_1, 60)                                     \
+  X(S2_POWER_BOW_VAL_2, 20)                                     \
+  X(S2_SEND_AVATAR_INFO, 1)                                     \
+  X(S2_SPEED_POWER_SUPER, 120)                                  \
+  X(S2_STAR_NUM_NORMALARROW, 100)                               \
+  X(S2_STAR_NUM_BIG, 80)                                        \
+  X(S2_STAR_NUM_POWER, 120)                                     \
+  X(S2_STAR_NUM_STEP, 100)                                      \
+  X(S2_STAR_NUM_NORMALSHIELD, 30)                               \
+  X(S2_STAR_NUM_HARD, 12)                                       \
+  X(S2_STAR_NUM_REFLEC, 20)                                     \
+  X(S2_SHIELD_FIX_SPEED_HARD, 1750)                             \
+  X(S2_STEP_STAMINA_BASE, 700)                                  \
+  X(S2_STEP_STAMINA_LEVEL, 50)                                  \
+  X(S2_TIME_TIRED_STEP, 300)                                    \
+  X(S2_IS_YUREI, 1)                                             \
+  X(S3_YUREI_SPEED_RED, 400)                                    \
+  X(S3_YUREI_SPEED_BLUE, 200)                                   \
+  X(S3_YUREI_REBORN_TAP_RATE, 70)                               \
+  X(S3_YUREI_RED_GET_POWER, 50)                                 \
+  X(S3_YUREI_BLUE_TIME, 350)                                    \
+  X(S3_IS_CHEATER_CHECK, 0)
 
 namespace game {
 
 enum class MASTER_DATA_KEY : int16_t {
-  MaxAINum, MaxPlayerNum, MaxRoomNum,
-  WinAddRate1, WinAddRate2, WinAddRate3, LoseAddRate1, LoseAddRate2, LoseAddRate3,
-  WinAddCoin1, WinAddCoin2, WinAddCoin3, LoseAddCoin1, LoseAddCoin2, LoseAddCoin3,
-  IsCheckBan, MasterDataMargine, ShieldHP,
-  STAR_NUM_KILL, STAR_NUM_SHIELD, STAR_NUM_OUEN,
-  GACHA_VALUE, NEED_CLIENT_VERSION, IS_MAINTENANCE, TIME_MATCH_WAITING, AD_INSTE_TIMES,
-  NUM_COUNT_FOR_GET_COIN, TimeStartWait, RATE_RANK_RATE, BOT_DOWN_RATE, MARGINE_ARROW_SUPER_ATK,
-  LOGIN_BONUS_CAP_NUM, LOSE_HIGH_MARGINE_TARGET, LOSE_HIGH_MARGINE_RATE, ROOM_DIV_MARGINE2on2,
-  OPEN_2on2_NUM, RATE_GET_2ON2, TIME_MATCH_WAITING_EXPAND, IS_MAINTENANCE_IOS, IS_MAINTENANCE_AND,
-  IS_MOVE_20n2, AD_REWARD_TIMES_1, AD_REWARD_TIMES_2, SUPER_OUEN_GET_DIV, SHOW_HIME_TOKKUN,
-  SUPER_OUEN_GET_DIV2, MAX_ARROW_SPEED, IS_DEAD_BODY_SYSTEM, SHOW_FORCE_UPDATE, TIME_FLYING_DEAD,
-  RATE_CHANCE_BATTLE, BIG_DIFF_SUB_RATE, BIG_DIFF_VALUE, MOST_LOW_RATE, PROV_CHANGE_BATTLE,
-  VALUE_COIN_CONTRI_WIN_BONUS, S2_SHIELD_HP_REFLEC, S2_SHIELD_HP_HIGH_GURD, S2_SPEED_FAILY,
-  S2_ARROW_SPEED_BASE, S2_ARROW_SPEED_LEVEL, S2_ARROW_BIG_RATE, S2_SHIELD_REFLEC_UP_SPEED,
-  S2_SHIELD_HARD_TIME, S2_TIME_MAX_TAME, S2_MARGINE_ARROW_SUPER_ATK_BIG, S2_SHIELD_FIX_SPEED_REFLEC,
-  S2_SHIELD_FIX_SPEED, S2_RATE_STAMINA_STEP, S2_RATE_STAMINA, S2_TIME_CAN_NOT_MOVE_HOLD_STEP,
-  S2_TIME_CAN_NOT_MOVE_HOLD_POWER, S2_TIME_FOR_SHOT_STEP_BY_LEVEL, S2_MARGINE_STEP,
-  S2_POWER_BOW_VAL_1, S2_POWER_BOW_VAL_2, S2_SEND_AVATAR_INFO, S2_SPEED_POWER_SUPER,
-  S2_STAR_NUM_NORMALARROW, S2_STAR_NUM_BIG, S2_STAR_NUM_POWER, S2_STAR_NUM_STEP,
-  S2_STAR_NUM_NORMALSHIELD, S2_STAR_NUM_HARD, S2_STAR_NUM_REFLEC, S2_SHIELD_FIX_SPEED_HARD,
-  S2_STEP_STAMINA_BASE, S2_STEP_STAMINA_LEVEL, S2_TIME_TIRED_STEP, S2_IS_YUREI,
-  S3_YUREI_SPEED_RED, S3_YUREI_SPEED_BLUE, S3_YUREI_REBORN_TAP_RATE, S3_YUREI_RED_GET_POWER,
-  S3_YUREI_BLUE_TIME, S3_IS_CHEATER_CHECK,
+#define ARROWFALL_MASTER_DATA_KEY(key, value) key,
+  ARROWFALL_MASTER_DATA(ARROWFALL_MASTER_DATA_KEY)
+#undef ARROWFALL_MASTER_DATA_KEY
   Num
 };
 
 inline constexpr int kMasterDataCount = static_cast<int>(MASTER_DATA_KEY::Num);
 static_assert(kMasterDataCount == 96);
 
-// Written to the save at the first start; a stored list is used unchanged afterwards, so a change
-// here reaches new installations only. The two fair-play settings have no default: they stay 0.
-inline constexpr std::array<int, kMasterDataCount> kMasterDataDefaults = {
-    9, 10, 999,                       // players and rooms
-    50, 40, 30, -20, -30, -40,        // rating change by place
-    120, 100, 80, 40, 20, 0,          // gold by place
-    0, 0, 3,                          // IsCheckBan, MasterDataMargine, ShieldHP
-    100, 100, 5,                      // contribution stars
-    200, 200, 0, 30, 2,               // gacha price, client version, maintenance, waiting, ads
-    3, 20, 20, 12, 5,                 // NUM_COUNT_FOR_GET_COIN .. MARGINE_ARROW_SUPER_ATK
-    1, 2000, 70, 3,                   // LOGIN_BONUS_CAP_NUM .. ROOM_DIV_MARGINE2on2
-    0, 10, 10, 0, 0,                  // OPEN_2on2_NUM .. IS_MAINTENANCE_AND
-    0, 2, 2, 250, 1,                  // IS_MOVE_20n2 .. SHOW_HIME_TOKKUN
-    170, 12, 1, 0, 130,               // SUPER_OUEN_GET_DIV2 .. TIME_FLYING_DEAD
-    300, 20, 2000, 20, 40,            // RATE_CHANCE_BATTLE .. PROV_CHANGE_BATTLE
-    15, 3, 3, 15,                     // VALUE_COIN_CONTRI_WIN_BONUS .. S2_SPEED_FAILY
-    80, 40, 14, 50,                   // S2_ARROW_SPEED_BASE .. S2_SHIELD_REFLEC_UP_SPEED
-    15, 100, 2, 1750,                 // S2_SHIELD_HARD_TIME .. S2_SHIELD_FIX_SPEED_REFLEC
-    2000, 1000, 1000, 20,             // S2_SHIELD_FIX_SPEED .. S2_TIME_CAN_NOT_MOVE_HOLD_STEP
-    30, 0, 50,                        // S2_TIME_CAN_NOT_MOVE_HOLD_POWER .. S2_MARGINE_STEP
-    60, 20, 1, 120,                   // S2_POWER_BOW_VAL_1 .. S2_SPEED_POWER_SUPER
-    100, 80, 120, 100,                // S2_STAR_NUM_NORMALARROW .. S2_STAR_NUM_STEP
-    30, 12, 20, 1750,                 // S2_STAR_NUM_NORMALSHIELD .. S2_SHIELD_FIX_SPEED_HARD
-    700, 50, 300, 1,                  // S2_STEP_STAMINA_BASE .. S2_IS_YUREI
-    400, 200, 70, 50,                 // S3_YUREI_SPEED_RED .. S3_YUREI_RED_GET_POWER
-    350, 0,                           // S3_YUREI_BLUE_TIME, S3_IS_CHEATER_CHECK
-};
+#define ARROWFALL_MASTER_DATA_DEFAULT(key, value) value,
+inline constexpr std::array<int, kMasterDataCount> kMasterDataDefaults = {ARROWFALL_MASTER_DATA(ARROWFALL_MASTER_DATA_DEFAULT)};
+#undef ARROWFALL_MASTER_DATA_DEFAULT
 
 }  // namespace game
