@@ -12,10 +12,17 @@
 
 namespace engine {
 
+// The skeleton's bones, one row each; a bone's name is its object's name under the character.
+// Parents come before their children.
+#define ARROWFALL_BONES(X)                                            \
+  X(Hips) X(Chest) X(Head)                                            \
+  X(UpperArmL) X(LowerArmL) X(UpperArmR) X(LowerArmR)                 \
+  X(UpperLegL) X(LowerLegL) X(UpperLegR) X(LowerLegR)
+
 enum class Bone : uint8_t {
-  Hips, Chest, Head,
-  UpperArmL, LowerArmL, UpperArmR, LowerArmR,
-  UpperLegL, LowerLegL, UpperLegR, LowerLegR,
+#define ARROWFALL_BONE_ID(bone) bone,
+  ARROWFALL_BONES(ARROWFALL_BONE_ID)
+#undef ARROWFALL_BONE_ID
   Count
 };
 inline constexpr size_t kBoneCount = static_cast<size_t>(Bone::Count);

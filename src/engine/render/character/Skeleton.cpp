@@ -10,25 +10,40 @@ namespace engine {
 namespace {
 
 struct BoneRest {
-  std::string_view name;
+  Bone bone;
   Bone parent;
   glm::vec3 offset;
 };
 
+#define ARROWFALL_BONE_NAME(bone) #bone,
+constexpr std::string_view kBoneNames[] = {ARROWFALL_BONES(ARROWFALL_BONE_NAME)};
+#undef ARROWFALL_BONE_NAME
+
 // The plain body's joints: hips 0.44 up, shoulders at the top of the chest, the neck at 0.92.
-constexpr BoneRest kRest[kBoneCount] = {
-    {"Hips", Bone::Count, {0, 0.44f, 0}},
-    {"Chest", Bone::Hips, {0, 0.06f, 0}},
-    {"Head", Bone::Chest, {0, 0.42f, 0}},
-    {"UpperArmL", Bone::Chest, {-0.255f, 0.35f, 0}},
-    {"LowerArmL", Bone::UpperArmL, {0, -0.2f, 0}},
-    {"UpperArmR", Bone::Chest, {0.255f, 0.35f, 0}},
-    {"LowerArmR", Bone::UpperArmR, {0, -0.2f, 0}},
-    {"UpperLegL", Bone::Hips, {-0.105f, -0.03f, 0}},
-    {"LowerLegL", Bone::UpperLegL, {0, -0.2f, 0}},
-    {"UpperLegR", Bone::Hips, {0.105f, -0.03f, 0}},
-    {"LowerLegR", Bone::UpperLegR, {0, -0.2f, 0}},
+constexpr BoneRest kRest[] = {
+    {Bone::Hips, Bone::Count, {0, 0.44f, 0}},
+    {Bone::Chest, Bone::Hips, {0, 0.06f, 0}},
+    {Bone::Head, Bone::Chest, {0, 0.42f, 0}},
+    {Bone::UpperArmL, Bone::Chest, {-0.255f, 0.35f, 0}},
+    {Bone::LowerArmL, Bone::UpperArmL, {0, -0.2f, 0}},
+    {Bone::UpperArmR, Bone::Chest, {0.255f, 0.35f, 0}},
+    {Bone::LowerArmR, Bone::UpperArmR, {0, -0.2f, 0}},
+    {Bone::UpperLegL, Bone::Hips, {-0.105f, -0.03f, 0}},
+    {Bone::LowerLegL, Bone::UpperLegL, {0, -0.2f, 0}},
+    {Bone::UpperLegR, Bone::Hips, {0.105f, -0.03f, 0}},
+    {Bone::LowerLegR, Bone::UpperLegR, {0, -0.2f, 0}},
 };
+
+// One row per bone in the bones' order, each after its parent, so one pass builds the tree.
+constexpr bool OneRowPerBoneAfterItsParent() {
+  if (std::size(kRest) != kBoneCount) return false;
+  for (size_t i = 0; i < kBoneCount; ++i) {
+    if (static_cast<size_t>(kRest[i].bone) != i) return false;
+    if (kRest[i].parent != Bone::Count && static_cast<size_t>(kRest[i].parent) >= i) return false;
+  }
+  return true;
+}
+static_assert(OneRowPerBoneAfterItsParent(), "every bone needs its rest row, in the bones' order, after its parent");
 
 const BoneRest& RestOf(Bone bone) { return kRest[static_cast<size_t>(bone)]; }
 
@@ -36,17 +51,17 @@ const BoneRest& RestOf(Bone bone) { return kRest[static_cast<size_t>(bone)]; }
 
 glm::vec3 Skeleton::RestOffset(Bone bone) { return RestOf(bone).offset; }
 Bone Skeleton::ParentOf(Bone bone) { return RestOf(bone).parent; }
-std::string_view Skeleton::NameOf(Bone bone) { return RestOf(bone).name; }
+std::string_view Skeleton::NameOf(Bone bone) { return kBoneNames[static_cast<size_t>(bone)]; }
 
 void Skeleton::Build() {
   if (bones_[0]) return;
   Object& root = GetObject();
-  // Parents come before their children in kRest, so one pass builds the tree.
   for (size_t i = 0; i < kBoneCount; ++i) {
     const BoneRest& rest = kRest[i];
     Object& parent = rest.parent == Bone::Count ? root : *bones_[static_cast<size_t>(rest.parent)];
-    Object* bone = parent.Find(rest.name);
-    if (!bone) bone = &parent.CreateChild(std::string(rest.name));
+    const std::string_view name = NameOf(rest.bone);
+    Object* bone = parent.Find(name);
+    if (!bone) bone = &parent.CreateChild(std::string(name));
     bone->SetLocalPosition(rest.offset);
     bones_[i] = bone;
   }
