@@ -5,6 +5,7 @@
 
 #include "content/effects/FxSprites.h"
 #include "content/scenes/Palette.h"
+#include "engine/core/TableRows.h"
 #include "engine/particles/ParticleEmitter.h"
 #include "game/app/EffectManager.h"
 
@@ -322,13 +323,8 @@ constexpr Look kLooks[] = {
     {PARTICLE::LIGHT_AIR, &LightAir},
 };
 
-constexpr bool OneLookPerKindInOrder() {
-  if (std::size(kLooks) != game::EffectManager::kKinds) return false;
-  for (size_t i = 0; i < std::size(kLooks); ++i)
-    if (static_cast<size_t>(kLooks[i].kind) != i) return false;
-  return true;
-}
-static_assert(OneLookPerKindInOrder(), "every particle kind needs its look, in the kinds' order");
+static_assert(engine::OneRowPerIdInOrder(kLooks, &Look::kind, game::EffectManager::kKinds),
+              "every particle kind needs its look, in the kinds' order");
 
 // The kinds' template names, which the effect scene and the look lookup go by.
 const std::array<std::string, game::EffectManager::kKinds>& KindNames() {

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/core/Fault.h"
+#include "engine/core/TableRows.h"
 #include "engine/scene/Object.h"
 
 namespace engine {
@@ -34,16 +35,14 @@ constexpr BoneRest kRest[] = {
     {Bone::LowerLegR, Bone::UpperLegR, {0, -0.2f, 0}},
 };
 
-// One row per bone in the bones' order, each after its parent, so one pass builds the tree.
-constexpr bool OneRowPerBoneAfterItsParent() {
-  if (std::size(kRest) != kBoneCount) return false;
-  for (size_t i = 0; i < kBoneCount; ++i) {
-    if (static_cast<size_t>(kRest[i].bone) != i) return false;
+// Each row after its parent's, so one pass builds the tree.
+constexpr bool ParentsFirst() {
+  for (size_t i = 0; i < std::size(kRest); ++i)
     if (kRest[i].parent != Bone::Count && static_cast<size_t>(kRest[i].parent) >= i) return false;
-  }
   return true;
 }
-static_assert(OneRowPerBoneAfterItsParent(), "every bone needs its rest row, in the bones' order, after its parent");
+static_assert(OneRowPerIdInOrder(kRest, &BoneRest::bone, kBoneCount), "every bone needs its rest row, in the bones' order");
+static_assert(ParentsFirst(), "a bone's parent comes before it");
 
 const BoneRest& RestOf(Bone bone) { return kRest[static_cast<size_t>(bone)]; }
 

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/core/Log.h"
+#include "engine/core/TableRows.h"
 #include "game/app/CAudioManager.h"
 #include "game/app/CGameManager.h"
 #include "game/app/layers/WebPages.h"
@@ -21,12 +22,8 @@ constexpr LayerRow kLayerRows[] = {ARROWFALL_LAYERS(ARROWFALL_LAYER_ROW)};
 #undef ARROWFALL_LAYER_ROW
 
 // A layer's number is its place in the rows, so the name of a number is its row's.
-constexpr bool NumberedInOrder() {
-  for (size_t i = 0; i < std::size(kLayerRows); ++i)
-    if (kLayerRows[i].number != static_cast<int>(i)) return false;
-  return std::size(kLayerRows) == CLayerController::kLayerCount;
-}
-static_assert(NumberedInOrder(), "layer numbers run from 0 in the rows' order, without a gap");
+static_assert(engine::OneRowPerIdInOrder(kLayerRows, &LayerRow::number, CLayerController::kLayerCount),
+              "layer numbers run from 0 in the rows' order, without a gap");
 
 constexpr float kTitleMusicVolume = 0.3f;
 
