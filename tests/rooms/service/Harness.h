@@ -135,4 +135,16 @@ class Harness : public service::Outbox {
   ConnId nextConn = 1;
 };
 
+// A room "r" of three: actor 1 (the master), 2 and 3, their arrivals already read.
+struct Room3 {
+  Harness h;
+  ConnId one = h.Connect("One"), two = h.Connect("Two"), three = h.Connect("Three");
+  Room3() {
+    h.Create(one, {.name = "r"});
+    h.JoinByName(two, "r");
+    h.JoinByName(three, "r");
+    h.Forget();
+  }
+};
+
 }  // namespace rooms::testing

@@ -126,11 +126,8 @@ TEST(RoomRules, ActorNumbersRiseAndStopAt255) {
 }
 
 TEST(RoomRules, TheLowestActorTakesOverFromALeavingMaster) {
-  Harness h;
-  const ConnId one = h.Connect(), two = h.Connect(), three = h.Connect();
-  h.Create(one, {.name = "r"});
-  h.JoinByName(two, "r");
-  h.JoinByName(three, "r");
+  Room3 r;
+  auto& [h, one, two, three] = r;
   h.CreateObject(one, 5, true);       // a room object
   h.CreateObject(one, 10001);         // the master's own character
   h.CreateObject(two, 20001);
@@ -155,12 +152,8 @@ TEST(RoomRules, TheLowestActorTakesOverFromALeavingMaster) {
 }
 
 TEST(RoomRules, KicksComeFromTheMasterAndNeverHitIt) {
-  Harness h;
-  const ConnId one = h.Connect(), two = h.Connect(), three = h.Connect();
-  h.Create(one, {.name = "r"});
-  h.JoinByName(two, "r");
-  h.JoinByName(three, "r");
-  h.Forget();
+  Room3 r;
+  auto& [h, one, two, three] = r;
   h.WithNumber(two, MessageKind::Kick, 3);
   EXPECT_EQ(h.Take(two).Refusals(), std::vector<Refusal>{Refusal::NotMaster});
   h.WithNumber(one, MessageKind::Kick, 1);

@@ -7,17 +7,6 @@ using rooms::protocol::CallArg;
 
 namespace {
 
-struct Room3 {
-  Harness h;
-  ConnId one = h.Connect("One"), two = h.Connect("Two"), three = h.Connect("Three");
-  Room3() {
-    h.Create(one, {.name = "r"});
-    h.JoinByName(two, "r");
-    h.JoinByName(three, "r");
-    h.Forget();
-  }
-};
-
 // "sender:name" of every relayed call a connection got.
 std::vector<std::string> Relayed(const Harness::Received& got) {
   std::vector<std::string> out;
