@@ -1,6 +1,7 @@
 // The root's creation step, its first frame and the privacy consent.
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/core/Log.h"
 #include "engine/host/FrameRate.h"
@@ -79,15 +80,15 @@ bool CGameManager::ShowConsentPopup() {
     engine::log::Error("同意ポップアップがない");
     return false;
   }
-  popup->ShowPopup("", "", [self = engine::Ref<CGameManager>(*this)] {
+  popup->ShowPopup({.eventA = [self = engine::Ref<CGameManager>(*this)] {
     if (self) self->OnAgreePrivacy();
-  });
+  }});
   return true;
 }
 
 // A save that could not be read whole was mended as far as it could be: the player hears of it once.
 void CGameManager::ShowSaveRecoveredNotice() {
-  if (std::optional<std::string> notice = SaveLoad::TakeLoadNotice()) GameUtility::ShowPopup(*notice, "", {}, {}, true);
+  if (std::optional<std::string> notice = SaveLoad::TakeLoadNotice()) GameUtility::ShowPopup({.str = *notice, .isOneBtn = true});
 }
 
 void CGameManager::OnAgreePrivacy() {
@@ -116,7 +117,8 @@ engine::Routine CGameManager::SetMasterDataValueCol() {
   MASTER_DATA_AI_PLAYER_NUM = CSaveData::GetMasterData(MASTER_DATA_KEY::MaxAINum);
   // The title's princess buttons are refreshed here once the title screen joins.
   if (SaveLoad::LoadFirstFlag(FIRST_FLAG_KEY::ABNORMAL_END_FLG)) {
-    GameUtility::ShowPopup(CSaveData::s_textTable.GetTextData(kAbnormalEndText), "", {}, {}, true, std::nullopt, true);
+    GameUtility::ShowPopup(
+        {.str = CSaveData::s_textTable.GetTextData(kAbnormalEndText), .isOneBtn = true, .fadeColorBlack = true});
     ForceDisconnect(true, true, true);
   }
   m_isYureiSystem = CSaveData::GetMasterData(MASTER_DATA_KEY::S2_IS_YUREI) == 1;
@@ -132,6 +134,29 @@ void CGameManager::OnStart() {
 engine::Object* CGameManager::GetBlockBG(ID_BLOCK_BG id) const {
   if (id == ID_BLOCK_BG::NONE) return nullptr;
   return m_blockBGs[static_cast<size_t>(id)].TryGet();
+}
+
+std::vector<std::string> CGameManager::UnwiredFields() const {
+  std::vector<std::string> missing;
+  auto need = [&missing](bool wired, std::string name) {
+    if (!wired) missing.push_back(std::move(name));
+  };
+  need(bool(m_debugObj), "m_debugObj");
+  need(bool(debug_fpsText), "debug_fpsText");
+  need(bool(m_privacyPolicy), "m_privacyPolicy");
+  need(bool(m_clientVerText), "m_clientVerText");
+  need(bool(m_canvasSwitch), "m_canvasSwitch");
+  need(bool(m_mainCanvas), "m_mainCanvas");
+  need(bool(m_loadingMarkLayer), "m_loadingMarkLayer");
+  for (size_t i = 0; i < m_blockBGs.size(); ++i) need(bool(m_blockBGs[i]), "m_blockBGs[" + std::to_string(i) + "]");
+  for (size_t i = 0; i < m_centerText.size(); ++i) need(bool(m_centerText[i]), "m_centerText[" + std::to_string(i) + "]");
+  need(bool(m_coinText), "m_coinText");
+  need(bool(m_goldCounter), "m_goldCounter");
+  need(bool(m_secretText), "m_secretText");
+  need(bool(m_audioManager), "m_audioManager");
+  need(bool(m_effectManager), "m_effectManager");
+  need(bool(m_lastAttackDataManager), "m_lastAttackDataManager");
+  return missing;
 }
 
 engine::Camera* CGameManager::GetMainCamera() const { return engine::Camera::Main(GetScene()); }

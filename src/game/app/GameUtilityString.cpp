@@ -6,6 +6,7 @@
 #include <utf8.h>
 
 #include "game/app/CGameManager.h"
+#include "game/app/HostAccess.h"
 
 namespace game::GameUtility {
 namespace {
@@ -79,6 +80,12 @@ int GetIOSversion(std::string_view systemName) {
     any = true;
   }
   return any ? version : -1;
+}
+
+int GetIOSversion() {
+  engine::Scene* scene = CGameManager::RootScene();
+  engine::Device* device = scene ? HostAccess::DeviceOf(*scene) : nullptr;
+  return GetIOSversion(device ? device->SystemName() : std::string());
 }
 
 }  // namespace game::GameUtility

@@ -20,5 +20,7 @@ std::string CreateBRstrByList(const std::vector<std::string>& list);
 std::string GenerateCustomID();
 // The major number after "OS" in a system name ("iOS 15.4" gives 15); -1 when there is none.
 int GetIOSversion(std::string_view systemName);
+// The same for the system the root runs on (the device's name for it).
+int GetIOSversion();
 
 }  // namespace game::GameUtility
