@@ -1,6 +1,7 @@
 // The root's creation step, its first frame and the privacy consent.
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/core/Log.h"
@@ -137,25 +138,22 @@ engine::Object* CGameManager::GetBlockBG(ID_BLOCK_BG id) const {
 }
 
 std::vector<std::string> CGameManager::UnwiredFields() const {
-  std::vector<std::string> missing;
-  auto need = [&missing](bool wired, std::string name) {
-    if (!wired) missing.push_back(std::move(name));
+  const std::pair<const char*, bool> fields[] = {
+      {"m_debugObj", bool(m_debugObj)},         {"debug_fpsText", bool(debug_fpsText)},
+      {"m_privacyPolicy", bool(m_privacyPolicy)}, {"m_clientVerText", bool(m_clientVerText)},
+      {"m_canvasSwitch", bool(m_canvasSwitch)}, {"m_mainCanvas", bool(m_mainCanvas)},
+      {"m_loadingMarkLayer", bool(m_loadingMarkLayer)}, {"m_coinText", bool(m_coinText)},
+      {"m_goldCounter", bool(m_goldCounter)},   {"m_secretText", bool(m_secretText)},
+      {"m_audioManager", bool(m_audioManager)}, {"m_effectManager", bool(m_effectManager)},
+      {"m_lastAttackDataManager", bool(m_lastAttackDataManager)},
   };
-  need(bool(m_debugObj), "m_debugObj");
-  need(bool(debug_fpsText), "debug_fpsText");
-  need(bool(m_privacyPolicy), "m_privacyPolicy");
-  need(bool(m_clientVerText), "m_clientVerText");
-  need(bool(m_canvasSwitch), "m_canvasSwitch");
-  need(bool(m_mainCanvas), "m_mainCanvas");
-  need(bool(m_loadingMarkLayer), "m_loadingMarkLayer");
-  for (size_t i = 0; i < m_blockBGs.size(); ++i) need(bool(m_blockBGs[i]), "m_blockBGs[" + std::to_string(i) + "]");
-  for (size_t i = 0; i < m_centerText.size(); ++i) need(bool(m_centerText[i]), "m_centerText[" + std::to_string(i) + "]");
-  need(bool(m_coinText), "m_coinText");
-  need(bool(m_goldCounter), "m_goldCounter");
-  need(bool(m_secretText), "m_secretText");
-  need(bool(m_audioManager), "m_audioManager");
-  need(bool(m_effectManager), "m_effectManager");
-  need(bool(m_lastAttackDataManager), "m_lastAttackDataManager");
+  std::vector<std::string> missing;
+  for (const auto& [name, wired] : fields)
+    if (!wired) missing.emplace_back(name);
+  for (size_t i = 0; i < m_blockBGs.size(); ++i)
+    if (!m_blockBGs[i]) missing.push_back("m_blockBGs[" + std::to_string(i) + "]");
+  for (size_t i = 0; i < m_centerText.size(); ++i)
+    if (!m_centerText[i]) missing.push_back("m_centerText[" + std::to_string(i) + "]");
   return missing;
 }
 
