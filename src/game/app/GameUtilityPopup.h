@@ -3,10 +3,8 @@
 // dimmer controls and the black fade around a screen change.
 #include <array>
 #include <functional>
-#include <optional>
 #include <string>
 #include <string_view>
-#include <vector>
 
 #include <glm/glm.hpp>
 

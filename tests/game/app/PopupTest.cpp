@@ -1,5 +1,5 @@
-// Popups and dimmers: the shared dimmer's count, the order of an OK press, self-closing, the
-// bubble's corner, double taps, and the clear dimmer that only catches touches.
+// Popups and dimmers: each dimmer's count, the order of an OK press, self-closing, the
+// bubble's corner, double taps, a popup shown again, and the clear dimmer that only catches touches.
 #include <memory>
 #include <string>
 #include <vector>
