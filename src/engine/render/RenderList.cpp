@@ -8,6 +8,7 @@
 
 #include "engine/render/Camera.h"
 #include "engine/render/QuadSource.h"
+#include "engine/render/Renderable.h"
 #include "engine/render/Screen.h"
 #include "engine/render/WorldLabel.h"
 #include "engine/render/ui/Canvas.h"
@@ -69,31 +70,72 @@ QuadItem MakeQuad(Texture* texture, const glm::mat4& world, glm::vec2 lo, glm::v
   return q;
 }
 
+using Kind = Renderable::Kind;
+
+// What an object's drawing list holds besides things to draw: each applies to its whole subtree.
+struct Shaping {
+  const AlphaGroup* group = nullptr;
+  Canvas* canvas = nullptr;
+  const ClipRect* clip = nullptr;
+};
+
+Shaping ShapingOf(const Object& o) {
+  Shaping s;
+  for (Component* c : o.Listed(ComponentList::Drawing)) {
+    switch (static_cast<const Renderable*>(c)->RenderKind()) {
+      case Kind::AlphaGroup:
+        if (!s.group) s.group = static_cast<const AlphaGroup*>(c);
+        break;
+      case Kind::Canvas:
+        if (!s.canvas) s.canvas = static_cast<Canvas*>(c);
+        break;
+      case Kind::ClipRect:
+        if (!s.clip) s.clip = static_cast<const ClipRect*>(c);
+        break;
+      default:
+        break;
+    }
+  }
+  return s;
+}
+
+// Every canvas the walk below will draw (those under no other canvas), before it reads a
+// single position: laying out moves the canvases and their widgets.
+void LayOutCanvases(Object& o) {
+  if (!o.ActiveSelf()) return;
+  if (Canvas* canvas = ShapingOf(o).canvas) {
+    canvas->Layout();
+    return;
+  }
+  for (size_t i = 0; i < o.ChildCount(); ++i) LayOutCanvases(o.Child(i));
+}
+
 struct Walker {
   RenderList& out;
   float worldOutlineUnit;
 
-  void Visit(Object& o, float alpha, CanvasPass* pass) {
+  void Visit(Object& o, float alpha) {
     if (!o.ActiveSelf()) return;
-    if (auto* g = o.Get<AlphaGroup>(); g && g->Enabled()) alpha *= g->alpha;
-    if (auto* c = o.Get<Canvas>(); c && c->Enabled() && !pass) {
-      c->Layout();
+    const Shaping shaping = ShapingOf(o);
+    if (shaping.group) alpha *= shaping.group->alpha;
+    if (const Canvas* c = shaping.canvas) {
       out.AddCanvas(*c, c->order);
       const size_t index = out.canvases.size() - 1;
       Gather(o, alpha, &out.canvases[index]);
       for (size_t i = 0; i < o.ChildCount(); ++i) VisitInCanvas(o.Child(i), alpha, index);
       return;
     }
-    Gather(o, alpha, pass);
-    for (size_t i = 0; i < o.ChildCount(); ++i) Visit(o.Child(i), alpha, pass);
+    Gather(o, alpha, nullptr);
+    for (size_t i = 0; i < o.ChildCount(); ++i) Visit(o.Child(i), alpha);
   }
 
   // The pass is named by index: nested canvases would grow the vector under a pointer.
   void VisitInCanvas(Object& o, float alpha, size_t pass) {
     if (!o.ActiveSelf()) return;
-    if (auto* g = o.Get<AlphaGroup>(); g && g->Enabled()) alpha *= g->alpha;
+    const Shaping shaping = ShapingOf(o);
+    if (shaping.group) alpha *= shaping.group->alpha;
     const std::optional<ClipBox> outer = out.canvases[pass].clip;
-    if (auto* c = o.Get<ClipRect>(); c && c->Enabled()) EnterClip(o, out.canvases[pass], out.canvasViewProjection);
+    if (shaping.clip) EnterClip(o, out.canvases[pass], out.canvasViewProjection);
     Gather(o, alpha, &out.canvases[pass]);
     for (size_t i = 0; i < o.ChildCount(); ++i) VisitInCanvas(o.Child(i), alpha, pass);
     out.canvases[pass].clip = outer;
@@ -117,16 +159,19 @@ struct Walker {
   }
 
   void Gather(Object& o, float alpha, CanvasPass* pass) {
-    for (size_t i = 0; i < o.ComponentCount(); ++i) {
-      Component& c = o.ComponentAt(i);
-      if (!c.Enabled()) continue;
-      if (auto* m = dynamic_cast<MeshRenderer*>(&c)) AddMesh(*m, alpha, pass);
-      else if (auto* img = dynamic_cast<Image*>(&c)) AddImage(*img, alpha, pass);
-      else if (auto* s = dynamic_cast<BlobShadow*>(&c)) AddShadow(*s, pass);
-      else if (auto* sp = dynamic_cast<SpriteRenderer*>(&c)) AddSprite(*sp);
-      else if (auto* qs = dynamic_cast<QuadSource*>(&c)) AddQuads(*qs, pass);
-      else if (auto* l = dynamic_cast<Label*>(&c)) AddLabel(*l, alpha, pass);
-      else if (auto* wl = dynamic_cast<WorldLabel*>(&c)) AddWorldLabel(*wl, alpha);
+    for (Component* c : o.Listed(ComponentList::Drawing)) {
+      switch (static_cast<const Renderable*>(c)->RenderKind()) {
+        case Kind::Mesh: AddMesh(static_cast<const MeshRenderer&>(*c), alpha, pass); break;
+        case Kind::Image: AddImage(static_cast<const Image&>(*c), alpha, pass); break;
+        case Kind::Shadow: AddShadow(static_cast<const BlobShadow&>(*c), pass); break;
+        case Kind::Sprite: AddSprite(static_cast<const SpriteRenderer&>(*c)); break;
+        case Kind::Quads: AddQuads(static_cast<const QuadSource&>(*c), pass); break;
+        case Kind::Label: AddLabel(static_cast<Label&>(*c), alpha, pass); break;
+        case Kind::WorldLabel: AddWorldLabel(static_cast<WorldLabel&>(*c), alpha); break;
+        case Kind::Canvas:
+        case Kind::AlphaGroup:
+        case Kind::ClipRect: break;  // read by the walk
+      }
     }
   }
 
@@ -311,8 +356,9 @@ void CollectRenderList(Scene& scene, float aspect, RenderList& out) {
   out.clearColor = camera->clearColor;
   out.worldViewProjection = camera->ViewProjection(aspect, true);
   out.canvasViewProjection = camera->ViewProjection(aspect, false, kCanvasDepthPadding);
+  LayOutCanvases(scene.Root());
   Walker walker{out, camera->halfHeight * 2.0f / Canvas::kReferenceSize.y};
-  walker.Visit(scene.Root(), 1.0f, nullptr);
+  walker.Visit(scene.Root(), 1.0f);
   // By order, ties in hierarchy order. An insertion sort: there are one or two canvases, and it
   // needs no buffer.
   for (size_t i = 1; i < out.canvases.size(); ++i)

@@ -87,6 +87,7 @@ class Scene {
   void UnregisterComponent(Component& c);
   void ActivateComponent(Component& c);
   void DeactivateComponent(Component& c);
+  void DisableComponent(Component& c);  // OnDisable and OnLeave, routines left running
   void QueueRemoval(Component& c);
   void RemoveNow(Component& c);
   void RunStarts();
