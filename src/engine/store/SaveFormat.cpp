@@ -181,11 +181,25 @@ SaveScalar ScalarFromEntry(const read_json& entry) {
                     value);
 }
 
-// Stops the parse at the first array or object deeper than a save ever nests.
-bool RefuseDeepNesting(int depth, read_json::parse_event_t event, read_json&) {
-  const bool opens = event == read_json::parse_event_t::object_start || event == read_json::parse_event_t::array_start;
-  if (opens && depth >= kMaxSaveDepth) throw FormatError(fmt::format("nested deeper than {} levels", kMaxSaveDepth));
-  return true;
+// One pass over the text before it is parsed: the first array or object deeper than a save ever
+// nests refuses the file. (The parser's own callback could say so too, but it rescans an object
+// at the end of each member, which makes a save of many keys quadratic.)
+void RefuseDeepNesting(std::string_view text) {
+  int depth = 0;
+  bool inString = false;
+  for (size_t i = 0; i < text.size(); ++i) {
+    const char c = text[i];
+    if (inString) {
+      if (c == '\\') ++i;
+      else if (c == '"') inString = false;
+    } else if (c == '"') {
+      inString = true;
+    } else if (c == '{' || c == '[') {
+      if (++depth > kMaxSaveDepth) throw FormatError(fmt::format("nested deeper than {} levels", kMaxSaveDepth));
+    } else if (c == '}' || c == ']') {
+      --depth;
+    }
+  }
 }
 
 }  // namespace
@@ -200,7 +214,8 @@ DecodedSave DecodeSave(std::string_view text) {
   try {
     if (text.size() > kMaxSaveBytes)
       throw FormatError(fmt::format("{} bytes, more than a save can hold ({})", text.size(), kMaxSaveBytes));
-    const read_json doc = read_json::parse(text, RefuseDeepNesting);
+    RefuseDeepNesting(text);
+    const read_json doc = read_json::parse(text);
     if (!doc.is_object() || doc.value("format", "") != kFormatName) throw FormatError("not an Arrowfall save");
     const read_json& version = doc.at("version");
     if (!version.is_number_integer()) throw FormatError("the version must be a number");
@@ -215,6 +230,9 @@ DecodedSave DecodeSave(std::string_view text) {
         throw FormatError("value \"" + it.key() + "\": " + e.what());
       }
     }
+    // What loads must be writable again: the game's own layout may be longer than the file's.
+    if (const size_t written = EncodeSave(out.values).size(); written > kMaxSaveBytes)
+      throw FormatError(fmt::format("{} bytes once written, more than a save can hold ({})", written, kMaxSaveBytes));
     out.ok = true;
   } catch (const std::exception& e) {
     out.values.clear();

@@ -37,7 +37,8 @@ struct DecodedSave {
   std::string error;  // why the text is not a save, when !ok
 };
 // Never throws: text that is not a whole, well-formed save of this or an older version is refused,
-// and so is text longer than kMaxSaveBytes or nested deeper than kMaxSaveDepth. The time taken
+// and so is text longer than kMaxSaveBytes (or whose values, written again, would be), or nested
+// deeper than kMaxSaveDepth. The time taken
 // grows with the text's length and no faster.
 DecodedSave DecodeSave(std::string_view text);
 

@@ -277,6 +277,11 @@ bool SaveStore::WriteSave(std::string& error) {
     error = std::string("can't encode the save: ") + e.what();
     return false;
   }
+  // A save the next start would refuse is not written over the last good one.
+  if (bytes.size() > kMaxSaveBytes) {
+    error = fmt::format("the save has grown to {} bytes, more than a save can hold ({})", bytes.size(), kMaxSaveBytes);
+    return false;
+  }
   if (!WriteFileAtomically(MainPath(), bytes, error)) return false;
   std::string backupError;
   if (!WriteFileAtomically(BackupPath(), bytes, backupError)) log::Notice("save: the backup was not updated: " + backupError);
