@@ -23,8 +23,13 @@ using testsupport::TempDir;
 
 namespace {
 
-// Loose on purpose: a start that takes a second or more is one the player notices.
+// Loose on purpose: a start that takes a second or more is one the player notices. The sanitizers
+// slow every step about tenfold; the faults this guards against took tens of seconds unsanitized.
+#if defined(__has_feature) && __has_feature(address_sanitizer)
+constexpr auto kQuickStart = std::chrono::seconds(10);
+#else
 constexpr auto kQuickStart = std::chrono::seconds(1);
+#endif
 
 std::string Fixture(const std::string& name) {
   std::ifstream in(std::string(ARROWFALL_STORE_FIXTURES) + "/" + name, std::ios::binary);
