@@ -47,8 +47,15 @@ class SaveStore : public FrameSystem {
   const SaveLoadReport& LastLoad() const { return report_; }
   // The recovery message of the last load, the first time it is asked for; none afterwards.
   std::optional<std::string> TakeLoadNotice();
+  // Why the save could not be written, the first time it is asked for after a write failed
+  // (the disk refused, or a folder stands where the save goes); none afterwards. The game goes on
+  // and the store keeps trying, but the player must hear that their progress is not kept.
+  std::optional<std::string> TakeWriteFailure();
+  // Whether a write of the save failed since it was opened.
+  bool WriteFailed() const { return !writeFailure_.empty(); }
 
-  // ---- values by tag
+  // ---- values by tag. Text that is not UTF-8 is stored with U+FFFD for its bad bytes (and a
+  // warning); a tag that is not UTF-8 is refused.
   bool Has(std::string_view tag) const { return values_.find(tag) != values_.end(); }
   // None when nothing is stored there, or a value of another type (logged once per tag).
   template <class T>
@@ -101,8 +108,9 @@ class SaveStore : public FrameSystem {
   void Put(std::string_view tag, SaveValue value);
   void WarnWrongType(std::string_view tag, const SaveValue& found, std::string_view wanted) const;
   bool LoadFrom(const std::string& path, std::string& error);
-  std::string SetAside(const std::string& bytes);
+  std::string SetAside(const std::string& path);
   bool WriteSave(std::string& error);
+  void ReportWriteFailure(const std::string& error);
   bool IsOwnFile(const std::string& fileName) const;
 
   std::string dataDir_;
@@ -117,6 +125,8 @@ class SaveStore : public FrameSystem {
   std::set<std::string, std::less<>> pendingSides_;
   int commits_ = 0;
   bool failing_ = false;  // the last commit failed: its message is not repeated every frame
+  std::string writeFailure_;  // the first write failure since the load
+  bool writeFailureTaken_ = false;
   std::function<void()> afterCommit_;
   mutable std::set<std::string, std::less<>> warnedTags_;
 };

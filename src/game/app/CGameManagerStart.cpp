@@ -8,6 +8,7 @@
 #include "engine/host/FrameRate.h"
 #include "engine/host/Platform.h"
 #include "engine/render/ui/Widget.h"
+#include "engine/routine/Routine.h"
 #include "engine/tween/TweenSystem.h"
 #include "game/app/CGameManager.h"
 #include "game/app/GameUtilityObject.h"
@@ -27,6 +28,14 @@ constexpr int kTargetFrameRate = 60;
 constexpr const char* kTextTablePath = "table/story_table";
 constexpr float kVersionLabelY = -366.2f;
 constexpr int kAbnormalEndText = 203;
+constexpr int kSaveUnwritableText = 301;
+
+// Waits, as long as the root lives, for the first write of the save that fails, and tells the
+// player once that their progress is not being kept (the store says why on stderr).
+engine::Routine TellWhenTheSaveCantBeWritten() {
+  while (!SaveLoad::TakeWriteFailure()) co_await engine::NextFrame();
+  GameUtility::ShowPopup(CSaveData::s_textTable.GetTextData(kSaveUnwritableText), "", {}, {}, true);
+}
 
 }  // namespace
 
@@ -52,6 +61,7 @@ void CGameManager::OnCreate() {
   if (hasSave) {
     AskPrivacyConsent();
     ShowSaveRecoveredNotice();
+    StartRoutine(TellWhenTheSaveCantBeWritten());
   }
   if (engine::Camera* camera = GetMainCamera()) POS_CAMERA = camera->GetObject().Position();
   PlaceVersionLabel();
