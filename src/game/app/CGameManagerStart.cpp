@@ -34,7 +34,7 @@ constexpr int kSaveUnwritableText = 301;
 // player once that their progress is not being kept (the store says why on stderr).
 engine::Routine TellWhenTheSaveCantBeWritten() {
   while (!SaveLoad::TakeWriteFailure()) co_await engine::NextFrame();
-  GameUtility::ShowPopup(CSaveData::s_textTable.GetTextData(kSaveUnwritableText), "", {}, {}, true);
+  GameUtility::ShowPopup({.str = CSaveData::s_textTable.GetTextData(kSaveUnwritableText), .isOneBtn = true});
 }
 
 }  // namespace
