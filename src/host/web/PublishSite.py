@@ -47,7 +47,8 @@ def publish_named(site, key_files):
     stem, ext = os.path.splitext(os.path.basename(path))
     older = re.compile(re.escape(stem) + r'\.[0-9a-f]{%d}' % HASH_DIGITS + re.escape(ext) + r'(\.gz|\.br)?$')
     for other in os.listdir(site):
-      if older.match(other) and not other.startswith(name):
+      # Older hashed copies, and the file under its built name, which a site never serves.
+      if (older.match(other) and not other.startswith(name)) or other in (stem + ext, stem + ext + '.gz', stem + ext + '.br'):
         os.remove(os.path.join(site, other))
     listed[key] = {'name': name, 'size': os.path.getsize(path), 'built': os.path.basename(path)}
   return listed
