@@ -203,6 +203,9 @@ TEST_F(SaveTextTest, AFolderInPlaceOfTheSaveIsToldOnceAndCopiesNothing) {
 }
 
 TEST(SaveNotices, ReachStderrWhileTheDeveloperLogIsOff) {
+#ifdef __EMSCRIPTEN__
+  GTEST_SKIP() << "the browser's standard error is the console, which the test can't capture";
+#endif
   log::SetEnabled(false);
   ::testing::internal::CaptureStderr();
   log::Warning("developer line");
