@@ -116,8 +116,12 @@ bool NetObjects::Destroy(NetView& view) {
   if (view.m_registry != this || !IsMine(view)) return false;
   const int32_t id = view.Id();
   Release(id);
-  m_session.SendFrame(MessageWriter(m_session.OutBuffer(), MessageKind::DestroyObject).Number(id).Finish());
+  AnnounceDestroy(id);
   return true;
+}
+
+void NetObjects::AnnounceDestroy(int32_t id) {
+  m_session.SendFrame(MessageWriter(m_session.OutBuffer(), MessageKind::DestroyObject).Number(id).Finish());
 }
 
 void NetObjects::Release(int32_t id) {
@@ -136,8 +140,7 @@ void NetObjects::Forget(NetView& view) {
   const bool announce = IsMine(view);
   view.m_registry = nullptr;
   m_views.erase(it);
-  if (announce)
-    m_session.SendFrame(MessageWriter(m_session.OutBuffer(), MessageKind::DestroyObject).Number(view.Id()).Finish());
+  if (announce) AnnounceDestroy(view.Id());
 }
 
 void NetObjects::Received(const Message& m) {

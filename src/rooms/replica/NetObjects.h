@@ -77,6 +77,7 @@ class NetObjects {
   int32_t NextId(bool roomOwned);
   engine::Object* Build(std::string_view templateName, int32_t id, int32_t owner, const Placement& placement);
   void Release(int32_t id);
+  void AnnounceDestroy(int32_t id);
 
   RoomSession& m_session;
   engine::Scene* m_scene;

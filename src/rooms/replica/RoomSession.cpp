@@ -53,8 +53,10 @@ void RoomSession::Connect(std::unique_ptr<client::Link> link) {
 }
 
 void RoomSession::Disconnect() {
-  if (m_link) m_link->Close();  // the event follows at the next dispatch
+  if (!m_link) return;
+  m_link->Close();  // the event follows at the next dispatch
   ClearRoom();
+  m_state = SessionState::Offline;
 }
 
 void RoomSession::SendHello() {
@@ -90,7 +92,7 @@ void RoomSession::KeepAlive() {
     m_link->Close();
     return LinkClosed();
   }
-  if (m_nowMs - m_lastHeartbeatMs < m_options.heartbeatMs) return;
+  if (!IsConnected() || m_nowMs - m_lastHeartbeatMs < m_options.heartbeatMs) return;
   m_lastHeartbeatMs = m_nowMs;
   SendFrame(MessageWriter(m_out, MessageKind::Heartbeat).Finish());
 }

@@ -89,6 +89,7 @@ class RoomSession {
   RoomSession(const RoomSession&) = delete;
   RoomSession& operator=(const RoomSession&) = delete;
 
+  // Replaces the callbacks; not from inside one of them.
   void SetEvents(SessionEvents events) { m_events = std::move(events); }
   // The nickname of the next hello; the service keeps the one it was greeted with.
   void SetNickname(std::string nickname) { m_options.nickname = std::move(nickname); }
