@@ -45,6 +45,7 @@ engine::Object* CObjectPoolManager::GetArrowData(CWeaponInfoManager::TYPE_WEAPON
   }
   m_arrowObjPool.push_back({type, arrow});
   PlaceUnder(*o, parent, pos);
+  arrow->EnableCollider();  // a template's colliders wait switched off until the first shot
   return o;
 }
 
