@@ -121,7 +121,8 @@ void RegisterDamageNumber(engine::Templates& templates) {
     engine::TextStyle style;
     style.size = kDamageNumberSize;
     style.colour = palette::kGold;
-    style.outlineWidth = kDamageNumberSize * 0.16f;
+    style.minSize = 0;
+    style.outlineWidth = kDamageNumberSize * 0.14f;
     style.outlineColour = palette::kInk;
     root->Add<engine::WorldLabel>("0", style);
     return root;
@@ -159,6 +160,7 @@ void AddPlate(Object& o, const char* name, glm::vec4 colour, int font) {
   engine::TextStyle style;
   style.size = kPlateSize;
   style.colour = colour;
+  style.minSize = 0;
   style.outlineWidth = kPlateSize * 0.14f;
   style.outlineColour = palette::kInk;
   style.font = font;

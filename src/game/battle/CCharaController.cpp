@@ -86,7 +86,7 @@ void CCharaController::SuperAttack(float posX, int team, int ownerId, engine::Ob
   StopHold();
   if (CCharaBase* soldier = Soldier())
     soldier->StartSuperAttackStart(posX, team, ownerId, weaponType, additionalVal, level, speedX10);
-  if (effectParent) EffectManager::PlayEffectNew(effectParent, EffectManager::PARTICLE::USE_SPECIAL_POWER);
+  if (effectParent) EffectManager::PlayEffectNew(effectParent, EffectManager::PARTICLE::USE_SPECIAL_POWER, {.isSetChild = true});
   if (IsTutorial()) CTutorialLayer::RaiseActionState(4);
 }
 

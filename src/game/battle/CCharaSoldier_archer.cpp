@@ -110,7 +110,7 @@ engine::Routine CCharaSoldier_archer::StartAttackCol(int speedX10, float posX, i
   co_await engine::NextFrame();
   if (isHoldShot) {
     Recoil(1, kRecoilPause);
-    EffectManager::PlayEffectNew(chara.GetObject(), battle_fx::Particle::KAMAE_SHOT_LIGHT);
+    EffectManager::PlayEffectNew(chara.GetObject(), battle_fx::Particle::KAMAE_SHOT_LIGHT, {.isSetChild = true});
   }
   CreateArrowAndShot(posX, team, flight, ownerId, 0, weaponType, additionalVal, level);
   co_await engine::Seconds(kMotionSeconds);
