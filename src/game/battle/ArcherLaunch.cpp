@@ -49,6 +49,12 @@ float CCharaSoldier_archer::PowerBowFlight(int additionalVal, int level, int arr
   return base - charge * (perLevel * static_cast<float>(level) + 0.5f);
 }
 
+float CCharaSoldier_archer::ArenaLocalX(const glm::vec3& world) {
+  const CGameManager* gm = CGameManager::instance;
+  const engine::Object* parent = gm ? gm->m_charaObjParent.TryGet() : nullptr;
+  return parent ? parent->InverseTransformPoint(world).x : world.x;
+}
+
 float CCharaSoldier_archer::LandingX(float posX, int shooterTeam, int posMargine) {
   const float range = kBaseRange + kRangeByMargin * static_cast<float>(posMargine);
   return shooterTeam == 0 ? posX - range : posX + range;

@@ -4,6 +4,8 @@
 // attack is a dodge roll and whose hold shot alone shoots. Sources: CCharaSoldier_archer.cpp
 // (set-up, the shot, the roll), ArcherVolley.cpp (the super volley), ArcherLaunch.cpp (one
 // arrow's launch and flight).
+#include <glm/glm.hpp>
+
 #include "engine/core/Handle.h"
 #include "engine/routine/Routine.h"
 #include "game/battle/CCharaBase.h"
@@ -33,6 +35,9 @@ class CCharaSoldier_archer : public CCharaBase {
                           CWeaponInfoManager::TYPE_WEAPON weaponType, int additionalVal, int level);
   // The power bow's charged flight: faster by the charge and the level.
   static float PowerBowFlight(int additionalVal, int level, int arrowSpeedLevel);
+  // A world point's x in the characters' parent, where every launch x lives. A reflection
+  // shield finds where it met an arrow in world space and sends this.
+  static float ArenaLocalX(const glm::vec3& world);
   // Where an arrow of the margin lands: toward -x for team 0, +x for team 1.
   static float LandingX(float posX, int shooterTeam, int posMargine);
 

@@ -78,6 +78,27 @@ TEST_F(ArcherTest, AShotLocksTheArcherAndItsArrowLandsAcrossTheLineAfterThePause
   EXPECT_FALSE(arrow.GetObject().ActiveSelf()) << "a landed arrow goes back to the pool";
 }
 
+TEST_F(ArcherTest, AReflectedArrowStartsHigherWithoutThePauseFromTheArenaLocalPoint) {
+  arena.SetLocalPosition({0, 2.6f, 0});
+  arena.SetLocalScale(0.8f);
+  Chara& reflector = MakeArcher(0, 4.0f);
+  const glm::vec3 met = arena.TransformPoint({3.5f, 1.0f, 0.0f});  // where the shield met it, in the world
+  const float x = CCharaSoldier_archer::ArenaLocalX(met);
+  EXPECT_NEAR(x, 3.5f, 1e-5f);
+  queue->m_attackInfoQueue.push_back({reflector.m_myId, 10, x, 0, W::ARROW_NORMAL, BattleActionQueue::kReflectedArrow, 0, false});
+  scene.RunFrames(2);
+  ASSERT_EQ(Flying().size(), 1u);
+  const glm::vec3 p = Flying()[0]->GetObject().LocalPosition();
+  EXPECT_FLOAT_EQ(p.x, 3.5f) << "launched from the local point";
+  EXPECT_FLOAT_EQ(p.y, 3.0f) << "two units above a plain launch";
+  Play(0.15f);
+  EXPECT_LT(Flying()[0]->GetObject().LocalPosition().x, 3.0f) << "no pause before the flight";
+  Play(1.0f);
+  std::vector<CArrow*> all;
+  arena.GetAllInChildren(all, true);
+  EXPECT_NEAR(all[0]->GetObject().LocalPosition().x, 3.5f - 9.6f, 1e-4f) << "toward the reflector's enemies";
+}
+
 TEST_F(ArcherTest, TheBigBowsArrowGrowsWithTheLevel) {
   Chara& archer = MakeArcher(1, -3.0f, W::ARROW_BIG_BOW);
   archer.GetObject().Get<CCharaSoldier_archer>()->CreateArrowAndShot(-3.0f, 1, 1.0f, archer.m_myId, 0, W::ARROW_BIG_BOW, 0, 5);
