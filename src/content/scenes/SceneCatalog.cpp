@@ -1,6 +1,7 @@
 #include "content/scenes/SceneCatalog.h"
 
 #include "content/effects/EffectTemplates.h"
+#include "content/scenes/BattleScene.h"
 #include "content/scenes/EffectsScene.h"
 #include "content/scenes/GalleryScene.h"
 #include "content/scenes/LeftoverScenes.h"
@@ -23,6 +24,7 @@ constexpr Entry kScenes[] = {
     {"main:debug", &BuildMainSceneShowingTools},
     {"main:loading", &BuildMainSceneLoading},
     {"stage", &BuildStageScene},
+    {"battle", &BuildBattleScene},
     {"poses", &BuildPoseLineup},
     {"effects", &BuildEffectsScene},
     {"widgets", &BuildWidgetScene},

@@ -26,6 +26,8 @@ class CAudioManager;
 class EffectManager;
 class CCanvasMatchSwitch;
 class CLoadingMark;
+class CObjectPoolManager;
+class CArrowCalcManager;
 
 class CGameManager : public engine::Component {
  public:
@@ -83,6 +85,37 @@ class CGameManager : public engine::Component {
 
   // The local player's own character in a match; none until the room entry makes it.
   engine::Ref<CCharaController> m_myCharaInfo;
+
+  // ---- the arena (CGameManagerArena.cpp)
+  // Inner edges of the two halves: 0.75 at a match start; the arena shrink moves them.
+  static constexpr float CENTER_END_POS = 0.75f;
+  static inline float s_centerEndPosL = CENTER_END_POS;  // team 1, the left half
+  static inline float s_centerEndPosR = CENTER_END_POS;  // team 0, the right half
+  // Every character of the match, and the bots among them.
+  std::vector<engine::Ref<CCharaController>> m_charaObjList;
+  std::vector<engine::Ref<CCharaController>> m_charaObjList_ai;
+  // Parent of the characters and arrows: match positions are local to it.
+  engine::Ref<engine::Object> m_charaObjParent;
+  // The play-area end markers and the end pillars.
+  engine::Ref<engine::Object> m_endPosBlick_playAreaL, m_endPosBlick_playAreaR;
+  engine::Ref<engine::Object> m_pillerStart, m_pillerEnd;
+  // Arrow speed level, 1 to 3, rising as the match time runs down.
+  int m_arrowSpeed = 1;
+  engine::Ref<CObjectPoolManager> m_objPoolManager;
+  engine::Ref<CArrowCalcManager> m_arrowCalcManager;
+
+  bool IsGamePlaying() const { return m_gameState == STATE_GAME::IN_GAME; }
+  // Flight seconds of a shot at the current arrow speed level.
+  float GetArrowSpeed(bool isHoldShot) const;
+  // Local x of an arena limit: 0 the left end, 1 and 2 the centre edges, 3 the right end; 0 else.
+  float GetAreaPos(int idx) const;
+  // World x of the left play-area end, and of the right one negated: both non-positive.
+  float GetEndPosX_L() const;
+  float GetEndPosX_R() const;
+  // The arena's scale on this screen.
+  float GetCharaScaleEx() const;
+  // The first character of the match with this id; none when there is none.
+  CCharaController* FindChara(int id) const;
 
   // Set by the creation step.
   bool m_shownPrivacyPolicy = false;
