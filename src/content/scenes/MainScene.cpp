@@ -214,7 +214,7 @@ void BuildOverlays(Object& canvas, CGameManager& root) {
   root.m_clientVerText = &TextChild(canvas, "ClientVersion", Widget::At({0.5f, 0.5f}, {0, 0}, kVersionSize), kVersionText);
   root.m_clientVerText->SetStyle(Heading(kVersionText, palette::kParchment));
 
-  // Hidden before it joins: its text fills in from the table when the root shows it.
+  // Hidden before it is adopted: its text fills in from the table when the root shows it.
   std::unique_ptr<Object> consent = BuildConsentPopup(*canvas.GetScene());
   consent->SetActive(false);
   root.m_privacyPolicy = &canvas.Adopt(std::move(consent));

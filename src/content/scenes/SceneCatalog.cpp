@@ -3,7 +3,7 @@
 #include "content/effects/EffectTemplates.h"
 #include "content/scenes/EffectsScene.h"
 #include "content/scenes/GalleryScene.h"
-#include "content/scenes/LeftoverScenes.h"
+#include "content/scenes/DialogScenes.h"
 #include "content/scenes/MainScene.h"
 #include "content/scenes/PartsScene.h"
 #include "content/scenes/PopupScene.h"

@@ -1,7 +1,7 @@
 #pragma once
 // The scene's root: its start-up (the save load, the privacy consent, the start-up bonus sequence),
-// the back key, a developer panel and the hidden player-count display. The match half joins it
-// later. Other subsystems reach it through `instance`.
+// the back key, a developer panel and the hidden player-count display. Other subsystems reach it
+// through `instance`.
 #include <array>
 #include <string>
 #include <vector>
@@ -40,7 +40,7 @@ class CGameManager : public engine::Component {
   enum class ID_BLOCK_BG : int { BLACK_1000, BLACK_2000, BLACK_3000, BLACK_MOST_HIGH, BLACK_MOST_HIGH_SPRITE, NONE };
   static constexpr size_t kBlockBgCount = static_cast<size_t>(ID_BLOCK_BG::NONE);
 
-  // The match's states; the match itself joins later, so the root stays in PRE_WAIT.
+  // The match's states. Nothing moves the root on from PRE_WAIT: the game has no match to play.
   enum class STATE_GAME : int { PRE_WAIT, WAITING_PLAYERS, SETUP_CHARA_INFO, WAITING_CHARA_INFO, PRE_IN_GAME, IN_GAME, RESULT };
   STATE_GAME m_gameState = STATE_GAME::PRE_WAIT;
   bool m_isTutorial = false;
@@ -50,8 +50,8 @@ class CGameManager : public engine::Component {
   static inline int MASTER_DATA_AI_PLAYER_NUM = 0;
   bool m_isYureiSystem = false;
 
-  // Font stacks of the TextService by language: 0 Japanese, 1 the others. One typeface serves both
-  // until a second joins.
+  // Font stacks of the TextService by language: 0 Japanese, 1 the others. Both stacks start with
+  // the same typeface.
   static inline std::array<int, 2> m_font{0, 0};
 
   // When true the waiting room shows the real player count.
@@ -81,7 +81,7 @@ class CGameManager : public engine::Component {
   // reads as gone.
   engine::Ref<CWeaponInfoManager> m_lastAttackDataManager;
 
-  // The local player's own character in a match; none until the room entry makes it.
+  // The local player's own character in a match; none, as nothing makes one outside a test.
   engine::Ref<CCharaController> m_myCharaInfo;
 
   // Set by the creation step.
@@ -118,7 +118,7 @@ class CGameManager : public engine::Component {
   void Debug_showCapIdListText();
   void TestSave();
 
-  // ---- the match's entries, filled when the match joins
+  // ---- leaving a match
   void OnClickHomeBtn();
   void ForceDisconnect(bool calcRate, bool abnormal, bool toOpening);
   // The rating change and the records of a match left before its result, from the two teams' best.

@@ -126,7 +126,6 @@ engine::Routine CGameManager::SetMasterDataValueCol() {
   GameUtility::HideLoadingMark(false);
   MASTER_DATA_MAX_PLAYER_NUM = CSaveData::GetMasterData(MASTER_DATA_KEY::MaxPlayerNum);
   MASTER_DATA_AI_PLAYER_NUM = CSaveData::GetMasterData(MASTER_DATA_KEY::MaxAINum);
-  // The title's princess buttons are refreshed here once the title screen joins.
   if (SaveLoad::LoadFirstFlag(FIRST_FLAG_KEY::ABNORMAL_END_FLG)) {
     GameUtility::ShowPopup(
         {.str = CSaveData::s_textTable.GetTextData(kAbnormalEndText), .isOneBtn = true, .fadeColorBlack = true});

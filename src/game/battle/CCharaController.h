@@ -25,7 +25,7 @@ class CCharaController : public engine::Component {
   engine::Ref<engine::Object> m_weaponModel;  // filled by the avatar loader
   short m_myId = 0;
   bool m_isAI = false;
-  // Owned by this device. Until the room service joins, every character lives on this device.
+  // Owned by this device; with no room service, every character is.
   bool m_isMine = true;
   glm::vec3 m_oldPos{0.0f};
   engine::Ref<CCharaStatus> m_status;

@@ -1,6 +1,6 @@
 #pragma once
-// The start-up bonus: the first start's season gift and the daily login bonus. This is where the
-// login bonus screen joins; until then GetBonus only counts, logs and hands over to its follow-up.
+// The start-up bonus: the first start's season gift and the daily login bonus. GetBonus counts,
+// logs and hands over to its follow-up; no login bonus screen is shown.
 #include <functional>
 
 #include "engine/routine/Routine.h"

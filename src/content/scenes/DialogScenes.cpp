@@ -1,4 +1,4 @@
-#include "content/scenes/LeftoverScenes.h"
+#include "content/scenes/DialogScenes.h"
 
 #include <array>
 #include <functional>
