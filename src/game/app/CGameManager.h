@@ -32,9 +32,10 @@ class CGameManager : public engine::Component {
   static inline CGameManager* instance = nullptr;
   static constexpr int s_clientVersion = 200;
 
-  // Volume settings; 0.5 until the player state is loaded.
-  static inline float s_volume_se = 0.5f;
-  static inline float s_volume_bgm = 0.5f;
+  // Volume settings; kDefaultVolume until the player state is loaded.
+  static constexpr float kDefaultVolume = 0.5f;
+  static inline float s_volume_se = kDefaultVolume;
+  static inline float s_volume_bgm = kDefaultVolume;
 
   // The dimmers, by drawing order. NONE is no dimmer.
   enum class ID_BLOCK_BG : int { BLACK_1000, BLACK_2000, BLACK_3000, BLACK_MOST_HIGH, BLACK_MOST_HIGH_SPRITE, NONE };

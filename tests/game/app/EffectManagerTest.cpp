@@ -22,10 +22,7 @@ class EffectManagerTest : public testsupport::AppTest {
         effect->SetLocalEuler({0, 0, 30});
         return effect;
       });
-    EffectManager::m_refCnt.fill(0);
-    CSaveData::s_isEffectOff = false;
   }
-  ~EffectManagerTest() override { CSaveData::s_isEffectOff = false; }
 
   int Live(PARTICLE kind) const { return EffectManager::m_refCnt[static_cast<size_t>(kind)]; }
   size_t EffectsInScene() {
