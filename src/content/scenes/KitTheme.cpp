@@ -38,4 +38,14 @@ engine::Theme& KitTheme() {
   return theme;
 }
 
+game::GameLook& ShowLook() {
+  static game::GameLook look{.flash = {0.8f, 0.5f, 0.5f, 0.7f}, .nodArrow = {1.0f, 0.85f, 0.2f, 1.0f}};
+  return look;
+}
+
+void UseGameTheme(engine::Scene& scene) {
+  scene.SetService<engine::Theme>(&KitTheme());
+  scene.SetService<game::GameLook>(&ShowLook());
+}
+
 }  // namespace content

@@ -67,6 +67,7 @@ class CGameManager : public engine::Component {
   engine::Ref<engine::Label> debug_fpsText;
   engine::Ref<engine::Object> m_privacyPolicy;  // holds the consent popup
   engine::Ref<engine::Label> m_clientVerText;
+  float m_clientVerY = 0.0f;  // the label's height on the reference screen; divided by the screen's rate
   engine::Ref<CCanvasMatchSwitch> m_canvasSwitch;
   engine::Ref<engine::Canvas> m_mainCanvas;  // parent of popups and floating texts
   engine::Ref<CLoadingMark> m_loadingMarkLayer;

@@ -112,6 +112,8 @@ TEST_F(DialogsAndRankingRowsTest, FieldsDialogReadsItsFieldsAndIsKeptHiddenAfter
 TEST_F(DialogsAndRankingRowsTest, RankingRowsTakeTurnsInHeightAreNamedByIndexAndReloadOnUpdate) {
   engine::ScrollList& list = canvas.ScrollList("Ranking", {.cell = {600, 100}, .spacing = {0, 0}}, {.size = {600, 400}}).widget;
   auto& ranking = list.GetObject().Add<CInfScrollController>();
+  ranking.rowHeights = {30.0f, 100.0f};
+  ranking.medalColours[0] = {1, 0.8f, 0, 1};
   std::vector<CInfScrollController::Data> rows(40);
   for (int i = 0; i < 40; ++i) rows[static_cast<size_t>(i)] = {.rankNum = i + 1, .playerName = "P" + std::to_string(i)};
   ranking.UpdateList(rows);
@@ -134,6 +136,7 @@ TEST_F(DialogsAndRankingRowsTest, RankingRowsTakeTurnsInHeightAreNamedByIndexAnd
   const engine::Object& first = *content.Find("Cell 0");
   EXPECT_EQ(first.Find("Letter")->Get<engine::Label>()->Text(), "S");
   EXPECT_TRUE(first.Find("Medal")->ActiveSelf());
+  EXPECT_EQ(first.Find("Medal")->Get<engine::Label>()->Style().colour, ranking.medalColours[0]);
   EXPECT_FALSE(first.Find("Rank")->ActiveSelf()) << "a medal takes the number's place";
   for (const char* name : {"Cell 1", "Cell 2"}) {
     const engine::Object& row = *content.Find(name);
