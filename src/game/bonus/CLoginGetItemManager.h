@@ -17,7 +17,7 @@ class CLoginGetItemManager {
 namespace GameUtility {
 // The start-up bonus sequence: waits frame by frame for the player state, then asks for the bonus.
 engine::Routine ShowForceUpdatePageCol();
-// What follows the bonus (the notices page, the princess's talk): joins with the login bonus.
+// What follows the bonus: it only logs that the bonus is done, as nothing follows it.
 engine::Routine GetLoginBonusCol();
 }  // namespace GameUtility
 
