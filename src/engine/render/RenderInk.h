@@ -9,14 +9,10 @@
 
 namespace engine {
 
-class Scene;
-
+// Read through Scene::ServiceOrDefault<RenderInk>().
 struct RenderInk {
   glm::vec4 lines = kNeutralInk;
   glm::vec3 shadow = glm::vec3(kNeutralInk);
-
-  // The scene's ink, or the neutral one.
-  static const RenderInk& Of(const Scene& scene);
 };
 
 }  // namespace engine

@@ -365,7 +365,7 @@ void CollectRenderList(Scene& scene, float aspect, RenderList& out) {
   out.worldViewProjection = camera->ViewProjection(aspect, true);
   out.canvasViewProjection = camera->ViewProjection(aspect, false, kCanvasDepthPadding);
   LayOutCanvases(scene.Root());
-  const RenderInk& ink = RenderInk::Of(scene);
+  const RenderInk& ink = scene.ServiceOrDefault<RenderInk>();
   out.ink = ink.lines;
   Walker walker{out, ink, camera->halfHeight * 2.0f / Canvas::kReferenceSize.y};
   walker.Visit(scene.Root(), 1.0f);

@@ -4,6 +4,7 @@
 
 #include "engine/render/MeshRenderer.h"
 #include "engine/routine/Routine.h"
+#include "engine/scene/Scene.h"
 #include "game/app/EffectManager.h"
 #include "game/app/GameLook.h"
 
@@ -38,7 +39,7 @@ engine::Routine Blink(engine::Ref<engine::Object> obj, int num, float margine, g
 
 void EffectManager::flashObjct(engine::Component& host, const engine::Ref<engine::Object>& obj, int num, float margine,
                                std::optional<glm::vec4> col) {
-  const glm::vec4 tint = col.value_or(GameLook::Of(host.GetScene()).flash);
+  const glm::vec4 tint = col.value_or(host.GetScene().ServiceOrDefault<GameLook>().flash);
   g_blinking.erase(std::remove_if(g_blinking.begin(), g_blinking.end(), [](const Blinking& b) { return !b.host; }), g_blinking.end());
   g_blinking.push_back({engine::Ref<engine::Component>(host), host.StartRoutine(Blink(obj, num, margine, tint)), obj});
 }

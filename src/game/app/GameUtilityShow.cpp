@@ -119,7 +119,7 @@ engine::Sequence Show3DArrow(const glm::vec3& pos, float angle) {
   engine::TweenSystem* tweens = Tweens(nullptr);
   if (!scene || !tweens) return {};
   engine::Object& marker = scene->CreateObject("Arrow3D");
-  const glm::vec4 colour = GameLook::Of(*scene).nodArrow;
+  const glm::vec4 colour = scene->ServiceOrDefault<GameLook>().nodArrow;
   marker.Add<engine::MeshRenderer>(std::make_shared<const engine::Mesh>(engine::mesh::Cone(kNodArrowRadius, kNodArrowHeight, colour)));
   marker.SetPosition(pos);
   marker.SetLocalEuler({0.0f, angle, 0.0f});
