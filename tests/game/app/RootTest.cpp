@@ -109,7 +109,6 @@ TEST_F(RootTest, SuperModeFillsTheOwnSuperGaugeOnlyWhenTurnedOn) {
   root->m_myCharaInfo.Reset();
   root->Debug_superMode();
   EXPECT_TRUE(CGameManager::s_debugSuper) << "outside a match only the switch turns";
-  CGameManager::s_debugSuper = false;
 }
 
 // The app died in a ranked match: the next start counts it as a loss, and only that start.
