@@ -27,8 +27,9 @@ constexpr glm::vec2 kRankingSize{820.0f, 620.0f};
 constexpr glm::vec2 kRankingRow{760.0f, 100.0f};
 constexpr float kRankingRowGap = 6.0f;
 constexpr std::array<float, 2> kRankingRowHeights = {30.0f, 100.0f};  // even rows, odd rows
+// Gold, silver, bronze.
 constexpr std::array<glm::vec4, game::CInfScrollController::kMedals> kMedalColours = {
-    glm::vec4{0.95f, 0.74f, 0.2f, 1}, glm::vec4{0.72f, 0.74f, 0.78f, 1}, glm::vec4{0.78f, 0.5f, 0.3f, 1}};  // gold, silver, bronze
+    glm::vec4{0.95f, 0.74f, 0.2f, 1}, glm::vec4{0.72f, 0.74f, 0.78f, 1}, glm::vec4{0.78f, 0.5f, 0.3f, 1}};
 constexpr int kSampleRows = 30;
 
 bool Japanese() { return game::CSaveData::s_settedLang == 0; }

@@ -340,7 +340,8 @@ void AppendImageQuads(const Image& image, const CanvasRect& rect, const glm::mat
     }
 }
 
-void AppendGlyphs(TextBlock& block, const glm::mat4& world, float alpha, const glm::vec4& ink, std::vector<GlyphItem>& out) {
+void AppendGlyphs(TextBlock& block, const glm::mat4& world, float alpha, const glm::vec4& ink,
+                  std::vector<GlyphItem>& out) {
   const std::span<const GlyphQuad> quads = block.Quads();
   const float outlineEm = block.OutlineEm();
   const glm::vec4 outline = Premultiply(block.Style().outlineColour.value_or(ink), alpha);

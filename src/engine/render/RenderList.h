@@ -116,6 +116,7 @@ void AppendImageQuads(const class Image& image, const struct CanvasRect& rect, c
                       std::vector<QuadItem>& out);
 // The glyphs of a laid-out block under `world` (block units to world), faded by alpha; `ink`
 // outlines a style that names no outline colour.
-void AppendGlyphs(TextBlock& block, const glm::mat4& world, float alpha, const glm::vec4& ink, std::vector<GlyphItem>& out);
+void AppendGlyphs(TextBlock& block, const glm::mat4& world, float alpha, const glm::vec4& ink,
+                  std::vector<GlyphItem>& out);
 
 }  // namespace engine

@@ -120,7 +120,8 @@ engine::Sequence Show3DArrow(const glm::vec3& pos, float angle) {
   if (!scene || !tweens) return {};
   engine::Object& marker = scene->CreateObject("Arrow3D");
   const glm::vec4 colour = scene->ServiceOrDefault<GameLook>().nodArrow;
-  marker.Add<engine::MeshRenderer>(std::make_shared<const engine::Mesh>(engine::mesh::Cone(kNodArrowRadius, kNodArrowHeight, colour)));
+  marker.Add<engine::MeshRenderer>(
+      std::make_shared<const engine::Mesh>(engine::mesh::Cone(kNodArrowRadius, kNodArrowHeight, colour)));
   marker.SetPosition(pos);
   marker.SetLocalEuler({0.0f, angle, 0.0f});
   marker.SetLocalScale(kNodArrowScale);
