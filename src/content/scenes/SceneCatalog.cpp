@@ -2,9 +2,10 @@
 
 #include "content/effects/EffectTemplates.h"
 #include "content/scenes/BattleScene.h"
+#include "content/scenes/DialogScenes.h"
 #include "content/scenes/EffectsScene.h"
 #include "content/scenes/GalleryScene.h"
-#include "content/scenes/LeftoverScenes.h"
+#include "content/scenes/KitTheme.h"
 #include "content/scenes/MainScene.h"
 #include "content/scenes/PartsScene.h"
 #include "content/scenes/PopupScene.h"
@@ -41,6 +42,7 @@ constexpr std::string_view kEffectPrefix = "effect:";
 }  // namespace
 
 bool BuildScene(std::string_view name, engine::Scene& scene) {
+  scene.SetService<engine::RenderInk>(&SceneInk());
   if (name.substr(0, kEffectPrefix.size()) == kEffectPrefix) return BuildEffectAlone(scene, name.substr(kEffectPrefix.size()));
   if (name.substr(0, kPartsScenePrefix.size()) == kPartsScenePrefix) return BuildPartsScene(scene, name.substr(kPartsScenePrefix.size()));
   for (const Entry& e : kScenes)

@@ -3,11 +3,13 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <map>
 
 #include <glm/gtc/matrix_transform.hpp>
 
 #include "engine/render/Camera.h"
 #include "engine/render/QuadSource.h"
+#include "engine/render/RenderInk.h"
 #include "engine/render/Renderable.h"
 #include "engine/render/Screen.h"
 #include "engine/render/WorldLabel.h"
@@ -30,20 +32,25 @@ constexpr float kShadowMinScale = 0.45f;
 constexpr float kShadowFadeHeight = 2.5f;
 constexpr float kShadowFlatness = 0.3f;  // height of the ellipse against its width
 
-const std::shared_ptr<Texture>& BlobTexture() {
-  static const auto blob = [] {
-    constexpr int kSize = 64;
-    Pixels p{kSize, kSize, std::vector<uint8_t>(kSize * kSize * 4)};
-    for (int y = 0; y < kSize; ++y)
-      for (int x = 0; x < kSize; ++x) {
-        const glm::vec2 d = (glm::vec2(x, y) + 0.5f) / (kSize * 0.5f) - 1.0f;
-        const float r = glm::length(d);
-        const float a = 1.0f - glm::smoothstep(0.55f, 1.0f, r);
-        uint8_t* px = &p.rgba[static_cast<size_t>(y * kSize + x) * 4];
-        px[0] = 0x2b, px[1] = 0x23, px[2] = 0x40, px[3] = static_cast<uint8_t>(a * 255.0f + 0.5f);
-      }
-    return std::make_shared<Texture>(std::move(p));
-  }();
+uint8_t ToByte(float channel) { return static_cast<uint8_t>(std::clamp(channel, 0.0f, 1.0f) * 255.0f + 0.5f); }
+
+// The soft disc of a shadow, in its shade: the texels carry the colour, so a shade is stored and
+// filtered exactly as it is given. One texture per shade, made when first asked for.
+const std::shared_ptr<Texture>& BlobTexture(const glm::vec3& shade) {
+  static std::map<uint32_t, std::shared_ptr<Texture>> blobs;
+  const uint8_t r = ToByte(shade.r), g = ToByte(shade.g), b = ToByte(shade.b);
+  std::shared_ptr<Texture>& blob = blobs[(uint32_t{r} << 16) | (uint32_t{g} << 8) | b];
+  if (blob) return blob;
+  constexpr int kSize = 64;
+  Pixels p{kSize, kSize, std::vector<uint8_t>(kSize * kSize * 4)};
+  for (int y = 0; y < kSize; ++y)
+    for (int x = 0; x < kSize; ++x) {
+      const glm::vec2 d = (glm::vec2(x, y) + 0.5f) / (kSize * 0.5f) - 1.0f;
+      const float a = 1.0f - glm::smoothstep(0.55f, 1.0f, glm::length(d));
+      uint8_t* px = &p.rgba[static_cast<size_t>(y * kSize + x) * 4];
+      px[0] = r, px[1] = g, px[2] = b, px[3] = ToByte(a);
+    }
+  blob = std::make_shared<Texture>(std::move(p));
   return blob;
 }
 
@@ -112,6 +119,7 @@ void LayOutCanvases(Object& o) {
 
 struct Walker {
   RenderList& out;
+  const RenderInk& ink;
   float worldOutlineUnit;
 
   void Visit(Object& o, float alpha) {
@@ -183,7 +191,7 @@ struct Walker {
     const glm::vec2 centre = w->LocalRect().Centre();
     const glm::mat4 world = glm::translate(label.GetObject().WorldMatrix(), glm::vec3(centre, 0.0f));
     const size_t before = pass->glyphs.size();
-    AppendGlyphs(*block, world, alpha, pass->glyphs);
+    AppendGlyphs(*block, world, alpha, ink.lines, pass->glyphs);
     pass->Claim(CanvasPass::Kind::Glyphs, before);
   }
 
@@ -193,7 +201,7 @@ struct Walker {
     if (!block || alpha <= 0) return;
     const Object& o = label.GetObject();
     const glm::mat4 world = glm::scale(glm::translate(glm::mat4(1.0f), o.Position()), glm::vec3(std::abs(o.LossyScale().x)));
-    AppendGlyphs(*block, world, alpha, out.worldGlyphs);
+    AppendGlyphs(*block, world, alpha, ink.lines, out.worldGlyphs);
   }
 
   void AddMesh(const MeshRenderer& m, float alpha, CanvasPass* pass) {
@@ -226,7 +234,7 @@ struct Walker {
     const float shrink = std::max(kShadowMinScale, 1.0f - rise / kShadowFadeHeight);
     const float rx = s.radius * parentScale * shrink, ry = rx * kShadowFlatness;
     const glm::mat4 at = glm::translate(glm::mat4(1.0f), ground);
-    const QuadItem q = MakeQuad(BlobTexture().get(), at, {-rx, -ry}, {rx, ry}, {0, 0}, {1, 1},
+    const QuadItem q = MakeQuad(BlobTexture(ink.shadow).get(), at, {-rx, -ry}, {rx, ry}, {0, 0}, {1, 1},
                                 Premultiply(glm::vec4(1.0f), s.alpha * shrink));
     // Under a canvas the shadow goes down in order, just before the model it belongs to.
     pass ? pass->AddQuad(q) : out.shadows.push_back(q);
@@ -332,10 +340,11 @@ void AppendImageQuads(const Image& image, const CanvasRect& rect, const glm::mat
     }
 }
 
-void AppendGlyphs(TextBlock& block, const glm::mat4& world, float alpha, std::vector<GlyphItem>& out) {
+void AppendGlyphs(TextBlock& block, const glm::mat4& world, float alpha, const glm::vec4& ink,
+                  std::vector<GlyphItem>& out) {
   const std::span<const GlyphQuad> quads = block.Quads();
   const float outlineEm = block.OutlineEm();
-  const glm::vec4 outline = Premultiply(block.Style().outlineColour, alpha);
+  const glm::vec4 outline = Premultiply(block.Style().outlineColour.value_or(ink), alpha);
   for (const GlyphQuad& q : quads) {
     GlyphItem g;
     g.page = q.page;
@@ -357,7 +366,9 @@ void CollectRenderList(Scene& scene, float aspect, RenderList& out) {
   out.worldViewProjection = camera->ViewProjection(aspect, true);
   out.canvasViewProjection = camera->ViewProjection(aspect, false, kCanvasDepthPadding);
   LayOutCanvases(scene.Root());
-  Walker walker{out, camera->halfHeight * 2.0f / Canvas::kReferenceSize.y};
+  const RenderInk& ink = scene.ServiceOrDefault<RenderInk>();
+  out.ink = ink.lines;
+  Walker walker{out, ink, camera->halfHeight * 2.0f / Canvas::kReferenceSize.y};
   walker.Visit(scene.Root(), 1.0f);
   // By order, ties in hierarchy order. An insertion sort: there are one or two canvases, and it
   // needs no buffer.

@@ -1,11 +1,20 @@
 #pragma once
 // The player's save: typed values under tags of one file, and small files beside it for flags that
-// are set once. A write is readable at once. Everything written in one frame reaches the disk
-// together in the frame's commit phase, so a price and what it bought are stored together or not
-// at all; a frame that changed nothing writes nothing.
+// are set once. A write is readable at once, and reaches the disk in the frame's commit phase; a
+// frame that changed nothing writes nothing.
 //
-//   store.Set("gold", store.Get<int32_t>("gold") - price);
-//   store.Set("caps", caps);   // both land in the same commit
+// What a commit promises:
+// - every value written in the frame lands in one atomic replacement of the save file, so a price
+//   and what it bought are stored together or not at all;
+//
+//     store.Set("gold", store.Get<int32_t>("gold") - price);
+//     store.Set("caps", caps);   // both land in the same replacement
+//
+// - side files are not part of that replacement: after the save file, each is replaced atomically
+//   on its own. A crash in between can keep the frame's values and lose a side file of the same
+//   frame, never the other way round: a side file never reaches the disk before the values
+//   written with it;
+// - a commit that fails keeps what it did not write and tries it again at the next commit.
 //
 // On disk, in the data folder the host gives: save.json, save.backup.json (the last commit too, in
 // case the main file is damaged later), save.damaged-N.json (what a load could not read, kept for

@@ -1,7 +1,7 @@
 #pragma once
 // The scene's root: its start-up (the save load, the privacy consent, the start-up bonus sequence),
-// the back key, a developer panel and the hidden player-count display. The match half joins it
-// later. Other subsystems reach it through `instance`.
+// the back key, a developer panel and the hidden player-count display. Other subsystems reach it
+// through `instance`.
 #include <array>
 #include <string>
 #include <vector>
@@ -34,15 +34,16 @@ class CGameManager : public engine::Component {
   static inline CGameManager* instance = nullptr;
   static constexpr int s_clientVersion = 200;
 
-  // Volume settings; 0.5 until the player state is loaded.
-  static inline float s_volume_se = 0.5f;
-  static inline float s_volume_bgm = 0.5f;
+  // Volume settings; kDefaultVolume until the player state is loaded.
+  static constexpr float kDefaultVolume = 0.5f;
+  static inline float s_volume_se = kDefaultVolume;
+  static inline float s_volume_bgm = kDefaultVolume;
 
   // The dimmers, by drawing order. NONE is no dimmer.
   enum class ID_BLOCK_BG : int { BLACK_1000, BLACK_2000, BLACK_3000, BLACK_MOST_HIGH, BLACK_MOST_HIGH_SPRITE, NONE };
   static constexpr size_t kBlockBgCount = static_cast<size_t>(ID_BLOCK_BG::NONE);
 
-  // The match's states; the match itself joins later, so the root stays in PRE_WAIT.
+  // The match's states. Nothing moves the root on from PRE_WAIT: the game has no match to play.
   enum class STATE_GAME : int { PRE_WAIT, WAITING_PLAYERS, SETUP_CHARA_INFO, WAITING_CHARA_INFO, PRE_IN_GAME, IN_GAME, RESULT };
   STATE_GAME m_gameState = STATE_GAME::PRE_WAIT;
   bool m_isTutorial = false;
@@ -52,8 +53,8 @@ class CGameManager : public engine::Component {
   static inline int MASTER_DATA_AI_PLAYER_NUM = 0;
   bool m_isYureiSystem = false;
 
-  // Font stacks of the TextService by language: 0 Japanese, 1 the others. One typeface serves both
-  // until a second joins.
+  // Font stacks of the TextService by language: 0 Japanese, 1 the others. Both stacks start with
+  // the same typeface.
   static inline std::array<int, 2> m_font{0, 0};
 
   // When true the waiting room shows the real player count.
@@ -68,6 +69,7 @@ class CGameManager : public engine::Component {
   engine::Ref<engine::Label> debug_fpsText;
   engine::Ref<engine::Object> m_privacyPolicy;  // holds the consent popup
   engine::Ref<engine::Label> m_clientVerText;
+  float m_clientVerY = 0.0f;  // the label's height on the reference screen; divided by the screen's rate
   engine::Ref<CCanvasMatchSwitch> m_canvasSwitch;
   engine::Ref<engine::Canvas> m_mainCanvas;  // parent of popups and floating texts
   engine::Ref<CLoadingMark> m_loadingMarkLayer;
@@ -83,7 +85,7 @@ class CGameManager : public engine::Component {
   // reads as gone.
   engine::Ref<CWeaponInfoManager> m_lastAttackDataManager;
 
-  // The local player's own character in a match; none until the room entry makes it.
+  // The local player's own character in a match; none, as nothing makes one outside a test.
   engine::Ref<CCharaController> m_myCharaInfo;
 
   // ---- the arena (CGameManagerArena.cpp)
@@ -151,7 +153,7 @@ class CGameManager : public engine::Component {
   void Debug_showCapIdListText();
   void TestSave();
 
-  // ---- the match's entries, filled when the match joins
+  // ---- leaving a match
   void OnClickHomeBtn();
   void ForceDisconnect(bool calcRate, bool abnormal, bool toOpening);
   // The rating change and the records of a match left before its result, from the two teams' best.

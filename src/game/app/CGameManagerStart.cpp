@@ -26,7 +26,6 @@ namespace {
 constexpr size_t kTweenCapacity = 200 + 200;  // tweens and sequences
 constexpr int kTargetFrameRate = 60;
 constexpr const char* kTextTablePath = "table/story_table";
-constexpr float kVersionLabelY = -366.2f;
 constexpr int kAbnormalEndText = 203;
 constexpr int kSaveUnwritableText = 301;
 
@@ -117,8 +116,8 @@ void CGameManager::PlaceVersionLabel() {
   engine::Object& o = label->GetObject();
   // A widget lays its object out from its offset, so the height goes there; x and z stay.
   if (auto* widget = o.Get<engine::Widget>())
-    widget->SetOffset({widget->GetPlace().offset.x, kVersionLabelY / rate});
-  o.SetLocalPosition({o.LocalPosition().x, kVersionLabelY / rate, o.LocalPosition().z});
+    widget->SetOffset({widget->GetPlace().offset.x, m_clientVerY / rate});
+  o.SetLocalPosition({o.LocalPosition().x, m_clientVerY / rate, o.LocalPosition().z});
 }
 
 engine::Routine CGameManager::SetMasterDataValueCol() {
@@ -126,7 +125,6 @@ engine::Routine CGameManager::SetMasterDataValueCol() {
   GameUtility::HideLoadingMark(false);
   MASTER_DATA_MAX_PLAYER_NUM = CSaveData::GetMasterData(MASTER_DATA_KEY::MaxPlayerNum);
   MASTER_DATA_AI_PLAYER_NUM = CSaveData::GetMasterData(MASTER_DATA_KEY::MaxAINum);
-  // The title's princess buttons are refreshed here once the title screen joins.
   if (SaveLoad::LoadFirstFlag(FIRST_FLAG_KEY::ABNORMAL_END_FLG)) {
     GameUtility::ShowPopup(
         {.str = CSaveData::s_textTable.GetTextData(kAbnormalEndText), .isOneBtn = true, .fadeColorBlack = true});

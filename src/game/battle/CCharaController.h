@@ -119,7 +119,7 @@ class CCharaController : public engine::ContactListener {
   bool m_isRight = true;
   bool m_isRight_old = false;
   bool m_isAI = false;
-  // Owned by this device. Until the room service joins, every character lives on this device.
+  // Owned by this device; with no room service, every character is.
   bool m_isMine = true;
   glm::vec3 m_oldPos{0.0f};
   engine::Ref<CCharaStatus> m_status;

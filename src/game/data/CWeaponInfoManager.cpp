@@ -84,6 +84,11 @@ void CWeaponInfoManager::Init() {
   MAX_TIME_POWER_BOW = static_cast<float>(CSaveData::GetMasterData(MASTER_DATA_KEY::S2_TIME_MAX_TAME)) / kHundredths;
 }
 
+void CWeaponInfoManager::ForgetFixedTable() {
+  Table().reset();
+  MAX_TIME_POWER_BOW = kDefaultPowerBowHold;
+}
+
 const FixedTable& CWeaponInfoManager::WEAPON_FIXED_INFO_DIC() {
   if (!Table()) Init();
   return *Table();

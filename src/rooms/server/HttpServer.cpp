@@ -81,9 +81,8 @@ asio::awaitable<void> WriteText(beast::tcp_stream& stream, const Request& reques
 // Answers one request; false when the connection should close after it.
 asio::awaitable<bool> Answer(beast::tcp_stream& stream, const Request& request, const fs::path& root) {
   if (beast::websocket::is_upgrade(request)) {
-    // The room service's WebSocket endpoint is accepted here, on the same port as the page: hand it
-    // the stream and the request once it exists.
-    co_await WriteText(stream, request, http::status::not_implemented, "The room service is not running here yet.\n");
+    // This server holds no room service, so an upgrade is refused and the connection closed.
+    co_await WriteText(stream, request, http::status::not_implemented, "This server has no room service.\n");
     co_return false;
   }
   if (request.method() != http::verb::get && request.method() != http::verb::head) {

@@ -3,9 +3,10 @@
 #include <filesystem>
 #include <limits>
 
+#include "game/app/CGameManager.h"
 #include "game/data/CRatingUtility.h"
+#include "game/data/CSaveData.h"
 #include "game/data/CWeaponInfoManager.h"
-#include "game/net/CNetConnectManager.h"
 
 #include "game/support/PlayerDataTest.h"
 #include "support/LogCapture.h"
@@ -91,8 +92,8 @@ TEST_F(SavedRangesTest, CopiesOfOneCapStopAtTheirBound) {
 }
 
 TEST(RatingRanges, TheRatingStepCannotOverflowOnExtremeTops) {
+  const testsupport::FreshProcess fresh;
   CSaveData::s_masterData.assign(kMasterDataDefaults.begin(), kMasterDataDefaults.end());
-  CNetConnectManager::s_selectGameMode = 0;
   CSaveData::s_rate = 500;
   constexpr int kMax = std::numeric_limits<int>::max(), kMin = std::numeric_limits<int>::min();
   // The widest gap floors the factor at its lowest: 0.2 x 50 = 10, then 0.2 x 10 = 2.
