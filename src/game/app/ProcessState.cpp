@@ -7,7 +7,9 @@
 #include "game/app/GameUtilityObject.h"
 #include "game/app/GameUtilityTime.h"
 #include "game/app/InputCtrl.h"
+#include "game/app/layers/CTutorialLayer.h"
 #include "game/app/popup/Popup.h"
+#include "game/battle/BattleCalls.h"
 #include "game/bonus/CLoginGetItemManager.h"
 #include "game/data/CSaveData.h"
 #include "game/data/CWeaponInfoManager.h"
@@ -47,6 +49,8 @@ void ResetRoot() {
   CGameManager::m_font = {0, 0};
   CGameManager::s_showRealPlayerNum = false;
   CGameManager::s_debugSuper = false;
+  CGameManager::s_centerEndPosL = CGameManager::CENTER_END_POS;
+  CGameManager::s_centerEndPosR = CGameManager::CENTER_END_POS;
 }
 
 void ResetHelpers() {
@@ -71,6 +75,8 @@ void ResetProcessState() {
   Popup::s_bgRefCnt = {};
   EffectManager::m_refCnt.fill(0);
   CWeaponInfoManager::ForgetFixedTable();
+  CTutorialLayer::m_tutorialActionState = 0;
+  BattleCalls::Install(nullptr);
   SaveLoad::Bind(nullptr);
   BindTextResources(nullptr);
 }
