@@ -20,8 +20,7 @@ enum class LinkState : uint8_t { Connecting, Open, Closed };
   X(Lost, 302, "the connection to the room service was lost")                                    \
   X(ClosedByService, 302, "the room service closed the connection")                              \
   X(ServiceStopped, 302, "the room service stopped")                                             \
-  X(FrameTooLarge, 302, "the room service refused a message over its size limit")                \
-  X(UpdateTheGame, 303, "the room service runs another version of the game: update the game")
+  X(FrameTooLarge, 302, "the room service refused a message over its size limit")
 
 enum class LinkCloseCode : uint8_t {
 #define ROOMS_LINK_CLOSE_ENUM(name, textId, text) name,

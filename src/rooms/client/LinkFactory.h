@@ -1,13 +1,13 @@
 // Opening a link to a room service: over a WebSocket to a url, or to a service inside this
-// process. The link it gives greets the service and keeps the connection alive by itself.
+// process. The game's room session greets the service over it and keeps it alive.
 #pragma once
 
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <utility>
 
 #include "rooms/client/Link.h"
-#include "rooms/protocol/Messages.h"
 
 namespace rooms::client {
 
@@ -17,8 +17,6 @@ struct LinkRequest {
   std::string url;                          // ws://HOST:PORT/rooms; empty: `inProcess`
   InProcessService* inProcess = nullptr;    // a service inside this process
   bool fallBackInProcess = false;           // a url that never opens gives `inProcess` instead
-  std::string nickname;
-  int32_t clientVersion = protocol::kClientVersion;
   int64_t nowMs = 0;                        // the game's clock
 };
 
@@ -31,7 +29,7 @@ std::unique_ptr<Link> OpenLink(const LinkRequest& request);
 class RoomLinkFactory {
  public:
   explicit RoomLinkFactory(LinkRequest where) : m_where(std::move(where)) {}
-  std::unique_ptr<Link> Open(std::string nickname, int64_t nowMs) const;
+  std::unique_ptr<Link> Open(int64_t nowMs) const;
   const std::string& Url() const { return m_where.url; }
 
  private:

@@ -33,12 +33,14 @@ int64_t NowMs() {
 // What one game heard, decoded as it arrived.
 struct Heard : client::FrameSink {
   std::vector<MessageKind> kinds;
+  std::vector<std::vector<uint8_t>> frames;
   std::vector<int32_t> callSenders;  // the sender stamped on each relayed call, in order
   std::vector<int32_t> actorsLeft;
   void OnFrame(std::span<const uint8_t> frame) override {
     Message m;
     ASSERT_EQ(protocol::Decode(frame, m), protocol::Refusal::None);
     kinds.push_back(m.Kind());
+    frames.emplace_back(frame.begin(), frame.end());
     if (m.Kind() == MessageKind::CallRelay) callSenders.push_back(m[0].Number());
     if (m.Kind() == MessageKind::ActorLeft) actorsLeft.push_back(m[0].Number());
   }
@@ -66,11 +68,12 @@ class RoomSocketTest : public ::testing::Test {
 
   Player& Join(std::string nickname, int32_t version = protocol::kClientVersion) {
     players_.push_back(std::make_unique<Player>());
-    players_.back()->link = client::OpenLink({.url = "ws://127.0.0.1:" + std::to_string(server_->Port()) + "/rooms",
-                                              .nickname = std::move(nickname),
-                                              .clientVersion = version,
-                                              .nowMs = NowMs()});
-    return *players_.back();
+    Player& player = *players_.back();
+    player.link = client::OpenLink({.url = "ws://127.0.0.1:" + std::to_string(server_->Port()) + "/rooms", .nowMs = NowMs()});
+    EXPECT_TRUE(PumpUntil([&] { return player.link->State() == LinkState::Open; }));
+    player.Send(MessageWriter(bytes_, MessageKind::Hello).Number(protocol::kProtocolVersion).Text(protocol::kAppName)
+                    .Number(version).Text(nickname).Finish());
+    return player;
   }
 
   // Drains every link, as the game's frames would, until `done` holds or patience runs out.
@@ -85,9 +88,7 @@ class RoomSocketTest : public ::testing::Test {
     return false;
   }
 
-  bool Greeted(Player& player) {
-    return PumpUntil([&] { return player.heard.Got(MessageKind::Welcome) && player.link->State() == LinkState::Open; });
-  }
+  bool Greeted(Player& player) { return PumpUntil([&] { return player.heard.Got(MessageKind::Welcome); }); }
 
   std::vector<uint8_t> bytes_;
   std::unique_ptr<server::HttpServer> server_;
@@ -124,14 +125,14 @@ TEST_F(RoomSocketTest, PlayersMeetInARoomByNameAndHearEveryCallInOneOrder) {
   EXPECT_EQ(std::count(aoi.heard.callSenders.begin(), aoi.heard.callSenders.end(), 2), kRounds);
 }
 
-TEST_F(RoomSocketTest, AnotherVersionIsRefusedWithTheNeedToUpdate) {
+TEST_F(RoomSocketTest, AnotherVersionHearsItsRefusalBeforeTheServerCloses) {
   Player& old = Join("Old", protocol::kClientVersion - 1);
   ASSERT_TRUE(PumpUntil([&] { return old.link->State() == LinkState::Closed; }));
-  EXPECT_EQ(old.heard.kinds, std::vector{MessageKind::Refused});
-  const client::LinkClose why = old.link->CloseReason();
-  EXPECT_EQ(why.code, LinkCloseCode::UpdateTheGame);
-  EXPECT_NE(why.textId, 0);
-  EXPECT_NE(why.text.find("update the game"), std::string_view::npos);
+  ASSERT_EQ(old.heard.kinds, std::vector{MessageKind::Refused});
+  Message refused;
+  ASSERT_EQ(protocol::Decode(old.heard.frames.front(), refused), protocol::Refusal::None);
+  EXPECT_EQ(refused[0].Number(), static_cast<int32_t>(protocol::Refusal::VersionMismatch));
+  EXPECT_EQ(old.link->CloseReason().code, LinkCloseCode::ClosedByService);
 }
 
 TEST_F(RoomSocketTest, ALostConnectionIsALeaveForTheOthers) {
