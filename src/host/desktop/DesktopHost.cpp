@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <exception>
 #include <memory>
+#include <optional>
 
 #include <SDL.h>
 
@@ -18,7 +19,9 @@
 #include "host/common/HostPaths.h"
 #include "host/common/Locale.h"
 #include "host/common/PictureFit.h"
+#include "host/common/RoomLinks.h"
 #include "host/common/SceneServices.h"
+#include "host/desktop/EmbeddedRooms.h"
 #include "host/headless/HeadlessPlatform.h"
 #include "host/desktop/DesktopInput.h"
 #include "host/desktop/SdlTextEntry.h"
@@ -159,7 +162,10 @@ int Run(const HostOptions& options) {
     const std::unique_ptr<engine::TextService> text = LoadFonts(files);
     std::unique_ptr<engine::AudioBackend> sound = OpenSound(options);
     if (!sound) return 2;
+    std::optional<EmbeddedRooms> embedded;
+    if (!options.server) embedded.emplace();
     engine::Scene scene(options.seed);
+    RoomLinks rooms(scene, {.url = options.server ? *options.server : embedded->Url()});
     scene.SetService<engine::TextService>(text.get());
     scene.SetService<engine::Screen>(&screen);
     scene.SetService<engine::TextEntry>(&textEntry);

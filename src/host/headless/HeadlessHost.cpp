@@ -19,6 +19,7 @@
 #include "content/scenes/SceneCatalog.h"
 #include "host/common/Fonts.h"
 #include "host/common/HostPaths.h"
+#include "host/common/RoomLinks.h"
 #include "host/common/SceneServices.h"
 #include "host/common/Locale.h"
 #include "host/demo/Demo.h"
@@ -69,6 +70,7 @@ int RunHeadless(const HostOptions& options) {
   // Sound runs on the silent device: clips load and time passes, nothing reaches a speaker. A
   // headless run draws nothing.
   SceneServices services(scene, platform);
+  RoomLinks rooms(scene, {.url = options.server.value_or("")});
   engine::SaveStore& store = services.Store();
   Print(fmt::format("save: {} ({})", Describe(services.LoadReport().outcome), store.MainPath()));
   Print(fmt::format("start: {}, {} resources, seed {}, language {}", engine::FormatDateTime(clock.Now()),

@@ -8,6 +8,7 @@
 #include "engine/audio/AudioDevice.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/store/BrowserStorage.h"
+#include "rooms/client/SocketLink.h"
 #include "host/common/Fonts.h"
 #include "host/common/PictureFit.h"
 
@@ -41,7 +42,8 @@ EM_JS(void, arrowfall_report_frames, (long frames, int touches, int keys), {
 // A phone that starts upright is about to be turned, so the picture takes its sideways shape.
 WebHost::WebHost(const HostOptions& options, EMSCRIPTEN_WEBGL_CONTEXT_HANDLE context)
     : context_(context), files_(kResourceRoots, kDataDir), device_(options.language),
-      platform_{&clock_, &files_, &device_}, text_(LoadFonts(files_)), scene_(options.seed) {
+      platform_{&clock_, &files_, &device_}, text_(LoadFonts(files_)), scene_(options.seed),
+      rooms_(scene_, {.url = rooms::client::PageRoomsUrl(), .fallBackInProcess = true}) {
   files_.ExpectLater(ReadArrivingList());
   emscripten_webgl_make_context_current(context_);
   FitCanvas();

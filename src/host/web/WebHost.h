@@ -16,6 +16,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/text/TextService.h"
 #include "host/common/KeyFingers.h"
+#include "host/common/RoomLinks.h"
 #include "host/common/SceneServices.h"
 #include "host/web/CanvasSize.h"
 #include "host/web/LaunchOptions.h"
@@ -71,6 +72,7 @@ class WebHost {
   std::unique_ptr<engine::Renderer> renderer_;
   engine::Scene scene_;
   std::unique_ptr<SceneServices> services_;  // goes before the scene does
+  RoomLinks rooms_;                          // the page's own server, the page's own service behind it
   KeyFingers keys_{scene_.GetInput()};
   engine::FramePacer pacer_;
   PixelSize buffer_;
