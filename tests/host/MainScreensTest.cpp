@@ -101,8 +101,12 @@ void ExpectVersionLabel(engine::Canvas& canvas, float y) {
   engine::Label& label = *game::CGameManager::instance->m_clientVerText;
   EXPECT_EQ(label.Text(), "ver.200");
   EXPECT_NEAR(label.GetObject().LocalPosition().y, y, 0.01f);
-  EXPECT_LT(y, canvas.FullRect().min.y * 0.9f) << "near the bottom edge";
-  EXPECT_GT(y, canvas.FullRect().min.y) << "on the screen";
+  const engine::CanvasRect rect = label.GetObject().Get<engine::Widget>()->LocalRect();
+  EXPECT_LT(y + rect.min.y, canvas.FullRect().min.y * 0.9f) << "near the bottom edge";
+  EXPECT_GE(y + rect.min.y, canvas.FullRect().min.y) << "the whole line on the screen";
+  // Drawn before the dimmers, so a dimmer darkens it with the screen it stands on.
+  const engine::Object& dimmer = *game::CGameManager::instance->GetBlockBG(game::CGameManager::ID_BLOCK_BG::BLACK_1000);
+  EXPECT_LT(label.GetObject().SiblingIndex(), dimmer.SiblingIndex());
 }
 
 TEST_F(MainScreensTest, TheVersionLabelSitsAtTheBottomOfAWideScreen) {

@@ -201,6 +201,10 @@ void RegisterPopupTemplates(engine::Scene& scene, engine::Templates& templates) 
 std::unique_ptr<Object> BuildConsentPopup(const engine::Scene& scene) {
   auto root = OneButton(scene, kLinkHeight);
   root->SetName("PrivacyPolicy");
+  // Nothing else takes a tap while the consent is asked: its tree covers the screen with a clear
+  // catcher (no dimmer shows), and the card stands in the middle of it.
+  root->Get<engine::Widget>()->SetPlace(engine::Widget::Fill());
+  root->Add<engine::Blocker>();
   Popup& popup = *root->Get<Popup>();
   game::CLocalization& text = popup.m_text->GetObject().Add<game::CLocalization>();
   text.m_textId = kConsentText;

@@ -50,7 +50,7 @@ constexpr ScreenInfo kScreens[] = {
 constexpr Words kBack{"もどる", "Back"};
 constexpr Words kComingSoon{"もうすぐ登場！", "Coming soon!"};
 constexpr Words kComingSoonNote{"この画面はただいま準備中です。\n楽しみに待っていてね！",
-                                "This screen is on its way.\nCheck back soon!"};
+                                "This screen is on its way.\nWe can't wait to show you!"};
 
 constexpr glm::vec4 kGround = palette::kSkyLow;
 constexpr glm::vec2 kRibbonSize{620.0f, 96.0f};

@@ -32,7 +32,7 @@ constexpr Way kMainWays[] = {
 };
 // Along the top-right corner, plain.
 constexpr Way kCornerWays[] = {
-    {"Help", {"あそびかた", "Help"}, Id::TUTORIAL},
+    {"Help", {"あそびかた", "How to play"}, Id::TUTORIAL},
     {"Gold", {"ゴールド", "Gold"}, Id::GOLD},
     {"Settings", {"設定", "Settings"}, Id::SETTING},
 };
