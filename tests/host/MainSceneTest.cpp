@@ -5,6 +5,7 @@
 #include "engine/host/FolderFiles.h"
 #include "engine/render/Screen.h"
 #include "game/app/CGameManager.h"
+#include "game/app/EffectManager.h"
 #include "game/app/GameUtilityPopup.h"
 #include "game/bonus/CLoginGetItemManager.h"
 #include "game/data/CSaveData.h"
@@ -114,6 +115,17 @@ TEST_F(MainSceneTest, ASecondStartKeepsWhatTheFirstWroteAndStartsTheBonusAtOnce)
     EXPECT_EQ(game::CLoginGetItemManager::s_getBonusCount, 1);
     EXPECT_EQ(game::CSaveData::s_haveItemList_body, (std::vector<int>{0, 1, 2, 9}));
     EXPECT_EQ(game::CGameManager::s_volume_bgm, 0.0f);
+  });
+}
+
+// A reference the scene forgets to set makes its feature do nothing without a word, so the built
+// scene must leave none unset, and an effect must really start in it.
+TEST_F(MainSceneTest, TheBuiltSceneWiresEveryReferenceOfTheRoot) {
+  Start([] {
+    game::CGameManager& root = *game::CGameManager::instance;
+    EXPECT_EQ(root.UnwiredFields(), std::vector<std::string>{});
+    const engine::Ref<engine::Object> at(root.GetObject());
+    EXPECT_TRUE(game::EffectManager::PlayEffectNew(at, game::EffectManager::PARTICLE::REFLEC_BLUE).IsActive());
   });
 }
 

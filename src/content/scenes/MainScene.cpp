@@ -23,6 +23,7 @@
 #include "engine/ui/Dimmer.h"
 #include "game/app/CAudioManager.h"
 #include "game/app/CGameManager.h"
+#include "game/app/EffectManager.h"
 #include "game/app/popup/Popup.h"
 #include "game/app/GameUtilityCount.h"
 #include "game/app/GameUtilityObject.h"
@@ -49,7 +50,10 @@ constexpr glm::vec2 kConsentSize{900.0f, 560.0f};
 constexpr glm::vec2 kVersionSize{240.0f, 28.0f};
 constexpr float kVersionText = 20.0f;
 constexpr float kSmallText = 24.0f;
+constexpr glm::vec2 kCoinTextBox{300.0f, 90.0f};
 constexpr float kCoinTextSize = 62.0f;
+constexpr float kCoinTextOutline = 4.0f;
+constexpr glm::vec3 kGoldCounter{500.0f, 350.0f, 0.0f};  // canvas-local: the gold counter's corner
 constexpr glm::vec2 kGoldIconSize{48.0f, 48.0f};
 constexpr glm::vec2 kTextPopupSize{320.0f, 72.0f};
 constexpr float kTextPopupTextSize = 34.0f;
@@ -128,13 +132,6 @@ engine::Label& TextChild(Object& parent, const char* name, const Widget::Place& 
 }
 
 void RegisterTemplates(engine::Templates& templates) {
-  templates.Register(game::GameUtility::kCoinTextTemplate, [] {
-    auto coin = Object::MakeDetached("CoinText");
-    coin->Add<Widget>(Widget::At({0.5f, 0.5f}, {0, 0}, {300.0f, 90.0f}));
-    coin->Add<engine::Label>("0", engine::TextStyle{.size = kCoinTextSize, .colour = palette::kGold, .outlineWidth = 4.0f});
-    coin->SetActive(false);
-    return coin;
-  });
   templates.Register(game::GameUtility::kGoldIconPath, [] {
     auto icon = Object::MakeDetached("IconGold");
     icon->Add<Widget>(Widget::At({0.5f, 0.5f}, {0, 0}, kGoldIconSize));
@@ -247,6 +244,16 @@ void BuildOverlays(Object& canvas, CGameManager& root) {
   BuildLoadingMark(canvas, root);
 }
 
+// The floating gold: the text every gain of gold copies, and the place its icons fly to.
+void BuildGoldShow(Object& canvas, CGameManager& root) {
+  Object& coin = Hidden(Child(canvas, "CoinText", Widget::At({0.5f, 0.5f}, {0, 0}, kCoinTextBox)));
+  root.m_coinText = &coin.Add<engine::Label>(
+      "0", engine::TextStyle{.size = kCoinTextSize, .colour = palette::kGold, .outlineWidth = kCoinTextOutline});
+  Object& counter = canvas.CreateChild("GoldCounter");
+  counter.SetLocalPosition(kGoldCounter);
+  root.m_goldCounter = &counter;
+}
+
 }  // namespace
 
 void BuildMainScene(engine::Scene& scene) {
@@ -269,6 +276,7 @@ void BuildMainScene(engine::Scene& scene) {
   canvas.Add<engine::Canvas>();
   auto& canvasSwitch = canvas.Add<game::CCanvasMatchSwitch>();
   auto& audio = scene.CreateObject("AudioManager").Add<game::CAudioManager>();
+  auto& effects = scene.CreateObject("EffectManager").Add<game::EffectManager>();
 
   BuildLayers(canvas, layers);
   Object& webView = Child(canvas, "WebView", Widget::Fill());
@@ -288,9 +296,11 @@ void BuildMainScene(engine::Scene& scene) {
   root.m_mainCanvas = canvas.Get<engine::Canvas>();
   root.m_canvasSwitch = &canvasSwitch;
   root.m_audioManager = &audio;
+  root.m_effectManager = &effects;
   BuildVersionLabel(canvas, root);
   BuildDimmers(canvas, camera, root);
   BuildOverlays(canvas, root);
+  BuildGoldShow(canvas, root);
   scene.Instantiate(std::move(rootTree));
 
   layers.Open(game::CLayerController::LAYER_ID::OPENING, true);

@@ -31,10 +31,14 @@ class PopupShowcase : public engine::Component {
     const game::LoadCSVEx& texts = game::CSaveData::s_textTable;
     // The table's texts number their blanks as the formatter does.
     auto filled = [](int id) { return fmt::format(fmt::runtime(game::CSaveData::s_textTable.GetTextData(id)), kSampleGold, kSampleWeapon); };
-    game::GameUtility::ShowPopupByName(game::GameUtility::kPopupThreeChoices, filled(kChoiceText),
-                                       texts.GetTextData(kChoiceTitle), [] {}, [] {}, std::nullopt,
-                                       CGameManager::ID_BLOCK_BG::BLACK_MOST_HIGH, [] {},
-                                       {"CANCEL", filled(kGoldChoice), texts.GetTextData(kVideoChoice)});
+    game::GameUtility::ShowPopupByName(game::GameUtility::kPopupThreeChoices,
+                                       {.str = filled(kChoiceText),
+                                        .title = texts.GetTextData(kChoiceTitle),
+                                        .eventA = [] {},
+                                        .eventB = [] {},
+                                        .ok2Event = [] {},
+                                        .btnTextArr = {"CANCEL", filled(kGoldChoice), texts.GetTextData(kVideoChoice)}},
+                                       CGameManager::ID_BLOCK_BG::BLACK_MOST_HIGH);
     const bool ja = game::CSaveData::s_settedLang == 0;
     for (size_t i = 0; i < kAims.size(); ++i)
       game::GameUtility::ShowGeneralPopup(ja ? kBubbleWordsJa[i] : kBubbleWordsEn[i], kAims[i], kBubbleStays);

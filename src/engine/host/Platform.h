@@ -19,6 +19,8 @@ class Clock {
   virtual ~Clock() = default;
   virtual double MonotonicSeconds() = 0;  // for pacing frames only, never for game logic
   virtual DateTime Now() = 0;             // local date and time
+  // Local time less UTC, in seconds: the zone Now() is read in.
+  virtual int64_t UtcOffsetSeconds() { return 0; }
 };
 
 // Files: read-only resources shipped with the game, and the player's data folder.
@@ -42,6 +44,8 @@ class Device {
  public:
   virtual ~Device() = default;
   virtual Language SystemLanguage() = 0;
+  // The operating system's name and version as the machine gives it; empty when it gives none.
+  virtual std::string SystemName() { return {}; }
   virtual void Vibrate() {}
   virtual bool NetworkReachable() { return true; }
   virtual void OpenUrl(const std::string& url) {}

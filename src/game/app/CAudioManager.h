@@ -56,6 +56,9 @@ class CAudioManager : public engine::Component {
   void StopSE();
 
   // ---- music
+  // PlayBGM and StopBGM also drop a switch of PlayBGMwithFadeOut still waiting for its fade: the
+  // later request wins, so a stop before a reward video or the title's own track is never
+  // replaced by an older switch.
   void PlayBGM(ID_BGM bgmId, float pitch = 1.0f, float volume = 1.0f, bool loop = true);
   // Fades the current music out over `time`, then starts the new one looped half a second later.
   // The id counts as the music at once.

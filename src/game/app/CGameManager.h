@@ -4,6 +4,7 @@
 // later. Other subsystems reach it through `instance`.
 #include <array>
 #include <string>
+#include <vector>
 
 #include <glm/glm.hpp>
 
@@ -70,6 +71,8 @@ class CGameManager : public engine::Component {
   engine::Ref<CLoadingMark> m_loadingMarkLayer;
   std::array<engine::Ref<engine::Object>, kBlockBgCount> m_blockBGs;
   std::array<engine::Ref<engine::Object>, 2> m_centerText;  // the ready and start banners
+  engine::Ref<engine::Label> m_coinText;      // hidden; the floating gold text is a copy of it
+  engine::Ref<engine::Object> m_goldCounter;  // under the main canvas: where the gold icons fly
   engine::Ref<engine::Label> m_secretText;
   engine::Ref<CAudioManager> m_audioManager;
   engine::Ref<EffectManager> m_effectManager;
@@ -94,6 +97,9 @@ class CGameManager : public engine::Component {
   void UpdateAndroid();
 
   engine::Object* GetBlockBG(ID_BLOCK_BG id) const;
+  // The names of the references that building the scene and the creation step must set and
+  // left unset: a missing one makes its feature go quiet, so the built scene is checked for none.
+  std::vector<std::string> UnwiredFields() const;
   engine::Camera* GetMainCamera() const;
 
   // ---- hidden buttons and tools

@@ -1,6 +1,8 @@
 // The root's creation step, its first frame and the privacy consent.
 #include <optional>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "engine/core/Log.h"
 #include "engine/host/FrameRate.h"
@@ -79,15 +81,15 @@ bool CGameManager::ShowConsentPopup() {
     engine::log::Error("同意ポップアップがない");
     return false;
   }
-  popup->ShowPopup("", "", [self = engine::Ref<CGameManager>(*this)] {
+  popup->ShowPopup({.eventA = [self = engine::Ref<CGameManager>(*this)] {
     if (self) self->OnAgreePrivacy();
-  });
+  }});
   return true;
 }
 
 // A save that could not be read whole was mended as far as it could be: the player hears of it once.
 void CGameManager::ShowSaveRecoveredNotice() {
-  if (std::optional<std::string> notice = SaveLoad::TakeLoadNotice()) GameUtility::ShowPopup(*notice, "", {}, {}, true);
+  if (std::optional<std::string> notice = SaveLoad::TakeLoadNotice()) GameUtility::ShowPopup({.str = *notice, .isOneBtn = true});
 }
 
 void CGameManager::OnAgreePrivacy() {
@@ -116,7 +118,8 @@ engine::Routine CGameManager::SetMasterDataValueCol() {
   MASTER_DATA_AI_PLAYER_NUM = CSaveData::GetMasterData(MASTER_DATA_KEY::MaxAINum);
   // The title's princess buttons are refreshed here once the title screen joins.
   if (SaveLoad::LoadFirstFlag(FIRST_FLAG_KEY::ABNORMAL_END_FLG)) {
-    GameUtility::ShowPopup(CSaveData::s_textTable.GetTextData(kAbnormalEndText), "", {}, {}, true, std::nullopt, true);
+    GameUtility::ShowPopup(
+        {.str = CSaveData::s_textTable.GetTextData(kAbnormalEndText), .isOneBtn = true, .fadeColorBlack = true});
     ForceDisconnect(true, true, true);
   }
   m_isYureiSystem = CSaveData::GetMasterData(MASTER_DATA_KEY::S2_IS_YUREI) == 1;
@@ -132,6 +135,26 @@ void CGameManager::OnStart() {
 engine::Object* CGameManager::GetBlockBG(ID_BLOCK_BG id) const {
   if (id == ID_BLOCK_BG::NONE) return nullptr;
   return m_blockBGs[static_cast<size_t>(id)].TryGet();
+}
+
+std::vector<std::string> CGameManager::UnwiredFields() const {
+  const std::pair<const char*, bool> fields[] = {
+      {"m_debugObj", bool(m_debugObj)},         {"debug_fpsText", bool(debug_fpsText)},
+      {"m_privacyPolicy", bool(m_privacyPolicy)}, {"m_clientVerText", bool(m_clientVerText)},
+      {"m_canvasSwitch", bool(m_canvasSwitch)}, {"m_mainCanvas", bool(m_mainCanvas)},
+      {"m_loadingMarkLayer", bool(m_loadingMarkLayer)}, {"m_coinText", bool(m_coinText)},
+      {"m_goldCounter", bool(m_goldCounter)},   {"m_secretText", bool(m_secretText)},
+      {"m_audioManager", bool(m_audioManager)}, {"m_effectManager", bool(m_effectManager)},
+      {"m_lastAttackDataManager", bool(m_lastAttackDataManager)},
+  };
+  std::vector<std::string> missing;
+  for (const auto& [name, wired] : fields)
+    if (!wired) missing.emplace_back(name);
+  for (size_t i = 0; i < m_blockBGs.size(); ++i)
+    if (!m_blockBGs[i]) missing.push_back("m_blockBGs[" + std::to_string(i) + "]");
+  for (size_t i = 0; i < m_centerText.size(); ++i)
+    if (!m_centerText[i]) missing.push_back("m_centerText[" + std::to_string(i) + "]");
+  return missing;
 }
 
 engine::Camera* CGameManager::GetMainCamera() const { return engine::Camera::Main(GetScene()); }

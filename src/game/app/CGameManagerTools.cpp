@@ -12,6 +12,7 @@
 #include "game/app/GameUtilityPopup.h"
 #include "game/app/HostAccess.h"
 #include "game/app/layers/CLayerController.h"
+#include "game/battle/CCharaController.h"
 #include "game/data/CRatingUtility.h"
 #include "game/data/CSaveData.h"
 #include "game/data/SaveLoad.h"
@@ -120,9 +121,13 @@ engine::Routine CGameManager::RemoveVideoCacheCol() {
 void CGameManager::DebugWin() { engine::log::Info("DebugWin: the match's end joins here (own team wins)"); }
 void CGameManager::DebugLose() { engine::log::Info("DebugLose: the match's end joins here (other team wins)"); }
 
+// Turning it on fills the own character's super gauge when there is one.
 void CGameManager::Debug_superMode() {
-  // With the own character in a match, turning it on fills its super gauge.
+  const bool wasOff = !s_debugSuper;
   s_debugSuper = !s_debugSuper;
+  CCharaController* own = m_myCharaInfo.TryGet();
+  CCharaStatus* status = own ? own->m_status.TryGet() : nullptr;
+  if (wasOff && status) status->m_super = CCharaStatus::kFullSuper;
 }
 
 void CGameManager::Debug_Onclick_loginBonusDayReset() {

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/render/ui/Canvas.h"
+#include "engine/render/ui/Widget.h"
 #include "engine/resource/Templates.h"
 #include "engine/scene/Scene.h"
 #include "engine/tween/TweenSystem.h"
@@ -10,6 +11,7 @@
 #include "game/app/CGameManager.h"
 #include "game/app/GameUtilityAnim.h"
 #include "game/app/GameUtilityObject.h"
+#include "game/app/GameUtilityPopup.h"
 #include "game/data/CSaveData.h"
 
 namespace game::GameUtility {
@@ -20,12 +22,10 @@ constexpr int kNumTextSteps = 10;
 constexpr float kNumTextStep = 0.1f;
 
 constexpr float kCoinTextDepth = -1200.0f;  // canvas units towards the camera: over every screen
-constexpr float kCoinTextSize = 62.0f;
 constexpr float kCoinSoundAfter = 0.1f, kCoinShrinkAt = 0.8f, kCoinShrinkTime = 0.2f;
 constexpr float kCoinSoundTriple = 0.4f, kCoinSoundSingle = 0.6f, kCoinTripleGap = 0.1f;
 
 constexpr float kIconsWait = 0.3f, kIconGap = 0.1f, kIconFlight = 0.5f, kIconEndScale = 0.3f, kIconSoundVolume = 0.5f;
-constexpr glm::vec3 kGoldCounter{500.0f, 350.0f, 0.0f};  // canvas-local: the gold counter's corner
 
 void Show(const engine::Ref<engine::Label>& text, const std::string& value) {
   if (engine::Label* label = text.TryGet()) label->SetText(value);
@@ -41,6 +41,21 @@ engine::Routine UpdateNumTextCol(int from, int to, engine::Ref<engine::Label> te
   Show(text, pref + std::to_string(to));
 }
 
+// A copy of the root's floating gold text under the canvas: its place and its look.
+engine::Object* CopyCoinText(const engine::Label& source, engine::Object& canvas) {
+  const engine::Object& from = source.GetObject();
+  engine::Object& copy = canvas.CreateChild(from.Name());
+  if (const auto* widget = from.Get<engine::Widget>()) copy.Add<engine::Widget>(widget->GetPlace());
+  copy.Add<engine::Label>(source.Text(), source.Style());
+  return &copy;
+}
+
+// Where the flying icons end, in the canvas's own space: the root's gold counter, or the canvas's
+// centre without one.
+glm::vec3 GoldCounterPos(const CGameManager& root) {
+  return root.m_goldCounter ? GetCanvasPos(*root.m_goldCounter) : glm::vec3(0.0f);
+}
+
 void PlayGoldSound(float volume, float delay) {
   if (CAudioManager* audio = CAudioManager::instance()) audio->PlaySE(CAudioManager::ID_SE::ADDGEM, 1.0f, volume, delay);
 }
@@ -54,8 +69,6 @@ engine::Routine CountUpNumTextCol(int startNum, int endNum, engine::Ref<engine::
     co_await engine::Seconds(kCountUpStep);
     Show(text, std::to_string(startNum + step * i));
   }
-  // The last step's value is seen for a step of its own before the end replaces it.
-  if (cntNum > 0) co_await engine::Seconds(kCountUpStep);
   Show(text, std::to_string(endNum));
 }
 
@@ -72,22 +85,17 @@ void AddAndShowCoinText(int coinNum, const glm::vec3& worldPos, int seType, bool
   CGameManager* root = CGameManager::instance;
   if (!root || !root->m_mainCanvas) return;
   engine::Canvas& canvas = *root->m_mainCanvas;
-  engine::TweenSystem* tweens = root->GetScene().GetService<engine::TweenSystem>();
-  engine::Templates* templates = root->GetScene().GetService<engine::Templates>();
-  if (!tweens || !templates || !templates->Has(kCoinTextTemplate)) return;
+  const engine::Label* source = root->m_coinText.TryGet();
+  if (!source || !root->GetScene().GetService<engine::TweenSystem>()) return;
 
   const glm::vec2 p = GetScreenPos(worldPos, canvas);
-  engine::Object* made = templates->Instantiate(kCoinTextTemplate, &canvas.GetObject());
-  if (!made) return;
+  engine::Object* made = CopyCoinText(*source, canvas.GetObject());
   made->SetLocalEuler(glm::vec3(0.0f));
   SetLocalPos(*made, {p.x, p.y, kCoinTextDepth});
   made->SetLocalScale(1.0f);
   made->SetActive(true);
   const engine::Ref<engine::Object> coin(*made);
-  if (engine::Label* label = made->Get<engine::Label>()) {
-    label->SetSize(kCoinTextSize);
-    label->SetNumber(coinNum);
-  }
+  made->Get<engine::Label>()->SetNumber(coinNum);
   Boyon(coin);
   if (seType == 1) {
     for (int i = 0; i < 3; ++i) PlayGoldSound(kCoinSoundTriple, kCoinSoundAfter + kCoinTripleGap * static_cast<float>(i));
@@ -109,6 +117,7 @@ engine::Routine GemsGoAnim(int num, std::string resPath, glm::vec3 startMargine)
   engine::Templates* templates = scene.GetService<engine::Templates>();
   if (!tweens || !templates || !templates->Has(resPath)) co_return;
   engine::RandomStream& random = CGameManager::LookRandom();
+  const glm::vec3 counter = GoldCounterPos(*root);
   for (int j = 0; j < n; ++j) {
     engine::Object* icon = templates->Instantiate(resPath, &root->m_mainCanvas->GetObject());
     if (!icon) co_return;
@@ -120,7 +129,7 @@ engine::Routine GemsGoAnim(int num, std::string resPath, glm::vec3 startMargine)
     PlayGoldSound(kIconSoundVolume, start);
     tweens->NewSequence(ref)
         .AppendInterval(start)
-        .Append(tweens->MoveLocal(ref, kGoldCounter, kIconFlight))
+        .Append(tweens->MoveLocal(ref, counter, kIconFlight))
         .Join(tweens->Scale(ref, kIconEndScale, kIconFlight))
         .AppendCallback([ref] { if (ref) ref->GetScene()->Destroy(*ref); }, ref);
   }

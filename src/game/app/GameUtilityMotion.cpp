@@ -49,7 +49,8 @@ glm::vec3 SearchInnerPos(float& rate, const glm::vec3& nowPos, const glm::vec3& 
   return targetPos;
 }
 
-engine::Tween KnockBackByTween(const engine::Ref<engine::Object>& target, const glm::vec3& dir, float power, float time) {
+engine::Tween KnockBackByTween(const engine::Ref<engine::Object>& target, const glm::vec3& dir, float power, float time,
+                               int /*kbType*/) {
   engine::Object* self = target.TryGet();
   if (!self || !self->InScene()) return {};
   const glm::vec3 from = self->Position();

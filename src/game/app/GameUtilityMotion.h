@@ -9,7 +9,9 @@
 
 namespace game::GameUtility {
 
-// Turns the object about its vertical axis to face the target in `time`.
+// Turns the object about its vertical axis to face the target in `time`. The yaw is the signed
+// angle of the way to the target in the ground plane: a target to the right gives 90, to the left
+// -90, and one behind is faced too rather than mirrored in front.
 engine::Tween RotateSlow(const engine::Ref<engine::Object>& myObj, const engine::Ref<engine::Object>& targetObj, float time);
 
 // Follows the way from nowPos along dir, as long as the way to targetPos. At the first collider
@@ -20,7 +22,9 @@ glm::vec3 SearchInnerPos(float& rate, const glm::vec3& nowPos, const glm::vec3& 
                          float objSize);
 
 // A hop of height 2 towards the target's position + dir x power, stopped short of a wall; it lasts
-// `time` times the share of the way it may go, linear.
-engine::Tween KnockBackByTween(const engine::Ref<engine::Object>& target, const glm::vec3& dir, float power, float time);
+// `time` times the share of the way it may go, linear. kbType is the caller's kind of knock-back;
+// every kind hops the same.
+engine::Tween KnockBackByTween(const engine::Ref<engine::Object>& target, const glm::vec3& dir, float power, float time,
+                               int kbType = 0);
 
 }  // namespace game::GameUtility

@@ -91,25 +91,19 @@ void Quit() {
 
 }  // namespace
 
-Popup* ShowPopup(const std::string& str, const std::string& title, PopupAction eventA, PopupAction eventB,
-                 bool isOneBtn, std::optional<glm::vec3> position, bool fadeColorBlack, float fontSize,
-                 const std::string& okBtnText, int fontIdx) {
-  engine::Object* o = MakeUnderCanvas(isOneBtn ? kPopupOneButton : kPopupTwoButtons);
+Popup* ShowPopup(PopupRequest request) {
+  engine::Object* o = MakeUnderCanvas(request.isOneBtn ? kPopupOneButton : kPopupTwoButtons);
   Popup* popup = o ? o->Get<Popup>() : nullptr;
   if (!popup) return nullptr;
-  popup->ShowPopup(str, title, std::move(eventA), std::move(eventB), isOneBtn, 0.0f, 0.0f, -1, position, true,
-                   fadeColorBlack, fontSize, okBtnText, {}, {}, fontIdx);
+  popup->ShowPopup(std::move(request));
   return popup;
 }
 
-engine::Object* ShowPopupByName(std::string_view resName, const std::string& str, const std::string& title,
-                                PopupAction eventA, PopupAction eventB, std::optional<glm::vec3> position,
-                                ID_BLOCK_BG setBGID, PopupAction ok2Event, const std::vector<std::string>& btnTextArr) {
+engine::Object* ShowPopupByName(std::string_view resName, PopupRequest request, ID_BLOCK_BG setBGID) {
   engine::Object* o = MakeUnderCanvas(resName);
   Popup* popup = o ? o->Get<Popup>() : nullptr;
   if (!popup) return nullptr;
-  popup->ShowPopup(str, title, std::move(eventA), std::move(eventB), false, 0.0f, 0.0f, -1, position, true, false, 0.0f,
-                   {}, std::move(ok2Event), btnTextArr, -1);
+  popup->ShowPopup(std::move(request));
   popup->SetBG(setBGID);
   return o;
 }
@@ -123,7 +117,7 @@ Popup* ShowPopupNoneBtn(const std::string& str, const glm::vec3& localPos, float
   engine::Object* o = MakeUnderCanvas(kPopupNoneBtn[static_cast<size_t>(colorIdx)]);
   Popup* popup = o ? o->Get<Popup>() : nullptr;
   if (!popup) return nullptr;
-  popup->ShowPopup(str, "", {}, {}, false, time, offset, posID, localPos);
+  popup->ShowPopup({.str = str, .time = time, .offset = offset, .posID = posID, .position = localPos});
   return popup;
 }
 
@@ -138,8 +132,10 @@ InputText* ShowInputTextDialog(std::string_view title, std::string_view leftText
 }
 
 Popup* ShowQuitGamePopup(PopupAction cancel) {
-  return ShowPopup(CSaveData::s_textTable.GetTextData(kQuitGameText), "", Quit, std::move(cancel), false, std::nullopt,
-                   true);
+  return ShowPopup({.str = CSaveData::s_textTable.GetTextData(kQuitGameText),
+                    .eventA = Quit,
+                    .eventB = std::move(cancel),
+                    .fadeColorBlack = true});
 }
 
 BubblePlace PlaceBubble(const glm::vec3& pos, const glm::vec2& size) {

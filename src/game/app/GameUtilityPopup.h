@@ -3,10 +3,8 @@
 // dimmer controls and the black fade around a screen change.
 #include <array>
 #include <functional>
-#include <optional>
 #include <string>
 #include <string_view>
-#include <vector>
 
 #include <glm/glm.hpp>
 
@@ -30,16 +28,14 @@ inline constexpr std::array<const char*, 5> kPopupNoneBtn = {
 // Text ids of the table that these popups show.
 inline constexpr int kQuitGameText = 66;
 
-// The common popup under the main canvas, closed by destroying it; none when the template or the
-// canvas is missing (logged).
-Popup* ShowPopup(const std::string& str, const std::string& title, PopupAction eventA = {}, PopupAction eventB = {},
-                 bool isOneBtn = false, std::optional<glm::vec3> position = std::nullopt, bool fadeColorBlack = false,
-                 float fontSize = 0.0f, const std::string& okBtnText = {}, int fontIdx = -1);
-// A popup of any template, with a third button and the buttons' labels; `setBGID` dims behind it.
-engine::Object* ShowPopupByName(std::string_view resName, const std::string& str, const std::string& title,
-                                PopupAction eventA, PopupAction eventB, std::optional<glm::vec3> position,
-                                CGameManager::ID_BLOCK_BG setBGID, PopupAction ok2Event = {},
-                                const std::vector<std::string>& btnTextArr = {});
+// The common popup under the main canvas, from the one- or two-button template by isOneBtn,
+// closed by destroying it unless the request says otherwise; none when the template or the canvas
+// is missing (logged).
+//
+//   GameUtility::ShowPopup({.str = text, .isOneBtn = true, .fadeColorBlack = true});
+Popup* ShowPopup(PopupRequest request);
+// A popup of any template (the three-choice one has a third button and labels); `setBGID` dims behind it.
+engine::Object* ShowPopupByName(std::string_view resName, PopupRequest request, CGameManager::ID_BLOCK_BG setBGID);
 // A note without buttons at localPos (main canvas units), from the template of colorIdx: it
 // appears `offset` seconds after the call and closes itself `time` seconds after that. None
 // (logged) for an index without a template.

@@ -37,15 +37,14 @@ glm::vec3 OnCameraPlane(const engine::Camera& camera, const glm::vec2& screenPoi
 
 }  // namespace
 
-std::vector<engine::RayHit> GetRayCastHitPos(const engine::Ray& ray, const engine::Object* ignoreObj, const glm::vec3& minPos,
+std::vector<engine::RayHit> GetRayCastHitPos(const engine::Ray& ray, const engine::Object* ignoreObj, const glm::vec3& /*minPos*/,
                                              const std::vector<std::string>& onlyTags, float radius) {
   engine::ContactSystem* contacts = Contacts();
   if (!contacts) return {};
   std::vector<engine::RayHit> hits = contacts->SphereCast(ray, radius, kRayLength);
   const auto unwanted = [&](const engine::RayHit& h) {
     const bool tagged = onlyTags.empty() || std::find(onlyTags.begin(), onlyTags.end(), h.tag) != onlyTags.end();
-    return h.point == ray.origin || h.distance < kTooNearHit || h.object.TryGet() == ignoreObj || h.point.y < minPos.y ||
-           !tagged;
+    return h.point == ray.origin || h.distance < kTooNearHit || h.object.TryGet() == ignoreObj || !tagged;
   };
   hits.erase(std::remove_if(hits.begin(), hits.end(), unwanted), hits.end());
   return hits;

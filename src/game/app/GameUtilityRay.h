@@ -19,8 +19,8 @@ inline constexpr float kRayLength = 100.0f;
 inline constexpr float kTooNearHit = 0.05f;
 
 // Every hit of the ray (a sphere cast when radius > 0) within kRayLength, nearest first, less the
-// hits at its own origin or nearer than kTooNearHit, those on ignoreObj, those below the height
-// minPos.y, and, when onlyTags is not empty, those whose tag is not in it.
+// hits at its own origin or nearer than kTooNearHit, those on ignoreObj and, when onlyTags is not
+// empty, those whose tag is not in it. minPos is carried for the callers; no hit is dropped by it.
 std::vector<engine::RayHit> GetRayCastHitPos(const engine::Ray& ray, const engine::Object* ignoreObj, const glm::vec3& minPos,
                                              const std::vector<std::string>& onlyTags = {}, float radius = 0.0f);
 

@@ -32,6 +32,7 @@ constexpr float kGroupFade = 0.2f;
 constexpr float kBlackFade = 1.0f;
 constexpr float kTalkGrow = 0.2f, kTalkGrowQuick = 0.05f, kTalkShrink = 0.2f;
 constexpr float kTalkTextSize = 0.5f;
+constexpr int kPlainTalk = 0;  // the kind of talk a list shows
 constexpr float kLineDepth = 0.01f;
 
 engine::TweenSystem* Tweens(const engine::Object* near) {
@@ -60,7 +61,7 @@ engine::Ref<engine::Object> g_nodArrow;  // the one shared marker of the nodding
 
 }  // namespace
 
-engine::Sequence ShowRedAlert(const engine::Ref<engine::Image>& redPoly) {
+engine::Sequence ShowRedAlert(const engine::Ref<engine::Image>& redPoly, bool /*isSE*/) {
   engine::TweenSystem* tweens = redPoly ? Tweens(&redPoly->GetObject()) : nullptr;
   if (!tweens) return {};
   redPoly->GetObject().SetActive(true);
@@ -213,7 +214,7 @@ void ShowObjAfterBlackFade(const engine::Ref<engine::Object>& obj) {
 }
 
 engine::Object* ShowTalkText(const engine::Ref<engine::Object>& target, const std::string& str, float time, float scale,
-                             float moveYDir, bool isSetChild, bool isQuick) {
+                             float moveYDir, int /*type*/, bool isSetChild, bool isQuick) {
   engine::TweenSystem* tweens = Tweens(target.TryGet());
   if (!tweens) return nullptr;
   engine::Scene& scene = *target->GetScene();
@@ -236,7 +237,7 @@ engine::Routine ShowTalkTextList(engine::Ref<engine::Object> host, engine::Ref<e
                                  bool isSetChild) {
   for (const std::string& str : strs) {
     if (!target) break;
-    ShowTalkText(target, str, margineTime, scale, moveYDir, isSetChild);
+    ShowTalkText(target, str, margineTime, scale, moveYDir, kPlainTalk, isSetChild);
     co_await engine::Seconds(margineTime + kTalkShrink);
   }
   if (engine::Object* gone = host.TryGet()) gone->GetScene()->Destroy(*gone);

@@ -16,8 +16,9 @@
 
 namespace game::GameUtility {
 
-// The red image pulses twice: up to alpha 0.2 in 0.5 s, held 0.5 s, down to 0 in 0.5 s.
-engine::Sequence ShowRedAlert(const engine::Ref<engine::Image>& redPoly);
+// The red image pulses twice: up to alpha 0.2 in 0.5 s, held 0.5 s, down to 0 in 0.5 s. isSE asks
+// for a warning sound, which the game has none of: the pulse is silent either way.
+engine::Sequence ShowRedAlert(const engine::Ref<engine::Image>& redPoly, bool isSE = false);
 // Shows the red image, pulses it `times` times (up to 0.2, hold, down to 0, hold; each oneTime
 // long), then hides it.
 engine::Sequence ShowRedFlash(const engine::Ref<engine::Image>& redPoly, float oneTime, int times);
@@ -51,9 +52,9 @@ void ShowObjAfterBlackFade(const engine::Ref<engine::Object>& obj);
 // Text where the camera's look at the target first meets a collider (the target's point when it
 // meets none): grows to `scale` in 0.2 s (0.05 s when quick) while
 // rising by moveYDir, and shrinks away after `time`. The text object is returned (null without a
-// scene).
+// scene). `type` is the caller's kind of talk; every kind looks the same.
 engine::Object* ShowTalkText(const engine::Ref<engine::Object>& target, const std::string& str, float time, float scale,
-                             float moveYDir, bool isSetChild, bool isQuick = false);
+                             float moveYDir, int type, bool isSetChild, bool isQuick = false);
 // Several lines of talk over the target, one after another: each shows as ShowTalkText for
 // margineTime, and the next follows margineTime + 0.2 s later, once the last has shrunk away.
 // When all are shown the host (the object the routine runs on) is destroyed.

@@ -6,6 +6,7 @@
 #include <utf8.h>
 
 #include "game/app/CGameManager.h"
+#include "game/app/HostAccess.h"
 
 namespace game::GameUtility {
 namespace {
@@ -85,6 +86,12 @@ std::string LowerCase(std::string_view text) {
   std::string lower(text);
   for (char& c : lower) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
   return lower;
+}
+
+int GetIOSversion() {
+  engine::Scene* scene = CGameManager::RootScene();
+  engine::Device* device = scene ? HostAccess::DeviceOf(*scene) : nullptr;
+  return GetIOSversion(device ? device->SystemName() : std::string());
 }
 
 }  // namespace game::GameUtility

@@ -22,5 +22,7 @@ std::string GenerateCustomID();
 std::string LowerCase(std::string_view text);
 // The major number after "OS" in a system name ("iOS 15.4" gives 15); -1 when there is none.
 int GetIOSversion(std::string_view systemName);
+// The same for the system the root runs on (the device's name for it).
+int GetIOSversion();
 
 }  // namespace game::GameUtility

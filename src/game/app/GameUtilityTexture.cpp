@@ -22,9 +22,12 @@ engine::Routine LoadTextureAndSetCol(engine::Ref<engine::Image> image, std::stri
   co_await engine::NextFrame{};
   engine::Scene* scene = image ? image->GetObject().GetScene() : CGameManager::RootScene();
   const engine::Resources* resources = scene ? scene->GetService<engine::Resources>() : nullptr;
-  if (!resources) co_return;
-  const std::optional<std::vector<uint8_t>> bytes = resources->Bytes(texPath);
-  if (!bytes) co_return;
+  const std::optional<std::vector<uint8_t>> bytes =
+      resources && resources->Exists(texPath) ? resources->Bytes(texPath) : std::nullopt;
+  if (!bytes) {
+    engine::log::Error("画像が無い: " + texPath);
+    co_return;
+  }
   std::string error;
   std::optional<engine::Pixels> pixels =
       engine::DecodeImage(std::string_view(reinterpret_cast<const char*>(bytes->data()), bytes->size()), &error);

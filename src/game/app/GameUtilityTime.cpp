@@ -5,6 +5,7 @@
 #include "engine/core/Log.h"
 #include "engine/host/Calendar.h"
 #include "game/app/CGameManager.h"
+#include "game/app/HostAccess.h"
 
 namespace game::GameUtility {
 namespace {
@@ -27,6 +28,13 @@ class FullSpeedOnExit {
 engine::Routine RunLaterCol(std::function<void()> action, float time) {
   co_await engine::Seconds(time);
   action();
+}
+
+// Local time less UTC on the machine the root runs on.
+int64_t LocalOffset() {
+  engine::Scene* scene = CGameManager::RootScene();
+  engine::Clock* clock = scene ? HostAccess::ClockOf(*scene) : nullptr;
+  return clock ? clock->UtcOffsetSeconds() : 0;
 }
 
 void FailServerTime(int responseCode) {
@@ -62,9 +70,9 @@ void SetAction(std::function<void()> action, float time) {
   CGameManager::instance->StartRoutine(RunLaterCol(std::move(action), time));
 }
 
-int64_t ConvertTimeToLong(const engine::DateTime& time) { return engine::SecondsSinceEpoch(time); }
+int64_t ConvertTimeToLong(const engine::DateTime& time) { return engine::SecondsSinceEpoch(time) - LocalOffset(); }
 
-engine::DateTime ConvertLongToTime(int64_t seconds) { return engine::AddSeconds(kEpoch, seconds); }
+engine::DateTime ConvertLongToTime(int64_t seconds) { return engine::AddSeconds(kEpoch, seconds + LocalOffset()); }
 
 engine::Routine GetServerTimeCol() {
   s_serverTimeState = ServerTimeState::Waiting;

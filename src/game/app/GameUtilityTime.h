@@ -17,8 +17,8 @@ engine::Routine WaitForSecondsByDelta(float time);
 // Runs the action after `time` seconds, on the root; nothing without a root.
 void SetAction(std::function<void()> action, float time);
 
-// Seconds since 1970-01-01 and back. The game's dates carry no zone: both ways read the date in
-// the same one, so a round trip gives the date back exactly.
+// Seconds since 1970-01-01 UTC and back. The dates are local, in the zone of the root scene's
+// clock (UTC without one), so a round trip gives the date back exactly.
 int64_t ConvertTimeToLong(const engine::DateTime& time);
 engine::DateTime ConvertLongToTime(int64_t seconds);
 

@@ -17,4 +17,10 @@ inline engine::FileSystem* FilesOf(const engine::Scene& scene) {
   return platform ? platform->files : nullptr;
 }
 
+inline engine::Clock* ClockOf(const engine::Scene& scene) {
+  if (auto* clock = scene.GetService<engine::Clock>()) return clock;
+  const auto* platform = scene.GetService<engine::Platform>();
+  return platform ? platform->clock : nullptr;
+}
+
 }  // namespace game::HostAccess

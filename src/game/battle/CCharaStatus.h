@@ -21,6 +21,7 @@ class CCharaStatus : public engine::Component {
   static constexpr float DEFAULT_SPEED_ARCHER = 4.0f;
   static constexpr int kFullHp = 100;
   static constexpr float kFullStamina = 100.0f;
+  static constexpr float kFullSuper = 100.0f;
 
   // Hit points, team, speed, stamina and the gauges back to a fresh match; the soldier type, the
   // weapon, the cap and the set-up flag stay.

@@ -6,6 +6,7 @@
 
 #include "engine/host/Calendar.h"
 #include "engine/host/Platform.h"
+#include "host/headless/HeadlessPlatform.h"
 
 namespace host::desktop {
 
@@ -16,9 +17,11 @@ class WallClock final : public engine::Clock {
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - began_).count();
   }
   engine::DateTime Now() override { return engine::AddSeconds(start_, static_cast<int64_t>(std::floor(MonotonicSeconds()))); }
+  int64_t UtcOffsetSeconds() override { return offset_; }
 
  private:
   engine::DateTime start_;
+  int64_t offset_ = LocalUtcOffset();
   std::chrono::steady_clock::time_point began_;
 };
 

@@ -9,6 +9,13 @@ namespace host {
 
 engine::DateTime ManualClock::Now() { return engine::AddSeconds(start_, static_cast<int64_t>(std::floor(elapsed_))); }
 
+int64_t LocalUtcOffset() {
+  const std::time_t now = std::time(nullptr);
+  std::tm local{};
+  localtime_r(&now, &local);
+  return local.tm_gmtoff;
+}
+
 engine::DateTime LocalNow() {
   const std::time_t now = std::time(nullptr);
   std::tm local{};

@@ -41,5 +41,7 @@ class HeadlessDevice : public engine::Device {
 
 // The machine's local date and time now.
 engine::DateTime LocalNow();
+// This machine's local time less UTC, in seconds, now.
+int64_t LocalUtcOffset();
 
 }  // namespace host

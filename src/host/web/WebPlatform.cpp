@@ -21,6 +21,12 @@ EM_JS(int, arrowfall_browser_language, (char* buffer, int size), {
   return lengthBytesUTF8(tag);
 });
 
+EM_JS(int, arrowfall_user_agent, (char* buffer, int size), {
+  const agent = navigator.userAgent || "";
+  stringToUTF8(agent, buffer, size);
+  return lengthBytesUTF8(agent);
+});
+
 EM_JS(void, arrowfall_vibrate, (int milliseconds), {
   if (navigator.vibrate) navigator.vibrate(milliseconds);
 });
@@ -46,6 +52,15 @@ engine::DateTime WebClock::Now() {
   localtime_r(&now, &local);
   return {local.tm_year + 1900, local.tm_mon + 1, local.tm_mday, local.tm_hour, local.tm_min, local.tm_sec};
 }
+
+int64_t WebClock::UtcOffsetSeconds() {
+  const std::time_t now = std::time(nullptr);
+  std::tm local{};
+  localtime_r(&now, &local);
+  return local.tm_gmtoff;
+}
+
+std::string WebDevice::SystemName() { return ReadPageString(arrowfall_user_agent); }
 
 engine::Language WebDevice::SystemLanguage() {
   if (forced_) return *forced_;

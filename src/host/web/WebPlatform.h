@@ -23,6 +23,7 @@ class WebClock final : public engine::Clock {
  public:
   double MonotonicSeconds() override;
   engine::DateTime Now() override;  // the browser's local time
+  int64_t UtcOffsetSeconds() override;
 };
 
 class WebDevice final : public engine::Device {
@@ -30,6 +31,7 @@ class WebDevice final : public engine::Device {
   // The language asked for on the address (?lang=), else the browser's.
   explicit WebDevice(std::optional<engine::Language> forced) : forced_(forced) {}
   engine::Language SystemLanguage() override;
+  std::string SystemName() override;  // the browser's user agent, which names the system
   void Vibrate() override;
   bool NetworkReachable() override;
   void OpenUrl(const std::string& url) override;

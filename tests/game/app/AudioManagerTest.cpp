@@ -119,12 +119,20 @@ TEST_F(AudioManagerTest, AFadeOutSwitchIsSilentAfterItsTimeAndStartsTheNewTrackH
   EXPECT_FLOAT_EQ(audio->MusicVolume(), 1.2f * 0.5f);
 }
 
-TEST_F(AudioManagerTest, AStopCancelsASwitchStillWaitingForItsFade) {
-  sound.PlayBGM(ID_BGM::OPENING);
+// The later request wins: a switch still waiting for its fade never undoes a stop (a reward
+// video's) or a track asked for since (the title's).
+TEST_F(AudioManagerTest, AStopOrANewTrackCancelsASwitchStillWaitingForItsFade) {
+  sound.PlayBGM(ID_BGM::INGAME001);
   sound.PlayBGMwithFadeOut(ID_BGM::INGAME002, 0.5f, 1.0f);
   sound.StopBGM();
   Play(1.5f);
-  EXPECT_FALSE(sound.IsPlayBGM()) << "a reward video's stop is not undone by the switch";
+  EXPECT_FALSE(sound.IsPlayBGM()) << "stopped";
+
+  sound.PlayBGMwithFadeOut(ID_BGM::INGAME002, 0.5f, 1.0f);
+  sound.PlayBGM(ID_BGM::OPENING);
+  Play(1.5f);
+  EXPECT_EQ(audio->MusicClip(), "Sound/BGM/BGM_opening");
+  EXPECT_EQ(sound.GetPlayBGMID(), static_cast<int>(ID_BGM::OPENING));
 }
 
 }  // namespace

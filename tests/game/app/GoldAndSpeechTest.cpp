@@ -19,6 +19,8 @@ using namespace game;
 
 namespace {
 
+constexpr float kCoinTextSize = 50.0f;
+
 // A saved player under a main canvas, with the floating texts' templates when asked for.
 class GoldAndSpeechTest : public testsupport::PlayerDataTest {
  protected:
@@ -32,13 +34,10 @@ class GoldAndSpeechTest : public testsupport::PlayerDataTest {
     PlayerDataTest::TearDown();
   }
   void RegisterFloatingTexts() {
-    templates.Register(GameUtility::kCoinTextTemplate, [] {
-      auto coin = engine::Object::MakeDetached("CoinText");
-      coin->Add<engine::Widget>(engine::Widget::At({0.5f, 0.5f}, {0, 0}, {300.0f, 90.0f}));
-      coin->Add<engine::Label>();
-      coin->SetActive(false);
-      return coin;
-    });
+    engine::Object& coin = scene.CreateObject("Hidden").CreateChild("CoinText");
+    coin.Add<engine::Widget>(engine::Widget::At({0.5f, 0.5f}, {0, 0}, {300.0f, 90.0f}));
+    manager.m_coinText = &coin.Add<engine::Label>("0", engine::TextStyle{.size = kCoinTextSize});
+    coin.SetActive(false);
     templates.Register(GameUtility::kGoldIconPath, [] { return engine::Object::MakeDetached("IconGold"); });
     templates.Register(GameUtility::kTextPopupTemplate, [] {
       auto popup = engine::Object::MakeDetached("TextPopup");
@@ -78,7 +77,7 @@ TEST_F(GoldAndSpeechTest, GoldIsAddedAndSavedEvenWhereItCannotBeShown) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    if (c.templates && !templates.Has(GameUtility::kCoinTextTemplate)) RegisterFloatingTexts();
+    if (c.templates && !manager.m_coinText) RegisterFloatingTexts();
     CSaveData::s_coin = 0;
     SaveLoad::Save(SAVE_KEY::COIN, 0);
     const glm::vec3 at{2.0f, 1.0f, 0.0f};
@@ -89,6 +88,8 @@ TEST_F(GoldAndSpeechTest, GoldIsAddedAndSavedEvenWhereItCannotBeShown) {
     if (const engine::Object* coin = canvas.Find("CoinText")) {
       const glm::vec2 p = GameUtility::GetScreenPos(at, *manager.m_mainCanvas);
       EXPECT_EQ(glm::vec2(coin->LocalPosition()), p) << "floats where the point shows, laid out or not";
+      EXPECT_EQ(coin->Get<engine::Label>()->Style().size, kCoinTextSize) << "looks as the root's text does";
+      EXPECT_EQ(coin->Get<engine::Label>()->Text(), std::to_string(c.coins));
     }
     Play(0.35f);
     EXPECT_EQ(Named("IconGold"), c.icons);

@@ -70,6 +70,25 @@ TEST_F(HelpersTest, RandomPicksComeFromThePresentationStream) {
   EXPECT_EQ(gu::GetProbIdx(std::vector<int>{}), 0);
 }
 
+// A machine nine hours ahead of UTC, on an iPhone.
+class FarEastPhone : public engine::Clock, public engine::Device {
+ public:
+  double MonotonicSeconds() override { return 0.0; }
+  engine::DateTime Now() override { return {}; }
+  int64_t UtcOffsetSeconds() override { return 9 * 3600; }
+  engine::Language SystemLanguage() override { return engine::Language::Japanese; }
+  std::string SystemName() override { return "iPhone OS 17_2"; }
+};
+
+TEST_F(HelpersTest, TimesAndTheSystemVersionComeFromTheMachine) {
+  FarEastPhone phone;
+  scene.SetService<engine::Clock>(&phone);
+  scene.SetService<engine::Device>(&phone);
+  EXPECT_EQ(gu::ConvertLongToTime(0), (engine::DateTime{1970, 1, 1, 9, 0, 0})) << "local time";
+  EXPECT_EQ(gu::ConvertTimeToLong({1970, 1, 1, 9, 0, 0}), 0);
+  EXPECT_EQ(gu::GetIOSversion(), 17);
+}
+
 TEST_F(HelpersTest, AHitStopAlwaysGivesTheClockBack) {
   manager.StartRoutine(gu::HitStopCol(2.0f, 0.1f));
   Play(0.15f);

@@ -49,7 +49,7 @@ TEST_F(LeftoverHelpersTest, RayHitListsDropTheOriginNearHitsIgnoredObjectsAndOth
   EXPECT_EQ(Names(gu::GetRayCastHitPos(ray, &self, {0, -100, 0}, {"WALL"})), (std::vector<std::string>{"graze", "touch", "far"}));
   const engine::Ray fromGraze{{0.49f, 0, 0}, {1, 0, 0}};  // "graze" 0.02 ahead, "touch" 0.02 further
   EXPECT_EQ(Names(gu::GetRayCastHitPos(fromGraze, &self, {0, -100, 0}, {"WALL"})), (std::vector<std::string>{"far"}));
-  EXPECT_TRUE(gu::GetRayCastHitPos(ray, nullptr, {0, 1, 0}).empty()) << "every hit lies below minPos";
+  EXPECT_EQ(Names(gu::GetRayCastHitPos(ray, nullptr, {0, 1, 0})).size(), 5u) << "minPos drops no hit";
 }
 
 TEST_F(LeftoverHelpersTest, GroundUnderAPointIsTheHighestEarthAboveMinPos) {
@@ -138,8 +138,8 @@ TEST_F(LeftoverHelpersTest, TalkTextStandsOnTheFrontOfWhatTheCameraSeesAtTheTarg
   engine::Object& bare = scene.CreateObject("bare");
   bare.SetPosition({-3, 0, 0});
 
-  EXPECT_EQ(gu::ShowTalkText(chara, "やあ", 1.0f, 1.0f, 0.0f, false)->Position(), glm::vec3(2, 1, -1));
-  EXPECT_EQ(gu::ShowTalkText(bare, "やあ", 1.0f, 1.0f, 0.0f, false)->Position(), glm::vec3(-3, 0, 0)) << "nothing met";
+  EXPECT_EQ(gu::ShowTalkText(chara, "やあ", 1.0f, 1.0f, 0.0f, 0, false)->Position(), glm::vec3(2, 1, -1));
+  EXPECT_EQ(gu::ShowTalkText(bare, "やあ", 1.0f, 1.0f, 0.0f, 0, false)->Position(), glm::vec3(-3, 0, 0)) << "nothing met";
 }
 
 TEST_F(LeftoverHelpersTest, TheFirstTouchBecomesAPointOnTheCameraPlane) {

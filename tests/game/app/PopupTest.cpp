@@ -1,6 +1,8 @@
-// Popups and dimmers: the shared dimmer's count, the order of an OK press, self-closing, the
-// bubble's corner, double taps, and the clear dimmer that only catches touches.
+// Popups and dimmers: each dimmer's count, the order of an OK press, self-closing, the
+// bubble's corner, double taps, a popup shown again, and the clear dimmer that only catches touches.
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "engine/render/Screen.h"
 #include "engine/ui/Panel.h"
@@ -21,7 +23,7 @@ constexpr glm::vec2 kBubbleSize{300, 100};
 class PopupTest : public testsupport::AppTest {
  protected:
   PopupTest() {
-    Popup::s_bgRefCnt = 0;
+    Popup::s_bgRefCnt = {};
     scene.SetService<engine::Screen>(&screen);
     manager.m_mainCanvas = canvas.GetObject().Get<engine::Canvas>();
     engine::Object& veil = canvas.GetObject().CreateChild("Dimmer");
@@ -62,6 +64,14 @@ class PopupTest : public testsupport::AppTest {
     scene.RunFrame();
   }
   float Alpha() const { return dimmer->Get<engine::Image>()->color.a; }
+  // A second dimmer, drawn beneath the topmost one.
+  engine::Object& LowDimmer() {
+    engine::Object& low = canvas.GetObject().CreateChild("LowDimmer");
+    low.Add<engine::Image>();
+    low.SetActive(false);
+    manager.m_blockBGs[static_cast<size_t>(ID_BLOCK_BG::BLACK_1000)] = &low;
+    return low;
+  }
 
   engine::Screen screen;
   engine::UiEvents ui{scene};
@@ -70,26 +80,82 @@ class PopupTest : public testsupport::AppTest {
 };
 
 TEST_F(PopupTest, StackedDimmingPopupsShareOneDimmerUntilTheLastCloses) {
-  Popup* first = GameUtility::ShowPopup("First", "", {}, {}, false, std::nullopt, true);
-  Popup* second = GameUtility::ShowPopup("Second", "", {}, {}, true, std::nullopt, true);
+  Popup* first = GameUtility::ShowPopup({.str = "First", .fadeColorBlack = true});
+  Popup* second = GameUtility::ShowPopup({.str = "Second", .isOneBtn = true, .fadeColorBlack = true});
   ASSERT_TRUE(first && second);
-  EXPECT_EQ(Popup::s_bgRefCnt, 2);
+  EXPECT_EQ(Popup::DimmerUsers(ID_BLOCK_BG::BLACK_MOST_HIGH), 2);
   EXPECT_TRUE(dimmer->ActiveSelf());
   EXPECT_FLOAT_EQ(Alpha(), Popup::kDimmerAlpha);
 
   first->CloseDestroy();
   Play(0.5f);
-  EXPECT_EQ(Popup::s_bgRefCnt, 1);
+  EXPECT_EQ(Popup::DimmerUsers(ID_BLOCK_BG::BLACK_MOST_HIGH), 1);
   EXPECT_TRUE(dimmer->ActiveSelf()) << "the second popup still dims";
   second->CloseDestroy();
-  EXPECT_EQ(Popup::s_bgRefCnt, 0);
+  EXPECT_EQ(Popup::DimmerUsers(ID_BLOCK_BG::BLACK_MOST_HIGH), 0);
   EXPECT_FALSE(dimmer->ActiveSelf());
+}
+
+// Each dimmer counts its own popups: whichever closes first, the other popup's dimmer stays (it
+// catches every touch, so one left up would freeze the screen) until that popup closes too.
+TEST_F(PopupTest, PopupsOnTwoDimmersEachHideTheirOwnInEitherOrder) {
+  engine::Object& low = LowDimmer();
+  for (bool topFirst : {true, false}) {
+    Popup* top = GameUtility::ShowPopup({.str = "Top", .isOneBtn = true, .fadeColorBlack = true});
+    engine::Object* made = GameUtility::ShowPopupByName(GameUtility::kPopupOneButton, {.str = "Low"}, ID_BLOCK_BG::BLACK_1000);
+    ASSERT_TRUE(top && made);
+    Popup* bottom = made->Get<Popup>();
+    Play(0.5f);
+    ASSERT_TRUE(dimmer->ActiveSelf() && low.ActiveSelf());
+
+    Popup* first = topFirst ? top : bottom;
+    Popup* second = topFirst ? bottom : top;
+    engine::Object* firstDimmer = topFirst ? dimmer : &low;
+    engine::Object* secondDimmer = topFirst ? &low : dimmer;
+    first->CloseDestroy();
+    EXPECT_FALSE(firstDimmer->ActiveSelf()) << "top first: " << topFirst;
+    EXPECT_TRUE(secondDimmer->ActiveSelf()) << "top first: " << topFirst;
+    second->CloseDestroy();
+    EXPECT_FALSE(secondDimmer->ActiveSelf()) << "top first: " << topFirst;
+    EXPECT_EQ(Popup::DimmerUsers(ID_BLOCK_BG::BLACK_MOST_HIGH) + Popup::DimmerUsers(ID_BLOCK_BG::BLACK_1000), 0);
+    Play(0.5f);
+  }
+}
+
+// A popup dims with one dimmer at a time: moved to another, it lets go of the first.
+TEST_F(PopupTest, APopupMovedToAnotherDimmerLetsGoOfTheFirst) {
+  engine::Object& low = LowDimmer();
+  engine::Object* made = GameUtility::ShowPopupByName(GameUtility::kPopupOneButton, {.str = "Moved", .fadeColorBlack = true},
+                                                      ID_BLOCK_BG::BLACK_1000);
+  ASSERT_TRUE(made);
+  EXPECT_FALSE(dimmer->ActiveSelf());
+  EXPECT_EQ(Popup::DimmerUsers(ID_BLOCK_BG::BLACK_MOST_HIGH), 0);
+  made->Get<Popup>()->CloseDestroy();
+  EXPECT_FALSE(low.ActiveSelf());
+}
+
+// The consent popup is kept and may be shown again: a press runs that showing's actions only,
+// every one added to the button, once.
+TEST_F(PopupTest, AReshownPopupRunsOnlyTheNewShowingsActionsEachOnce) {
+  engine::Object* made = templates.Instantiate(GameUtility::kPopupOneButton, &canvas.GetObject());
+  ASSERT_TRUE(made);
+  Popup* popup = made->Get<Popup>();
+  std::vector<std::string> ran;
+  popup->ShowPopup({.eventA = [&] { ran.push_back("first"); }, .isDestroy = false});
+  Play(0.5f);
+  Tap(kOk);
+  Play(0.5f);
+  popup->ShowPopup({.eventA = [&] { ran.push_back("second"); }, .isDestroy = false});
+  popup->SetEvent(true, [&] { ran.push_back("added"); });
+  Play(0.5f);
+  Tap(kOk);
+  EXPECT_EQ(ran, (std::vector<std::string>{"first", "second", "added"}));
 }
 
 TEST_F(PopupTest, OkRunsTheCallersActionFirstThenShrinksAwayInAFifthOfASecond) {
   engine::Ref<engine::Object> object;
   float scaleDuringAction = -1.0f;
-  Popup* popup = GameUtility::ShowPopup("Sure?", "", [&] { scaleDuringAction = object->LocalScale().x; });
+  Popup* popup = GameUtility::ShowPopup({.str = "Sure?", .eventA = [&] { scaleDuringAction = object->LocalScale().x; }});
   ASSERT_TRUE(popup);
   object = &popup->GetObject();
   Play(Popup::kOpenSeconds + 0.1f);
@@ -109,7 +175,7 @@ TEST_F(PopupTest, ATimedPopupAppearsAfterItsOffsetAndClosesItselfTimePlusOffsetA
   engine::Object* made = templates.Instantiate(GameUtility::kPopupOneButton, &canvas.GetObject());
   ASSERT_TRUE(made);
   const engine::Ref<engine::Object> object(*made);
-  made->Get<Popup>()->ShowPopup("Saved", "", {}, {}, true, 2.0f, 0.5f);
+  made->Get<Popup>()->ShowPopup({.str = "Saved", .time = 2.0f, .offset = 0.5f});
   Play(0.45f);
   EXPECT_EQ(object->LocalScale().x, 0.0f) << "still waiting for its offset";
   Play(0.45f);  // 0.9 s: the 0.3 s open is over
@@ -153,9 +219,10 @@ TEST_F(PopupTest, TheBubbleSitsOffThePointTowardTheCentreWithItsTailInTheNearCor
 
 // Its buttons stay under the finger while it shrinks: a second tap, or the other button, is late.
 TEST_F(PopupTest, ADoubleTapRunsTheActionOnceAndLetsGoOfTheDimmerOnce) {
-  Popup* under = GameUtility::ShowPopup("Under", "", {}, {}, true, std::nullopt, true);
+  Popup* under = GameUtility::ShowPopup({.str = "Under", .isOneBtn = true, .fadeColorBlack = true});
   int oks = 0, cancels = 0;
-  Popup* over = GameUtility::ShowPopup("Over", "", [&] { ++oks; }, [&] { ++cancels; }, false, std::nullopt, true);
+  Popup* over = GameUtility::ShowPopup(
+      {.str = "Over", .eventA = [&] { ++oks; }, .eventB = [&] { ++cancels; }, .fadeColorBlack = true});
   ASSERT_TRUE(under && over);
   Play(0.5f);
   Tap(kOk);
@@ -163,29 +230,29 @@ TEST_F(PopupTest, ADoubleTapRunsTheActionOnceAndLetsGoOfTheDimmerOnce) {
   Tap(kCancel);
   EXPECT_EQ(oks, 1);
   EXPECT_EQ(cancels, 0);
-  EXPECT_EQ(Popup::s_bgRefCnt, 1);
+  EXPECT_EQ(Popup::DimmerUsers(ID_BLOCK_BG::BLACK_MOST_HIGH), 1);
   EXPECT_TRUE(dimmer->ActiveSelf()) << "the popup beneath still dims";
 }
 
 TEST_F(PopupTest, ASelfCloseTimerOutlivingItsPopupDoesNothing) {
   engine::Object* made = templates.Instantiate(GameUtility::kPopupOneButton, &canvas.GetObject());
   ASSERT_TRUE(made);
-  made->Get<Popup>()->ShowPopup("Soon gone", "", {}, {}, true, 1.0f, 0.0f, -1, std::nullopt, true, true);
-  Popup* other = GameUtility::ShowPopup("Stays", "", {}, {}, true, std::nullopt, true);
+  made->Get<Popup>()->ShowPopup({.str = "Soon gone", .time = 1.0f, .fadeColorBlack = true});
+  Popup* other = GameUtility::ShowPopup({.str = "Stays", .isOneBtn = true, .fadeColorBlack = true});
   ASSERT_TRUE(other);
   Play(0.5f);
   made->Get<Popup>()->CloseDestroy();
   Play(1.0f);  // the timer fires after the popup went
-  EXPECT_EQ(Popup::s_bgRefCnt, 1);
+  EXPECT_EQ(Popup::DimmerUsers(ID_BLOCK_BG::BLACK_MOST_HIGH), 1);
   EXPECT_TRUE(dimmer->ActiveSelf());
 }
 
 // An index off the font table on either side is ignored, never read.
 TEST_F(PopupTest, AFontIndexOffTheTableLeavesTheFont) {
-  Popup* plain = GameUtility::ShowPopup("Text", "", {}, {}, true);
+  Popup* plain = GameUtility::ShowPopup({.str = "Text", .isOneBtn = true});
   ASSERT_TRUE(plain);
   for (int fontIdx : {-2, static_cast<int>(CGameManager::m_font.size())}) {
-    Popup* popup = GameUtility::ShowPopup("Text", "", {}, {}, true, std::nullopt, false, 0.0f, {}, fontIdx);
+    Popup* popup = GameUtility::ShowPopup({.str = "Text", .isOneBtn = true, .fontIdx = fontIdx});
     ASSERT_TRUE(popup);
     EXPECT_EQ(popup->m_text->Style().font, plain->m_text->Style().font) << "index " << fontIdx;
   }

@@ -5,6 +5,7 @@
 #include "engine/tween/TweenSystem.h"
 #include "game/app/BackKey.h"
 #include "game/app/layers/CLayerController.h"
+#include "game/battle/CCharaController.h"
 #include "game/bonus/CLoginGetItemManager.h"
 #include "game/data/CRatingUtility.h"
 #include "game/support/PlayerDataTest.h"
@@ -95,6 +96,23 @@ TEST_F(RootTest, TheHiddenSequenceTogglesTheCountsAndAWrongPressStartsOver) {
   Press({1, 1, 1, 0, 1, 1, 1});
   EXPECT_FALSE(CGameManager::s_showRealPlayerNum);
   EXPECT_FALSE(secret->GetObject().ActiveSelf());
+}
+
+TEST_F(RootTest, SuperModeFillsTheOwnSuperGaugeOnlyWhenTurnedOn) {
+  engine::Object& chara = scene.CreateObject("Own");
+  CCharaStatus& status = chara.Add<CCharaStatus>();
+  root->m_myCharaInfo = &chara.Add<CCharaController>();
+  root->Debug_superMode();
+  EXPECT_TRUE(CGameManager::s_debugSuper);
+  EXPECT_EQ(status.m_super, CCharaStatus::kFullSuper);
+  status.m_super = 20.0f;
+  root->Debug_superMode();
+  EXPECT_FALSE(CGameManager::s_debugSuper);
+  EXPECT_EQ(status.m_super, 20.0f) << "turning it off leaves the gauge";
+  root->m_myCharaInfo.Reset();
+  root->Debug_superMode();
+  EXPECT_TRUE(CGameManager::s_debugSuper) << "outside a match only the switch turns";
+  CGameManager::s_debugSuper = false;
 }
 
 // The app died in a ranked match: the next start counts it as a loss, and only that start.

@@ -1,14 +1,20 @@
 #include <string>
 #include <vector>
 
+#include "engine/host/FolderFiles.h"
 #include "engine/render/Screen.h"
+#include "engine/render/ui/Image.h"
+#include "engine/resource/Resources.h"
 #include "game/app/GameUtilityCount.h"
 #include "game/app/GameUtilityObject.h"
+#include "game/app/GameUtilityTexture.h"
 #include "game/app/decor/CLoadingMark.h"
 #include "game/app/ui/CCanvasMatchSwitch.h"
 #include "game/app/ui/CLocalization.h"
 #include "game/data/CSaveData.h"
 #include "game/support/AppTest.h"
+#include "support/LogCapture.h"
+#include "support/TempDir.h"
 
 using namespace game;
 
@@ -79,16 +85,37 @@ TEST_F(UiTest, LocalisationPicksTheLanguagesTextAndSize) {
   EXPECT_EQ(label.Text(), "only") << "an empty text keeps what the label shows";
 }
 
-TEST_F(UiTest, CountUpShowsWholeStepsThenTheEnd) {
+// Four steps of 0.05 s: the last step's value gives way to the end in the same moment, so the
+// end follows the third value by one step, as each value follows the one before.
+TEST_F(UiTest, CountUpShowsWholeStepsThenTheEndAfterTheLastStep) {
   engine::Object& o = scene.CreateObject("Number");
   auto& label = o.Add<engine::Label>();
   std::vector<std::string> shown;
+  std::vector<int> frames;
   manager.StartRoutine(GameUtility::CountUpNumTextCol(100, 0, &label, 4, 0.0f));
   for (int frame = 0; frame < Frames(0.5f); ++frame) {
     scene.RunFrame();
-    if (shown.empty() || shown.back() != label.Text()) shown.push_back(label.Text());
+    if (shown.empty() || shown.back() != label.Text()) {
+      shown.push_back(label.Text());
+      frames.push_back(frame);
+    }
   }
-  EXPECT_EQ(shown, (std::vector<std::string>{"", "100", "75", "50", "25", "0"}));
+  ASSERT_EQ(shown, (std::vector<std::string>{"", "100", "75", "50", "0"}));
+  for (size_t i = 2; i < frames.size(); ++i) EXPECT_EQ(frames[i] - frames[i - 1], Frames(0.05f)) << shown[i];
+}
+
+TEST_F(UiTest, AMissingPictureIsLoggedAndLeavesTheImage) {
+  testsupport::TempDir folder;
+  engine::FolderFiles files(folder.Path().string(), folder.Path().string());
+  engine::Resources resources(files);
+  scene.SetService(&resources);
+  engine::Image& image = scene.CreateObject("Picture").Add<engine::Image>();
+  const auto before = image.sprite.texture;
+  testsupport::LogCapture logged;
+  manager.StartRoutine(GameUtility::LoadTextureAndSetCol(&image, "Texture/none"));
+  Play(0.1f);
+  EXPECT_TRUE(logged.Saw("Texture/none"));
+  EXPECT_EQ(image.sprite.texture, before);
 }
 
 TEST_F(UiTest, TheLoadingMarkStaysWhileAnyCallerWantsIt) {

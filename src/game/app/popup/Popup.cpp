@@ -36,15 +36,13 @@ engine::Routine CloseAfter(engine::Ref<Popup> popup, int opening, float seconds,
 
 }  // namespace
 
-void Popup::ShowPopup(const std::string& str, const std::string& title, PopupAction eventA, PopupAction eventB,
-                      bool /*isOneBtn*/, float time, float offset, int posID, std::optional<glm::vec3> position,
-                      bool isDestroy, bool fadeColorBlack, float fontSize, const std::string& okBtnText,
-                      PopupAction ok2Event, const std::vector<std::string>& btnTextArr, int fontIdx) {
-  if (fadeColorBlack) SetBG(ID_BLOCK_BG::BLACK_MOST_HIGH);
-  if (m_text && !str.empty()) m_text->SetText(str);
-  if (m_text && fontSize != 0.0f) m_text->SetSize(fontSize);
-  if (m_title) m_title->SetText(title);
+void Popup::ShowPopup(PopupRequest request) {
+  if (request.fadeColorBlack) SetBG(ID_BLOCK_BG::BLACK_MOST_HIGH);
+  if (m_text && !request.str.empty()) m_text->SetText(request.str);
+  if (m_text && request.fontSize != 0.0f) m_text->SetSize(request.fontSize);
+  if (m_title) m_title->SetText(request.title);
   // Any index off the table (not only -1) leaves the font as it is.
+  const int fontIdx = request.fontIdx;
   if (m_text && fontIdx >= 0 && fontIdx < static_cast<int>(CGameManager::m_font.size())) {
     const int stack = CGameManager::m_font[static_cast<size_t>(fontIdx)];
     if (FontExists(GetScene(), stack)) {
@@ -53,18 +51,20 @@ void Popup::ShowPopup(const std::string& str, const std::string& title, PopupAct
       m_text->SetStyle(style);
     }
   }
-  if (m_okBtnText && !okBtnText.empty()) m_okBtnText->SetText(okBtnText);
-  if (eventA) SetEvent(true, std::move(eventA));
-  if (eventB) SetEvent(false, std::move(eventB));
-  if (ok2Event) SetEvent(m_button_ok2, std::move(ok2Event));
-  const size_t labels = std::min(btnTextArr.size(), m_buttonTexts.size());
+  if (m_okBtnText && !request.okBtnText.empty()) m_okBtnText->SetText(request.okBtnText);
+  ClearActions();
+  if (request.eventA) SetEvent(true, std::move(request.eventA));
+  if (request.eventB) SetEvent(false, std::move(request.eventB));
+  if (request.ok2Event) SetEvent(m_button_ok2, std::move(request.ok2Event));
+  const size_t labels = std::min(request.btnTextArr.size(), m_buttonTexts.size());
   for (size_t i = 0; i < labels; ++i)
-    if (m_buttonTexts[i]) m_buttonTexts[i]->SetText(btnTextArr[i]);
-  SetCloseOnPress(isDestroy);
-  Open(offset, posID, position);
+    if (m_buttonTexts[i]) m_buttonTexts[i]->SetText(request.btnTextArr[i]);
+  SetCloseOnPress(request.isDestroy);
+  Open(request.offset, request.posID, request.position);
   CGameManager* root = CGameManager::instance;
-  if (time > 0.0f && root)
-    root->StartRoutine(CloseAfter(engine::Ref<Popup>(*this), openings_, time + offset, isDestroy));
+  if (request.time > 0.0f && root)
+    root->StartRoutine(
+        CloseAfter(engine::Ref<Popup>(*this), openings_, request.time + request.offset, request.isDestroy));
 }
 
 void Popup::Open(float offset, int posID, std::optional<glm::vec3> position) {
@@ -111,27 +111,30 @@ void Popup::Shrink(bool destroy) {
 }
 
 void Popup::SetBG(ID_BLOCK_BG id) {
+  if (id != heldBG_) ReleaseBG();
   BG_ID = id;
   CGameManager* root = CGameManager::instance;
   engine::Object* dimmer = root ? root->GetBlockBG(id) : nullptr;
   if (!dimmer) return;
   TintVeil(*dimmer, kDimmerAlpha);
   dimmer->SetActive(true);
-  if (countsBG_) return;  // one popup holds one count, whatever it is shown on
-  countsBG_ = true;
-  ++s_bgRefCnt;
+  if (heldBG_ == id) return;  // shown on it again: still one count
+  heldBG_ = id;
+  ++s_bgRefCnt[static_cast<size_t>(id)];
 }
 
 void Popup::ReleaseBG() {
-  if (!countsBG_) return;
-  countsBG_ = false;
-  CGameManager* root = CGameManager::instance;
-  if (s_bgRefCnt >= 2) {
-    --s_bgRefCnt;
+  if (heldBG_ == ID_BLOCK_BG::NONE) return;
+  const ID_BLOCK_BG id = heldBG_;
+  heldBG_ = ID_BLOCK_BG::NONE;
+  int& users = s_bgRefCnt[static_cast<size_t>(id)];
+  if (users >= 2) {
+    --users;
     return;
   }
-  s_bgRefCnt = 0;
-  if (engine::Object* dimmer = root ? root->GetBlockBG(BG_ID) : nullptr) dimmer->SetActive(false);
+  users = 0;
+  CGameManager* root = CGameManager::instance;
+  if (engine::Object* dimmer = root ? root->GetBlockBG(id) : nullptr) dimmer->SetActive(false);
 }
 
 // A popup destroyed without its close (its screen went) lets go of the dimmer all the same.
@@ -143,7 +146,11 @@ void Popup::SetEvent(bool isOKbutton, PopupAction action) {
 
 void Popup::SetEvent(const engine::Ref<engine::Button>& button, PopupAction action) {
   if (!action) return;
-  if (Slot* slot = SlotFor(button)) slot->action = std::move(action);
+  if (Slot* slot = SlotFor(button)) slot->actions.push_back(std::move(action));
+}
+
+void Popup::ClearActions() {
+  for (Slot& slot : slots_) slot.actions.clear();
 }
 
 void Popup::SetCloseOnPress(bool destroy) {
@@ -168,11 +175,11 @@ void Popup::Pressed(const engine::Ref<engine::Button>& button) {
   if (closing_) return;
   Slot* slot = SlotFor(button);
   if (!slot) return;
-  // Copied: the action may show this popup again, which rewrites the slots.
-  const PopupAction action = slot->action;
+  // Copied: an action may show this popup again, which rewrites the slots.
+  const std::vector<PopupAction> actions = slot->actions;
   const bool close = slot->closeOnPress, destroy = slot->destroyOnClose;
-  if (close) closing_ = true;  // marked first: a press that comes while the action runs is late
-  if (action) action();
+  if (close) closing_ = true;  // marked first: a press that comes while the actions run is late
+  for (const PopupAction& action : actions) action();
   if (close) Shrink(destroy);
 }
 

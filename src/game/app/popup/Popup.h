@@ -7,6 +7,9 @@
 // A press on any of its buttons runs the caller's action, then the close. The first press marks
 // the popup closing and later presses (a double tap, the other button) do nothing, so an action
 // runs once and the dimmer count drops once.
+//
+//   popup.ShowPopup({.str = text, .eventA = onOk, .time = 2.0f, .fadeColorBlack = true});
+#include <array>
 #include <functional>
 #include <optional>
 #include <string>
@@ -24,6 +27,26 @@
 namespace game {
 
 using PopupAction = std::function<void()>;
+
+// What one showing of a popup holds; every field has the value most callers want.
+struct PopupRequest {
+  std::string str;                       // the message; empty keeps the template's
+  std::string title;                     // empty clears the title
+  PopupAction eventA;                    // on OK
+  PopupAction eventB;                    // on cancel
+  bool isOneBtn = false;                 // picks the one-button template where a popup is made
+  float time = 0.0f;                     // above 0: closes itself time + offset seconds after the call
+  float offset = 0.0f;                   // seconds before it appears
+  int posID = -1;
+  std::optional<glm::vec3> position;     // local position; where it stands when none
+  bool isDestroy = true;                 // destroyed when it closes, else kept for another showing
+  bool fadeColorBlack = false;           // dims behind it with the topmost dimmer
+  float fontSize = 0.0f;                 // the message's size; 0 keeps it
+  std::string okBtnText;                 // empty keeps the OK label
+  PopupAction ok2Event;                  // on the third button
+  std::vector<std::string> btnTextArr;   // the buttons' labels, in template order
+  int fontIdx = -1;                      // into CGameManager::m_font; off the table keeps the font
+};
 
 class Popup : public engine::Component {
  public:
@@ -44,17 +67,16 @@ class Popup : public engine::Component {
 
   int m_posID = -1;  // the caller's position id, kept for it
   ID_BLOCK_BG BG_ID = ID_BLOCK_BG::NONE;
-  // Open popups that show a dimmer.
-  static inline int s_bgRefCnt = 0;
+  // Open popups that show each dimmer, by dimmer id: a dimmer hides when the last popup on it closes.
+  static inline std::array<int, CGameManager::kBlockBgCount> s_bgRefCnt{};
+  static int DimmerUsers(ID_BLOCK_BG id) {
+    return id == ID_BLOCK_BG::NONE ? 0 : s_bgRefCnt[static_cast<size_t>(id)];
+  }
 
-  // Fills and opens the popup. An empty str keeps the template's message; an empty title clears
-  // it. With time above 0 it closes itself time + offset seconds after the call. isOneBtn is
-  // carried for the callers: the one-button form is a template of its own.
-  void ShowPopup(const std::string& str, const std::string& title, PopupAction eventA = {}, PopupAction eventB = {},
-                 bool isOneBtn = false, float time = 0.0f, float offset = 0.0f, int posID = -1,
-                 std::optional<glm::vec3> position = std::nullopt, bool isDestroy = true, bool fadeColorBlack = false,
-                 float fontSize = 0.0f, const std::string& okBtnText = {}, PopupAction ok2Event = {},
-                 const std::vector<std::string>& btnTextArr = {}, int fontIdx = -1);
+  // Fills and opens the popup. The actions of an earlier showing are dropped first, so a popup
+  // shown again runs only the new ones. isOneBtn is not read here: the one-button form is a
+  // template of its own.
+  void ShowPopup(PopupRequest request);
 
   // After `offset` seconds it appears and grows back to its own scale, overshooting a little.
   void Open(float offset, int posID, std::optional<glm::vec3> position);
@@ -66,12 +88,13 @@ class Popup : public engine::Component {
   // Counts the openings, so that a self-close timer never closes a later one.
   int Openings() const { return openings_; }
 
-  // Shows dimmer `id` behind the popup and counts it; NONE shows and counts nothing.
+  // Shows dimmer `id` behind the popup and counts it there. A popup dims with one dimmer at a
+  // time: given another (NONE too), it lets go of the one it had. NONE shows and counts nothing.
   void SetBG(ID_BLOCK_BG id);
 
-  // The caller's action on the OK (or cancel) button, or on a given one of this popup's buttons.
-  // A button holds one caller action: a second call replaces the first, so a popup shown twice
-  // never runs an action twice per press. Nothing for a missing button or action.
+  // Adds the caller's action to the OK (or cancel) button, or to a given one of this popup's
+  // buttons; a press runs them in the order they were added. Nothing for a missing button or
+  // action.
   void SetEvent(bool isOKbutton, PopupAction action);
   void SetEvent(const engine::Ref<engine::Button>& button, PopupAction action);
 
@@ -81,7 +104,7 @@ class Popup : public engine::Component {
  private:
   struct Slot {
     engine::Ref<engine::Button> button;
-    PopupAction action;
+    std::vector<PopupAction> actions;
     bool closeOnPress = false;
     bool destroyOnClose = true;
   };
@@ -91,10 +114,11 @@ class Popup : public engine::Component {
   void Shrink(bool destroy);
   void SetCloseOnPress(bool destroy);
   void ReleaseBG();
+  void ClearActions();
 
   std::vector<Slot> slots_;
   bool closing_ = false;
-  bool countsBG_ = false;
+  ID_BLOCK_BG heldBG_ = ID_BLOCK_BG::NONE;  // the dimmer this popup is counted on
   float restScale_ = 0.0f;  // the scale it opens to: its own, remembered across closes
   int openings_ = 0;
 };

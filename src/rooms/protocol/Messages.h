@@ -1,0 +1,73 @@
+// Every message between a device and the room service: one row each, its fields in wire order.
+// A frame is one message: its kind as a byte, then its fields, little-endian, nothing after.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <span>
+#include <string_view>
+
+#include "rooms/protocol/Schema.h"
+
+namespace rooms::protocol {
+
+// Raised whenever a frame's layout changes; a hello of another version is refused.
+inline constexpr int32_t kProtocolVersion = 1;
+inline constexpr size_t kMaxMessageBytes = 1024;
+inline constexpr int32_t kMaxRoomSize = 16;
+inline constexpr uint8_t kNicknameChars = 16;
+inline constexpr uint8_t kRoomNameChars = 32;
+inline constexpr uint8_t kPropKeyChars = 16;
+inline constexpr uint8_t kPropTextChars = 32;
+inline constexpr size_t kMaxProps = 8;
+
+#define ROOMS_MESSAGES(X) \
+  X(Hello)                \
+  X(Heartbeat)            \
+  X(StatsRequest)         \
+  X(CreateRoom)           \
+  X(JoinRoom)             \
+  X(JoinRandom)           \
+  X(LeaveRoom)            \
+  X(SetOpen)              \
+  X(Kick)                 \
+  X(Call)                 \
+  X(CreateObject)         \
+  X(DestroyObject)        \
+  X(Position)             \
+  X(Welcome)              \
+  X(Refused)              \
+  X(Joined)               \
+  X(Left)                 \
+  X(ActorJoined)          \
+  X(ActorLeft)            \
+  X(MasterChanged)        \
+  X(RoomOpen)             \
+  X(Kicked)               \
+  X(CallRelay)            \
+  X(ObjectCreated)        \
+  X(ObjectDestroyed)      \
+  X(PositionRelay)        \
+  X(Stats)
+
+enum class MessageKind : uint8_t {
+#define ROOMS_MESSAGE_ENUM(name) name,
+  ROOMS_MESSAGES(ROOMS_MESSAGE_ENUM)
+#undef ROOMS_MESSAGE_ENUM
+};
+
+enum class Direction : uint8_t { ToServer, ToClient, Both };
+
+struct MessageSpec {
+  MessageKind kind;
+  std::string_view name;
+  Direction direction;
+  ArgList fields;
+  std::string_view about;
+};
+
+std::span<const MessageSpec> MessageTable();
+const MessageSpec* FindMessage(uint8_t kind);  // null for a byte no row has
+inline const MessageSpec& SpecOf(MessageKind kind) { return *FindMessage(static_cast<uint8_t>(kind)); }
+
+}  // namespace rooms::protocol

@@ -1,0 +1,115 @@
+// What flows inside a room: remote calls in one order with their sender stamped, network objects
+// with their id ranges and owners, and the owners' positions.
+#include "rooms/protocol/Permission.h"
+#include "rooms/service/ServiceImpl.h"
+
+namespace rooms::service {
+
+using protocol::Message;
+using protocol::MessageKind;
+using protocol::MessageWriter;
+using protocol::Refusal;
+
+namespace {
+
+constexpr size_t kPlacementField = 3;  // CreateObject: id, template, roomOwned, then the placement
+
+bool InRange(int32_t id, int32_t owner) {
+  const int32_t first = owner * kObjectIdsPerActor + 1;
+  return id >= first && id < first + kObjectIdsPerActor - 1;
+}
+
+MessageWriter& Placement(MessageWriter& out, const int32_t (&placement)[kPlacementValues]) {
+  for (int32_t v : placement) out.Number(v);
+  return out;
+}
+
+}  // namespace
+
+bool Service::Impl::AdmitCall(Connection& conn, int64_t nowMs) {
+  const int64_t second = nowMs / 1000;
+  if (second != conn.callSecond) {
+    conn.callSecond = second;
+    conn.callsThisSecond = 0;
+  }
+  if (++conn.callsThisSecond <= options.callsPerSecond) return true;
+  if (conn.callsThisSecond == options.callsPerSecond + 1) {
+    // The first call over the limit marks this second as flooded; a run of them is a kick.
+    conn.floodStreak = conn.lastFloodSecond == second - 1 ? conn.floodStreak + 1 : 1;
+    conn.lastFloodSecond = second;
+    if (conn.floodStreak >= options.floodSecondsToKick) {
+      outbox.Note(conn.id, "kicked for a sustained flood");
+      KickOut(conn);
+    }
+  }
+  return false;
+}
+
+Refusal Service::Impl::RelayCall(Connection& conn, const Message& m) {
+  if (!conn.room) return Refusal::NotInRoom;
+  if (Refusal r = protocol::CheckSender(m.call, conn.actor, IsMaster(conn)); r != Refusal::None) return r;
+  const bool toOthers = m.call.spec->target == protocol::Target::Others;
+  SendToRoom(*conn.room, MessageWriter(frame, MessageKind::CallRelay).Number(conn.actor).Call(m.call).Finish(),
+             toOthers ? conn.id : 0);
+  ++relayedCalls;
+  return Refusal::None;
+}
+
+Refusal Service::Impl::CreateObject(Connection& conn, const Message& m) {
+  if (!conn.room) return Refusal::NotInRoom;
+  const int32_t id = m[0].Number();
+  const bool roomOwned = m[2].Number() == 1;
+  if (roomOwned && !IsMaster(conn)) return Refusal::NotMaster;
+  const int32_t owner = roomOwned ? kRoomOwner : conn.actor;
+  if (!InRange(id, owner) || conn.room->objects.count(id)) return Refusal::BadObjectId;
+  NetObject object{.owner = owner, .templateName = std::string(m[1].Text())};
+  for (size_t i = 0; i < kPlacementValues; ++i) object.placement[i] = m[kPlacementField + i].Number();
+  const NetObject& stored = conn.room->objects.emplace(id, std::move(object)).first->second;
+  for (const Member& member : conn.room->members) SendObject(member.conn, id, stored);
+  return Refusal::None;
+}
+
+Refusal Service::Impl::DestroyObject(Connection& conn, int32_t id) {
+  if (!conn.room) return Refusal::NotInRoom;
+  auto it = conn.room->objects.find(id);
+  if (it == conn.room->objects.end()) return Refusal::NoSuchObject;
+  const int32_t owner = it->second.owner;
+  if (owner != conn.actor && !(owner == kRoomOwner && IsMaster(conn))) return Refusal::NotOwner;
+  conn.room->objects.erase(it);
+  SendToRoom(*conn.room, MessageWriter(frame, MessageKind::ObjectDestroyed).Number(id).Finish());
+  return Refusal::None;
+}
+
+Refusal Service::Impl::RelayPosition(Connection& conn, const Message& m) {
+  if (!conn.room) return Refusal::NotInRoom;
+  const int32_t id = m[0].Number();
+  auto it = conn.room->objects.find(id);
+  if (it == conn.room->objects.end()) return Refusal::NoSuchObject;
+  NetObject& object = it->second;
+  if (object.owner != conn.actor && !(object.owner == kRoomOwner && IsMaster(conn))) return Refusal::NotOwner;
+  for (size_t i = 0; i < kPlacementValues; ++i) object.placement[i] = m[1 + i].Number();
+  MessageWriter out(frame, MessageKind::PositionRelay);
+  out.Number(id);
+  SendToRoom(*conn.room, Placement(out, object.placement).Finish(), conn.id);
+  ++relayedPositions;
+  return Refusal::None;
+}
+
+void Service::Impl::DestroyObjectsOf(Room& room, int32_t owner) {
+  for (auto it = room.objects.begin(); it != room.objects.end();) {
+    if (it->second.owner != owner) {
+      ++it;
+      continue;
+    }
+    SendToRoom(room, MessageWriter(frame, MessageKind::ObjectDestroyed).Number(it->first).Finish());
+    it = room.objects.erase(it);
+  }
+}
+
+void Service::Impl::SendObject(ConnId to, int32_t id, const NetObject& object) {
+  MessageWriter out(frame, MessageKind::ObjectCreated);
+  out.Number(object.owner).Number(id).Text(object.templateName);
+  Send(to, Placement(out, object.placement).Finish());
+}
+
+}  // namespace rooms::service

@@ -1,0 +1,69 @@
+// The room service: rooms, actors, the master, remote calls, network objects and positions,
+// without sockets and without a clock of its own. A server (or a host embedded in the game)
+// hands it each connection's frames with the time, and it answers through an Outbox.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <span>
+#include <string>
+#include <string_view>
+
+#include "rooms/protocol/Refusal.h"
+
+namespace rooms::service {
+
+using ConnId = uint64_t;
+
+// Where the service's frames go. Send's bytes are only valid during the call; neither function
+// may call back into the service.
+class Outbox {
+ public:
+  virtual ~Outbox() = default;
+  virtual void Send(ConnId conn, std::span<const uint8_t> frame) = 0;
+  virtual void Close(ConnId conn) = 0;                    // the service dropped the connection
+  virtual void Note(ConnId conn, std::string_view what) {}  // a line for the server's log
+};
+
+struct ServiceOptions {
+  std::string app = "arrowfall";
+  int32_t clientVersion = 200;
+  int64_t silenceMs = 10000;          // this long without a frame is a leave and a disconnect
+  int callsPerSecond = 30;            // an actor's calls beyond this in one second are refused
+  int floodSecondsToKick = 3;         // that many flooded seconds in a row and the actor is kicked
+  int64_t joinByNameIntervalMs = 500; // one join by name per connection in this time
+};
+
+struct ServiceStats {
+  int32_t online = 0;                 // connections past their hello
+  int32_t rooms = 0;
+  int32_t inRooms = 0;
+  uint64_t relayedCalls = 0;
+  uint64_t relayedPositions = 0;
+  std::array<uint64_t, protocol::kRefusalCount> refused{};  // by reason
+  uint64_t Refused(protocol::Refusal r) const { return refused[static_cast<size_t>(r)]; }
+};
+
+class Service {
+ public:
+  explicit Service(Outbox& outbox, ServiceOptions options = {});
+  ~Service();
+  Service(const Service&) = delete;
+  Service& operator=(const Service&) = delete;
+
+  void OnConnect(ConnId conn, int64_t nowMs);
+  void OnMessage(ConnId conn, std::span<const uint8_t> frame, int64_t nowMs);
+  void OnDisconnect(ConnId conn, int64_t nowMs);
+  void Tick(int64_t nowMs);  // times out silent connections
+
+  ServiceStats Stats() const;
+  size_t RoomBytes(std::string_view room) const;  // about what one room holds in memory, 0 when absent
+
+  struct Impl;
+
+ private:
+  std::unique_ptr<Impl> m_impl;
+};
+
+}  // namespace rooms::service
