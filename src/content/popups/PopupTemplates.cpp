@@ -36,8 +36,9 @@ constexpr float kTitleText = 40.0f;
 constexpr float kMessageText = 34.0f;
 constexpr float kMinTextShare = 0.6f;  // a message shrinks to this much of its size to fit
 constexpr float kButtonGap = 40.0f;
-constexpr float kLinkHeight = 44.0f;   // the consent's link, between its message and its button
-constexpr float kLinkText = 26.0f;
+constexpr float kLinkHeight = 88.0f;   // the consent's link, between its message and its button:
+                                       // a fingertip on a small phone
+constexpr float kLinkText = 30.0f;
 
 constexpr glm::vec2 kBubbleSize{340.0f, 110.0f};
 constexpr float kBubbleText = 30.0f;

@@ -55,7 +55,7 @@ constexpr Words kComingSoonNote{"この画面はただいま準備中です。\n
 constexpr glm::vec4 kGround = palette::kSkyLow;
 constexpr glm::vec2 kRibbonSize{620.0f, 96.0f};
 constexpr float kRibbonDrop = -22.0f;  // from the top edge
-constexpr glm::vec2 kBackSize{190.0f, 84.0f};
+constexpr glm::vec2 kBackSize{190.0f, 88.0f};  // 44 CSS pixels on a small phone
 constexpr glm::vec2 kBackInset{24.0f, -24.0f};  // from the top-left corner
 constexpr glm::vec2 kCardSize{680.0f, 330.0f};
 constexpr float kCardDrop = -40.0f;  // below the centre, under the ribbon

@@ -48,13 +48,14 @@ constexpr float kTaglineText = 32.0f;
 constexpr glm::vec2 kBattleAt{300.0f, -40.0f};
 constexpr glm::vec2 kBattleSize{500.0f, 140.0f};
 constexpr float kBattleText = 68.0f;
-constexpr float kWayStep = 170.0f;
-constexpr glm::vec2 kWaySize{160.0f, 84.0f};
-constexpr float kWayText = 28.0f;
+// Every button is at least 88 units across: 44 CSS pixels on a small phone held sideways.
+constexpr float kWayStep = 176.0f;
+constexpr glm::vec2 kWaySize{164.0f, 88.0f};
+constexpr float kWayText = 30.0f;
 constexpr float kWaysDrop = 150.0f;  // below the main action's centre
-constexpr glm::vec2 kCornerSize{176.0f, 72.0f};
+constexpr glm::vec2 kCornerSize{200.0f, 88.0f};
 constexpr glm::vec2 kCornerInset{-24.0f, -24.0f};  // from the top-right corner
-constexpr float kCornerStep = 188.0f;
+constexpr float kCornerStep = 212.0f;
 // Two clear patches over the left corners: nothing shows, only a finger that knows finds them.
 constexpr glm::vec2 kSecretSize{150.0f, 120.0f};
 constexpr glm::vec2 kSecretCorner[] = {{0.0f, 0.0f}, {0.0f, 1.0f}};  // ids 0 and 1
