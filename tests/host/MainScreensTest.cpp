@@ -8,6 +8,7 @@
 #include "engine/host/FolderFiles.h"
 #include "engine/render/Screen.h"
 #include "engine/render/ui/Canvas.h"
+#include "engine/render/ui/Image.h"
 #include "engine/render/ui/Widget.h"
 #include "game/app/CGameManager.h"
 #include "game/app/layers/CLayerController.h"
@@ -208,6 +209,22 @@ TEST_F(MainScreensTest, EveryTappableIsAFingertipOnASmallPhone) {
   layers->Open(Id::GACHA, true);
   scene.RunFrame();
   check("a screen");
+}
+
+// Screens switch with a short fade in, not a hard cut.
+TEST_F(MainScreensTest, AScreenFadesInAsItOpens) {
+  Start();
+  for (Id id : {Id::GACHA, Id::OPENING}) {
+    SCOPED_TRACE(std::string(game::CLayerController::LayerName(id)));
+    layers->Open(id, true);
+    const engine::AlphaGroup* group = Layer(id).Get<engine::AlphaGroup>();
+    ASSERT_NE(group, nullptr);
+    scene.RunFrames(3);
+    EXPECT_GT(group->alpha, 0.0f);
+    EXPECT_LT(group->alpha, 1.0f) << "part way in";
+    scene.RunFrames(static_cast<int>(game::CLayerController::kScreenFadeSeconds * 60.0f));
+    EXPECT_EQ(group->alpha, 1.0f);
+  }
 }
 
 }  // namespace

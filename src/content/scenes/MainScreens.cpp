@@ -96,6 +96,7 @@ void BuildScreen(engine::Object& canvas, const ScreenInfo& screen, Controller& c
   engine::Object& layer = canvas.CreateChild(std::string(Controller::LayerName(screen.id)));
   layer.Add<Widget>(Widget::Fill());
   layer.Add<engine::Image>().color = kGround;
+  layer.Add<engine::AlphaGroup>();  // the controller fades a screen in as it opens
   layer.SetActive(false);  // closed before its texts exist, so they fill in when it first opens
   Ribbon(Panel(layer), screen);
   ComingSoon(Panel(layer));

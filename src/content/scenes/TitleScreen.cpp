@@ -2,6 +2,7 @@
 
 #include "content/scenes/Palette.h"
 #include "content/scenes/ScreenKit.h"
+#include "engine/render/ui/Image.h"
 #include "game/app/CGameManager.h"
 
 namespace content {
@@ -106,6 +107,7 @@ void SecretButtons(Panel title) {
 void BuildTitle(engine::Object& canvas, Controller& controller) {
   engine::Object& layer = canvas.CreateChild(std::string(Controller::LayerName(Id::OPENING)));
   layer.Add<Widget>(Widget::Fill());
+  layer.Add<engine::AlphaGroup>();  // the controller fades the title in as it opens
   layer.SetActive(false);  // closed before its texts exist, so they fill in when it first opens
   Panel title(layer);
   Logo(title);
