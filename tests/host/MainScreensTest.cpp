@@ -12,7 +12,7 @@
 #include "engine/render/ui/Widget.h"
 #include "game/app/CGameManager.h"
 #include "game/app/layers/CLayerController.h"
-#include "game/app/popup/Popup.h"
+#include "game/app/GameUtilityPopup.h"
 #include "game/data/SaveLoad.h"
 #include "host/common/HostPaths.h"
 #include "host/common/SceneServices.h"
@@ -63,12 +63,7 @@ class MainScreensTest : public ::testing::Test {
     scene.GetInput().ReleaseKey(engine::Key::Back);
     scene.RunFrames(kSettleFrames * 3);  // past any popup's opening and closing
   }
-  // Popups open under the main canvas and not on their way out.
-  int OpenPopups() {
-    std::vector<game::Popup*> popups;
-    MainCanvas().GetObject().GetAllInChildren(popups);
-    return static_cast<int>(std::count_if(popups.begin(), popups.end(), [](game::Popup* p) { return !p->Closing(); }));
-  }
+  int OpenPopups() { return static_cast<int>(game::GameUtility::OpenPopups().size()); }
   engine::Object& Consent() { return *game::CGameManager::instance->m_privacyPolicy; }
 
   testsupport::TempDir data;
@@ -162,6 +157,14 @@ TEST_F(MainScreensTest, TheConsentTakesEveryTapUntilItsOk) {
   EXPECT_TRUE(layers->IsOpen(Id::OPENING));
   Back();
   EXPECT_EQ(OpenPopups(), 1) << "back over the consent, which has no cancel, does nothing";
+
+  // The policy opens in the game's language, from its own file.
+  engine::Object& link = *Consent().Find("Card")->Find("PrivacyLink");
+  Tap(link);
+  EXPECT_EQ(device.openedPages, std::vector<std::string>{"privacy.html?lang=en"});
+  const std::optional<std::string> page = files.ReadResource("web/privacy.html");
+  ASSERT_TRUE(page.has_value()) << "the page ships with the game";
+  for (const char* words : {"lang=\"ja\"", "lang=\"en\"", "room server"}) EXPECT_NE(page->find(words), std::string::npos) << words;
 
   Tap(*Consent().Find("Card")->Find("OK"));
   scene.RunFrames(kSettleFrames * 3);

@@ -15,6 +15,7 @@
 #include "game/app/popup/Popup.h"
 #include "game/app/popup/PopupShippo.h"
 #include "game/app/ui/CLocalization.h"
+#include "game/data/CSaveData.h"
 
 namespace content {
 namespace {
@@ -219,7 +220,7 @@ std::unique_ptr<Object> BuildConsentPopup(const engine::Scene& scene) {
   auto& tap = link.GetObject().Add<engine::Blocker>();
   tap.onTap.Add([&scene] {
     if (engine::Device* device = game::HostAccess::DeviceOf(scene))
-      device->OpenUrl(game::WebPageUrl(static_cast<int>(game::WEB_PAGE::PRIVACY_POLICY)));
+      device->OpenPage(game::PrivacyPage(game::CSaveData::s_settedLang));
   });
   return root;
 }

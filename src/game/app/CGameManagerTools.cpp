@@ -42,15 +42,6 @@ void OpenTitle() {
   if (CLayerController* layers = CLayerController::instance()) layers->Open(LAYER_ID::OPENING, true);
 }
 
-// The popup drawn last of those still open: the one a player sees on top.
-Popup* TopPopup(const engine::Canvas* canvas) {
-  if (!canvas) return nullptr;
-  std::vector<Popup*> open;
-  canvas->GetObject().GetAllInChildren(open);
-  for (auto it = open.rbegin(); it != open.rend(); ++it)
-    if (!(*it)->Closing()) return *it;
-  return nullptr;
-}
 
 }  // namespace
 
@@ -60,7 +51,8 @@ void CGameManager::UpdateAndroid() {
   if (!GetScene().GetInput().KeyDown(engine::Key::Back)) return;
   CLayerController* layers = CLayerController::instance();
   if (!layers) return;
-  Popup* popup = TopPopup(m_mainCanvas.TryGet());
+  const std::vector<Popup*> popups = GameUtility::OpenPopups();
+  Popup* popup = popups.empty() ? nullptr : popups.back();
   BackKeyState s;
   s.popupOpen = popup != nullptr;
   s.popupCancels = popup && popup->HasCancel();
