@@ -280,9 +280,13 @@ async function newPlayerProblems(browser, lang) {
     await page.goBack();
     await waitForFrames(page, 40);
   };
+  const visit = async (address) => {
+    await page.goto(address);
+    await page.waitForFunction((frames) => Number(document.documentElement.dataset.frames || 0) >= frames, kFramesToWait,
+                               { timeout: kTimeoutMs });
+  };
   try {
-    await page.goto(url + `?lang=${lang}`);
-    await waitForFrames(page, kFramesToWait);
+    await visit(url + `?lang=${lang}`);
     const gameUrl = page.url();
     await touch(kTouch.underCardBlank);
     await touch(kTouch.besideCard);
@@ -316,8 +320,7 @@ async function newPlayerProblems(browser, lang) {
     if (await goodbye()) say('the goodbye has no way back into the game');
 
     // The next visit, without a language in its address: the page speaks the game's saved one.
-    await page.goto(url);
-    await waitForFrames(page, kFramesToWait);
+    await visit(url);
     if (await page.evaluate(() => document.documentElement.lang) !== lang) say('the page forgot the game\'s language');
   } catch (error) {
     say(error.message);
