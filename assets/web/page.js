@@ -129,8 +129,14 @@
     });
   }
 
-  // ---- download with progress: the game's code and its data together fill one bar
-  const files = { wasm: 'arrowfall.wasm', data: 'arrowfall.data' };
+  // ---- download with progress. files.json names the game's files by their content's hash (so the
+  // browser keeps them) and gives their sizes; it is asked for again on every visit. The game's code
+  // and the title's data fill the bar; the late package (music, the other clips) follows once the
+  // title draws, and the game plays each clip from when it arrives.
+  const manifest = fetch('files.json', { cache: 'no-cache' }).then((response) => {
+    if (!response.ok) throw new Error('files.json: ' + response.status + ' ' + response.statusText);
+    return response.json();
+  });
   const progress = { wasm: [0, 0], data: [0, 0] };  // [received, expected] bytes
   function showProgress() {
     let received = 0, expected = 0;
@@ -141,20 +147,32 @@
     status.textContent = texts.loading + (expected > 0 ? ' ' + percent + '%' : '');
   }
 
-  // A response whose body reports its bytes as they arrive, still readable as a stream.
-  async function download(kind) {
-    const response = await fetch(files[kind]);
-    if (!response.ok) throw new Error(files[kind] + ': ' + response.status + ' ' + response.statusText);
-    progress[kind][1] = Number(response.headers.get('Content-Length')) || 0;
-    if (!response.body) return response;
-    const counted = response.body.pipeThrough(new TransformStream({
-      transform(chunk, controller) { progress[kind][0] += chunk.byteLength; showProgress(); controller.enqueue(chunk); },
+  // A response whose body reports its bytes as they arrive, still readable as a stream. The bytes
+  // counted are the file's own, after the browser has undone any compression, as its size says.
+  async function download(file, counted) {
+    const response = await fetch(file.name);
+    if (!response.ok) throw new Error(file.name + ': ' + response.status + ' ' + response.statusText);
+    if (!counted || !response.body) return response;
+    counted[1] = file.size;
+    const reported = response.body.pipeThrough(new TransformStream({
+      transform(chunk, controller) { counted[0] += chunk.byteLength; showProgress(); controller.enqueue(chunk); },
     }));
-    return new Response(counted, { headers: response.headers });
+    return new Response(reported, { headers: response.headers });
   }
 
-  const wasm = download('wasm');
-  const data = download('data').then((response) => response.arrayBuffer());
+  const wasm = manifest.then((files) => download(files.wasm, progress.wasm));
+  const data = manifest.then((files) => download(files.data, progress.data)).then((response) => response.arrayBuffer());
+
+  // The data packages' loaders ask for their bytes by the name they were packed under.
+  const packages = {};
+  function loadLate(files) {
+    download(files.late)
+      .then((response) => response.arrayBuffer())
+      .then((bytes) => { packages[files.late.built] = bytes; })
+      .then(() => addScript(files.lateLoader.name))
+      .then(() => { root.dataset.lateLoaded = '1'; })
+      .catch((error) => console.warn('the music could not be loaded: ' + error.message));
+  }
 
   function addScript(source) {
     return new Promise((resolve, reject) => {
@@ -167,13 +185,17 @@
   }
 
   // ---- the game's module: it reads the address's options itself
-  let dataBytes = null;
   window.Module = {
     canvas: document.getElementById('canvas'),
     print: (text) => console.log(text),
     printErr: (text) => console.warn(text),
-    // The data package asks for its bytes here instead of downloading them a second time.
-    getPreloadedPackage: (name, size) => dataBytes,
+    // A data package asks for its bytes here instead of downloading them a second time; once it has
+    // them, the page lets them go.
+    getPreloadedPackage(name, size) {
+      const bytes = packages[name] || null;
+      delete packages[name];
+      return bytes;
+    },
     instantiateWasm(imports, ready) {
       wasm.then((response) => WebAssembly.instantiateStreaming
         ? WebAssembly.instantiateStreaming(response, imports)
@@ -189,6 +211,7 @@
         root.dataset.firstFrameMs = String(Math.round(performance.now()));
         root.classList.add('started');
         setTimeout(() => loading.remove(), 400);
+        manifest.then(loadLate);
       }
       root.dataset.frames = String(frames);
       root.dataset.touches = String(touches);
@@ -198,8 +221,8 @@
     onAbort: (what) => fail(texts.failed + ' (' + what + ')'),
   };
 
-  data.then((bytes) => { dataBytes = bytes; })
-    .then(() => addScript('arrowfall-data.js'))
-    .then(() => addScript('arrowfall.js'))
+  Promise.all([manifest, data])
+    .then(([files, bytes]) => { packages[files.data.built] = bytes; return files; })
+    .then((files) => addScript(files.dataLoader.name).then(() => addScript(files.code.name)))
     .catch((error) => fail(texts.failed + ' (' + error.message + ')'));
 })();

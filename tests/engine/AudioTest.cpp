@@ -1,8 +1,11 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <optional>
+#include <random>
 
 #include "engine/audio/AudioDevice.h"
 #include "engine/audio/AudioSystem.h"
@@ -208,6 +211,79 @@ TEST_F(AudioTest, MissingClipsPlaySilenceAndAreReportedOnce) {
                                                 "audio: cannot play Sound/BGM/no_such_track.ogg: no such resource"}));
   EXPECT_TRUE(audio->Preload(kArrow));
   EXPECT_TRUE(audio->Preload(std::string(kArrow) + ".ogg")) << "the extension may be given";
+}
+
+// The browser's music comes after the title shows: a folder of resources where clips are announced
+// first and copied in while the scene runs.
+class ArrivingAudioTest : public testsupport::EngineTest {
+ protected:
+  ArrivingAudioTest() {
+    std::filesystem::create_directories(root / "Sound/SE");
+    std::filesystem::create_directories(root / "Sound/BGM");
+    files.emplace(root.string(), ".");
+    files->ExpectLater({"Sound/SE/shu_arrow.ogg", "Sound/BGM/win.ogg", "Sound/BGM/BGM_opening.ogg", "../outside.ogg"});
+    auto backend = std::make_unique<NullAudioBackend>();
+    device = backend.get();
+    audio = std::make_unique<AudioSystem>(scene, *files, std::move(backend));
+    log::SetSink([this](log::Level, std::string_view line) { warnings.emplace_back(line); });
+  }
+  ~ArrivingAudioTest() override {
+    audio.reset();
+    log::SetSink(nullptr);
+    std::filesystem::remove_all(root);
+  }
+  void Arrive(const std::string& file) {
+    std::filesystem::copy_file(std::filesystem::path(ARROWFALL_ASSET_DIR) / file, root / file);
+  }
+
+  std::filesystem::path root = std::filesystem::temp_directory_path() / ("arrowfall-arriving-" + std::to_string(std::random_device{}()));
+  std::optional<FolderFiles> files;
+  NullAudioBackend* device = nullptr;
+  std::unique_ptr<AudioSystem> audio;
+  std::vector<std::string> warnings;
+};
+
+TEST_F(ArrivingAudioTest, MusicAskedForBeforeItComesStartsWhenItComes) {
+  audio->PlayMusic(kJingle, /*loop=*/false, 0.5f);
+  scene.RunFrames(30);
+  EXPECT_FALSE(audio->MusicPlaying());
+  EXPECT_TRUE(audio->MusicArriving());
+  EXPECT_EQ(audio->MusicClip(), kJingle) << "it counts as the track meanwhile";
+  audio->FadeMusic(0.2f, 0.1f);
+  scene.RunFrames(10);
+
+  Arrive("Sound/BGM/win.ogg");
+  scene.RunFrame();
+  EXPECT_TRUE(audio->MusicPlaying()) << "it starts on the frame it is there";
+  EXPECT_FALSE(audio->MusicArriving());
+  EXPECT_FALSE(device->Voice(kMusicVoice).loop);
+  EXPECT_FLOAT_EQ(device->Voice(kMusicVoice).gain, 0.2f) << "at the volume asked for meanwhile";
+  EXPECT_TRUE(warnings.empty()) << warnings.front();
+}
+
+TEST_F(ArrivingAudioTest, WhatIsNoLongerWantedWhenItComesStaysSilent) {
+  audio->PlayMusic(kJingle, false);
+  audio->StopMusic();
+  audio->PlayMusic(kTitle, true);
+  audio->PlayMusic(kJingle, false);  // the title's track is replaced before it comes
+  EXPECT_FALSE(audio->PlayOneShot(kArrow)) << "an effect before its clip is skipped";
+  EXPECT_FALSE(audio->Preload(kArrow));
+  Arrive("Sound/BGM/BGM_opening.ogg");
+  scene.RunFrames(5);
+  EXPECT_FALSE(audio->MusicPlaying());
+  audio->StopMusic();
+  Arrive("Sound/BGM/win.ogg");
+  scene.RunFrames(5);
+  EXPECT_FALSE(audio->MusicPlaying()) << "stopped before it came";
+
+  Arrive("Sound/SE/shu_arrow.ogg");
+  EXPECT_TRUE(audio->PlayOneShot(kArrow)) << "and played once it has come";
+  EXPECT_TRUE(warnings.empty()) << warnings.front();
+
+  EXPECT_FALSE(audio->PlayOneShot("Sound/SE/addgem")) << "a clip nobody announced";
+  EXPECT_EQ(warnings, (std::vector<std::string>{"audio: cannot play Sound/SE/addgem.ogg: no such resource"}))
+      << "is missing, and says so";
+  EXPECT_FALSE(files->ResourceArriving("../outside.ogg")) << "a path out of the resources is never awaited";
 }
 
 TEST(AudioDriver, SilentDriverOnlyWhereNothingCanPlay) {

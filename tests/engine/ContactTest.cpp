@@ -120,6 +120,26 @@ TEST_F(ContactTest, AListenerThatFaultsEndsOnlyItsOwnReport) {
   ExpectFaults(1);
 }
 
+// A listener that switches itself off while it hears leaves the listener after it on its object
+// hearing the same report; from the next report on it hears nothing.
+TEST_F(ContactTest, AListenerSwitchedOffWhileHearingLeavesTheOthersHearing) {
+  struct Quitter : ContactListener {
+    int heard = 0;
+    void OnContactEnter(Collider&) override {
+      ++heard;
+      SetEnabled(false);
+    }
+    void OnContactStay(Collider&) override { ++heard; }
+  };
+  Object& shield = Box("Shield", {0, 0, 0}, {1.4f, 0.1f, 0.5f});
+  Quitter& quitter = shield.Add<Quitter>();
+  shield.Add<Ear>(log, "shield");
+  Box("Arrow", {0, 0, 0}, {0.1f, 0.2f, 0.1f});
+  contacts.Step();
+  EXPECT_EQ(log, (std::vector<std::string>{"shield enter Arrow", "shield stay Arrow"}));
+  EXPECT_EQ(quitter.heard, 1);
+}
+
 TEST_F(ContactTest, ADestroyedSideStopsTheReportsStillWaitingForIt) {
   struct Destroyer : ContactListener {
     void OnContactEnter(Collider& other) override { GetScene().DestroyImmediate(other.GetObject()); }

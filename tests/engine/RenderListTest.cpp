@@ -84,6 +84,24 @@ TEST_F(RenderListTest, CanvasItemsKeepHierarchyOrderWithModelsBetweenQuads) {
   EXPECT_NEAR(canvasOutline, worldOutline, 1e-6f);
 }
 
+// What an object draws is listed as it is switched on and off: a component switched on again
+// draws at its place among its object's components, not after the others.
+TEST_F(RenderListTest, SwitchingDrawnComponentsKeepsTheirOrderOnTheObject) {
+  Image& card = AddImage(*canvasObject, "Card");
+  MeshRenderer& model = card.GetObject().Add<MeshRenderer>(box);
+  EXPECT_EQ(RunKinds(Collect().canvases[0]), "Q1 M1 ");
+  card.SetEnabled(false);
+  EXPECT_EQ(RunKinds(Collect().canvases[0]), "M1 ");
+  card.SetEnabled(true);
+  EXPECT_EQ(RunKinds(Collect().canvases[0]), "Q1 M1 ");
+  card.GetObject().SetActive(false);
+  card.GetObject().SetActive(true);
+  EXPECT_EQ(RunKinds(Collect().canvases[0]), "Q1 M1 ");
+  card.GetObject().RemoveComponent(model);
+  scene.RunFrame();
+  EXPECT_EQ(RunKinds(Collect().canvases[0]), "Q1 ");
+}
+
 TEST_F(RenderListTest, ModelsFarInFrontOfTheCanvasAreNotClipped) {
   camera->SetShake({0.5f, 0.25f, 0});
   canvasObject->Get<Canvas>()->Layout();

@@ -174,6 +174,24 @@ TEST_F(SaveStoreTest, SideFilesReadAtOnceReachTheDiskAtTheCommitAndRefuseNamesTh
   EXPECT_FALSE(std::filesystem::exists(dir.Path().parent_path() / "escape.flag"));
 }
 
+// The side files come after the save file: a save that cannot be replaced holds them back too.
+TEST_F(SaveStoreTest, ASideFileNeverReachesTheDiskBeforeTheValuesWrittenWithIt) {
+  LogCapture logs;
+  SaveStore& s = OpenStore();
+  // A folder in the save file's place makes its replacement fail and leaves the side files writable.
+  std::filesystem::create_directories(dir.Path() / "save.json" / "blocker");
+  s.Set("coins", 40);
+  s.WriteSide("FLG_BOUGHT", "true");
+  EXPECT_FALSE(s.Commit());
+  EXPECT_FALSE(dir.Has("FLG_BOUGHT.flag"));
+  EXPECT_TRUE(s.HasChanges()) << "nothing of the frame is dropped";
+
+  std::filesystem::remove_all(dir.Path() / "save.json");
+  ASSERT_TRUE(s.Commit());
+  EXPECT_EQ(ReadBack(dir), (SaveValues{{"coins", 40}}));
+  EXPECT_EQ(dir.Read("FLG_BOUGHT.flag"), "true");
+}
+
 TEST_F(SaveStoreTest, AValueOfTheWrongTypeReadsAsTheDefaultAndIsLoggedOnce) {
   LogCapture logs;
   SaveStore& s = OpenStore();

@@ -76,6 +76,28 @@ TEST_F(SkeletonTest, EveryPoseKeepsTheFeetOnTheGroundThroughItsCycle) {
   }
 }
 
+// Content adds poses of its own: a new name joins the table, a known one is replaced where it
+// stands, and neither moves a pose someone already holds.
+TEST_F(SkeletonTest, ARegisteredPoseJoinsTheTableOrReplacesItsNamesakeInPlace) {
+  const PoseDef* idle = PoseLibrary::Find("Idle");
+  PoseDef wave = *idle;
+  wave.name = "TestWave";
+  wave.channels.push_back({Bone::UpperArmR, {0, 0, 150}, {0, 0, 20}, 0, 1});
+  const PoseDef& added = PoseLibrary::Register(wave);
+  EXPECT_EQ(PoseLibrary::Find("TestWave"), &added);
+  EXPECT_EQ(PoseLibrary::All().back().name, "TestWave");
+  EXPECT_EQ(PoseLibrary::Find("Idle"), idle) << "the others stay where they were";
+
+  const size_t count = PoseLibrary::All().size();
+  wave.period = 2.0f;
+  EXPECT_EQ(&PoseLibrary::Register(wave), &added);
+  EXPECT_EQ(PoseLibrary::All().size(), count);
+  EXPECT_FLOAT_EQ(added.period, 2.0f);
+
+  skeleton.Pose("Idle", "TestWave", 1.0f, 0.5f);
+  EXPECT_EQ(skeleton.CurrentPose(), "TestWave");
+}
+
 TEST_F(SkeletonTest, AnUnknownPoseIsReportedAndHoldsTheRestPose) {
   ExpectFaults(1);
   skeleton.Pose("Idle", "NoSuchPose", 1.0f, 0.0f);

@@ -6,6 +6,7 @@
 
 #include "engine/host/FolderFiles.h"
 #include "engine/render/Camera.h"
+#include "engine/render/RenderInk.h"
 #include "engine/render/RenderList.h"
 #include "engine/render/Screen.h"
 #include "engine/render/WorldLabel.h"
@@ -105,6 +106,31 @@ TEST_F(TextDrawTest, AlphaGroupFadesFillAndOutline) {
 
   popup.Get<AlphaGroup>()->alpha = 0;
   EXPECT_TRUE(Collect().canvases[0].glyphs.empty());
+}
+
+// The engine names no colour of the game's: lines and shadows take the scene's ink, and a style's
+// own outline colour wins over it.
+TEST_F(TextDrawTest, TheScenesInkDrawsOutlinesAndShadowsThatNameNoColour) {
+  AddLabel(*canvas, "A");
+  TextStyle own;
+  own.outlineColour = glm::vec4(0, 1, 0, 1);
+  AddLabel(*canvas, "B", own);
+  scene.CreateObject("Caster").Add<BlobShadow>();
+
+  const RenderList neutral = Collect();
+  EXPECT_EQ(neutral.ink, kNeutralInk);
+  ASSERT_EQ(neutral.canvases[0].glyphs.size(), 2u);
+  EXPECT_EQ(neutral.canvases[0].glyphs[0].outlineColor, kNeutralInk);
+
+  RenderInk ink{.lines = {0.2f, 0.4f, 0.6f, 1.0f}, .shadow = {0.5f, 0.0f, 0.0f}};
+  scene.SetService<RenderInk>(&ink);
+  const RenderList inked = Collect();
+  EXPECT_EQ(inked.ink, ink.lines) << "mesh outlines";
+  EXPECT_EQ(inked.canvases[0].glyphs[0].outlineColor, ink.lines);
+  EXPECT_EQ(inked.canvases[0].glyphs[1].outlineColor, *own.outlineColour);
+  ASSERT_EQ(inked.shadows.size(), 1u);
+  EXPECT_NE(inked.shadows[0].texture, neutral.shadows[0].texture) << "the shadow's shade is in its texels";
+  EXPECT_EQ(Collect().shadows[0].texture, inked.shadows[0].texture) << "one texture per shade";
 }
 
 // World text sits at its object, flat to the camera however the object turns, scaled with it;

@@ -3,6 +3,7 @@
 #include <functional>
 #include <string>
 
+#include "support/AllocationCounter.h"
 #include "support/TweenFixture.h"
 
 using namespace engine;
@@ -295,6 +296,33 @@ TEST_F(TweenKinds, KillByIdEndsOnlyThatIdAndARecordReusedForgetsIt) {
   EXPECT_EQ(tweens.KillById(7), 0);
   EXPECT_TRUE(fresh.IsActive());
   EXPECT_TRUE(kept.IsActive());
+}
+
+// A freed record is taken again by the same kind with its lists kept but emptied: a new path
+// runs through its own points alone, and volleys shot again and again allocate nothing.
+TEST_F(TweenKinds, ARecordTakenAgainForItsKindStartsEmptyAndAllocatesNothing) {
+  tweens.Path(box, {{2, 0, 0}, {2, 6, 0}}, 1, Space::Local).SetEase(Ease::Linear);
+  Play(1.1f);
+  box.SetLocalPosition({0, 0, 0});
+  tweens.Path(box, {{0, 4, 0}}, 1, Space::Local).SetEase(Ease::Linear);
+  Play(0.5f);
+  ExpectNear(box.LocalPosition(), {0, 2, 0});
+
+  int launches = 0;
+  auto shoot = [&] {
+    tweens.NewSequence(box)
+        .AppendInterval(0.1f)
+        .AppendCallback([&launches] { ++launches; })
+        .Append(tweens.JumpLocal(box, {4, 0, 0}, 2, 1, 0.2f))
+        .Join(tweens.RotateBy(box, {0, 0, 90}, 0.2f));
+    Play(0.4f);
+  };
+  shoot();
+  shoot();
+  const uint64_t before = testsupport::AllocationCount();
+  for (int i = 0; i < 5; ++i) shoot();
+  EXPECT_EQ(testsupport::AllocationCount(), before);
+  EXPECT_EQ(launches, 7);
 }
 
 TEST_F(TweenKinds, PauseHoldsATweenAndPlayGoesOn) {

@@ -7,6 +7,7 @@
 #include "game/app/CGameManager.h"
 #include "game/app/EffectManager.h"
 #include "game/app/GameUtilityPopup.h"
+#include "game/app/ProcessState.h"
 #include "game/bonus/CLoginGetItemManager.h"
 #include "game/data/CSaveData.h"
 #include "game/data/CWeaponInfoManager.h"
@@ -27,8 +28,7 @@ class MainSceneTest : public ::testing::Test {
   // One start of the game on the folder: the main scene for two seconds. `during` runs before the
   // scene goes, while the save is still bound.
   void Start(const std::function<void()>& during = {}) {
-    game::CSaveData::s_isLoadedSave = false;
-    game::CLoginGetItemManager::s_getBonusCount = 0;
+    game::ResetProcessState();  // what a new process finds
     engine::FolderFiles files(host::BuildResourceRoots(), data.Path().string());
     host::ManualClock clock({2026, 12, 29, 8, 0, 0});
     engine::Platform platform{&clock, &files, &device};

@@ -2,13 +2,13 @@
 //   node check-page.js URL SITE_DIR OUT_DIR
 // Waits for the game's first frames, takes screenshots (landscape, a phone sideways, a phone
 // upright), checks the pictures and the page's layout, the input, the pause of a hidden page and
-// the saves across a reload, and prints the time to the first frame and the size of the download.
+// the saves across a reload, and prints what a player downloads: the bytes on the wire before the
+// title's first frame, the time to that frame, and the bytes of a second visit.
 'use strict';
 
 const { execSync } = require('child_process');
 const fs = require('fs');
 const path = require('path');
-const zlib = require('zlib');
 const { chromium } = require('playwright-core');
 
 const [url, siteDir, outDir] = process.argv.slice(2);
@@ -59,9 +59,63 @@ const kMaxShareOfOneColour = 0.75;
 const kMaxShareOfDark = 0.5;
 const kDark = 24;
 
-function gzippedSize(file) {
-  const bytes = fs.readFileSync(path.join(siteDir, file));
-  return zlib.gzipSync(bytes, { level: 9 }).length;
+// What a phone should download: the title drawn soon after little, and a second visit nearly free.
+const kDownloadGoals = { firstBytes: 1.5 * 1024 * 1024, firstFrameMs: 1000, secondBytes: 50 * 1024 };
+
+// One visit to the page, counted from the browser's network events: every response's bytes on the
+// wire (headers and compressed body; nothing for what the browser's cache answers), split by
+// whether its request went out before the first frame. Ends once the late package is in.
+async function measuredVisit(context) {
+  const page = await context.newPage();
+  const client = await context.newCDPSession(page);
+  const sentAt = new Map();  // request id -> wall clock ms
+  const received = [];
+  client.on('Network.requestWillBeSent', (event) => sentAt.set(event.requestId, event.wallTime * 1000));
+  client.on('Network.loadingFinished', (event) => received.push(event));
+  await client.send('Network.enable');
+  await page.goto(url);
+  await page.waitForFunction((frames) => document.documentElement.dataset.lateLoaded === '1' &&
+                             Number(document.documentElement.dataset.frames || 0) >= frames, kFramesToWait,
+                             { timeout: kTimeoutMs });
+  const { firstFrameMs, firstFrameAt } = await page.evaluate(() => {
+    const firstFrameMs = Number(document.documentElement.dataset.firstFrameMs);
+    return { firstFrameMs, firstFrameAt: performance.timeOrigin + firstFrameMs };
+  });
+  let beforeFirstFrame = 0, total = 0;
+  for (const event of received) {
+    total += event.encodedDataLength;
+    if (sentAt.get(event.requestId) <= firstFrameAt) beforeFirstFrame += event.encodedDataLength;
+  }
+  await client.detach();
+  await page.close();
+  return { firstFrameMs, beforeFirstFrame, total, requests: received.length };
+}
+
+// A first visit and a second one in the same browser profile, so the second finds the first's cache.
+async function downloadFigures(browser) {
+  const context = await browser.newContext({ viewport: { width: 1334, height: 750 } });
+  try {
+    const first = await measuredVisit(context);
+    const second = await measuredVisit(context);
+    return { first, second };
+  } finally {
+    await context.close();
+  }
+}
+
+function downloadProblems({ first, second }) {
+  const kib = (bytes) => `${(bytes / 1024).toFixed(0)} KiB`;
+  console.log(`download, first visit: ${kib(first.beforeFirstFrame)} on the wire before the title's first frame ` +
+              `(goal ${kib(kDownloadGoals.firstBytes)}), ${kib(first.total)} with the late package, ${first.requests} responses`);
+  console.log(`download, first frame: ${first.firstFrameMs} ms after navigation (goal ${kDownloadGoals.firstFrameMs} ms)`);
+  console.log(`download, second visit: ${kib(second.total)} on the wire (goal ${kib(kDownloadGoals.secondBytes)}), ` +
+              `${second.requests} responses`);
+  const problems = [];
+  if (first.beforeFirstFrame > kDownloadGoals.firstBytes) problems.push(`${kib(first.beforeFirstFrame)} before the first frame`);
+  if (second.total > kDownloadGoals.secondBytes) problems.push(`a second visit downloads ${kib(second.total)}`);
+  // The time depends on the machine's load and its software drawing: said, not judged.
+  if (first.firstFrameMs > kDownloadGoals.firstFrameMs) console.log('download: the first frame came later than the goal');
+  return problems.map((problem) => `download: ${problem}`);
 }
 
 // Distinct colours, the brightest channel, the size and the shares of the commonest colour and of
@@ -369,6 +423,11 @@ async function main() {
   });
   const failures = [];
   try {
+    try {
+      failures.push(...downloadProblems(await downloadFigures(browser)));
+    } catch (error) {
+      failures.push(`download: the visits did not finish: ${error.message}`);
+    }
     for (const view of views) {
       const page = await browser.newPage({ viewport: { width: view.width, height: view.height } });
       const messages = [];
@@ -416,11 +475,6 @@ async function main() {
   } finally {
     await browser.close();
   }
-
-  const parts = ['arrowfall.wasm', 'arrowfall.js', 'arrowfall-data.js', 'arrowfall.data'].map((file) => [file, gzippedSize(file)]);
-  const total = parts.reduce((sum, [, size]) => sum + size, 0);
-  console.log(`download, gzipped: ${(total / 1024).toFixed(0)} KiB (` +
-              parts.map(([file, size]) => `${file} ${(size / 1024).toFixed(0)} KiB`).join(', ') + ')');
 
   if (failures.length) {
     for (const failure of failures) console.error('FAILED ' + failure);

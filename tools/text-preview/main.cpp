@@ -84,7 +84,7 @@ int main(int argc, char** argv) {
     TextBlock block(*text, s.style);
     block.SetText(s.text);
     Frame(image, s.centre, s.style.box);
-    DrawText(image, text->Atlas(), block, {s.centre, 1});
+    DrawText(image, text->Atlas(), block, {s.centre, 1, kInk});
     std::printf("%-22s size %.1f, %d lines%s\n", s.name, block.FittedSize(), block.LineCount(),
                 block.Overflows() ? " (overflows)" : "");
   }

@@ -7,8 +7,13 @@
 #include "content/models/ModelTemplates.h"
 #include "content/models/Rig.h"
 #include "content/models/WeaponShapes.h"
+#include "content/effects/FxSprites.h"
+#include "content/scenes/Palette.h"
+#include "engine/contact/BoxCollider.h"
 #include "engine/core/Fault.h"
+#include "engine/particles/TrailRenderer.h"
 #include "engine/render/MeshRenderer.h"
+#include "game/battle/CArrow.h"
 #include "game/data/CWeaponInfoManager.h"
 
 namespace content::models {
@@ -47,6 +52,32 @@ const WeaponLooks kLooks[] = {
     {Weapons::SHIELD_REFLECTION_SHIELD, CachedShield<ShieldKind::Mirror>, CachedThrownShield},
 };
 
+// A shot arrow: tagged, with a small collider at its point and a trail. The collider starts off:
+// the pool switches it on when the arrow is shot.
+constexpr glm::vec3 kTipCollider{0.16f, 0.3f, 0.16f};
+constexpr glm::vec3 kTipAt{0.0f, 0.4f, 0.0f};
+constexpr float kTrailSeconds = 0.35f, kTrailWidth = 0.26f;
+
+// The trail's picture comes from the scene it joins.
+class ArrowTrailLook : public engine::Component {
+ protected:
+  void OnCreate() override {
+    if (auto* trail = GetObject().Get<engine::TrailRenderer>()) trail->sprite = fx::Picture(GetScene(), fx::FxPicture::SoftDot);
+  }
+};
+
+void FitOutArrow(engine::Object& root) {
+  root.SetTag(game::CArrow::kTag);
+  root.Add<engine::BoxCollider>(kTipCollider, kTipAt).SetEnabled(false);
+  engine::Object& trailObj = root.CreateChild(game::CArrow::kTrailName);
+  auto& trail = trailObj.Add<engine::TrailRenderer>();
+  trail.time = kTrailSeconds;
+  trail.headWidth = kTrailWidth;
+  trail.color = {{0, palette::Hex(0xfff6e3, 0.9f)}, {1, palette::Hex(0xffc93c, 0)}};
+  trailObj.Add<ArrowTrailLook>();
+  root.Add<game::CArrow>();
+}
+
 std::string NameOf(const std::string& path) { return path.substr(path.find_last_of('/') + 1); }
 
 // The held model: the body on the usual shape child, and a glow beside it when there is one.
@@ -76,8 +107,10 @@ void RegisterWeaponModels(engine::Templates& templates) {
     const std::string path = model;
     templates.Register(path, [path, held = looks.held, hang] { return HeldModel(NameOf(path), held(), hang); });
     if (thrown.insert(missile).second)
-      templates.Register(missile, [path = std::string(missile), mesh = looks.thrown] {
-        return PartRoot(NameOf(path), mesh());
+      templates.Register(missile, [path = std::string(missile), mesh = looks.thrown, bow = Weapons::IsArrowType(looks.type)] {
+        std::unique_ptr<engine::Object> root = PartRoot(NameOf(path), mesh());
+        if (bow) FitOutArrow(*root);
+        return root;
       });
   }
 }

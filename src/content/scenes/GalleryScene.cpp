@@ -159,7 +159,7 @@ void BuildWorldShow(engine::Scene& scene, Panel strip, const GalleryWords& words
 }  // namespace
 
 void BuildGalleryScene(engine::Scene& scene) {
-  scene.SetService<engine::Theme>(&KitTheme());
+  UseGameTheme(scene);
   Object& cam = scene.CreateObject("MainCamera");
   cam.SetLocalPosition({0, 0, kCameraDepth});
   cam.Add<engine::Camera>().clearColor = palette::kSkyLow;

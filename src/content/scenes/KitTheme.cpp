@@ -40,4 +40,19 @@ engine::Theme& KitTheme() {
   return theme;
 }
 
+engine::RenderInk& SceneInk() {
+  static engine::RenderInk ink{.lines = palette::kInk, .shadow = glm::vec3(palette::kInk)};
+  return ink;
+}
+
+game::GameLook& ShowLook() {
+  static game::GameLook look{.flash = {0.8f, 0.5f, 0.5f, 0.7f}, .nodArrow = {1.0f, 0.85f, 0.2f, 1.0f}};
+  return look;
+}
+
+void UseGameTheme(engine::Scene& scene) {
+  scene.SetService<engine::Theme>(&KitTheme());
+  scene.SetService<game::GameLook>(&ShowLook());
+}
+
 }  // namespace content

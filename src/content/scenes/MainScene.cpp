@@ -48,6 +48,7 @@ using palette::Hex;
 constexpr float kCameraDepth = -30.0f;  // the stage's own, so the title stands in the same view
 constexpr glm::vec2 kConsentSize{900.0f, 560.0f};
 constexpr glm::vec2 kVersionSize{240.0f, 28.0f};
+constexpr float kVersionY = -366.2f;  // just above the bottom edge; the root divides it by the screen's rate
 constexpr float kVersionText = 20.0f;
 constexpr float kSmallText = 24.0f;
 constexpr glm::vec2 kCoinTextBox{300.0f, 90.0f};
@@ -216,12 +217,13 @@ void BuildVersionLabel(Object& canvas, CGameManager& root) {
   place.pivot = {0.5f, 0.0f};
   root.m_clientVerText = &TextChild(canvas, "ClientVersion", place, kVersionText);
   root.m_clientVerText->SetStyle(Heading(kVersionText, palette::kParchment));
+  root.m_clientVerY = kVersionY;
 }
 
 // What the root shows over the screens and their dimmers: loading mark, consent, hidden counts,
 // banners, tools.
 void BuildOverlays(Object& canvas, CGameManager& root) {
-  // Hidden before it joins: its text fills in from the table when the root shows it.
+  // Hidden before it is adopted: its text fills in from the table when the root shows it.
   std::unique_ptr<Object> consent = BuildConsentPopup(*canvas.GetScene());
   consent->SetActive(false);
   root.m_privacyPolicy = &canvas.Adopt(std::move(consent));
@@ -258,7 +260,7 @@ void BuildGoldShow(Object& canvas, CGameManager& root) {
 
 void BuildMainScene(engine::Scene& scene) {
   scene.CreateObject("PlayerData").Add<PlayerDataBinding>(scene);
-  scene.SetService<engine::Theme>(&KitTheme());
+  UseGameTheme(scene);
   if (auto* templates = scene.GetService<engine::Templates>()) {
     RegisterTemplates(*templates);
     RegisterPopupTemplates(scene, *templates);

@@ -1,5 +1,5 @@
 #pragma once
-// Keeps the stage alive until the game's own characters arrive: paces a character to and fro.
+// Keeps the stage alive: paces a character to and fro.
 #include <algorithm>
 
 #include "engine/scene/Component.h"

@@ -1,9 +1,11 @@
 #include "content/scenes/SceneCatalog.h"
 
 #include "content/effects/EffectTemplates.h"
+#include "content/scenes/BattleScene.h"
+#include "content/scenes/DialogScenes.h"
 #include "content/scenes/EffectsScene.h"
 #include "content/scenes/GalleryScene.h"
-#include "content/scenes/LeftoverScenes.h"
+#include "content/scenes/KitTheme.h"
 #include "content/scenes/MainScene.h"
 #include "content/scenes/PartsScene.h"
 #include "content/scenes/PopupScene.h"
@@ -23,6 +25,7 @@ constexpr Entry kScenes[] = {
     {"main:debug", &BuildMainSceneShowingTools},
     {"main:loading", &BuildMainSceneLoading},
     {"stage", &BuildStageScene},
+    {"battle", &BuildBattleScene},
     {"poses", &BuildPoseLineup},
     {"effects", &BuildEffectsScene},
     {"widgets", &BuildWidgetScene},
@@ -39,6 +42,7 @@ constexpr std::string_view kEffectPrefix = "effect:";
 }  // namespace
 
 bool BuildScene(std::string_view name, engine::Scene& scene) {
+  scene.SetService<engine::RenderInk>(&SceneInk());
   if (name.substr(0, kEffectPrefix.size()) == kEffectPrefix) return BuildEffectAlone(scene, name.substr(kEffectPrefix.size()));
   if (name.substr(0, kPartsScenePrefix.size()) == kPartsScenePrefix) return BuildPartsScene(scene, name.substr(kPartsScenePrefix.size()));
   for (const Entry& e : kScenes)

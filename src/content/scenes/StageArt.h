@@ -1,5 +1,5 @@
 #pragma once
-// Flat pictures drawn in code for the stage while the real art is on its way: a rounded card
+// Flat pictures drawn in code for the stage: a rounded card
 // with an ink rim (for nine-slicing), a soft disc, a ring, and an arrow hint. All white inside,
 // so an image's colour tints them.
 #include "engine/render/Texture.h"

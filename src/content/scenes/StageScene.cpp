@@ -107,7 +107,7 @@ Image& Card(Object& parent, const char* name, const Widget::Place& place, glm::v
   return AddImage(parent, name, place, art::Card(), color, Image::Fill::Sliced);
 }
 
-// A button face with a darker lip under it, as the widget kit will draw them.
+// A button face with a darker lip under it, in the manner of the widget kit's buttons.
 Object& Button(Object& parent, const char* name, const Widget::Place& place, glm::vec4 color) {
   Object& root = parent.CreateChild(name);
   root.Add<Widget>(place);

@@ -1,5 +1,5 @@
 #pragma once
-// The stage's sound until the match plays its own: the battle track, and an arrow loosed now and
+// The stage's sound: the battle track, and an arrow loosed now and
 // then, so that a recording of the stage has both music and an effect in it.
 #include "engine/scene/Scene.h"
 

@@ -25,7 +25,7 @@ void BuildPopup(Panel screen, const KitWords& words) {
 }  // namespace
 
 void BuildWidgetScene(engine::Scene& scene) {
-  scene.SetService<engine::Theme>(&KitTheme());
+  UseGameTheme(scene);
   engine::Object& cam = scene.CreateObject("MainCamera");
   cam.SetLocalPosition({0, 0, kCameraDepth});
   cam.Add<engine::Camera>().clearColor = palette::kSkyLow;

@@ -50,11 +50,13 @@ AudioSystem::~AudioSystem() {
 // ---- clips
 
 const AudioSystem::Clip& AudioSystem::Load(std::string_view name) {
+  static const Clip kArriving{.arriving = true};
   auto found = clips_.find(std::string(name));
   if (found != clips_.end()) return found->second;
 
   Clip clip;
   const std::string file = ResourceFile(name);
+  if (files_.ResourceArriving(file)) return kArriving;
   std::string error = "no such resource";
   if (std::optional<std::string> bytes = files_.ReadResource(file)) {
     if (std::optional<SoundData> sound = DecodeOggVorbis(*bytes, &error)) {
@@ -122,12 +124,22 @@ void AudioSystem::ApplyEffectGain(int voice) {
 void AudioSystem::PlayMusic(std::string_view clip, bool loop, float volume, float pitch) {
   backend_->Stop(kMusicVoice);
   musicClip_ = std::string(clip);
+  musicLoop_ = loop;
   fade_.active = false;
   musicVolume_ = NonNegative(volume);
   ApplyMusicGain();
   backend_->SetPitch(kMusicVoice, std::clamp(pitch, kMinPitch, kMaxPitch));
   const Clip& c = Load(clip);
+  musicArriving_ = c.arriving;
   if (c.buffer != kNoBuffer) backend_->Play(kMusicVoice, c.buffer, loop);
+}
+
+// The volume, pitch and any fade asked for meanwhile stay as they are: the track joins them.
+void AudioSystem::StartArrivedMusic() {
+  if (!musicArriving_) return;
+  const Clip& c = Load(musicClip_);
+  musicArriving_ = c.arriving;
+  if (c.buffer != kNoBuffer) backend_->Play(kMusicVoice, c.buffer, musicLoop_);
 }
 
 void AudioSystem::FadeMusic(float to, float seconds) {
@@ -147,6 +159,7 @@ void AudioSystem::SetMusicVolume(float volume) {
 
 void AudioSystem::StopMusic() {
   fade_.active = false;
+  musicArriving_ = false;
   backend_->Stop(kMusicVoice);
 }
 
@@ -186,6 +199,7 @@ void AudioSystem::SetMuted(AudioBus bus, bool muted) {
 void AudioSystem::RunPhase(Phase phase) {
   if (phase != Phase::Update) return;
   const float seconds = scene_.GetTime().unscaledDeltaTime;
+  StartArrivedMusic();
   StepFade(seconds);
   backend_->Advance(seconds);
 }

@@ -1,7 +1,9 @@
 #pragma once
 // The scene's sound: overlapping one-shot effects that share one pitch, and one music track with
 // a loop flag, a volume and fades driven by the frame loop. Clips are named by resource path
-// ("Sound/SE/coin" reads "Sound/SE/coin.ogg"), decoded when first needed and kept.
+// ("Sound/SE/coin" reads "Sound/SE/coin.ogg"), decoded when first needed and kept. A clip still
+// arriving (FileSystem::ResourceArriving) is no fault: an effect asked for before it comes is skipped
+// quietly, and music asked for before it comes starts from its beginning when it comes.
 //
 // Owned by the host next to the scene (declared after it, so it goes first); reached by game code
 // through scene.GetService<AudioSystem>().
@@ -47,12 +49,14 @@ class AudioSystem : public FrameSystem {
   int EffectsPlaying() const;
 
   // ---- music: one track at a time. A missing clip plays silence but still counts as the track.
+  // A track still arriving counts as the track too, and starts once it is there.
   void PlayMusic(std::string_view clip, bool loop, float volume = 1.0f, float pitch = 1.0f);
   // Moves the music's volume to `to` over `seconds` of unscaled frame time (out-quad, like tweens).
   void FadeMusic(float to, float seconds);
   void SetMusicVolume(float volume);  // at once; ends a fade
   void StopMusic();
   bool MusicPlaying() const;
+  bool MusicArriving() const { return musicArriving_; }
   bool MusicFading() const { return fade_.active; }
   float MusicVolume() const { return musicVolume_; }
   const std::string& MusicClip() const { return musicClip_; }
@@ -65,7 +69,8 @@ class AudioSystem : public FrameSystem {
   void SetMuted(AudioBus bus, bool muted);
   bool Muted(AudioBus bus) const { return muted_[static_cast<size_t>(bus)]; }
 
-  // Decodes and uploads a clip ahead of its first use; false when it is missing or unreadable.
+  // Decodes and uploads a clip ahead of its first use; false when it is missing, unreadable or
+  // still arriving.
   bool Preload(std::string_view clip);
   AudioBackend& Backend() { return *backend_; }
 
@@ -75,6 +80,7 @@ class AudioSystem : public FrameSystem {
   struct Clip {
     SoundBuffer buffer = kNoBuffer;
     double seconds = 0;
+    bool arriving = false;  // not kept: asked for again once the file is there
   };
   struct Fade {
     bool active = false;
@@ -86,6 +92,7 @@ class AudioSystem : public FrameSystem {
   void ApplyEffectGain(int voice);
   void ApplyMusicGain();
   void StepFade(float seconds);
+  void StartArrivedMusic();
 
   Scene& scene_;
   FileSystem& files_;
@@ -99,6 +106,8 @@ class AudioSystem : public FrameSystem {
   float effectsVolume_ = 1.0f;
 
   std::string musicClip_;
+  bool musicLoop_ = false;
+  bool musicArriving_ = false;  // asked for before its file came: starts when it does
   float musicVolume_ = 1.0f;
   Fade fade_;
 

@@ -5,7 +5,8 @@
 //   stay   every fixed step they overlap, the first one included (after enter), so that something
 //          that only passes through within one step is still felt;
 //   exit   the first step they no longer overlap, while both are still switched on.
-// Both sides of a contact hear it. A listener hears only while it is enabled on an active object.
+// Both sides of a contact hear it. A listener hears only while it is enabled on an active object:
+// then it is on its object's list of listeners, which is all a report reads.
 //
 // A collider on a child object reaches its owner through a ContactRelay on that child:
 //
@@ -27,6 +28,8 @@ class ContactListener : public Component {
 
  protected:
   ContactListener() = default;
+  void OnJoin() final;
+  void OnLeave() final;
 };
 
 // Hands every contact of its object's colliders on to a listener elsewhere (usually the owner on

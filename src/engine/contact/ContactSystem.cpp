@@ -187,13 +187,19 @@ void ContactSystem::Deliver() {
 }
 
 void ContactSystem::Tell(Report report, const Ref<Collider>& own, const Ref<Collider>& other) {
-  // Index loop and fresh checks: a listener may add components, or destroy either side.
-  for (size_t i = 0;; ++i) {
+  const Collider* first = own.TryGet();
+  if (!first) return;
+  // Those listening now, each told if it still listens when its turn comes: a listener may switch
+  // listeners on or off, or destroy either side.
+  const std::vector<Component*>& listening = first->GetObject().Listed(ComponentList::ContactListeners);
+  hearers_.assign(listening.begin(), listening.end());
+  for (Component* hearer : hearers_) {
     Collider* self = own.TryGet();
     Collider* that = other.TryGet();
-    if (!self || !that || i >= self->GetObject().ComponentCount()) return;
-    auto* listener = dynamic_cast<ContactListener*>(&self->GetObject().ComponentAt(i));
-    if (!listener || !listener->IsActiveAndEnabled()) continue;
+    if (!self || !that) return;
+    const std::vector<Component*>& now = self->GetObject().Listed(ComponentList::ContactListeners);
+    if (std::find(now.begin(), now.end(), hearer) == now.end()) continue;
+    auto* listener = static_cast<ContactListener*>(hearer);
     RunGuarded(ReportName(static_cast<int>(report)), [&] {
       switch (report) {
         case Report::Enter: listener->OnContactEnter(*that); break;

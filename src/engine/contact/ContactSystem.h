@@ -75,7 +75,7 @@ class ContactSystem final : public FrameSystem {
   bool Meet(const Entry& a, const Entry& b) const;
   void Compare();
   void Deliver();
-  static void Tell(Report report, const Ref<Collider>& own, const Ref<Collider>& other);
+  void Tell(Report report, const Ref<Collider>& own, const Ref<Collider>& other);
 
   Scene& scene_;
   std::vector<Collider*> colliders_;
@@ -84,6 +84,7 @@ class ContactSystem final : public FrameSystem {
   std::vector<Pair> pairs_;  // touching after the last pass, sorted by key
   std::vector<Pair> found_;
   std::vector<Pending> pending_;
+  std::vector<Component*> hearers_;  // the listeners of the report being told
 };
 
 }  // namespace engine

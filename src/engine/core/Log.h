@@ -11,6 +11,10 @@ enum class Level { Info, Warning, Error };
 void Info(std::string_view line);
 void Warning(std::string_view line);
 void Error(std::string_view line);
+// A warning for whoever runs the game rather than for its developers (their save could not be
+// read or written, a saved value was out of range): it reaches stderr even while the log is off.
+// Sinks see it as a warning.
+void Notice(std::string_view line);
 
 void SetEnabled(bool enabled);
 bool Enabled();

@@ -43,6 +43,27 @@ std::optional<std::string> FolderFiles::ReadResource(const std::string& relative
   return std::nullopt;
 }
 
+void FolderFiles::ExpectLater(const std::vector<std::string>& relativePaths) {
+  for (const std::string& path : relativePaths)
+    if (StaysInside(path) && !Present(path)) arriving_.insert(path);
+}
+
+bool FolderFiles::Present(const std::string& relativePath) const {
+  std::error_code ec;
+  for (const std::string& root : roots_)
+    if (fs::is_regular_file(fs::path(root) / relativePath, ec)) return true;
+  return false;
+}
+
+// Asked every frame while music waits for its file, so a file that has come is forgotten at once.
+bool FolderFiles::ResourceArriving(const std::string& relativePath) {
+  const auto found = arriving_.find(relativePath);
+  if (found == arriving_.end()) return false;
+  if (!Present(relativePath)) return true;
+  arriving_.erase(found);
+  return false;
+}
+
 std::vector<std::string> FolderFiles::ListResources() {
   std::vector<std::string> listed;
   std::set<std::string> seen;

@@ -32,6 +32,9 @@ class FileSystem {
   // Every resource file's path below the root, with its extension, first root first. The engine's
   // manifest of resources is built from it at start.
   virtual std::vector<std::string> ListResources() { return {}; }
+  // True while a resource is known to be on its way but not there yet (the browser downloads music
+  // after the title shows): a reader waits for it or goes without, and reports nothing.
+  virtual bool ResourceArriving(const std::string& relativePath) { return false; }
   // The folder that holds the player's data (the save file and its neighbours).
   virtual std::string DataDir() = 0;
 };

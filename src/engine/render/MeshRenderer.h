@@ -4,9 +4,9 @@
 // in the widgets' hierarchy order; elsewhere with the world.
 #include <glm/glm.hpp>
 
+#include "engine/render/Renderable.h"
 #include "engine/render/Texture.h"
 #include "engine/render/mesh/Mesh.h"
-#include "engine/scene/Component.h"
 
 namespace engine {
 
@@ -14,12 +14,13 @@ namespace engine {
 // Actors, so they lie over the ground and under whoever casts them.
 enum class RenderQueue : uint8_t { Backdrop, Scenery, Actors };
 
-class MeshRenderer : public Component {
+class MeshRenderer : public Renderable {
  public:
   static constexpr float kDefaultOutline = 3.0f;  // canvas units (pixels on the reference screen)
 
-  MeshRenderer() = default;
-  explicit MeshRenderer(MeshPtr mesh, glm::vec4 tint = glm::vec4(1.0f)) : mesh(std::move(mesh)), tint(tint) {}
+  MeshRenderer() : Renderable(Kind::Mesh) {}
+  explicit MeshRenderer(MeshPtr mesh, glm::vec4 tint = glm::vec4(1.0f))
+      : Renderable(Kind::Mesh), mesh(std::move(mesh)), tint(tint) {}
 
   MeshPtr mesh;
   glm::vec4 tint{1.0f};
@@ -30,8 +31,10 @@ class MeshRenderer : public Component {
 
 // A soft dark ellipse on the ground under its object. groundHeight is in the parent's space, so
 // a character that jumps leaves its shadow behind, which shrinks as it rises.
-class BlobShadow : public Component {
+class BlobShadow : public Renderable {
  public:
+  BlobShadow() : Renderable(Kind::Shadow) {}
+
   float radius = 0.42f;
   float groundHeight = 0.0f;
   float alpha = 0.36f;
@@ -39,8 +42,10 @@ class BlobShadow : public Component {
 
 // A textured quad in the world (clouds, effects), facing the camera, `size` world units across,
 // centred on its object. Drawn after the opaque meshes, back to front.
-class SpriteRenderer : public Component {
+class SpriteRenderer : public Renderable {
  public:
+  SpriteRenderer() : Renderable(Kind::Sprite) {}
+
   Sprite sprite;
   glm::vec4 color{1.0f};
   glm::vec2 size{1.0f};

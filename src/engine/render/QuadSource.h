@@ -4,14 +4,17 @@
 #include <vector>
 
 #include "engine/render/RenderList.h"
-#include "engine/scene/Component.h"
+#include "engine/render/Renderable.h"
 
 namespace engine {
 
-class QuadSource : public Component {
+class QuadSource : public Renderable {
  public:
   // Appends this frame's quads, in world space, premultiplied.
   virtual void AppendQuads(std::vector<QuadItem>& out) const = 0;
+
+ protected:
+  QuadSource() : Renderable(Kind::Quads) {}
 };
 
 }  // namespace engine

@@ -3,11 +3,14 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <map>
 
 #include <glm/gtc/matrix_transform.hpp>
 
 #include "engine/render/Camera.h"
 #include "engine/render/QuadSource.h"
+#include "engine/render/RenderInk.h"
+#include "engine/render/Renderable.h"
 #include "engine/render/Screen.h"
 #include "engine/render/WorldLabel.h"
 #include "engine/render/ui/Canvas.h"
@@ -29,20 +32,25 @@ constexpr float kShadowMinScale = 0.45f;
 constexpr float kShadowFadeHeight = 2.5f;
 constexpr float kShadowFlatness = 0.3f;  // height of the ellipse against its width
 
-const std::shared_ptr<Texture>& BlobTexture() {
-  static const auto blob = [] {
-    constexpr int kSize = 64;
-    Pixels p{kSize, kSize, std::vector<uint8_t>(kSize * kSize * 4)};
-    for (int y = 0; y < kSize; ++y)
-      for (int x = 0; x < kSize; ++x) {
-        const glm::vec2 d = (glm::vec2(x, y) + 0.5f) / (kSize * 0.5f) - 1.0f;
-        const float r = glm::length(d);
-        const float a = 1.0f - glm::smoothstep(0.55f, 1.0f, r);
-        uint8_t* px = &p.rgba[static_cast<size_t>(y * kSize + x) * 4];
-        px[0] = 0x2b, px[1] = 0x23, px[2] = 0x40, px[3] = static_cast<uint8_t>(a * 255.0f + 0.5f);
-      }
-    return std::make_shared<Texture>(std::move(p));
-  }();
+uint8_t ToByte(float channel) { return static_cast<uint8_t>(std::clamp(channel, 0.0f, 1.0f) * 255.0f + 0.5f); }
+
+// The soft disc of a shadow, in its shade: the texels carry the colour, so a shade is stored and
+// filtered exactly as it is given. One texture per shade, made when first asked for.
+const std::shared_ptr<Texture>& BlobTexture(const glm::vec3& shade) {
+  static std::map<uint32_t, std::shared_ptr<Texture>> blobs;
+  const uint8_t r = ToByte(shade.r), g = ToByte(shade.g), b = ToByte(shade.b);
+  std::shared_ptr<Texture>& blob = blobs[(uint32_t{r} << 16) | (uint32_t{g} << 8) | b];
+  if (blob) return blob;
+  constexpr int kSize = 64;
+  Pixels p{kSize, kSize, std::vector<uint8_t>(kSize * kSize * 4)};
+  for (int y = 0; y < kSize; ++y)
+    for (int x = 0; x < kSize; ++x) {
+      const glm::vec2 d = (glm::vec2(x, y) + 0.5f) / (kSize * 0.5f) - 1.0f;
+      const float a = 1.0f - glm::smoothstep(0.55f, 1.0f, glm::length(d));
+      uint8_t* px = &p.rgba[static_cast<size_t>(y * kSize + x) * 4];
+      px[0] = r, px[1] = g, px[2] = b, px[3] = ToByte(a);
+    }
+  blob = std::make_shared<Texture>(std::move(p));
   return blob;
 }
 
@@ -69,31 +77,73 @@ QuadItem MakeQuad(Texture* texture, const glm::mat4& world, glm::vec2 lo, glm::v
   return q;
 }
 
+using Kind = Renderable::Kind;
+
+// What an object's drawing list holds besides things to draw: each applies to its whole subtree.
+struct Shaping {
+  const AlphaGroup* group = nullptr;
+  Canvas* canvas = nullptr;
+  const ClipRect* clip = nullptr;
+};
+
+Shaping ShapingOf(const Object& o) {
+  Shaping s;
+  for (Component* c : o.Listed(ComponentList::Drawing)) {
+    switch (static_cast<const Renderable*>(c)->RenderKind()) {
+      case Kind::AlphaGroup:
+        if (!s.group) s.group = static_cast<const AlphaGroup*>(c);
+        break;
+      case Kind::Canvas:
+        if (!s.canvas) s.canvas = static_cast<Canvas*>(c);
+        break;
+      case Kind::ClipRect:
+        if (!s.clip) s.clip = static_cast<const ClipRect*>(c);
+        break;
+      default:
+        break;
+    }
+  }
+  return s;
+}
+
+// Every canvas the walk below will draw (those under no other canvas), before it reads a
+// single position: laying out moves the canvases and their widgets.
+void LayOutCanvases(Object& o) {
+  if (!o.ActiveSelf()) return;
+  if (Canvas* canvas = ShapingOf(o).canvas) {
+    canvas->Layout();
+    return;
+  }
+  for (size_t i = 0; i < o.ChildCount(); ++i) LayOutCanvases(o.Child(i));
+}
+
 struct Walker {
   RenderList& out;
+  const RenderInk& ink;
   float worldOutlineUnit;
 
-  void Visit(Object& o, float alpha, CanvasPass* pass) {
+  void Visit(Object& o, float alpha) {
     if (!o.ActiveSelf()) return;
-    if (auto* g = o.Get<AlphaGroup>(); g && g->Enabled()) alpha *= g->alpha;
-    if (auto* c = o.Get<Canvas>(); c && c->Enabled() && !pass) {
-      c->Layout();
+    const Shaping shaping = ShapingOf(o);
+    if (shaping.group) alpha *= shaping.group->alpha;
+    if (const Canvas* c = shaping.canvas) {
       out.AddCanvas(*c, c->order);
       const size_t index = out.canvases.size() - 1;
       Gather(o, alpha, &out.canvases[index]);
       for (size_t i = 0; i < o.ChildCount(); ++i) VisitInCanvas(o.Child(i), alpha, index);
       return;
     }
-    Gather(o, alpha, pass);
-    for (size_t i = 0; i < o.ChildCount(); ++i) Visit(o.Child(i), alpha, pass);
+    Gather(o, alpha, nullptr);
+    for (size_t i = 0; i < o.ChildCount(); ++i) Visit(o.Child(i), alpha);
   }
 
   // The pass is named by index: nested canvases would grow the vector under a pointer.
   void VisitInCanvas(Object& o, float alpha, size_t pass) {
     if (!o.ActiveSelf()) return;
-    if (auto* g = o.Get<AlphaGroup>(); g && g->Enabled()) alpha *= g->alpha;
+    const Shaping shaping = ShapingOf(o);
+    if (shaping.group) alpha *= shaping.group->alpha;
     const std::optional<ClipBox> outer = out.canvases[pass].clip;
-    if (auto* c = o.Get<ClipRect>(); c && c->Enabled()) EnterClip(o, out.canvases[pass], out.canvasViewProjection);
+    if (shaping.clip) EnterClip(o, out.canvases[pass], out.canvasViewProjection);
     Gather(o, alpha, &out.canvases[pass]);
     for (size_t i = 0; i < o.ChildCount(); ++i) VisitInCanvas(o.Child(i), alpha, pass);
     out.canvases[pass].clip = outer;
@@ -117,16 +167,19 @@ struct Walker {
   }
 
   void Gather(Object& o, float alpha, CanvasPass* pass) {
-    for (size_t i = 0; i < o.ComponentCount(); ++i) {
-      Component& c = o.ComponentAt(i);
-      if (!c.Enabled()) continue;
-      if (auto* m = dynamic_cast<MeshRenderer*>(&c)) AddMesh(*m, alpha, pass);
-      else if (auto* img = dynamic_cast<Image*>(&c)) AddImage(*img, alpha, pass);
-      else if (auto* s = dynamic_cast<BlobShadow*>(&c)) AddShadow(*s, pass);
-      else if (auto* sp = dynamic_cast<SpriteRenderer*>(&c)) AddSprite(*sp);
-      else if (auto* qs = dynamic_cast<QuadSource*>(&c)) AddQuads(*qs, pass);
-      else if (auto* l = dynamic_cast<Label*>(&c)) AddLabel(*l, alpha, pass);
-      else if (auto* wl = dynamic_cast<WorldLabel*>(&c)) AddWorldLabel(*wl, alpha);
+    for (Component* c : o.Listed(ComponentList::Drawing)) {
+      switch (static_cast<const Renderable*>(c)->RenderKind()) {
+        case Kind::Mesh: AddMesh(static_cast<const MeshRenderer&>(*c), alpha, pass); break;
+        case Kind::Image: AddImage(static_cast<const Image&>(*c), alpha, pass); break;
+        case Kind::Shadow: AddShadow(static_cast<const BlobShadow&>(*c), pass); break;
+        case Kind::Sprite: AddSprite(static_cast<const SpriteRenderer&>(*c)); break;
+        case Kind::Quads: AddQuads(static_cast<const QuadSource&>(*c), pass); break;
+        case Kind::Label: AddLabel(static_cast<Label&>(*c), alpha, pass); break;
+        case Kind::WorldLabel: AddWorldLabel(static_cast<WorldLabel&>(*c), alpha); break;
+        case Kind::Canvas:
+        case Kind::AlphaGroup:
+        case Kind::ClipRect: break;  // read by the walk
+      }
     }
   }
 
@@ -138,7 +191,7 @@ struct Walker {
     const glm::vec2 centre = w->LocalRect().Centre();
     const glm::mat4 world = glm::translate(label.GetObject().WorldMatrix(), glm::vec3(centre, 0.0f));
     const size_t before = pass->glyphs.size();
-    AppendGlyphs(*block, world, alpha, pass->glyphs);
+    AppendGlyphs(*block, world, alpha, ink.lines, pass->glyphs);
     pass->Claim(CanvasPass::Kind::Glyphs, before);
   }
 
@@ -148,7 +201,7 @@ struct Walker {
     if (!block || alpha <= 0) return;
     const Object& o = label.GetObject();
     const glm::mat4 world = glm::scale(glm::translate(glm::mat4(1.0f), o.Position()), glm::vec3(std::abs(o.LossyScale().x)));
-    AppendGlyphs(*block, world, alpha, out.worldGlyphs);
+    AppendGlyphs(*block, world, alpha, ink.lines, out.worldGlyphs);
   }
 
   void AddMesh(const MeshRenderer& m, float alpha, CanvasPass* pass) {
@@ -181,7 +234,7 @@ struct Walker {
     const float shrink = std::max(kShadowMinScale, 1.0f - rise / kShadowFadeHeight);
     const float rx = s.radius * parentScale * shrink, ry = rx * kShadowFlatness;
     const glm::mat4 at = glm::translate(glm::mat4(1.0f), ground);
-    const QuadItem q = MakeQuad(BlobTexture().get(), at, {-rx, -ry}, {rx, ry}, {0, 0}, {1, 1},
+    const QuadItem q = MakeQuad(BlobTexture(ink.shadow).get(), at, {-rx, -ry}, {rx, ry}, {0, 0}, {1, 1},
                                 Premultiply(glm::vec4(1.0f), s.alpha * shrink));
     // Under a canvas the shadow goes down in order, just before the model it belongs to.
     pass ? pass->AddQuad(q) : out.shadows.push_back(q);
@@ -287,10 +340,11 @@ void AppendImageQuads(const Image& image, const CanvasRect& rect, const glm::mat
     }
 }
 
-void AppendGlyphs(TextBlock& block, const glm::mat4& world, float alpha, std::vector<GlyphItem>& out) {
+void AppendGlyphs(TextBlock& block, const glm::mat4& world, float alpha, const glm::vec4& ink,
+                  std::vector<GlyphItem>& out) {
   const std::span<const GlyphQuad> quads = block.Quads();
   const float outlineEm = block.OutlineEm();
-  const glm::vec4 outline = Premultiply(block.Style().outlineColour, alpha);
+  const glm::vec4 outline = Premultiply(block.Style().outlineColour.value_or(ink), alpha);
   for (const GlyphQuad& q : quads) {
     GlyphItem g;
     g.page = q.page;
@@ -311,8 +365,11 @@ void CollectRenderList(Scene& scene, float aspect, RenderList& out) {
   out.clearColor = camera->clearColor;
   out.worldViewProjection = camera->ViewProjection(aspect, true);
   out.canvasViewProjection = camera->ViewProjection(aspect, false, kCanvasDepthPadding);
-  Walker walker{out, camera->halfHeight * 2.0f / Canvas::kReferenceSize.y};
-  walker.Visit(scene.Root(), 1.0f, nullptr);
+  LayOutCanvases(scene.Root());
+  const RenderInk& ink = scene.ServiceOrDefault<RenderInk>();
+  out.ink = ink.lines;
+  Walker walker{out, ink, camera->halfHeight * 2.0f / Canvas::kReferenceSize.y};
+  walker.Visit(scene.Root(), 1.0f);
   // By order, ties in hierarchy order. An insertion sort: there are one or two canvases, and it
   // needs no buffer.
   for (size_t i = 1; i < out.canvases.size(); ++i)

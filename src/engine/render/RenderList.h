@@ -16,6 +16,7 @@
 
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Texture.h"
+#include "engine/text/TextBlock.h"
 
 namespace engine {
 
@@ -93,6 +94,7 @@ struct RenderList {
   std::vector<GlyphItem> worldGlyphs;
   std::vector<CanvasPass> canvases;
   GlyphAtlas* atlas = nullptr;  // the scene's text service's, when it has one
+  glm::vec4 ink = kNeutralInk;  // mesh outlines (the scene's RenderInk)
   bool hasCamera = false;
 
   // Empties the list, keeping the passes' storage for the next frame: a steady frame allocates
@@ -112,7 +114,9 @@ void CollectRenderList(Scene& scene, float aspect, RenderList& out);
 // up to nine for a sliced one. Exposed for tests.
 void AppendImageQuads(const class Image& image, const struct CanvasRect& rect, const glm::mat4& world, float alpha,
                       std::vector<QuadItem>& out);
-// The glyphs of a laid-out block under `world` (block units to world), faded by alpha.
-void AppendGlyphs(TextBlock& block, const glm::mat4& world, float alpha, std::vector<GlyphItem>& out);
+// The glyphs of a laid-out block under `world` (block units to world), faded by alpha; `ink`
+// outlines a style that names no outline colour.
+void AppendGlyphs(TextBlock& block, const glm::mat4& world, float alpha, const glm::vec4& ink,
+                  std::vector<GlyphItem>& out);
 
 }  // namespace engine

@@ -13,7 +13,6 @@ namespace {
 const glm::vec3 kLightDirection = glm::normalize(glm::vec3(-0.45f, 0.8f, -0.55f));
 constexpr glm::vec3 kLitTone{1.04f, 1.02f, 0.98f};
 constexpr glm::vec3 kShadeTone{0.70f, 0.72f, 0.88f};
-constexpr glm::vec4 kInk{0x2b / 255.0f, 0x23 / 255.0f, 0x40 / 255.0f, 1.0f};
 constexpr size_t kMaxBatchQuads = 2048;
 constexpr uint64_t kPruneEveryFrames = 120;
 
@@ -160,6 +159,7 @@ void Renderer::Draw(const RenderList& list, const Viewport& viewport, const glm:
   glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
   if (!list.hasCamera) return;
   if (list.atlas) glyphPages_.Sync(*list.atlas);
+  ink_ = list.ink;
 
   glFrontFace(GL_CW);  // see Mesh.h: outward triangles read clockwise in our left-handed space
   glEnable(GL_CULL_FACE);
@@ -227,7 +227,7 @@ void Renderer::DrawMeshes(const MeshItem* items, size_t count, const glm::mat4& 
   meshProgram_.Set("uLightDirection", kLightDirection);
   meshProgram_.Set("uLitTone", kLitTone);
   meshProgram_.Set("uShadeTone", kShadeTone);
-  meshProgram_.Set("uInk", kInk);
+  meshProgram_.Set("uInk", ink_);
   for (size_t i = 0; i < count; ++i) DrawMesh(items[i], Upload(items[i].mesh));
   glBindVertexArray(0);
 }

@@ -1,7 +1,7 @@
 #pragma once
 // The renderer: draws a RenderList with OpenGL ES 3.0 (WebGL 2 in the browser), and reads the
 // back buffer back for screenshots. Needs a current context for its whole life, and the process
-// keeps to that one context: shared textures (the plain white one, the shadow's) upload once.
+// keeps to that one context: shared textures (the plain white one, a shadow's per shade) upload once.
 //
 //   Renderer renderer;                       // after the host made the context current
 //   renderer.DrawScene(scene, viewport);     // every drawn frame
@@ -74,6 +74,7 @@ class Renderer {
   RenderList list_;
   RenderStats stats_;
   uint64_t frame_ = 0;
+  glm::vec4 ink_{0.0f};  // the list's mesh outline colour, for the frame being drawn
 };
 
 }  // namespace engine

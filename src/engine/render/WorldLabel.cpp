@@ -5,7 +5,7 @@
 
 namespace engine {
 
-WorldLabel::WorldLabel(std::string_view text, const TextStyle& style) : text_(text), style_(style) {}
+WorldLabel::WorldLabel(std::string_view text, const TextStyle& style) : Renderable(Kind::WorldLabel), text_(text), style_(style) {}
 
 void WorldLabel::SetText(std::string_view utf8) {
   if (text_ == utf8) return;

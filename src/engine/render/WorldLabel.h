@@ -10,14 +10,14 @@
 #include <string>
 #include <string_view>
 
-#include "engine/scene/Component.h"
+#include "engine/render/Renderable.h"
 #include "engine/text/TextBlock.h"
 
 namespace engine {
 
-class WorldLabel : public Component {
+class WorldLabel : public Renderable {
  public:
-  WorldLabel() = default;
+  WorldLabel() : Renderable(Kind::WorldLabel) {}
   explicit WorldLabel(std::string_view text, const TextStyle& style = {});
 
   void SetText(std::string_view utf8);

@@ -17,7 +17,8 @@ std::unique_ptr<Object> Templates::Build(std::string_view path) const {
   return tree;
 }
 
-Object* Templates::Instantiate(std::string_view path, Object* parent, const glm::vec3& position, const glm::quat& rotation) {
+Object* Templates::Instantiate(std::string_view path, Object* parent, const glm::vec3& position, const glm::quat& rotation,
+                               const Prepare& prepare) {
   std::unique_ptr<Object> tree = Build(path);
   if (!tree) return nullptr;
   // The pose is set before the tree is attached, so its creation steps already see it.
@@ -28,6 +29,7 @@ Object* Templates::Instantiate(std::string_view path, Object* parent, const glm:
     tree->SetLocalPosition(position);
     tree->SetLocalRotation(rotation);
   }
+  if (prepare) prepare(*tree);
   return &scene_.Instantiate(std::move(tree), parent);
 }
 

@@ -21,6 +21,9 @@ namespace engine {
 class Templates {
  public:
   using Builder = std::function<std::unique_ptr<Object>()>;
+  // Runs on the finished detached tree just before it is attached, to add what the caller owns
+  // (a network view, say) so that the tree's creation steps already see it.
+  using Prepare = std::function<void(Object&)>;
 
   explicit Templates(Scene& scene) : scene_(scene) {}
 
@@ -30,7 +33,8 @@ class Templates {
 
   // Builds the tree at `path` under `parent` (the scene's top level when null), its root placed at a
   // world position and rotation. A path without a builder is logged and gives nullptr.
-  Object* Instantiate(std::string_view path, Object* parent, const glm::vec3& position, const glm::quat& rotation);
+  Object* Instantiate(std::string_view path, Object* parent, const glm::vec3& position, const glm::quat& rotation,
+                      const Prepare& prepare = {});
   // As above, keeping the pose the builder gave as the pose under the parent.
   Object* Instantiate(std::string_view path, Object* parent = nullptr);
 

@@ -19,10 +19,9 @@ void Component::SetEnabled(bool enabled) {
   if (!scene || !object_->ActiveInHierarchy()) return;
   if (enabled) {
     scene->ActivateComponent(*this);
-  } else if (enableCalled_) {
+  } else {
     // Switching a component off keeps its routines; only its object's deactivation stops them.
-    enableCalled_ = false;
-    RunGuarded("OnDisable", [&] { OnDisable(); });
+    scene->DisableComponent(*this);
   }
 }
 

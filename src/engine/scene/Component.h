@@ -43,6 +43,10 @@ class Component : public Living {
   virtual void OnDisable() {}
   virtual void OnDestroy() {}
 
+  // Engine parts only: OnJoin runs just before OnEnable, OnLeave just after OnDisable.
+  virtual void OnJoin() {}
+  virtual void OnLeave() {}
+
  private:
   friend class Object;
   friend class Scene;

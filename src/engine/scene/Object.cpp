@@ -227,6 +227,25 @@ void Object::RemoveComponent(Component& component) {
   if (scene_) scene_->QueueRemoval(component);
 }
 
+// ---- listed components
+
+void Object::AddToList(ComponentList list, Component& component) {
+  std::vector<Component*>& listed = lists_[static_cast<size_t>(list)];
+  if (std::find(listed.begin(), listed.end(), &component) != listed.end()) return;
+  const auto rank = [&](const Component* c) {
+    return std::find_if(components_.begin(), components_.end(), [&](const auto& owned) { return owned.get() == c; }) -
+           components_.begin();
+  };
+  // In component order: before the first listed component that comes after it on the object.
+  const auto mine = rank(&component);
+  listed.insert(std::find_if(listed.begin(), listed.end(), [&](const Component* c) { return rank(c) > mine; }), &component);
+}
+
+void Object::RemoveFromList(ComponentList list, Component& component) {
+  std::vector<Component*>& listed = lists_[static_cast<size_t>(list)];
+  listed.erase(std::remove(listed.begin(), listed.end(), &component), listed.end());
+}
+
 // ---- transform
 
 void Object::MarkTransformDirty() {

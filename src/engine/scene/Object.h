@@ -3,6 +3,8 @@
 //
 // Space is left-handed: y up, +z forward (the camera looks along +z), yaw 90 faces +x.
 // Euler angles are in degrees and apply in the order z, x, y.
+#include <array>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -17,6 +19,11 @@
 namespace engine {
 
 class Scene;
+
+// Lists of components that one engine system reads on every pass over the tree. A component
+// joins its list while it is enabled on an active object (Component::OnJoin), so a pass reads
+// just those, in component order, with no search and no cast.
+enum class ComponentList : uint8_t { Drawing, ContactListeners, Count };
 
 class Object : public Living {
  public:
@@ -129,6 +136,11 @@ class Object : public Living {
   // Removes a component at the end of the frame (its OnDisable and OnDestroy run then).
   void RemoveComponent(Component& component);
 
+  // ---- listed components (see ComponentList)
+  const std::vector<Component*>& Listed(ComponentList list) const { return lists_[static_cast<size_t>(list)]; }
+  void AddToList(ComponentList list, Component& component);
+  void RemoveFromList(ComponentList list, Component& component);
+
   // Detached trees: built first, then adopted, so that every creation step sees the whole tree.
   static std::unique_ptr<Object> MakeDetached(std::string name);
 
@@ -152,6 +164,7 @@ class Object : public Living {
   Object* parent_ = nullptr;
   std::vector<std::unique_ptr<Object>> children_;
   std::vector<std::unique_ptr<Component>> components_;
+  std::array<std::vector<Component*>, static_cast<size_t>(ComponentList::Count)> lists_;
 
   bool activeSelf_ = true;
   bool activeInHierarchy_ = false;

@@ -88,15 +88,21 @@ void Scene::ActivateComponent(Component& c) {
   // The creation step may have switched the object or the component off again.
   if (!c.enabled_ || c.enableCalled_ || !object.activeInHierarchy_ || c.destroyed_) return;
   c.enableCalled_ = true;
+  RunGuarded("OnJoin", [&] { c.OnJoin(); });
   RunGuarded("OnEnable", [&] { c.OnEnable(); });
   if (!c.started_) startQueue_.emplace_back(c);
 }
 
 void Scene::DeactivateComponent(Component& c) {
   routines_.StopAllOf(&c);
+  DisableComponent(c);
+}
+
+void Scene::DisableComponent(Component& c) {
   if (!c.enableCalled_) return;
   c.enableCalled_ = false;
   RunGuarded("OnDisable", [&] { c.OnDisable(); });
+  RunGuarded("OnLeave", [&] { c.OnLeave(); });
 }
 
 void Scene::QueueRemoval(Component& c) {
@@ -107,10 +113,7 @@ void Scene::QueueRemoval(Component& c) {
 
 void Scene::RemoveNow(Component& c) {
   Object& object = c.GetObject();
-  if (c.enableCalled_) {
-    c.enableCalled_ = false;
-    RunGuarded("OnDisable", [&] { c.OnDisable(); });
-  }
+  DisableComponent(c);
   routines_.StopAllOf(&c);
   if (c.created_ && !c.destroyed_) {
     c.destroyed_ = true;

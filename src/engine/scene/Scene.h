@@ -76,6 +76,14 @@ class Scene {
     auto it = services_.find(std::type_index(typeid(T)));
     return it == services_.end() ? nullptr : static_cast<T*>(it->second);
   }
+  // A table of looks (a theme, an ink) the scene's content set, or the table's own defaults,
+  // shared by every scene that has none.
+  template <class T>
+  const T& ServiceOrDefault() const {
+    static const T defaults{};
+    const T* service = GetService<T>();
+    return service ? *service : defaults;
+  }
 
   size_t LiveComponentCount() const;
 
@@ -87,6 +95,7 @@ class Scene {
   void UnregisterComponent(Component& c);
   void ActivateComponent(Component& c);
   void DeactivateComponent(Component& c);
+  void DisableComponent(Component& c);  // OnDisable and OnLeave, routines left running
   void QueueRemoval(Component& c);
   void RemoveNow(Component& c);
   void RunStarts();

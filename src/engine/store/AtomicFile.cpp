@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <vector>
 
 namespace engine {
 namespace {
@@ -45,14 +46,15 @@ std::optional<std::string> ReadWholeFile(const std::string& path) {
   return std::move(bytes).str();
 }
 
-bool WriteFileAtomically(const std::string& path, std::string_view bytes, std::string& error) {
-  const std::string temp = path + ".tmp";
-  const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-  if (fd < 0) {
-    error = Describe("can't create", temp);
-    return false;
-  }
-  bool written = WriteAll(fd, bytes) && ::fsync(fd) == 0;
+namespace {
+
+constexpr size_t kCopyChunkBytes = 64 * 1024;
+
+std::string TempOf(const std::string& path) { return path + ".tmp"; }
+
+// Flushes the finished temporary file, then renames it over `path`.
+bool Replace(const std::string& temp, int fd, bool written, const std::string& path, std::string& error) {
+  written = written && ::fsync(fd) == 0;
   if (!written) error = Describe("can't write", temp);
   if (::close(fd) != 0 && written) {
     written = false;
@@ -69,6 +71,43 @@ bool WriteFileAtomically(const std::string& path, std::string_view bytes, std::s
   }
   SyncFolderOf(path);
   return true;
+}
+
+int CreateTemp(const std::string& temp, std::string& error) {
+  const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+  if (fd < 0) error = Describe("can't create", temp);
+  return fd;
+}
+
+}  // namespace
+
+bool WriteFileAtomically(const std::string& path, std::string_view bytes, std::string& error) {
+  const std::string temp = TempOf(path);
+  const int fd = CreateTemp(temp, error);
+  return fd >= 0 && Replace(temp, fd, WriteAll(fd, bytes), path, error);
+}
+
+bool CopyFileAtomically(const std::string& from, const std::string& path, std::string& error) {
+  const int in = ::open(from.c_str(), O_RDONLY | O_CLOEXEC);
+  if (in < 0) {
+    error = Describe("can't open", from);
+    return false;
+  }
+  const std::string temp = TempOf(path);
+  const int fd = CreateTemp(temp, error);
+  std::vector<char> buffer(kCopyChunkBytes);
+  bool copied = fd >= 0;
+  while (copied) {
+    const ssize_t n = ::read(in, buffer.data(), buffer.size());
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) {
+      copied = n == 0;
+      break;
+    }
+    copied = WriteAll(fd, std::string_view(buffer.data(), static_cast<size_t>(n)));
+  }
+  ::close(in);
+  return fd >= 0 && Replace(temp, fd, copied, path, error);
 }
 
 }  // namespace engine

@@ -13,4 +13,7 @@ std::optional<std::string> ReadWholeFile(const std::string& path);
 // afterwards `path` holds either its old bytes or all of the new ones. On failure `error` says why.
 bool WriteFileAtomically(const std::string& path, std::string_view bytes, std::string& error);
 
+// The same for a copy of the file at `from`, made without reading it into memory.
+bool CopyFileAtomically(const std::string& from, const std::string& path, std::string& error);
+
 }  // namespace engine

@@ -14,8 +14,11 @@
 namespace engine {
 namespace {
 
-// Ordered, so that the format and version come first in the file.
+// Written ordered, so that the format and version come first in the file. Read into the sorted
+// kind, whose objects take a key in logarithmic time where the ordered kind's take linear time:
+// the values land in sorted maps either way.
 using json = nlohmann::ordered_json;
+using read_json = nlohmann::json;
 
 constexpr std::string_view kFormatName = "arrowfall save";
 
@@ -37,7 +40,7 @@ json FloatToJson(float f) {
   return exact ? shortest : static_cast<double>(f);
 }
 
-float FloatFromJson(const json& j) {
+float FloatFromJson(const read_json& j) {
   if (j.is_number()) return static_cast<float>(j.get<double>());
   if (j == "nan") return std::numeric_limits<float>::quiet_NaN();
   if (j == "inf") return std::numeric_limits<float>::infinity();
@@ -55,7 +58,7 @@ DateTime DateFromText(const std::string& text) {
 
 // ---- ints
 
-int32_t IntFromJson(const json& j) {
+int32_t IntFromJson(const read_json& j) {
   if (!j.is_number_integer()) throw FormatError("an int must be a whole number");
   const auto wide = j.get<int64_t>();
   if (j.is_number_unsigned() && j.get<uint64_t>() > static_cast<uint64_t>(std::numeric_limits<int64_t>::max()))
@@ -76,6 +79,17 @@ Overload(Fns...) -> Overload<Fns...>;
 
 json Entry(const SaveValue& value);
 
+// Keys come from sorted maps, so each is new: appended without the ordered object's linear search,
+// which would make writing many keys quadratic.
+template <class Map, class ToJson>
+json ObjectOf(const Map& map, ToJson toJson) {
+  json object = json::object();
+  json::object_t& members = object.get_ref<json::object_t&>();
+  members.reserve(map.size());
+  for (const auto& [key, value] : map) members.emplace_back(key, toJson(value));
+  return object;
+}
+
 json ScalarEntry(const SaveScalar& scalar) {
   return std::visit([](const auto& v) { return Entry(SaveValue(v)); }, scalar);
 }
@@ -93,28 +107,24 @@ json Payload(const SaveValue& value) {
                           for (bool b : v) list.push_back(b);
                           return list;
                         },
-                        [](const SaveDict& v) {
-                          json dict = json::object();
-                          for (const auto& [key, scalar] : v) dict[key] = ScalarEntry(scalar);
-                          return dict;
-                        },
+                        [](const SaveDict& v) { return ObjectOf(v, ScalarEntry); },
                     },
                     value);
 }
 
 json Entry(const SaveValue& value) { return json{{SaveTypeName(value), Payload(value)}}; }
 
-const json& ExpectArray(const json& j) {
+const read_json& ExpectArray(const read_json& j) {
   if (!j.is_array()) throw FormatError("a list must be an array");
   return j;
 }
 
-SaveScalar ScalarFromEntry(const json& entry);
+SaveScalar ScalarFromEntry(const read_json& entry);
 
-SaveValue ValueFromEntry(const json& entry) {
+SaveValue ValueFromEntry(const read_json& entry) {
   if (!entry.is_object() || entry.size() != 1) throw FormatError("a value must be an object of one typed entry");
   const std::string& type = entry.begin().key();
-  const json& v = entry.begin().value();
+  const read_json& v = entry.begin().value();
   if (type == "int") return IntFromJson(v);
   if (type == "bool") {
     if (!v.is_boolean()) throw FormatError("a bool must be true or false");
@@ -131,12 +141,12 @@ SaveValue ValueFromEntry(const json& entry) {
   }
   if (type == "int list") {
     std::vector<int32_t> list;
-    for (const json& item : ExpectArray(v)) list.push_back(IntFromJson(item));
+    for (const read_json& item : ExpectArray(v)) list.push_back(IntFromJson(item));
     return list;
   }
   if (type == "bool list") {
     std::vector<bool> list;
-    for (const json& item : ExpectArray(v)) {
+    for (const read_json& item : ExpectArray(v)) {
       if (!item.is_boolean()) throw FormatError("a bool list holds only true and false");
       list.push_back(item.get<bool>());
     }
@@ -151,7 +161,14 @@ SaveValue ValueFromEntry(const json& entry) {
   throw FormatError("unknown value type \"" + type + "\"");
 }
 
-SaveScalar ScalarFromEntry(const json& entry) {
+bool IsScalarType(std::string_view type) {
+  return type == "int" || type == "bool" || type == "float" || type == "string" || type == "date";
+}
+
+SaveScalar ScalarFromEntry(const read_json& entry) {
+  // Checked before the entry is read, so that a dict never reads another dict inside it.
+  if (entry.is_object() && entry.size() == 1 && !IsScalarType(entry.begin().key()))
+    throw FormatError("a dict holds only scalars");
   SaveValue value = ValueFromEntry(entry);
   return std::visit(Overload{
                         [](int32_t v) -> SaveScalar { return v; },
@@ -164,25 +181,47 @@ SaveScalar ScalarFromEntry(const json& entry) {
                     value);
 }
 
+// One pass over the text before it is parsed: the first array or object deeper than a save ever
+// nests refuses the file. (The parser's own callback could say so too, but it rescans an object
+// at the end of each member, which makes a save of many keys quadratic.)
+void RefuseDeepNesting(std::string_view text) {
+  int depth = 0;
+  bool inString = false;
+  for (size_t i = 0; i < text.size(); ++i) {
+    const char c = text[i];
+    if (inString) {
+      if (c == '\\') ++i;
+      else if (c == '"') inString = false;
+    } else if (c == '"') {
+      inString = true;
+    } else if (c == '{' || c == '[') {
+      if (++depth > kMaxSaveDepth) throw FormatError(fmt::format("nested deeper than {} levels", kMaxSaveDepth));
+    } else if (c == '}' || c == ']') {
+      --depth;
+    }
+  }
+}
+
 }  // namespace
 
 std::string EncodeSave(const SaveValues& values) {
-  json values_json = json::object();
-  for (const auto& [tag, value] : values) values_json[tag] = Entry(value);
-  const json doc{{"format", kFormatName}, {"version", kSaveFormatVersion}, {"values", std::move(values_json)}};
-  return doc.dump(1) + "\n";
+  const json doc{{"format", kFormatName}, {"version", kSaveFormatVersion}, {"values", ObjectOf(values, Entry)}};
+  return doc.dump(1, ' ', false, json::error_handler_t::replace) + "\n";
 }
 
 DecodedSave DecodeSave(std::string_view text) {
   DecodedSave out;
   try {
-    const json doc = json::parse(text);
+    if (text.size() > kMaxSaveBytes)
+      throw FormatError(fmt::format("{} bytes, more than a save can hold ({})", text.size(), kMaxSaveBytes));
+    RefuseDeepNesting(text);
+    const read_json doc = read_json::parse(text);
     if (!doc.is_object() || doc.value("format", "") != kFormatName) throw FormatError("not an Arrowfall save");
-    const json& version = doc.at("version");
+    const read_json& version = doc.at("version");
     if (!version.is_number_integer()) throw FormatError("the version must be a number");
     if (version.get<int>() > kSaveFormatVersion)
       throw FormatError(fmt::format("written by a newer version of the game (format {})", version.get<int>()));
-    const json& values = doc.at("values");
+    const read_json& values = doc.at("values");
     if (!values.is_object()) throw FormatError("\"values\" must be an object");
     for (auto it = values.begin(); it != values.end(); ++it) {
       try {
@@ -191,6 +230,9 @@ DecodedSave DecodeSave(std::string_view text) {
         throw FormatError("value \"" + it.key() + "\": " + e.what());
       }
     }
+    // What loads must be writable again: the game's own layout may be longer than the file's.
+    if (const size_t written = EncodeSave(out.values).size(); written > kMaxSaveBytes)
+      throw FormatError(fmt::format("{} bytes once written, more than a save can hold ({})", written, kMaxSaveBytes));
     out.ok = true;
   } catch (const std::exception& e) {
     out.values.clear();

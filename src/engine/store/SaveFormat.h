@@ -19,6 +19,16 @@ using SaveValues = std::map<std::string, SaveValue, std::less<>>;
 
 inline constexpr int kSaveFormatVersion = 1;
 
+// The largest file a load reads. A save holding every part, thousands of caps and every list at
+// its fullest stays under 100 KB; ten times that leaves room for years of growth while a hostile
+// file of many megabytes is refused before a byte of it is parsed.
+inline constexpr size_t kMaxSaveBytes = 1 << 20;
+// The deepest nesting a save has is five (the document, its values, an entry, a dict, a dict's
+// entry); a file nested deeper than this is refused while it is parsed.
+inline constexpr int kMaxSaveDepth = 8;
+
+// Never throws on a string: bytes that are not UTF-8 are written as U+FFFD (the store repairs
+// and reports them before they get this far).
 std::string EncodeSave(const SaveValues& values);
 
 struct DecodedSave {
@@ -26,7 +36,10 @@ struct DecodedSave {
   SaveValues values;
   std::string error;  // why the text is not a save, when !ok
 };
-// Never throws: text that is not a whole, well-formed save of this or an older version is refused.
+// Never throws: text that is not a whole, well-formed save of this or an older version is refused,
+// and so is text longer than kMaxSaveBytes (or whose values, written again, would be), or nested
+// deeper than kMaxSaveDepth. The time taken
+// grows with the text's length and no faster.
 DecodedSave DecodeSave(std::string_view text);
 
 }  // namespace engine

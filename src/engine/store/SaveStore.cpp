@@ -4,6 +4,7 @@
 #include <system_error>
 
 #include <fmt/format.h>
+#include <utf8.h>
 
 #include "engine/core/Log.h"
 #include "engine/store/AtomicFile.h"
@@ -32,6 +33,37 @@ bool EndsWith(std::string_view text, std::string_view end) {
   return text.size() >= end.size() && text.substr(text.size() - end.size()) == end;
 }
 
+// Replaces each byte that is not part of valid UTF-8 with U+FFFD; true when there was one.
+bool RepairUtf8(std::string& text) {
+  if (utf8::is_valid(text.begin(), text.end())) return false;
+  std::string repaired;
+  utf8::replace_invalid(text.begin(), text.end(), std::back_inserter(repaired));
+  text = std::move(repaired);
+  return true;
+}
+
+bool RepairScalar(SaveScalar& scalar) {
+  std::string* text = std::get_if<std::string>(&scalar);
+  return text && RepairUtf8(*text);
+}
+
+// Every text of a value: a string, or a dict's keys and strings.
+bool RepairValue(SaveValue& value) {
+  if (std::string* text = std::get_if<std::string>(&value)) return RepairUtf8(*text);
+  SaveDict* dict = std::get_if<SaveDict>(&value);
+  if (!dict) return false;
+  bool repaired = false;
+  SaveDict out;
+  for (auto& [key, scalar] : *dict) {
+    std::string name = key;
+    repaired |= RepairUtf8(name);
+    repaired |= RepairScalar(scalar);
+    out.insert_or_assign(std::move(name), std::move(scalar));
+  }
+  *dict = std::move(out);
+  return repaired;
+}
+
 }  // namespace
 
 SaveStore::SaveStore(std::string dataDir, std::string name) : dataDir_(std::move(dataDir)), name_(std::move(name)) {}
@@ -47,15 +79,20 @@ std::string SaveStore::SidePath(std::string_view name) const {
 const SaveLoadReport& SaveStore::Open() {
   std::error_code ec;
   fs::create_directories(dataDir_, ec);
-  if (ec) log::Warning(fmt::format("save: can't create the data folder {}: {}", dataDir_, ec.message()));
+  if (ec) log::Notice(fmt::format("save: can't create the data folder {}: {}", dataDir_, ec.message()));
   opened_ = true;
   noticeTaken_ = false;
   values_.clear();
   dirty_ = false;
   report_ = {};
+  writeFailure_.clear();
+  writeFailureTaken_ = false;
 
   std::string mainError, backupError;
-  const bool mainExists = fs::exists(MainPath(), ec);
+  // A folder where the save goes holds no save to lose or copy aside: the backup is loaded
+  // quietly, and the first write says that nothing can be kept.
+  const bool mainInTheWay = fs::is_directory(MainPath(), ec);
+  const bool mainExists = !mainInTheWay && fs::exists(MainPath(), ec);
   if (mainExists && LoadFrom(MainPath(), mainError)) {
     report_.outcome = SaveLoadOutcome::Loaded;
     return report_;
@@ -68,49 +105,65 @@ const SaveLoadReport& SaveStore::Open() {
 
   if (backupExists && LoadFrom(BackupPath(), backupError)) {
     report_.outcome = SaveLoadOutcome::RestoredFromBackup;
-    report_.message = mainExists ? "The save data was damaged; it was restored from its last backup."
-                                 : "The save data was missing; it was restored from its last backup.";
+    if (mainInTheWay)
+      log::Notice(fmt::format("save: {} is a folder; the backup was read", MainPath()));
+    else
+      report_.message = mainExists ? "The save data was damaged; it was restored from its last backup."
+                                   : "The save data was missing; it was restored from its last backup.";
   } else {
     report_.outcome = SaveLoadOutcome::StartedOver;
     report_.message = "The save data was damaged and could not be restored; the game starts over.";
   }
-  log::Warning("save: " + report_.message);
-  if (mainExists) log::Warning(fmt::format("save: {} can't be read: {}", MainPath(), mainError));
-  if (!backupError.empty()) log::Warning(fmt::format("save: {} can't be read: {}", BackupPath(), backupError));
-  for (const auto& copy : report_.damagedCopies) log::Warning("save: the unreadable file was kept as " + copy);
+  if (!report_.message.empty()) log::Notice("save: " + report_.message);
+  if (mainExists) log::Notice(fmt::format("save: {} can't be read: {}", MainPath(), mainError));
+  if (!backupError.empty()) log::Notice(fmt::format("save: {} can't be read: {}", BackupPath(), backupError));
+  for (const auto& copy : report_.damagedCopies) log::Notice("save: the unreadable file was kept as " + copy);
 
   // The damaged bytes are safe in their copies: write a good save over them at once, so the next
   // start finds it rather than recovering again.
   std::string error;
-  if (!WriteSave(error)) log::Warning("save: " + error);
+  if (!WriteSave(error)) ReportWriteFailure(error);
   return report_;
 }
 
 bool SaveStore::LoadFrom(const std::string& path, std::string& error) {
-  const std::optional<std::string> bytes = ReadWholeFile(path);
-  if (!bytes) {
-    error = "can't open it";
+  // A file too long to be a save is refused before it is read into memory.
+  std::error_code ec;
+  const uintmax_t size = fs::file_size(path, ec);
+  const std::optional<std::string> bytes = !ec && size <= kMaxSaveBytes ? ReadWholeFile(path) : std::nullopt;
+  if (ec || !bytes) {
+    error = ec ? "can't open it: " + ec.message() : "can't open it";
+    if (!ec && size > kMaxSaveBytes) {
+      error = fmt::format("{} bytes, more than a save can hold ({})", size, kMaxSaveBytes);
+      report_.damagedCopies.push_back(SetAside(path));
+    }
     return false;
   }
   DecodedSave decoded = DecodeSave(*bytes);
   if (!decoded.ok) {
     error = decoded.error;
-    report_.damagedCopies.push_back(SetAside(*bytes));
+    report_.damagedCopies.push_back(SetAside(path));
     return false;
   }
   values_ = std::move(decoded.values);
   return true;
 }
 
-std::string SaveStore::SetAside(const std::string& bytes) {
+std::string SaveStore::SetAside(const std::string& damaged) {
   std::error_code ec;
   for (int n = 1;; ++n) {
     const std::string path = (fs::path(dataDir_) / fmt::format("{}{}{}.json", name_, kDamagedInfix, n)).string();
     if (fs::exists(path, ec)) continue;
     std::string error;
-    if (!WriteFileAtomically(path, bytes, error)) log::Warning("save: can't keep a damaged copy: " + error);
+    if (!CopyFileAtomically(damaged, path, error)) log::Notice("save: can't keep a damaged copy: " + error);
     return path;
   }
+}
+
+std::optional<std::string> SaveStore::TakeWriteFailure() {
+  if (writeFailureTaken_ || writeFailure_.empty()) return std::nullopt;
+  writeFailureTaken_ = true;
+  return writeFailure_;
 }
 
 std::optional<std::string> SaveStore::TakeLoadNotice() {
@@ -122,6 +175,12 @@ std::optional<std::string> SaveStore::TakeLoadNotice() {
 // ---- values
 
 void SaveStore::Put(std::string_view tag, SaveValue value) {
+  if (!utf8::is_valid(tag.begin(), tag.end())) {
+    log::Notice("save: a tag that is not UTF-8 text is refused; its value is not stored");
+    return;
+  }
+  if (RepairValue(value))
+    log::Notice(fmt::format("save: \"{}\" was given text that is not UTF-8; its bad bytes are stored as U+FFFD", tag));
   auto it = values_.find(tag);
   if (it == values_.end()) {
     values_.emplace(std::string(tag), std::move(value));
@@ -142,7 +201,7 @@ void SaveStore::Delete(std::string_view tag) {
 
 void SaveStore::WarnWrongType(std::string_view tag, const SaveValue& found, std::string_view wanted) const {
   if (!warnedTags_.emplace(tag).second) return;
-  log::Warning(fmt::format("save: \"{}\" holds a value of type {}; read as {} it gives the default", tag, SaveTypeName(found), wanted));
+  log::Notice(fmt::format("save: \"{}\" holds a value of type {}; read as {} it gives the default", tag, SaveTypeName(found), wanted));
 }
 
 bool SaveStore::IsOwnFile(const std::string& fileName) const {
@@ -164,7 +223,7 @@ void SaveStore::DeleteAll() {
     if (removable && IsOwnFile(entry.path().filename().string())) {
       std::error_code removeError;
       fs::remove(entry.path(), removeError);
-      if (removeError) log::Warning(fmt::format("save: can't delete {}: {}", entry.path().string(), removeError.message()));
+      if (removeError) log::Notice(fmt::format("save: can't delete {}: {}", entry.path().string(), removeError.message()));
     }
   }
   values_.clear();
@@ -206,18 +265,40 @@ bool SaveStore::WriteSave(std::string& error) {
   // The folder may have gone since the load (a player clearing files by hand): make it again.
   std::error_code ec;
   fs::create_directories(dataDir_, ec);
-  const std::string bytes = EncodeSave(values_);
+  // A folder in the save's place would refuse every rename: it is not written at all.
+  if (fs::is_directory(MainPath(), ec)) {
+    error = MainPath() + " is a folder, not a file";
+    return false;
+  }
+  std::string bytes;
+  try {
+    bytes = EncodeSave(values_);
+  } catch (const std::exception& e) {
+    error = std::string("can't encode the save: ") + e.what();
+    return false;
+  }
+  // A save the next start would refuse is not written over the last good one.
+  if (bytes.size() > kMaxSaveBytes) {
+    error = fmt::format("the save has grown to {} bytes, more than a save can hold ({})", bytes.size(), kMaxSaveBytes);
+    return false;
+  }
   if (!WriteFileAtomically(MainPath(), bytes, error)) return false;
   std::string backupError;
-  if (!WriteFileAtomically(BackupPath(), bytes, backupError)) log::Warning("save: the backup was not updated: " + backupError);
+  if (!WriteFileAtomically(BackupPath(), bytes, backupError)) log::Notice("save: the backup was not updated: " + backupError);
   return true;
+}
+
+void SaveStore::ReportWriteFailure(const std::string& error) {
+  if (!failing_) log::Notice("save: the game can't be saved; it will keep trying: " + error);
+  failing_ = true;
+  if (writeFailure_.empty()) writeFailure_ = error;
 }
 
 bool SaveStore::Commit() {
   if (!HasChanges()) return false;
   if (!opened_) {
     // Writing before the load would replace a save nobody has read.
-    if (!failing_) log::Warning("save: a commit before the save was opened is refused");
+    if (!failing_) log::Notice("save: a commit before the save was opened is refused");
     failing_ = true;
     return false;
   }
@@ -230,8 +311,7 @@ bool SaveStore::Commit() {
     if (ok) pendingSides_.erase(next);
   }
   if (!ok) {
-    if (!failing_) log::Warning("save: the commit failed and will be tried again: " + error);
-    failing_ = true;
+    ReportWriteFailure(error);
     return false;
   }
   dirty_ = false;

@@ -1,11 +1,20 @@
 #pragma once
 // The player's save: typed values under tags of one file, and small files beside it for flags that
-// are set once. A write is readable at once. Everything written in one frame reaches the disk
-// together in the frame's commit phase, so a price and what it bought are stored together or not
-// at all; a frame that changed nothing writes nothing.
+// are set once. A write is readable at once, and reaches the disk in the frame's commit phase; a
+// frame that changed nothing writes nothing.
 //
-//   store.Set("gold", store.Get<int32_t>("gold") - price);
-//   store.Set("caps", caps);   // both land in the same commit
+// What a commit promises:
+// - every value written in the frame lands in one atomic replacement of the save file, so a price
+//   and what it bought are stored together or not at all;
+//
+//     store.Set("gold", store.Get<int32_t>("gold") - price);
+//     store.Set("caps", caps);   // both land in the same replacement
+//
+// - side files are not part of that replacement: after the save file, each is replaced atomically
+//   on its own. A crash in between can keep the frame's values and lose a side file of the same
+//   frame, never the other way round: a side file never reaches the disk before the values
+//   written with it;
+// - a commit that fails keeps what it did not write and tries it again at the next commit.
 //
 // On disk, in the data folder the host gives: save.json, save.backup.json (the last commit too, in
 // case the main file is damaged later), save.damaged-N.json (what a load could not read, kept for
@@ -47,8 +56,15 @@ class SaveStore : public FrameSystem {
   const SaveLoadReport& LastLoad() const { return report_; }
   // The recovery message of the last load, the first time it is asked for; none afterwards.
   std::optional<std::string> TakeLoadNotice();
+  // Why the save could not be written, the first time it is asked for after a write failed
+  // (the disk refused, or a folder stands where the save goes); none afterwards. The game goes on
+  // and the store keeps trying, but the player must hear that their progress is not kept.
+  std::optional<std::string> TakeWriteFailure();
+  // Whether a write of the save failed since it was opened.
+  bool WriteFailed() const { return !writeFailure_.empty(); }
 
-  // ---- values by tag
+  // ---- values by tag. Text that is not UTF-8 is stored with U+FFFD for its bad bytes (and a
+  // warning); a tag that is not UTF-8 is refused.
   bool Has(std::string_view tag) const { return values_.find(tag) != values_.end(); }
   // None when nothing is stored there, or a value of another type (logged once per tag).
   template <class T>
@@ -101,8 +117,9 @@ class SaveStore : public FrameSystem {
   void Put(std::string_view tag, SaveValue value);
   void WarnWrongType(std::string_view tag, const SaveValue& found, std::string_view wanted) const;
   bool LoadFrom(const std::string& path, std::string& error);
-  std::string SetAside(const std::string& bytes);
+  std::string SetAside(const std::string& path);
   bool WriteSave(std::string& error);
+  void ReportWriteFailure(const std::string& error);
   bool IsOwnFile(const std::string& fileName) const;
 
   std::string dataDir_;
@@ -117,6 +134,8 @@ class SaveStore : public FrameSystem {
   std::set<std::string, std::less<>> pendingSides_;
   int commits_ = 0;
   bool failing_ = false;  // the last commit failed: its message is not repeated every frame
+  std::string writeFailure_;  // the first write failure since the load
+  bool writeFailureTaken_ = false;
   std::function<void()> afterCommit_;
   mutable std::set<std::string, std::less<>> warnedTags_;
 };

@@ -12,6 +12,7 @@
 #include <glm/vec4.hpp>
 
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -26,6 +27,9 @@ class TextService;
 enum class HAlign : uint8_t { Left, Centre, Right };
 enum class VAlign : uint8_t { Top, Middle, Bottom };
 
+// Dark lines where the content names no colour of its own (see RenderInk).
+inline constexpr glm::vec4 kNeutralInk{0.1f, 0.1f, 0.1f, 1.0f};
+
 struct TextStyle {
   float size = 32;                     // the em
   glm::vec4 colour{1, 1, 1, 1};
@@ -37,7 +41,7 @@ struct TextStyle {
   float lineSpacing = 1.0f;            // times the font's line advance
   float outlineWidth = 0;              // in the same units as size; 0 for none; at most
                                        // GlyphAtlas::MaxOutlineEm() times the size
-  glm::vec4 outlineColour{0.169f, 0.137f, 0.251f, 1};  // ink
+  std::optional<glm::vec4> outlineColour;  // none: the ink of whoever draws it (RenderInk)
   int font = 0;                        // which of the TextService's font stacks; 0 the default
 
   bool operator==(const TextStyle&) const = default;

@@ -52,7 +52,7 @@ void RgbaImage::FillRect(glm::vec2 min, glm::vec2 max, glm::vec4 colour) {
 
 void DrawText(RgbaImage& image, const GlyphAtlas& atlas, TextBlock& block, const RasterPlacement& where) {
   const std::span<const GlyphQuad> quads = block.Quads();
-  const glm::vec4 outlineColour = block.Style().outlineColour;
+  const glm::vec4 outlineColour = block.Style().outlineColour.value_or(where.ink);
   const float pixelsPerEm = block.FittedSize() * where.pixelsPerUnit;
   const float outlinePx = block.OutlineEm() * pixelsPerEm;
   for (int pass = outlinePx > 0 ? 0 : 1; pass < 2; ++pass) {

@@ -23,6 +23,7 @@ struct RgbaImage {
 struct RasterPlacement {
   glm::vec2 origin{0};        // the block's origin, in image pixels (y down)
   float pixelsPerUnit = 1;    // layout units to image pixels
+  glm::vec4 ink = kNeutralInk;  // outlines of a style that names no colour
 };
 
 // Composites the quads over the image: every outline first, then every fill, as the shader does.

@@ -11,8 +11,7 @@ constexpr float kFallbackAscender = 0.88f;
 constexpr float kFallbackDescender = -0.12f;
 
 // The files of each stack, in fallback order, by stack index. Our heavy rounded face reads well
-// in Latin too, so both stacks start with it for now; a Latin face of its own goes first in the
-// second stack when the game gets one.
+// in Latin too, so both stacks start with it.
 const std::vector<std::vector<const char*>> kStackFiles = {
     {kTypefacePath, kFallbackFontPath},  // kDefaultFont
     {kTypefacePath, kFallbackFontPath},  // kLatinFont

@@ -60,7 +60,7 @@ Tween TweenSystem::TargetTween(TweenKind kind, const Ref<Object>& target, float 
 
 Tween TweenSystem::Move(const Ref<Object>& target, const glm::vec3& to, float seconds, Space space) {
   Tween tween = TargetTween(TweenKind::Move, target, seconds);
-  At(tween.index_).to = to;
+  At(tween.index_).Motion().to = to;
   At(tween.index_).space = space;
   return tween;
 }
@@ -74,8 +74,8 @@ Tween TweenSystem::MoveBy(const Ref<Object>& target, const glm::vec3& delta, flo
 Tween TweenSystem::MoveAlongAxis(const Ref<Object>& target, const glm::vec3& localAxis, float distance, float seconds) {
   Tween tween = TargetTween(TweenKind::MoveAlongAxis, target, seconds);
   TweenRecord& r = At(tween.index_);
-  r.to = localAxis;
-  r.power = distance;
+  r.Motion().to = localAxis;
+  r.Motion().power = distance;
   r.space = Space::World;
   return tween;
 }
@@ -83,19 +83,20 @@ Tween TweenSystem::MoveAlongAxis(const Ref<Object>& target, const glm::vec3& loc
 Tween TweenSystem::Path(const Ref<Object>& target, std::vector<glm::vec3> points, float seconds, Space space) {
   Tween tween = TargetTween(TweenKind::Path, target, seconds);
   TweenRecord& r = At(tween.index_);
-  r.points = std::move(points);
-  r.points.reserve(r.points.size() + 1);  // the start goes in front when the tween begins
-  r.pathLengths.reserve(r.points.size() + 1);
+  PathPayload& path = r.PathPoints();
+  path.points = std::move(points);
+  path.points.reserve(path.points.size() + 1);  // the start goes in front when the tween begins
+  path.lengths.reserve(path.points.size() + 1);
   r.space = space;
   return tween;
 }
 
 Tween TweenSystem::JumpLocal(const Ref<Object>& target, const glm::vec3& end, float power, int hops, float seconds) {
   Tween tween = TargetTween(TweenKind::Jump, target, seconds);
-  TweenRecord& r = At(tween.index_);
-  r.to = end;
-  r.power = power;
-  r.hops = std::max(hops, 1);
+  MotionPayload& jump = At(tween.index_).Motion();
+  jump.to = end;
+  jump.power = power;
+  jump.hops = std::max(hops, 1);
   return tween;
 }
 
@@ -107,55 +108,57 @@ Tween TweenSystem::JumpBy(const Ref<Object>& target, const glm::vec3& delta, flo
 
 Tween TweenSystem::RotateTo(const Ref<Object>& target, const glm::vec3& euler, float seconds, Space space) {
   Tween tween = TargetTween(TweenKind::RotateTo, target, seconds);
-  At(tween.index_).to = euler;
+  At(tween.index_).Motion().to = euler;
   At(tween.index_).space = space;
   return tween;
 }
 
 Tween TweenSystem::RotateBy(const Ref<Object>& target, const glm::vec3& euler, float seconds) {
   Tween tween = TargetTween(TweenKind::RotateBy, target, seconds);
-  At(tween.index_).to = euler;
+  At(tween.index_).Motion().to = euler;
   return tween;
 }
 
 Tween TweenSystem::Scale(const Ref<Object>& target, const glm::vec3& to, float seconds) {
   Tween tween = TargetTween(TweenKind::Scale, target, seconds);
-  At(tween.index_).to = to;
+  At(tween.index_).Motion().to = to;
+  return tween;
+}
+
+Tween TweenSystem::Shake(TweenKind kind, const Ref<Object>& target, float seconds, const ShakeSettings& settings) {
+  Tween tween = TargetTween(kind, target, seconds);
+  ShakePayload& shake = At(tween.index_).Shake();
+  shake.strength = settings.strength;
+  shake.vibrato = settings.vibrato;
+  shake.randomness = std::clamp(settings.randomness, 0.0f, 180.0f);
+  shake.fadeOut = settings.fadeOut;
   return tween;
 }
 
 Tween TweenSystem::ShakeRotation(const Ref<Object>& target, float seconds, const ShakeSettings& shake) {
-  Tween tween = TargetTween(TweenKind::ShakeRotation, target, seconds);
-  TweenRecord& r = At(tween.index_);
-  r.strength = shake.strength;
-  r.vibrato = shake.vibrato;
-  r.randomness = std::clamp(shake.randomness, 0.0f, 180.0f);
-  r.fadeOut = shake.fadeOut;
-  return tween;
+  return Shake(TweenKind::ShakeRotation, target, seconds, shake);
 }
 
 Tween TweenSystem::ShakePosition(const Ref<Object>& target, float seconds, const ShakeSettings& shake) {
-  Tween tween = ShakeRotation(target, seconds, shake);
-  At(tween.index_).kind = TweenKind::ShakePosition;
-  return tween;
+  return Shake(TweenKind::ShakePosition, target, seconds, shake);
 }
 
 Tween TweenSystem::Float(TweenOwner owner, std::function<float()> get, std::function<void(float)> set, float to, float seconds) {
   const uint32_t index = Acquire(TweenKind::Float, std::move(owner), seconds);
-  TweenRecord& r = At(index);
-  r.getFloat = std::move(get);
-  r.setFloat = std::move(set);
-  r.valueTo = glm::vec4(to, 0, 0, 0);
+  FloatPayload& value = At(index).FloatValue();
+  value.get = std::move(get);
+  value.set = std::move(set);
+  value.to = to;
   return MakeTween(index);
 }
 
 Tween TweenSystem::Color(TweenOwner owner, std::function<glm::vec4()> get, std::function<void(const glm::vec4&)> set,
                          const glm::vec4& to, float seconds) {
   const uint32_t index = Acquire(TweenKind::Color, std::move(owner), seconds);
-  TweenRecord& r = At(index);
-  r.getColor = std::move(get);
-  r.setColor = std::move(set);
-  r.valueTo = to;
+  ColorPayload& value = At(index).ColorValue();
+  value.get = std::move(get);
+  value.set = std::move(set);
+  value.to = to;
   return MakeTween(index);
 }
 
@@ -179,56 +182,71 @@ void TweenSystem::Begin(TweenRecord& r) {
     return;
   }
   switch (r.kind) {
-    case TweenKind::Move:
-      r.from = PositionIn(*o, r.space);
-      if (r.relative) r.to += r.from;
-      r.change = r.to - r.from;
-      break;
-    case TweenKind::MoveAlongAxis: {
-      const glm::vec3 axis = o->TransformDirection(r.to);
-      const float length = glm::length(axis);
-      r.from = o->Position();
-      r.change = length > 0 ? axis * (r.power / length) : glm::vec3(0.0f);
-      r.to = r.from + r.change;
+    case TweenKind::Move: {
+      MotionPayload& m = r.Motion();
+      m.from = PositionIn(*o, r.space);
+      if (r.relative) m.to += m.from;
+      m.change = m.to - m.from;
       break;
     }
-    case TweenKind::RotateTo:
-      r.from = r.space == Space::World ? o->Euler() : o->LocalEuler();
-      r.change = ShortTurn(r.to - r.from);
+    case TweenKind::MoveAlongAxis: {
+      MotionPayload& m = r.Motion();
+      const glm::vec3 axis = o->TransformDirection(m.to);
+      const float length = glm::length(axis);
+      m.from = o->Position();
+      m.change = length > 0 ? axis * (m.power / length) : glm::vec3(0.0f);
+      m.to = m.from + m.change;
       break;
-    case TweenKind::RotateBy:
-      r.from = o->LocalEuler();
-      r.change = r.to;
-      r.to = r.from + r.change;
+    }
+    case TweenKind::RotateTo: {
+      MotionPayload& m = r.Motion();
+      m.from = r.space == Space::World ? o->Euler() : o->LocalEuler();
+      m.change = ShortTurn(m.to - m.from);
       break;
-    case TweenKind::Scale:
-      r.from = o->LocalScale();
-      r.change = r.to - r.from;
+    }
+    case TweenKind::RotateBy: {
+      MotionPayload& m = r.Motion();
+      m.from = o->LocalEuler();
+      m.change = m.to;
+      m.to = m.from + m.change;
       break;
-    case TweenKind::Jump:
-      r.from = o->LocalPosition();
-      if (r.relative) r.to += r.from;
-      r.change = r.to - r.from;
+    }
+    case TweenKind::Scale: {
+      MotionPayload& m = r.Motion();
+      m.from = o->LocalScale();
+      m.change = m.to - m.from;
       break;
-    case TweenKind::Path:
-      r.from = PositionIn(*o, r.space);
-      r.points.insert(r.points.begin(), r.from);
-      r.pathLengths.push_back(0.0f);
-      for (size_t i = 1; i < r.points.size(); ++i)
-        r.pathLengths.push_back(r.pathLengths.back() + glm::length(r.points[i] - r.points[i - 1]));
-      r.to = r.points.back();
+    }
+    case TweenKind::Jump: {
+      MotionPayload& m = r.Motion();
+      m.from = o->LocalPosition();
+      if (r.relative) m.to += m.from;
+      m.change = m.to - m.from;
       break;
+    }
+    case TweenKind::Path: {
+      PathPayload& path = r.PathPoints();
+      path.points.insert(path.points.begin(), PositionIn(*o, r.space));
+      path.lengths.push_back(0.0f);
+      for (size_t i = 1; i < path.points.size(); ++i)
+        path.lengths.push_back(path.lengths.back() + glm::length(path.points[i] - path.points[i - 1]));
+      break;
+    }
     case TweenKind::ShakeRotation:
-      r.from = o->LocalEuler();
+      r.Shake().from = o->LocalEuler();
       break;
     case TweenKind::ShakePosition:
       break;
-    case TweenKind::Float:
-      if (r.getFloat && !RunGuarded("tween start", [&] { r.valueFrom.x = r.getFloat(); })) r.state = TweenState::Killed;
+    case TweenKind::Float: {
+      FloatPayload& value = r.FloatValue();
+      if (value.get && !RunGuarded("tween start", [&] { value.from = value.get(); })) r.state = TweenState::Killed;
       break;
-    case TweenKind::Color:
-      if (r.getColor && !RunGuarded("tween start", [&] { r.valueFrom = r.getColor(); })) r.state = TweenState::Killed;
+    }
+    case TweenKind::Color: {
+      ColorPayload& value = r.ColorValue();
+      if (value.get && !RunGuarded("tween start", [&] { value.from = value.get(); })) r.state = TweenState::Killed;
       break;
+    }
     case TweenKind::Delay:
     case TweenKind::Sequence:
       break;
@@ -246,37 +264,44 @@ void TweenSystem::Apply(TweenRecord& r, float t, bool atEnd) {
   const float e = EaseValue(r.ease, t);
   switch (r.kind) {
     case TweenKind::Move:
-    case TweenKind::MoveAlongAxis:
+    case TweenKind::MoveAlongAxis: {
+      const MotionPayload& m = r.Motion();
+      SetPositionIn(*o, r.space, atEnd ? m.to : m.from + m.change * e);
+      break;
+    }
     case TweenKind::Path: {
-      glm::vec3 p = r.to;
-      if (!atEnd) p = r.kind == TweenKind::Path ? PointOnPath(r.points, r.pathLengths, e) : r.from + r.change * e;
-      SetPositionIn(*o, r.space, p);
+      const PathPayload& path = r.PathPoints();
+      SetPositionIn(*o, r.space, atEnd ? path.points.back() : PointOnPath(path.points, path.lengths, e));
       break;
     }
     case TweenKind::RotateTo:
     case TweenKind::RotateBy: {
-      const glm::vec3 euler = atEnd ? r.to : r.from + r.change * e;
+      const MotionPayload& m = r.Motion();
+      const glm::vec3 euler = atEnd ? m.to : m.from + m.change * e;
       if (r.space == Space::World && r.kind == TweenKind::RotateTo)
         o->SetEuler(euler);
       else
         o->SetLocalEuler(euler);
       break;
     }
-    case TweenKind::Scale:
-      o->SetLocalScale(atEnd ? r.to : r.from + r.change * e);
+    case TweenKind::Scale: {
+      const MotionPayload& m = r.Motion();
+      o->SetLocalScale(atEnd ? m.to : m.from + m.change * e);
       break;
+    }
     case TweenKind::Jump: {
       // The straight move (x, y and z) follows the ease. The hops follow plain time, so that each
       // is a true parabola whatever the ease: 4 * power * u * (1 - u), u the time through the
       // hop, which rises to exactly `power` halfway and is back to 0 at the hop's end.
+      const MotionPayload& m = r.Motion();
       if (atEnd) {
-        o->SetLocalPosition(r.to);
+        o->SetLocalPosition(m.to);
         break;
       }
-      const float hopTime = t * static_cast<float>(r.hops);
+      const float hopTime = t * static_cast<float>(m.hops);
       const float u = hopTime - std::floor(hopTime);
-      glm::vec3 p = r.from + r.change * e;
-      p.y += 4.0f * r.power * u * (1.0f - u);
+      glm::vec3 p = m.from + m.change * e;
+      p.y += 4.0f * m.power * u * (1.0f - u);
       o->SetLocalPosition(p);
       break;
     }
@@ -285,13 +310,15 @@ void TweenSystem::Apply(TweenRecord& r, float t, bool atEnd) {
       ApplyShake(r, *o, t, atEnd);
       break;
     case TweenKind::Float: {
-      const float value = atEnd ? r.valueTo.x : r.valueFrom.x + (r.valueTo.x - r.valueFrom.x) * e;
-      if (r.setFloat && !RunGuarded("tween", [&] { r.setFloat(value); })) r.state = TweenState::Killed;
+      FloatPayload& v = r.FloatValue();
+      const float value = atEnd ? v.to : v.from + (v.to - v.from) * e;
+      if (v.set && !RunGuarded("tween", [&] { v.set(value); })) r.state = TweenState::Killed;
       break;
     }
     case TweenKind::Color: {
-      const glm::vec4 value = atEnd ? r.valueTo : r.valueFrom + (r.valueTo - r.valueFrom) * e;
-      if (r.setColor && !RunGuarded("tween", [&] { r.setColor(value); })) r.state = TweenState::Killed;
+      ColorPayload& v = r.ColorValue();
+      const glm::vec4 value = atEnd ? v.to : v.from + (v.to - v.from) * e;
+      if (v.set && !RunGuarded("tween", [&] { v.set(value); })) r.state = TweenState::Killed;
       break;
     }
     case TweenKind::Delay:

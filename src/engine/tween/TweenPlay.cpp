@@ -15,9 +15,10 @@ constexpr float kTimeSlack = 1e-5f;
 
 float TweenSystem::LoopLength(uint32_t index) const {
   const TweenRecord& r = At(index);
-  if (r.kind != TweenKind::Sequence) return r.duration;
-  float length = r.sequenceLength;
-  for (const SequenceItem& item : r.items)
+  const TimelinePayload* timeline = r.Timeline();
+  if (!timeline) return r.duration;
+  float length = timeline->length;
+  for (const SequenceItem& item : timeline->items)
     length = std::max(length, item.at + (item.child == kNoTween ? 0.0f : ItemLength(item.child)));
   return length;
 }
@@ -36,8 +37,9 @@ void TweenSystem::EndQuietly(uint32_t index) {
   TweenRecord& r = At(index);
   if (!r.Live()) return;
   r.state = TweenState::Killed;
-  for (const SequenceItem& item : r.items)
-    if (item.child != kNoTween) EndQuietly(item.child);
+  if (const TimelinePayload* timeline = r.Timeline())
+    for (const SequenceItem& item : timeline->items)
+      if (item.child != kNoTween) EndQuietly(item.child);
 }
 
 bool TweenSystem::EndIfOwnerGone(uint32_t index) {
@@ -88,9 +90,10 @@ void TweenSystem::Render(uint32_t index, float local, bool atEnd) {
 void TweenSystem::RenderSequence(uint32_t index, float local, bool atEnd) {
   // Items run in the order they were added, so a callback appended after a tween sees it ended.
   // A callback may add items or kill the sequence: look the record up again after each one.
-  for (size_t i = 0; i < At(index).items.size(); ++i) {
+  std::vector<SequenceItem>& items = At(index).Timeline()->items;
+  for (size_t i = 0; i < items.size(); ++i) {
     if (!At(index).Live()) return;
-    SequenceItem& item = At(index).items[i];
+    SequenceItem& item = items[i];
     if (!atEnd && local + kTimeSlack < item.at) continue;
     if (item.child != kNoTween) {
       const uint32_t child = item.child;
@@ -105,16 +108,18 @@ void TweenSystem::RenderSequence(uint32_t index, float local, bool atEnd) {
     // Run from a local, as the callback may grow the list under it; put back for the next loop.
     TweenCallback callback = std::move(item.callback);
     callback.Run();
-    if (i < At(index).items.size()) At(index).items[i].callback = std::move(callback);
+    if (i < items.size()) items[i].callback = std::move(callback);
   }
 }
 
 void TweenSystem::RestartLoop(uint32_t index) {
   // Each loop plays again from the start values read when the tween first began.
   TweenRecord& r = At(index);
-  r.shake = ShakeState{};
-  for (size_t i = 0; i < r.items.size(); ++i) {
-    SequenceItem& item = r.items[i];
+  if (r.kind == TweenKind::ShakeRotation || r.kind == TweenKind::ShakePosition) r.Shake().walk = ShakeState{};
+  TimelinePayload* timeline = r.Timeline();
+  if (!timeline) return;
+  for (size_t i = 0; i < timeline->items.size(); ++i) {
+    SequenceItem& item = timeline->items[i];
     item.fired = false;
     if (item.child == kNoTween) continue;
     TweenRecord& child = At(item.child);

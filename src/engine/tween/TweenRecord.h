@@ -3,6 +3,8 @@
 // steady frame allocates nothing; game code sees them only through Tween and Sequence handles.
 #include <cstdint>
 #include <functional>
+#include <type_traits>
+#include <variant>
 #include <vector>
 
 #include <glm/glm.hpp>
@@ -51,6 +53,73 @@ struct ShakeState {
   glm::vec3 applied{0.0f};  // the position offset in place now
 };
 
+// What each kind carries besides the clock, read or resolved when the tween starts.
+
+// Moves, turns, scales and jumps.
+struct MotionPayload {
+  glm::vec3 from{0.0f}, to{0.0f};
+  glm::vec3 change{0.0f};  // from `from` to `to`, the way the tween goes (a rotation the short way)
+  float power = 0;         // jump height, or distance along an axis
+  int hops = 1;
+};
+
+struct PathPayload {
+  std::vector<glm::vec3> points;  // the start, then the given points
+  std::vector<float> lengths;     // distance from the start to each point
+};
+
+struct ShakePayload {
+  glm::vec3 from{0.0f};  // the rotation the shake swings about
+  float strength = 0, vibrato = 0, randomness = 0;
+  bool fadeOut = true;
+  ShakeState walk;
+};
+
+struct FloatPayload {
+  std::function<float()> get;
+  std::function<void(float)> set;
+  float from = 0, to = 0;
+};
+
+struct ColorPayload {
+  std::function<glm::vec4()> get;
+  std::function<void(const glm::vec4&)> set;
+  glm::vec4 from{0.0f}, to{0.0f};
+};
+
+struct TimelinePayload {
+  std::vector<SequenceItem> items;
+  float length = 0;  // appended intervals reach this far
+};
+
+// Delays carry nothing.
+using TweenPayload =
+    std::variant<std::monostate, MotionPayload, PathPayload, ShakePayload, FloatPayload, ColorPayload, TimelinePayload>;
+inline constexpr size_t kTweenPayloadCount = std::variant_size_v<TweenPayload>;
+
+template <class T, class... Ts>
+constexpr size_t IndexIn(const std::variant<Ts...>*) {
+  size_t n = 0;
+  (void)((std::is_same_v<T, Ts> ? true : (++n, false)) || ...);
+  return n;
+}
+template <class T>
+inline constexpr size_t kPayloadIndex = IndexIn<T>(static_cast<const TweenPayload*>(nullptr));
+
+// Where a kind's payload stands in TweenPayload.
+constexpr size_t PayloadIndexOf(TweenKind kind) {
+  switch (kind) {
+    case TweenKind::Path: return kPayloadIndex<PathPayload>;
+    case TweenKind::ShakeRotation:
+    case TweenKind::ShakePosition: return kPayloadIndex<ShakePayload>;
+    case TweenKind::Float: return kPayloadIndex<FloatPayload>;
+    case TweenKind::Color: return kPayloadIndex<ColorPayload>;
+    case TweenKind::Sequence: return kPayloadIndex<TimelinePayload>;
+    case TweenKind::Delay: return kPayloadIndex<std::monostate>;
+    default: return kPayloadIndex<MotionPayload>;
+  }
+}
+
 struct TweenRecord {
   uint32_t generation = 0;
   TweenState state = TweenState::Free;
@@ -77,29 +146,20 @@ struct TweenRecord {
   int loops = 1;
   int loopsDone = 0;
 
-  // Values, read or resolved when the tween starts.
-  glm::vec3 from{0.0f}, to{0.0f};
-  glm::vec3 change{0.0f};  // from `from` to `to`, the way the tween goes (a rotation the short way)
-  glm::vec4 valueFrom{0.0f}, valueTo{0.0f};
-  float power = 0;  // jump height, or distance along an axis
-  int hops = 1;
-  float strength = 0, vibrato = 0, randomness = 0;
-  bool fadeOut = true;
-  ShakeState shake;
-  std::vector<glm::vec3> points;    // path: the start, then the given points
-  std::vector<float> pathLengths;   // path: distance from the start to each point
-
-  std::function<float()> getFloat;
-  std::function<void(float)> setFloat;
-  std::function<glm::vec4()> getColor;
-  std::function<void(const glm::vec4&)> setColor;
-
-  std::vector<SequenceItem> items;
-  float sequenceLength = 0;
-
+  TweenPayload payload;
   TweenCallback onComplete;
 
   bool Live() const { return state == TweenState::Active; }
+
+  // The payload of the record's own kind (TweenSystem::Acquire gives every record its kind's).
+  MotionPayload& Motion() { return *std::get_if<MotionPayload>(&payload); }
+  PathPayload& PathPoints() { return *std::get_if<PathPayload>(&payload); }
+  ShakePayload& Shake() { return *std::get_if<ShakePayload>(&payload); }
+  FloatPayload& FloatValue() { return *std::get_if<FloatPayload>(&payload); }
+  ColorPayload& ColorValue() { return *std::get_if<ColorPayload>(&payload); }
+  // A sequence's timeline; nullptr for a tween.
+  TimelinePayload* Timeline() { return std::get_if<TimelinePayload>(&payload); }
+  const TimelinePayload* Timeline() const { return std::get_if<TimelinePayload>(&payload); }
 };
 
 }  // namespace engine

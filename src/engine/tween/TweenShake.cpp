@@ -38,7 +38,8 @@ glm::vec3 NextDirection(RandomStream& random, const glm::vec3& last, float rando
 }  // namespace
 
 void TweenSystem::NextShakeSegment(TweenRecord& r) {
-  ShakeState& s = r.shake;
+  ShakePayload& shake = r.Shake();
+  ShakeState& s = shake.walk;
   RandomStream& random = scene_.LookRandom();
   ++s.segment;
   s.fromOffset = s.toOffset;
@@ -47,22 +48,23 @@ void TweenSystem::NextShakeSegment(TweenRecord& r) {
     return;
   }
   // Faded by the time at the segment's end.
-  const float fade = r.fadeOut ? 1.0f - static_cast<float>(s.segment + 1) / static_cast<float>(s.segments) : 1.0f;
+  const float fade = shake.fadeOut ? 1.0f - static_cast<float>(s.segment + 1) / static_cast<float>(s.segments) : 1.0f;
   if (r.kind == TweenKind::ShakePosition) {
     // In the x-y plane: depth is left alone.
-    const float turn = s.segment == 0 ? random.Range(0.0f, 360.0f) : 180.0f + random.Range(-r.randomness, r.randomness);
+    const float turn = s.segment == 0 ? random.Range(0.0f, 360.0f) : 180.0f + random.Range(-shake.randomness, shake.randomness);
     s.angle = std::fmod(s.angle + turn, 360.0f);
     const float radians = glm::radians(s.angle);
     s.direction = {std::cos(radians), std::sin(radians), 0.0f};
   } else {
-    s.direction = s.segment == 0 ? RandomDirection(random) : NextDirection(random, s.direction, r.randomness);
+    s.direction = s.segment == 0 ? RandomDirection(random) : NextDirection(random, s.direction, shake.randomness);
   }
-  s.toOffset = s.direction * (r.strength * fade);
+  s.toOffset = s.direction * (shake.strength * fade);
 }
 
 void TweenSystem::ApplyShake(TweenRecord& r, Object& o, float t, bool atEnd) {
-  ShakeState& s = r.shake;
-  if (s.segments == 0) s.segments = std::max(kMinShakeSegments, static_cast<int>(r.vibrato * r.duration));
+  ShakePayload& shake = r.Shake();
+  ShakeState& s = shake.walk;
+  if (s.segments == 0) s.segments = std::max(kMinShakeSegments, static_cast<int>(shake.vibrato * r.duration));
   glm::vec3 offset(0.0f);
   if (!atEnd && t < 1.0f) {
     const float along = t * static_cast<float>(s.segments);
@@ -71,7 +73,7 @@ void TweenSystem::ApplyShake(TweenRecord& r, Object& o, float t, bool atEnd) {
     offset = s.fromOffset + (s.toOffset - s.fromOffset) * (along - static_cast<float>(segment));
   }
   if (r.kind == TweenKind::ShakeRotation) {
-    o.SetLocalEuler(atEnd ? r.from : r.from + offset);
+    o.SetLocalEuler(atEnd ? shake.from : shake.from + offset);
     return;
   }
   // Only the change of offset is added, so other movement of the target during the shake stays.

@@ -10,11 +10,43 @@ namespace {
 // Room for the game's busiest moments (a full battle: 200 tweens and 200 sequences) before the
 // pool has to grow.
 constexpr size_t kReservedRecords = 400;
+
+// Empties a payload for its next tween, keeping its lists' storage.
+struct ClearPayload {
+  void operator()(std::monostate&) const {}
+  void operator()(PathPayload& p) const {
+    p.points.clear();
+    p.lengths.clear();
+  }
+  void operator()(TimelinePayload& p) const {
+    p.items.clear();
+    p.length = 0;
+  }
+  template <class Payload>
+  void operator()(Payload& p) const {
+    p = Payload{};
+  }
+};
+
+// Gives a record its kind's payload, keeping the one it has when that fits.
+void PreparePayload(TweenPayload& payload, TweenKind kind) {
+  if (payload.index() == PayloadIndexOf(kind)) return;
+  switch (PayloadIndexOf(kind)) {
+    case kPayloadIndex<MotionPayload>: payload.emplace<MotionPayload>(); break;
+    case kPayloadIndex<PathPayload>: payload.emplace<PathPayload>(); break;
+    case kPayloadIndex<ShakePayload>: payload.emplace<ShakePayload>(); break;
+    case kPayloadIndex<FloatPayload>: payload.emplace<FloatPayload>(); break;
+    case kPayloadIndex<ColorPayload>: payload.emplace<ColorPayload>(); break;
+    case kPayloadIndex<TimelinePayload>: payload.emplace<TimelinePayload>(); break;
+    default: payload.emplace<std::monostate>(); break;
+  }
+}
+
 }  // namespace
 
 TweenSystem::TweenSystem(Scene& scene) : scene_(scene) {
   records_.reserve(kReservedRecords);
-  free_.reserve(kReservedRecords);
+  for (auto& free : free_) free.reserve(kReservedRecords);
   top_.reserve(kReservedRecords);
   scene_.AddSystem(Phase::Tweens, *this);
   scene_.SetService<TweenSystem>(this);
@@ -57,21 +89,25 @@ void TweenSystem::RunPhase(Phase phase) {
 void TweenSystem::Reserve(size_t count) {
   records_.reserve(count);
   while (records_.size() < count) {
-    free_.push_back(static_cast<uint32_t>(records_.size()));
+    free_[kPayloadIndex<std::monostate>].push_back(static_cast<uint32_t>(records_.size()));
     records_.push_back(std::make_unique<TweenRecord>());
   }
 }
 
 uint32_t TweenSystem::Acquire(TweenKind kind, TweenOwner owner, float seconds) {
+  // A record that last carried this kind's payload first: its lists have room already.
+  std::vector<uint32_t>* from = &free_[PayloadIndexOf(kind)];
+  for (size_t i = 0; from->empty() && i < free_.size(); ++i) from = &free_[i];
   uint32_t index;
-  if (!free_.empty()) {
-    index = free_.back();
-    free_.pop_back();
+  if (!from->empty()) {
+    index = from->back();
+    from->pop_back();
   } else {
     index = static_cast<uint32_t>(records_.size());
     records_.push_back(std::make_unique<TweenRecord>());
   }
   TweenRecord& r = At(index);
+  PreparePayload(r.payload, kind);
   r.state = TweenState::Active;
   r.kind = kind;
   r.id = kNoTweenId;
@@ -90,22 +126,17 @@ TweenRecord* TweenSystem::Find(uint32_t index, uint32_t generation) {
 
 void TweenSystem::Free(uint32_t index) {
   TweenRecord& r = At(index);
-  for (const SequenceItem& item : r.items)
-    if (item.child != kNoTween) Free(item.child);
-  // A fresh record, keeping the lists' storage so that reuse allocates nothing.
-  auto items = std::move(r.items);
-  auto points = std::move(r.points);
-  auto lengths = std::move(r.pathLengths);
-  items.clear();
-  points.clear();
-  lengths.clear();
+  if (const TimelinePayload* timeline = r.Timeline())
+    for (const SequenceItem& item : timeline->items)
+      if (item.child != kNoTween) Free(item.child);
+  // A fresh record that keeps its payload's storage, so that reuse allocates nothing.
+  TweenPayload payload = std::move(r.payload);
+  std::visit(ClearPayload{}, payload);
   const uint32_t generation = r.generation + 1;
   r = TweenRecord{};
   r.generation = generation;
-  r.items = std::move(items);
-  r.points = std::move(points);
-  r.pathLengths = std::move(lengths);
-  free_.push_back(index);
+  r.payload = std::move(payload);
+  free_[r.payload.index()].push_back(index);
 }
 
 void TweenSystem::Sweep() {
@@ -138,8 +169,9 @@ void TweenSystem::Kill(uint32_t index, bool complete) {
   }
   if (!r.Live()) return;
   r.state = TweenState::Killed;
-  for (const SequenceItem& item : r.items)
-    if (item.child != kNoTween) Kill(item.child, false);
+  if (const TimelinePayload* timeline = r.Timeline())
+    for (const SequenceItem& item : timeline->items)
+      if (item.child != kNoTween) Kill(item.child, false);
 }
 
 int TweenSystem::KillAllOf(const TweenOwner& owner, bool complete) {
@@ -178,9 +210,9 @@ void TweenSystem::KillAll() {
 // ---- building sequences
 
 void TweenSystem::Place(uint32_t sequence, uint32_t child, Placement where, float at) {
-  TweenRecord& seq = At(sequence);
+  TimelinePayload* timeline = At(sequence).Timeline();
   TweenRecord& item = At(child);
-  if (seq.kind != TweenKind::Sequence) return;
+  if (!timeline) return;
   for (uint32_t up = sequence; up != kNoTween; up = At(up).parent) {
     if (up == child) {
       ReportFault("tween: a sequence cannot contain itself");
@@ -192,21 +224,23 @@ void TweenSystem::Place(uint32_t sequence, uint32_t child, Placement where, floa
     return;
   }
   if (where == Placement::End) at = LoopLength(sequence);
-  if (where == Placement::WithPrevious) at = seq.items.empty() ? 0.0f : seq.items.back().at;
+  if (where == Placement::WithPrevious) at = timeline->items.empty() ? 0.0f : timeline->items.back().at;
   item.parent = sequence;
   item.position = 0;
-  seq.items.push_back({child, at > 0 ? at : 0.0f, {}, false});
+  timeline->items.push_back({child, at > 0 ? at : 0.0f, {}, false});
 }
 
 void TweenSystem::PlaceCallback(uint32_t sequence, TweenCallback callback, Placement where, float at) {
-  TweenRecord& seq = At(sequence);
+  TimelinePayload* timeline = At(sequence).Timeline();
+  if (!timeline) return;
   if (where == Placement::End) at = LoopLength(sequence);
-  seq.items.push_back({kNoTween, at > 0 ? at : 0.0f, std::move(callback), false});
+  timeline->items.push_back({kNoTween, at > 0 ? at : 0.0f, std::move(callback), false});
 }
 
 void TweenSystem::PlaceInterval(uint32_t sequence, float seconds) {
-  TweenRecord& seq = At(sequence);
-  seq.sequenceLength = LoopLength(sequence) + (seconds > 0 ? seconds : 0.0f);
+  TimelinePayload* timeline = At(sequence).Timeline();
+  if (!timeline) return;
+  timeline->length = LoopLength(sequence) + (seconds > 0 ? seconds : 0.0f);
 }
 
 }  // namespace engine

@@ -12,6 +12,7 @@
 //
 // One system per scene: it registers itself as the scene's service and must be destroyed before
 // the scene.
+#include <array>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -125,6 +126,7 @@ class TweenSystem : public FrameSystem, public Living {
   void PlaceInterval(uint32_t sequence, float seconds);
 
   // ---- kinds (TweenKinds.cpp)
+  Tween Shake(TweenKind kind, const Ref<Object>& target, float seconds, const ShakeSettings& settings);
   void Begin(TweenRecord& r);
   void Apply(TweenRecord& r, float t, bool atEnd);
   void ApplyShake(TweenRecord& r, Object& o, float t, bool atEnd);
@@ -132,7 +134,7 @@ class TweenSystem : public FrameSystem, public Living {
 
   Scene& scene_;
   std::vector<std::unique_ptr<TweenRecord>> records_;
-  std::vector<uint32_t> free_;
+  std::array<std::vector<uint32_t>, kTweenPayloadCount> free_;  // by the payload each last carried
   std::vector<uint32_t> top_;  // records played by the system itself, not by a sequence
 };
 

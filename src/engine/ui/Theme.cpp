@@ -4,10 +4,6 @@
 
 namespace engine {
 
-const Theme& Theme::Of(const Scene& scene) {
-  static const Theme neutral;
-  const Theme* t = scene.GetService<Theme>();
-  return t ? *t : neutral;
-}
+const Theme& Theme::Of(const Scene& scene) { return scene.ServiceOrDefault<Theme>(); }
 
 }  // namespace engine

@@ -1,7 +1,7 @@
 #pragma once
 // The scene's root: its start-up (the save load, the privacy consent, the start-up bonus sequence),
-// the back key, a developer panel and the hidden player-count display. The match half joins it
-// later. Other subsystems reach it through `instance`.
+// the back key, a developer panel and the hidden player-count display. Other subsystems reach it
+// through `instance`.
 #include <array>
 #include <string>
 #include <vector>
@@ -26,21 +26,24 @@ class CAudioManager;
 class EffectManager;
 class CCanvasMatchSwitch;
 class CLoadingMark;
+class CObjectPoolManager;
+class CArrowCalcManager;
 
 class CGameManager : public engine::Component {
  public:
   static inline CGameManager* instance = nullptr;
   static constexpr int s_clientVersion = 200;
 
-  // Volume settings; 0.5 until the player state is loaded.
-  static inline float s_volume_se = 0.5f;
-  static inline float s_volume_bgm = 0.5f;
+  // Volume settings; kDefaultVolume until the player state is loaded.
+  static constexpr float kDefaultVolume = 0.5f;
+  static inline float s_volume_se = kDefaultVolume;
+  static inline float s_volume_bgm = kDefaultVolume;
 
   // The dimmers, by drawing order. NONE is no dimmer.
   enum class ID_BLOCK_BG : int { BLACK_1000, BLACK_2000, BLACK_3000, BLACK_MOST_HIGH, BLACK_MOST_HIGH_SPRITE, NONE };
   static constexpr size_t kBlockBgCount = static_cast<size_t>(ID_BLOCK_BG::NONE);
 
-  // The match's states; the match itself joins later, so the root stays in PRE_WAIT.
+  // The match's states. Nothing moves the root on from PRE_WAIT: the game has no match to play.
   enum class STATE_GAME : int { PRE_WAIT, WAITING_PLAYERS, SETUP_CHARA_INFO, WAITING_CHARA_INFO, PRE_IN_GAME, IN_GAME, RESULT };
   STATE_GAME m_gameState = STATE_GAME::PRE_WAIT;
   bool m_isTutorial = false;
@@ -50,8 +53,8 @@ class CGameManager : public engine::Component {
   static inline int MASTER_DATA_AI_PLAYER_NUM = 0;
   bool m_isYureiSystem = false;
 
-  // Font stacks of the TextService by language: 0 Japanese, 1 the others. One typeface serves both
-  // until a second joins.
+  // Font stacks of the TextService by language: 0 Japanese, 1 the others. Both stacks start with
+  // the same typeface.
   static inline std::array<int, 2> m_font{0, 0};
 
   // When true the waiting room shows the real player count.
@@ -66,6 +69,7 @@ class CGameManager : public engine::Component {
   engine::Ref<engine::Label> debug_fpsText;
   engine::Ref<engine::Object> m_privacyPolicy;  // holds the consent popup
   engine::Ref<engine::Label> m_clientVerText;
+  float m_clientVerY = 0.0f;  // the label's height on the reference screen; divided by the screen's rate
   engine::Ref<CCanvasMatchSwitch> m_canvasSwitch;
   engine::Ref<engine::Canvas> m_mainCanvas;  // parent of popups and floating texts
   engine::Ref<CLoadingMark> m_loadingMarkLayer;
@@ -81,8 +85,39 @@ class CGameManager : public engine::Component {
   // reads as gone.
   engine::Ref<CWeaponInfoManager> m_lastAttackDataManager;
 
-  // The local player's own character in a match; none until the room entry makes it.
+  // The local player's own character in a match; none, as nothing makes one outside a test.
   engine::Ref<CCharaController> m_myCharaInfo;
+
+  // ---- the arena (CGameManagerArena.cpp)
+  // Inner edges of the two halves: 0.75 at a match start; the arena shrink moves them.
+  static constexpr float CENTER_END_POS = 0.75f;
+  static inline float s_centerEndPosL = CENTER_END_POS;  // team 1, the left half
+  static inline float s_centerEndPosR = CENTER_END_POS;  // team 0, the right half
+  // Every character of the match, and the bots among them.
+  std::vector<engine::Ref<CCharaController>> m_charaObjList;
+  std::vector<engine::Ref<CCharaController>> m_charaObjList_ai;
+  // Parent of the characters and arrows: match positions are local to it.
+  engine::Ref<engine::Object> m_charaObjParent;
+  // The play-area end markers and the end pillars.
+  engine::Ref<engine::Object> m_endPosBlick_playAreaL, m_endPosBlick_playAreaR;
+  engine::Ref<engine::Object> m_pillerStart, m_pillerEnd;
+  // Arrow speed level, 1 to 3, rising as the match time runs down.
+  int m_arrowSpeed = 1;
+  engine::Ref<CObjectPoolManager> m_objPoolManager;
+  engine::Ref<CArrowCalcManager> m_arrowCalcManager;
+
+  bool IsGamePlaying() const { return m_gameState == STATE_GAME::IN_GAME; }
+  // Flight seconds of a shot at the current arrow speed level.
+  float GetArrowSpeed(bool isHoldShot) const;
+  // Local x of an arena limit: 0 the left end, 1 and 2 the centre edges, 3 the right end; 0 else.
+  float GetAreaPos(int idx) const;
+  // World x of the left play-area end, and of the right one negated: both non-positive.
+  float GetEndPosX_L() const;
+  float GetEndPosX_R() const;
+  // The arena's scale on this screen.
+  float GetCharaScaleEx() const;
+  // The first character of the match with this id; none when there is none.
+  CCharaController* FindChara(int id) const;
 
   // Set by the creation step.
   bool m_shownPrivacyPolicy = false;
@@ -118,7 +153,7 @@ class CGameManager : public engine::Component {
   void Debug_showCapIdListText();
   void TestSave();
 
-  // ---- the match's entries, filled when the match joins
+  // ---- leaving a match
   void OnClickHomeBtn();
   void ForceDisconnect(bool calcRate, bool abnormal, bool toOpening);
   // The rating change and the records of a match left before its result, from the two teams' best.

@@ -8,6 +8,7 @@
 #include "engine/host/FrameRate.h"
 #include "engine/host/Platform.h"
 #include "engine/render/ui/Widget.h"
+#include "engine/routine/Routine.h"
 #include "engine/tween/TweenSystem.h"
 #include "game/app/CGameManager.h"
 #include "game/app/GameUtilityObject.h"
@@ -25,8 +26,15 @@ namespace {
 constexpr size_t kTweenCapacity = 200 + 200;  // tweens and sequences
 constexpr int kTargetFrameRate = 60;
 constexpr const char* kTextTablePath = "table/story_table";
-constexpr float kVersionLabelY = -366.2f;
 constexpr int kAbnormalEndText = 203;
+constexpr int kSaveUnwritableText = 301;
+
+// Waits, as long as the root lives, for the first write of the save that fails, and tells the
+// player once that their progress is not being kept (the store says why on stderr).
+engine::Routine TellWhenTheSaveCantBeWritten() {
+  while (!SaveLoad::TakeWriteFailure()) co_await engine::NextFrame();
+  GameUtility::ShowPopup({.str = CSaveData::s_textTable.GetTextData(kSaveUnwritableText), .isOneBtn = true});
+}
 
 }  // namespace
 
@@ -53,6 +61,7 @@ void CGameManager::OnCreate() {
   if (hasSave) {
     AskPrivacyConsent();
     ShowSaveRecoveredNotice();
+    StartRoutine(TellWhenTheSaveCantBeWritten());
   }
   if (engine::Camera* camera = GetMainCamera()) POS_CAMERA = camera->GetObject().Position();
   PlaceVersionLabel();
@@ -108,8 +117,8 @@ void CGameManager::PlaceVersionLabel() {
   engine::Object& o = label->GetObject();
   // A widget lays its object out from its offset, so the height goes there; x and z stay.
   if (auto* widget = o.Get<engine::Widget>())
-    widget->SetOffset({widget->GetPlace().offset.x, kVersionLabelY / rate});
-  o.SetLocalPosition({o.LocalPosition().x, kVersionLabelY / rate, o.LocalPosition().z});
+    widget->SetOffset({widget->GetPlace().offset.x, m_clientVerY / rate});
+  o.SetLocalPosition({o.LocalPosition().x, m_clientVerY / rate, o.LocalPosition().z});
 }
 
 engine::Routine CGameManager::SetMasterDataValueCol() {
@@ -117,7 +126,6 @@ engine::Routine CGameManager::SetMasterDataValueCol() {
   GameUtility::HideLoadingMark(false);
   MASTER_DATA_MAX_PLAYER_NUM = CSaveData::GetMasterData(MASTER_DATA_KEY::MaxPlayerNum);
   MASTER_DATA_AI_PLAYER_NUM = CSaveData::GetMasterData(MASTER_DATA_KEY::MaxAINum);
-  // The title's princess buttons are refreshed here once the title screen joins.
   if (SaveLoad::LoadFirstFlag(FIRST_FLAG_KEY::ABNORMAL_END_FLG)) {
     GameUtility::ShowPopup(
         {.str = CSaveData::s_textTable.GetTextData(kAbnormalEndText), .isOneBtn = true, .fadeColorBlack = true});

@@ -33,7 +33,7 @@ constexpr int kLeftMatchPlace = 999;  // a player who left has no place in the r
 // Friend rooms (2 and above) never change the rating.
 bool IsFriendRoomMode() { return CNetConnectManager::s_selectGameMode > 1; }
 
-// The room service's counts; 0 until network play joins.
+// The counts the hidden player-count card shows. No room service reports any, so they stay 0.
 struct RoomCounts {
   int rooms = 0, playersInRooms = 0, players = 0;
 };
@@ -59,7 +59,7 @@ void CGameManager::UpdateAndroid() {
   s.webViewOpen = layers->IsOpenWebView();
   s.secretTalkOpen = layers->IsOpen(LAYER_ID::SECRET_TALK);
   s.titleOpen = layers->IsOpen(LAYER_ID::OPENING);
-  s.homeButtonShown = false;  // the in-match display's home button joins with that display
+  s.homeButtonShown = false;  // no display of the game shows an in-match home button
   s.pastPreWait = m_gameState > STATE_GAME::PRE_WAIT;
   s.tutorial = m_isTutorial;
   s.waitingForPlayers = layers->IsOpen(LAYER_ID::PLAYER_WAITING) && m_gameState == STATE_GAME::WAITING_PLAYERS;
@@ -126,8 +126,8 @@ engine::Routine CGameManager::RemoveVideoCacheCol() {
 
 // ---- the developer panel
 
-void CGameManager::DebugWin() { engine::log::Info("DebugWin: the match's end joins here (own team wins)"); }
-void CGameManager::DebugLose() { engine::log::Info("DebugLose: the match's end joins here (other team wins)"); }
+void CGameManager::DebugWin() { engine::log::Info("DebugWin: no match to end (own team wins)"); }
+void CGameManager::DebugLose() { engine::log::Info("DebugLose: no match to end (other team wins)"); }
 
 // Turning it on fills the own character's super gauge when there is one.
 void CGameManager::Debug_superMode() {
@@ -141,7 +141,6 @@ void CGameManager::Debug_superMode() {
 void CGameManager::Debug_Onclick_loginBonusDayReset() {
   SaveLoad::Save(SAVE_KEY::LAST_GET_LOGIN_BONUS_DAY, kMinDate);
   SaveLoad::SaveFirstFlag(FIRST_FLAG_KEY::HIME_TALK_DONE, false);
-  // The title's princess buttons are refreshed here once the title screen joins.
 }
 
 void CGameManager::Debug_onClick_himetokkun2() {
@@ -158,20 +157,19 @@ void CGameManager::TestSave() { CSaveData::Save(); }
 
 // ---- the match's entries
 
-// Outside a match in play, home leaves freely. The question and the penalty of leaving a match in
-// play join with the match.
+// Home leaves at once, for the title: there is no match in play to ask about or to count as left.
 void CGameManager::OnClickHomeBtn() {
   engine::log::Info("OnClickHomeBtn");
   ForceDisconnect(false, false, true);
 }
 
-// Leaving a match before its result. The match stops its routines, leaves its room and removes its
-// characters here once it joins. What needs none of that is done already: a match the app died in
-// (found at the next start) is counted as a loss and its flag is cleared, so it is counted once.
+// Leaving a match before its result: with calcRate (outside friend rooms) it counts as a loss, and
+// the abnormal-end flag is cleared, so a match the app died in (found at the next start) is
+// counted once. No routines, room or characters of a match exist to stop here.
 void CGameManager::ForceDisconnect(bool calcRate, bool abnormal, bool toOpening) {
   engine::log::Info("ForceDisconnect calcRate=" + std::to_string(calcRate) + " abnormal=" + std::to_string(abnormal));
-  // The best ratings come from the match's characters; there are none yet, and an abnormal end
-  // counts both as 0 in any case.
+  // The teams' best ratings would come from the match's characters; there are none, and an
+  // abnormal end counts both as 0 in any case.
   if (calcRate && !IsFriendRoomMode()) CountLeftMatchAsLoss(0, 0);
   if (toOpening) OpenTitle();
   SaveLoad::SaveFirstFlag(FIRST_FLAG_KEY::ABNORMAL_END_FLG, false);
@@ -185,7 +183,7 @@ void CGameManager::CountLeftMatchAsLoss(int bestOwnTeam, int bestOtherTeam) {
   SaveLoad::Save(SAVE_KEY::NUM_CONSECUTIVE_WIN, 0);
   engine::log::Info("連勝ストップ！");
   SaveLoad::Save(SAVE_KEY::NUM_LOSE, SaveLoad::Load<int>(SAVE_KEY::NUM_LOSE) + 1);
-  // By the soldier chosen on the title screen once that choice joins; the archer is its first.
+  // Counted for the archer: the title screen offers no other soldier.
   SaveLoad::Save(SAVE_KEY::NUM_LOSE_ARROW, SaveLoad::Load<int>(SAVE_KEY::NUM_LOSE_ARROW) + 1);
 }
 

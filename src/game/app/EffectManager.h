@@ -69,11 +69,11 @@ class EffectManager : public engine::Component {
   static engine::Sequence PlayEffectMove(const glm::vec3& fromPos, const glm::vec3& toPos, const engine::Ref<engine::Object>& target,
                                          PARTICLE type, float time, float scale, float destroyTime, bool isSetChild, float delay);
 
-  // Blinks the meshes under obj `num` times between col and white, margine seconds each, on a
-  // routine of the host; stopFlashObject ends every blinking the host runs and leaves them white.
-  static constexpr glm::vec4 kFlashColor{0.8f, 0.5f, 0.5f, 0.7f};
+  // Blinks the meshes under obj `num` times between col (by default the scene's GameLook flash)
+  // and white, margine seconds each, on a routine of the host; stopFlashObject ends every blinking
+  // the host runs and leaves them white.
   static void flashObjct(engine::Component& host, const engine::Ref<engine::Object>& obj, int num, float margine,
-                         const glm::vec4& col = kFlashColor);
+                         std::optional<glm::vec4> col = std::nullopt);
   static void stopFlashObject(engine::Component& host);
 
   static std::array<std::string, kKinds> DefaultParticles();

@@ -4,7 +4,9 @@
 
 #include "engine/render/MeshRenderer.h"
 #include "engine/routine/Routine.h"
+#include "engine/scene/Scene.h"
 #include "game/app/EffectManager.h"
+#include "game/app/GameLook.h"
 
 namespace game {
 namespace {
@@ -36,9 +38,10 @@ engine::Routine Blink(engine::Ref<engine::Object> obj, int num, float margine, g
 }  // namespace
 
 void EffectManager::flashObjct(engine::Component& host, const engine::Ref<engine::Object>& obj, int num, float margine,
-                               const glm::vec4& col) {
+                               std::optional<glm::vec4> col) {
+  const glm::vec4 tint = col.value_or(host.GetScene().ServiceOrDefault<GameLook>().flash);
   g_blinking.erase(std::remove_if(g_blinking.begin(), g_blinking.end(), [](const Blinking& b) { return !b.host; }), g_blinking.end());
-  g_blinking.push_back({engine::Ref<engine::Component>(host), host.StartRoutine(Blink(obj, num, margine, col)), obj});
+  g_blinking.push_back({engine::Ref<engine::Component>(host), host.StartRoutine(Blink(obj, num, margine, tint)), obj});
 }
 
 void EffectManager::stopFlashObject(engine::Component& host) {

@@ -1,4 +1,5 @@
-// The effect calls that nothing in the game uses yet: they keep the toolkit's whole surface.
+// The effect calls that nothing in the game calls: an effect left on under a parent, one grown
+// from a start scale, a loop, and one carried from place to place. They keep the kit whole.
 #include <algorithm>
 
 #include "engine/scene/Scene.h"

@@ -7,8 +7,7 @@
 
 namespace game::GameUtility {
 
-// A dancer by its parts. The character controller is not in the game yet; when it joins, it hands
-// over its object, its animator and its model, and this stays as it is.
+// A dancer by its parts, so that any character's object, animator and model can dance.
 struct Dancer {
   engine::Ref<engine::Object> chara;
   engine::Ref<engine::Animator> animator;

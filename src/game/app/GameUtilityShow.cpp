@@ -10,6 +10,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/tween/TweenSystem.h"
 #include "game/app/CGameManager.h"
+#include "game/app/GameLook.h"
 #include "game/app/GameUtilityAnim.h"
 #include "game/app/GameUtilityObject.h"
 #include "game/app/GameUtilitySight.h"
@@ -23,6 +24,7 @@ constexpr float kAlertAlpha = 0.2f, kAlertStep = 0.5f;
 constexpr int kAlertPulses = 2;
 constexpr float kArrowFallHeight = 50.0f, kArrowRestHeight = 3.0f, kArrowStartScale = 0.01f;
 constexpr float kArrowSpin = 1080.0f, kArrowSpinTime = 0.5f, kArrowShrinkTime = 0.2f;
+constexpr float kNodArrowRadius = 0.3f, kNodArrowHeight = 0.6f;
 constexpr glm::vec3 kNodArrowScale{2.5f, 2.0f, 1.5f};
 constexpr float kNodDistance = 0.5f, kNodTime = 0.4f;
 constexpr int kNods = 5;
@@ -117,7 +119,9 @@ engine::Sequence Show3DArrow(const glm::vec3& pos, float angle) {
   engine::TweenSystem* tweens = Tweens(nullptr);
   if (!scene || !tweens) return {};
   engine::Object& marker = scene->CreateObject("Arrow3D");
-  marker.Add<engine::MeshRenderer>(std::make_shared<const engine::Mesh>(engine::mesh::Cone(0.3f, 0.6f, {1.0f, 0.85f, 0.2f, 1.0f})));
+  const glm::vec4 colour = scene->ServiceOrDefault<GameLook>().nodArrow;
+  marker.Add<engine::MeshRenderer>(
+      std::make_shared<const engine::Mesh>(engine::mesh::Cone(kNodArrowRadius, kNodArrowHeight, colour)));
   marker.SetPosition(pos);
   marker.SetLocalEuler({0.0f, angle, 0.0f});
   marker.SetLocalScale(kNodArrowScale);

@@ -202,8 +202,8 @@ void CAvatarChangeHelper::LoadAvatarFromList(CharaPartsStatus* status, const std
     charaCon->m_weaponModel = helper.LoadWeaponArrow();
     return;
   }
-  // A shield model takes the shield's own behaviour with the battle; until a model carries it,
-  // the character's weapon slot stays as it was.
+  // The shield model carries no behaviour of its own, so the character's weapon slot stays as it
+  // was.
   helper.LoadWeaponShield();
 }
 

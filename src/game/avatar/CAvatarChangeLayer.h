@@ -1,6 +1,5 @@
 #pragma once
-// The avatar screen's class. For now it carries the part catalogue and the name record of one
-// avatar; the screen itself builds on these.
+// The avatar screen's class: the part catalogue and the name record of one avatar.
 #include <string>
 
 #include "game/avatar/AvatarPartCatalogue.h"

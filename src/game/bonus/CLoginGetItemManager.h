@@ -1,6 +1,6 @@
 #pragma once
-// The start-up bonus: the first start's season gift and the daily login bonus. This is where the
-// login bonus screen joins; until then GetBonus only counts, logs and hands over to its follow-up.
+// The start-up bonus: the first start's season gift and the daily login bonus. GetBonus counts,
+// logs and hands over to its follow-up; no login bonus screen is shown.
 #include <functional>
 
 #include "engine/routine/Routine.h"
@@ -17,7 +17,7 @@ class CLoginGetItemManager {
 namespace GameUtility {
 // The start-up bonus sequence: waits frame by frame for the player state, then asks for the bonus.
 engine::Routine ShowForceUpdatePageCol();
-// What follows the bonus (the notices page, the princess's talk): joins with the login bonus.
+// What follows the bonus: it only logs that the bonus is done, as nothing follows it.
 engine::Routine GetLoginBonusCol();
 }  // namespace GameUtility
 

@@ -1,6 +1,7 @@
 #include "game/data/CRatingUtility.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <cstdlib>
 
 #include "game/data/CSaveData.h"
@@ -55,9 +56,10 @@ int CRatingUtility::CalcAddRatingNew(int num, int isWinTeam, int mostHighRate_my
   if (isWinTeam == 0 && CSaveData::s_rate < NEED_RATE[1]) return 0;
 
   const float e = static_cast<float>(Master(MASTER_DATA_KEY::BIG_DIFF_SUB_RATE)) / kPercent;
-  const int diff = std::abs(mostHighRate_myTeam - mostHighRate_otherTeam);
+  // The difference of two ratings can pass the int range: it is taken in 64 bits.
+  const int64_t diff = std::abs(static_cast<int64_t>(mostHighRate_myTeam) - mostHighRate_otherTeam);
   const int bigDiffValue = Master(MASTER_DATA_KEY::BIG_DIFF_VALUE);
-  const int k = bigDiffValue != 0 ? diff / bigDiffValue : 0;
+  const int64_t k = bigDiffValue != 0 ? diff / bigDiffValue : 0;
   float f = 1.0f - e * static_cast<float>(k);
   const float lowest = static_cast<float>(Master(MASTER_DATA_KEY::MOST_LOW_RATE)) / kPercent;
   if (f < lowest) f = lowest;

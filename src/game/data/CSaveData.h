@@ -21,6 +21,13 @@ class CCharaController;
 
 class CSaveData {
  public:
+  // The highest gold and rating a load accepts: far beyond what years of play earn, and far enough
+  // below the int limit that adding any reward, or a price of "never affordable", stays exact.
+  static constexpr int kMaxCoin = 999'999'999;
+  static constexpr int kMaxRate = 999'999'999;
+  // Copies of one cap a load keeps: more than draws and gifts give, few enough to bound the list.
+  static constexpr int kMaxCopiesPerCap = 99;
+
   static inline bool s_isBan = false;
   static inline std::optional<std::string> s_name;  // none until loaded or made
   static inline int s_rate = 0;

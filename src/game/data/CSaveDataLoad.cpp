@@ -2,6 +2,9 @@
 // and the saved avatar.
 #include <algorithm>
 #include <cstdio>
+#include <map>
+
+#include <fmt/format.h>
 
 #include "engine/core/Log.h"
 #include "engine/routine/Routine.h"
@@ -9,6 +12,7 @@
 #include "engine/scene/Scene.h"
 #include "game/app/CAudioManager.h"
 #include "game/app/CGameManager.h"
+#include "game/avatar/AvatarPartCatalogue.h"
 #include "game/avatar/CAvatarChangeHelper.h"
 #include "game/data/CSaveData.h"
 #include "game/data/CWeaponInfoManager.h"
@@ -31,20 +35,43 @@ void ReportRecoveredSave() {
   if (const std::optional<std::string> notice = SaveLoad::PeekLoadNotice()) engine::log::Warning(*notice);
 }
 
-// The load's first step: every saved value, and the first-start defaults.
+using Catalogue = AvatarPartCatalogue;
+
+// Owned parts as the catalogue knows them: ids it has not are dropped, and each part is kept at
+// most `maxCopies` times (once for bodies, heads and accessories).
+std::vector<int> LoadOwnedParts(SAVE_KEY key, Catalogue::PARTS_TYPE kind, int maxCopies) {
+  const std::vector<int> stored = SaveLoad::LoadList<int>(key);
+  std::vector<int> kept;
+  std::map<int, int> copies;
+  for (int id : stored)
+    if (Catalogue::FindName(kind, id) && ++copies[id] <= maxCopies) kept.push_back(id);
+  if (kept.size() != stored.size())
+    SaveLoad::WarnRepaired(key, fmt::format("holds {} entries, of which {} are parts one can own", stored.size(), kept.size()));
+  return kept;
+}
+
+// A volume setting: a stored one in 0..1 (a NaN is the first-start value), else the first-start
+// value, which is then stored. A stored 0 is the player's choice and stays.
+float LoadVolume(SAVE_KEY key, float firstValue) {
+  if (const std::optional<float> stored = SaveLoad::FindFraction(key, firstValue)) return *stored;
+  SaveLoad::Save(key, firstValue);
+  return firstValue;
+}
+
+// The load's first step: every saved value, brought into its range, and the first-start defaults.
 void LoadSavedValues() {
   ReportRecoveredSave();
   CSaveData::s_isBan = SaveLoad::Load<bool>(SAVE_KEY::IS_BAN);
   SaveLoad::LoadMasterData();
   CSaveData::s_name = SaveLoad::Load<std::string>(SAVE_KEY::USER_NAME);
-  CSaveData::s_rate = SaveLoad::Load<int>(SAVE_KEY::RATE);
-  CSaveData::s_coin = SaveLoad::Load<int>(SAVE_KEY::COIN);
+  CSaveData::s_rate = SaveLoad::LoadClamped(SAVE_KEY::RATE, 0, CSaveData::kMaxRate);
+  CSaveData::s_coin = SaveLoad::LoadClamped(SAVE_KEY::COIN, 0, CSaveData::kMaxCoin);
   CSaveData::s_superBtnPos = SaveLoad::Load<int>(SAVE_KEY::BTN_POS_SUPER);
   CSaveData::s_isEffectOff = SaveLoad::Load<bool>(SAVE_KEY::SETTING_EFFECT_OFF);
-  CSaveData::s_haveItemList_body = SaveLoad::LoadList<int>(SAVE_KEY::HAVE_ITEM_LIST_BODY);
-  CSaveData::s_haveItemList_head = SaveLoad::LoadList<int>(SAVE_KEY::HAVE_ITEM_LIST_HEAD);
-  CSaveData::s_haveItemList_accessory = SaveLoad::LoadList<int>(SAVE_KEY::HAVE_ITEM_LIST_ACCESSORY);
-  CSaveData::s_haveItemList_cap = SaveLoad::LoadList<int>(SAVE_KEY::HAVE_ITEM_LIST_CAP);
+  CSaveData::s_haveItemList_body = LoadOwnedParts(SAVE_KEY::HAVE_ITEM_LIST_BODY, Catalogue::BODY, 1);
+  CSaveData::s_haveItemList_head = LoadOwnedParts(SAVE_KEY::HAVE_ITEM_LIST_HEAD, Catalogue::HEAD, 1);
+  CSaveData::s_haveItemList_accessory = LoadOwnedParts(SAVE_KEY::HAVE_ITEM_LIST_ACCESSORY, Catalogue::ACCESSORY, 1);
+  CSaveData::s_haveItemList_cap = LoadOwnedParts(SAVE_KEY::HAVE_ITEM_LIST_CAP, Catalogue::CAP, CSaveData::kMaxCopiesPerCap);
   CSaveData::s_banUserList = SaveLoad::LoadList<int>(SAVE_KEY::BAN_USER_ID_LIST);
   CSaveData::s_myUniqueId = SaveLoad::Load<int>(SAVE_KEY::USER_ID);
   CSaveData::s_battleWithBanPlayer = SaveLoad::Load<bool>(SAVE_KEY::SETTING_MATCH_WITH_BAN_PLAYER);
@@ -57,19 +84,8 @@ void LoadSavedValues() {
     CSaveData::s_haveItemList_head = kFirstHeads;
     SaveLoad::SaveList(SAVE_KEY::HAVE_ITEM_LIST_HEAD, kFirstHeads);
   }
-  // A stored volume of 0 is the player's choice: only a missing key gets the default.
-  if (SaveLoad::IsExistKey(SAVE_KEY::SOUND_VOLUME_BGM)) {
-    CGameManager::s_volume_bgm = SaveLoad::Load<float>(SAVE_KEY::SOUND_VOLUME_BGM);
-  } else {
-    CGameManager::s_volume_bgm = kFirstVolumeBgm;
-    SaveLoad::Save(SAVE_KEY::SOUND_VOLUME_BGM, kFirstVolumeBgm);
-  }
-  if (SaveLoad::IsExistKey(SAVE_KEY::SOUND_VOLUME_SE)) {
-    CGameManager::s_volume_se = SaveLoad::Load<float>(SAVE_KEY::SOUND_VOLUME_SE);
-  } else {
-    CGameManager::s_volume_se = kFirstVolumeSe;
-    SaveLoad::Save(SAVE_KEY::SOUND_VOLUME_SE, kFirstVolumeSe);
-  }
+  CGameManager::s_volume_bgm = LoadVolume(SAVE_KEY::SOUND_VOLUME_BGM, kFirstVolumeBgm);
+  CGameManager::s_volume_se = LoadVolume(SAVE_KEY::SOUND_VOLUME_SE, kFirstVolumeSe);
   if (SaveLoad::LoadList<int>(SAVE_KEY::AVATAR).empty()) SaveLoad::SaveList(SAVE_KEY::AVATAR, kFirstAvatar);
   CAudioManager::ChangeBGMVolume();
 }
@@ -93,14 +109,13 @@ void CSaveData::Load(bool /*isNetInfo*/) {
 }
 
 void CSaveData::LoadLangSetting(engine::Language systemLanguage) {
-  if (SaveLoad::IsExistKey(SAVE_KEY::LANGUAGE)) {
-    const int stored = SaveLoad::Load<int>(SAVE_KEY::LANGUAGE);
-    if (stored == 0 || stored == 1) {
-      s_settedLang = stored;
+  if (const std::optional<int> stored = SaveLoad::Find<int>(SAVE_KEY::LANGUAGE)) {
+    if (*stored == 0 || *stored == 1) {
+      s_settedLang = *stored;
       return;
     }
     // A column the text table does not have would blank every text: choose again.
-    engine::log::Error("saved language " + std::to_string(stored) + " is not one of ours; using the system's");
+    SaveLoad::WarnRepaired(SAVE_KEY::LANGUAGE, fmt::format("holds {}, not a language of ours: the system's is used", *stored));
   }
   if (systemLanguage == engine::Language::Japanese) s_settedLang = 0;
   if (systemLanguage == engine::Language::English) s_settedLang = 1;

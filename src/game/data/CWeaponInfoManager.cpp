@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <optional>
 
+#include <fmt/format.h>
+
 #include "engine/core/Log.h"
 #include "game/app/CGameManager.h"
 #include "game/battle/CCharaController.h"
@@ -82,6 +84,11 @@ void CWeaponInfoManager::Init() {
   MAX_TIME_POWER_BOW = static_cast<float>(CSaveData::GetMasterData(MASTER_DATA_KEY::S2_TIME_MAX_TAME)) / kHundredths;
 }
 
+void CWeaponInfoManager::ForgetFixedTable() {
+  Table().reset();
+  MAX_TIME_POWER_BOW = kDefaultPowerBowHold;
+}
+
 const FixedTable& CWeaponInfoManager::WEAPON_FIXED_INFO_DIC() {
   if (!Table()) Init();
   return *Table();
@@ -100,13 +107,21 @@ bool CWeaponInfoManager::IsArrowType(TYPE_WEAPON type) {
 bool CWeaponInfoManager::IsDefaultWeaponType(TYPE_WEAPON type) { return type == ARROW_NORMAL || type == SHIELD_NORMAL; }
 
 CWeaponInfoManager::TYPE_WEAPON CWeaponInfoManager::GetEquipedWeaponType(bool isShield) {
-  if (!isShield) return static_cast<TYPE_WEAPON>(SaveLoad::Load<int>(SAVE_KEY::WEAPON_EQUIP_ARROW));
-  int shield = SaveLoad::Load<int>(SAVE_KEY::WEAPON_EQUIP_SHIELD);
-  if (shield == 0) {
-    shield = SHIELD_NORMAL;
-    SaveLoad::Save(SAVE_KEY::WEAPON_EQUIP_SHIELD, shield);
+  if (!isShield) {
+    const int bow = SaveLoad::Load<int>(SAVE_KEY::WEAPON_EQUIP_ARROW);
+    if (IsArrowType(static_cast<TYPE_WEAPON>(bow))) return static_cast<TYPE_WEAPON>(bow);
+    SaveLoad::WarnRepaired(SAVE_KEY::WEAPON_EQUIP_ARROW, fmt::format("holds {}, not a bow: the normal bow is used", bow));
+    return ARROW_NORMAL;
   }
-  return static_cast<TYPE_WEAPON>(shield);
+  const int shield = SaveLoad::Load<int>(SAVE_KEY::WEAPON_EQUIP_SHIELD);
+  if (RowOf(static_cast<TYPE_WEAPON>(shield)) && !IsArrowType(static_cast<TYPE_WEAPON>(shield)))
+    return static_cast<TYPE_WEAPON>(shield);
+  // A stored or missing 0 is the normal shield by design; anything else that is no shield is
+  // repaired the same way, and said.
+  if (shield != 0)
+    SaveLoad::WarnRepaired(SAVE_KEY::WEAPON_EQUIP_SHIELD, fmt::format("holds {}, not a shield: the normal shield is used", shield));
+  SaveLoad::Save(SAVE_KEY::WEAPON_EQUIP_SHIELD, static_cast<int>(SHIELD_NORMAL));
+  return SHIELD_NORMAL;
 }
 
 int CWeaponInfoManager::GetAdditionalVal(TYPE_WEAPON equipped, float arrowHoldTime) {
@@ -128,8 +143,13 @@ void CWeaponInfoManager::LoadLastAttackData() {
   m_lastAttackDataDic.clear();
   const std::vector<int> levels = SaveLoad::LoadList<int>(SAVE_KEY::WEAPON_LEVEL_LIST);
   const std::vector<int> models = SaveLoad::LoadList<int>(SAVE_KEY::WEAPON_MODEL_LIST);
-  for (int t = 0; t < NUM; ++t)
-    m_lastAttackDataDic[static_cast<TYPE_WEAPON>(t)] = CWeaponInfo(EntryOr(levels, t, 0), EntryOr(models, t, 0));
+  for (int t = 0; t < NUM; ++t) {
+    const int stored = EntryOr(levels, t, 0);
+    const int level = std::clamp(stored, 0, MAX_LEVEL);
+    if (level != stored)
+      SaveLoad::WarnRepaired(SAVE_KEY::WEAPON_LEVEL_LIST, fmt::format("gives weapon {} level {}, outside 0 to {}: read as {}", t, stored, MAX_LEVEL, level));
+    m_lastAttackDataDic[static_cast<TYPE_WEAPON>(t)] = CWeaponInfo(level, EntryOr(models, t, 0));
+  }
   m_loaded = true;
 }
 

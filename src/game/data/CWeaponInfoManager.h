@@ -47,7 +47,8 @@ class CWeaponInfoManager : public engine::Component {
   // Gold to go from level i to i + 1; entry 0 opens a locked weapon; entry 10 is never affordable.
   const std::array<int, MAX_LEVEL + 1> NEED_LEVEL_UP_GOLD = {1000, 500, 1000, 2000, 3000, 4000,
                                                              5000, 6000, 7000, 8000, INT_MAX};
-  static inline float MAX_TIME_POWER_BOW = 1.5f;  // seconds; master data once the table is built
+  static constexpr float kDefaultPowerBowHold = 1.5f;
+  static inline float MAX_TIME_POWER_BOW = kDefaultPowerBowHold;  // seconds; master data once the table is built
   static inline const std::vector<TYPE_WEAPON> TYPE_ARROW_LIST = {ARROW_NORMAL, ARROW_BIG_BOW, ARROW_POWER_BOW,
                                                                    ARROW_STEP_BOW};
 
@@ -57,6 +58,8 @@ class CWeaponInfoManager : public engine::Component {
 
   // (Re)builds the fixed table in the current language; a language change builds it again.
   static void Init();
+  // Drops the fixed table and the tuning it read: the next read builds it again.
+  static void ForgetFixedTable();
   // The fixed row, building the table first when needed; nullptr outside 0 to 6.
   static const WEAPON_FIXED_INFO* GetFixedWeaponInfo(TYPE_WEAPON type);
   // The whole fixed table, always built first (the weapon panel lists it).

@@ -2,9 +2,12 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <stdexcept>
 #include <string_view>
 #include <type_traits>
+
+#include <fmt/format.h>
 
 #include "engine/core/Log.h"
 #include "engine/store/SaveStore.h"
@@ -111,6 +114,31 @@ template std::optional<std::string> SaveLoad::Load<std::string>(SAVE_KEY);
 template engine::DateTime SaveLoad::Load<engine::DateTime>(SAVE_KEY);
 
 template <class T>
+std::optional<T> SaveLoad::Find(SAVE_KEY key) {
+  return TheStore().Find<T>(Tag(key));
+}
+template std::optional<int> SaveLoad::Find<int>(SAVE_KEY);
+template std::optional<bool> SaveLoad::Find<bool>(SAVE_KEY);
+template std::optional<float> SaveLoad::Find<float>(SAVE_KEY);
+
+void SaveLoad::WarnRepaired(SAVE_KEY key, const std::string& what) { engine::log::Notice("save: " + Tag(key) + " " + what); }
+
+int SaveLoad::LoadClamped(SAVE_KEY key, int lo, int hi) {
+  const int stored = Load<int>(key);
+  const int clamped = std::clamp(stored, lo, hi);
+  if (clamped != stored) WarnRepaired(key, fmt::format("holds {}, outside {} to {}: read as {}", stored, lo, hi, clamped));
+  return clamped;
+}
+
+std::optional<float> SaveLoad::FindFraction(SAVE_KEY key, float ifNaN) {
+  const std::optional<float> stored = Find<float>(key);
+  if (!stored) return std::nullopt;
+  const float read = std::isnan(*stored) ? ifNaN : std::clamp(*stored, 0.0f, 1.0f);
+  if (read != *stored) WarnRepaired(key, fmt::format("holds {}, outside 0 to 1: read as {}", *stored, read));
+  return read;
+}
+
+template <class T>
 std::vector<T> SaveLoad::LoadList(SAVE_KEY key) {
   return TheStore().Get<std::vector<T>>(Tag(key));
 }
@@ -153,7 +181,13 @@ bool SaveLoad::GetOneceFlgAndSetTrue(const std::string& path) {
 
 void SaveLoad::LoadMasterData() {
   CSaveData::s_masterData = LoadList<int>(SAVE_KEY::MASTER_DATA_INT_LIST);
-  if (!CSaveData::s_masterData.empty()) return;  // a stored list is used as it is, whatever its length
+  // A stored list is used as it is, short or not; entries past the last key are never read.
+  if (CSaveData::s_masterData.size() > kMasterDataDefaults.size()) {
+    WarnRepaired(SAVE_KEY::MASTER_DATA_INT_LIST,
+                 fmt::format("holds {} entries: the {} the game has keys for are read", CSaveData::s_masterData.size(), kMasterDataDefaults.size()));
+    CSaveData::s_masterData.resize(kMasterDataDefaults.size());
+  }
+  if (!CSaveData::s_masterData.empty()) return;
   CSaveData::s_masterData.assign(kMasterDataDefaults.begin(), kMasterDataDefaults.end());
   SaveList(SAVE_KEY::MASTER_DATA_INT_LIST, CSaveData::s_masterData);
 }
@@ -175,6 +209,8 @@ std::optional<std::string> SaveLoad::PeekLoadNotice() {
   if (TheStore().LastLoad().message.empty()) return std::nullopt;
   return RecoveredNoticeText();
 }
+
+std::optional<std::string> SaveLoad::TakeWriteFailure() { return TheStore().TakeWriteFailure(); }
 
 void SaveLoad::DeleteAll() { TheStore().DeleteAll(); }
 

@@ -43,6 +43,17 @@ class SaveLoad {
   //   const int gold = SaveLoad::Load<int>(SAVE_KEY::COIN);
   template <class T>
   static LoadResult<T> Load(SAVE_KEY key);
+  // The stored value, or none when nothing is stored or a value of another type is (which the
+  // store warns of): a wrong-typed value counts as absent, so the caller's default applies.
+  template <class T>
+  static std::optional<T> Find(SAVE_KEY key);
+  // An int brought into lo..hi (absent reads 0 before that); a stored value outside is warned of.
+  static int LoadClamped(SAVE_KEY key, int lo, int hi);
+  // A setting between 0 and 1: none when absent or wrong-typed, `ifNaN` for NaN, else clamped.
+  static std::optional<float> FindFraction(SAVE_KEY key, float ifNaN);
+  // A warning on stderr that the stored value of `key` was read otherwise: "<tag> <what>".
+  static void WarnRepaired(SAVE_KEY key, const std::string& what);
+
   // Lists of int or bool: the stored list, or a new empty one (and nothing is stored).
   template <class T>
   static std::vector<T> LoadList(SAVE_KEY key);
@@ -75,6 +86,10 @@ class SaveLoad {
   static std::optional<std::string> TakeLoadNotice();
   // The same text without taking it: the launch's load logs it and leaves it for the popup.
   static std::optional<std::string> PeekLoadNotice();
+
+  // Why the save could not be written, once, after the first write that failed (see
+  // SaveStore::TakeWriteFailure); the root then tells the player with a popup.
+  static std::optional<std::string> TakeWriteFailure();
 
   // Deletes every saved value, both once-flags included: the next start is a first start.
   static void DeleteAll();

@@ -1,6 +1,5 @@
 #pragma once
-// Connection to the room service and the room kinds. (The connection itself joins this class
-// with the network layer; the mode is shared with the rewards already.)
+// The kind of room the player chose. The rewards read it: friend rooms never change the rating.
 
 namespace game {
 

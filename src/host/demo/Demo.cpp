@@ -12,7 +12,7 @@ struct DemoPart {
   void (*stage)(DemoContext&);
 };
 
-// Each engine feature joins the demo as one more part here, staged from a file of its own.
+// The demo's parts in order, one engine feature each, staged from a file of its own.
 constexpr DemoPart kParts[] = {
     {"routines", StageRoutines},
     {"saves", StageSaves},

@@ -28,6 +28,7 @@
 namespace host {
 namespace {
 
+constexpr int kUnclean = 1;
 constexpr int kBadInput = 2;
 constexpr const char* kDemoScene = "demo";
 
@@ -41,6 +42,11 @@ const char* Describe(engine::SaveLoadOutcome outcome) {
     case engine::SaveLoadOutcome::StartedOver: return "unreadable, started over";
   }
   return "?";
+}
+
+// A run is trusted only when it started from the save as it was (or from none).
+bool IsCleanStart(engine::SaveLoadOutcome outcome) {
+  return outcome == engine::SaveLoadOutcome::Fresh || outcome == engine::SaveLoadOutcome::Loaded;
 }
 
 }  // namespace
@@ -92,7 +98,9 @@ int RunHeadless(const HostOptions& options) {
                     scene.GetTime().unscaledTime, services.GetFrameRate().target));
   Print(fmt::format("wall time: {:.1f} ms", wallSeconds * 1000.0));
   Print(fmt::format("faults: {}", engine::FaultCount()));
-  return engine::FaultCount() == 0 ? 0 : 1;
+  store.Commit();
+  if (store.WriteFailed()) Print("save: not written, see the warnings");
+  return engine::FaultCount() == 0 && IsCleanStart(services.LoadReport().outcome) && !store.WriteFailed() ? 0 : kUnclean;
 }
 
 }  // namespace host

@@ -5,8 +5,8 @@
 
 namespace host {
 
-// The process's exit code: 0, or 1 when a fault was reported or the save could not be opened
-// cleanly enough to trust the run, 2 for bad input.
+// The process's exit code: 0, or 1 when a fault was reported, the save had to be recovered at
+// start (restored from its backup or started over) or a write of it failed; 2 for bad input.
 int RunHeadless(const HostOptions& options);
 
 }  // namespace host

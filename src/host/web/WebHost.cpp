@@ -42,6 +42,7 @@ EM_JS(void, arrowfall_report_frames, (long frames, int touches, int keys), {
 WebHost::WebHost(const HostOptions& options, EMSCRIPTEN_WEBGL_CONTEXT_HANDLE context)
     : context_(context), files_(kResourceRoots, kDataDir), device_(options.language),
       platform_{&clock_, &files_, &device_}, text_(LoadFonts(files_)), scene_(options.seed) {
+  files_.ExpectLater(ReadArrivingList());
   emscripten_webgl_make_context_current(context_);
   FitCanvas();
   screen_.size = {buffer_.width, buffer_.height};

@@ -4,7 +4,9 @@
 
 #include <cstdlib>
 #include <ctime>
+#include <sstream>
 
+#include "engine/store/AtomicFile.h"
 #include "host/web/LaunchOptions.h"
 
 namespace host::web {
@@ -13,6 +15,14 @@ namespace {
 constexpr int kVibrateMilliseconds = 40;
 
 }  // namespace
+
+std::vector<std::string> ReadArrivingList() {
+  std::vector<std::string> paths;
+  std::istringstream lines(engine::ReadWholeFile(kArrivingList).value_or(""));
+  for (std::string line; std::getline(lines, line);)
+    if (!line.empty()) paths.push_back(line);
+  return paths;
+}
 
 EM_JS(int, arrowfall_browser_language, (char* buffer, int size), {
   const tag = (navigator.languages && navigator.languages[0]) || navigator.language || "";

@@ -14,6 +14,11 @@ namespace host::web {
 // files built from the assets, then the asset sources the game reads as they are (the tables).
 inline const std::vector<std::string> kResourceRoots{"/resources/built", "/resources/source"};
 inline constexpr const char* kDataDir = "/data";
+// The resources that come after the title shows (music, most clips), one path below the roots a
+// line: the page downloads them in a second package once the game draws.
+inline constexpr const char* kArrivingList = "/resources/arriving.txt";
+
+std::vector<std::string> ReadArrivingList();
 
 // A string of the page's, from a reader that copies it into `buffer` (at most `size` bytes with its
 // terminating zero) and returns its length in bytes: read once for the length, once for the bytes.

@@ -1,5 +1,7 @@
-# The browser build: the game, its data package and the page around them, gathered in one folder
-# (build/web/site) that the game's server, or any static server, can serve as it is.
+# The browser build: the game, its data packages and the page around them, gathered in one folder
+# (build/web/site) that the game's server, or any static server, can serve as it is. The large files
+# are published under names that carry their content's hash, with compressed copies beside every
+# file (PublishSite.py); `arrowfall` is the target that leaves the folder ready.
 set(ARROWFALL_SITE_DIR "${CMAKE_BINARY_DIR}/site" CACHE INTERNAL "the browser build, ready to serve")
 set(PAGE_SOURCES "${PROJECT_SOURCE_DIR}/assets/web")
 # Built resources by resource path (fonts, sounds, images), as the asset pipelines leave them, and the
@@ -14,23 +16,29 @@ foreach(rule ${WEB_RULE_SOURCES})
   list(REMOVE_ITEM WEB_HOST_SOURCES "${CMAKE_CURRENT_SOURCE_DIR}/${rule}")
 endforeach()
 
-add_executable(arrowfall ${WEB_HOST_SOURCES})
-target_link_libraries(arrowfall PRIVATE web_host_rules host content)
-set_target_properties(arrowfall PROPERTIES RUNTIME_OUTPUT_DIRECTORY "${ARROWFALL_SITE_DIR}")
-target_link_options(arrowfall PRIVATE
+# Linked beside the packages, then published into the site under hashed names.
+set(WEB_STAGING "${CMAKE_CURRENT_BINARY_DIR}/package")
+add_executable(arrowfall_code ${WEB_HOST_SOURCES})
+target_link_libraries(arrowfall_code PRIVATE web_host_rules host content)
+set_target_properties(arrowfall_code PROPERTIES OUTPUT_NAME arrowfall RUNTIME_OUTPUT_DIRECTORY "${WEB_STAGING}")
+target_link_options(arrowfall_code PRIVATE
   -sENVIRONMENT=web
   -sUSE_WEBGL2=1 -sMIN_WEBGL_VERSION=2 -sMAX_WEBGL_VERSION=2
   # The data package is loaded beside the game (arrowfall-data.js), so the file system must be there
   # even though nothing is preloaded at link time.
   -sFORCE_FILESYSTEM=1)
 
-# The data package: every resource, mounted at the roots the host's FolderFiles reads (WebPlatform.h). Packed on every
-# build, since its inputs are other targets' outputs; it takes a fraction of a second.
+# The data packages: every resource, mounted at the roots the host's FolderFiles reads (WebPlatform.h).
+# The first holds what the title needs (fonts, art, tables and the title's own effects); music and
+# the other clips follow in the late package once the title draws. Checked on every build, since the
+# inputs are other targets' outputs; packed again only when one has changed.
 set(PACKAGE_FOLDERS "${BUILT_RESOURCES}@/resources/built" "${TABLE_SOURCES}@/resources/source/table")
+set(LATER_RESOURCES "^Sound/")
+set(TITLE_SOUNDS "Sound/SE/addgem.ogg" "Sound/SE/kira.ogg")
 add_custom_target(web_data ALL
   COMMAND ${CMAKE_COMMAND} "-DPACKAGER=${EMSCRIPTEN_ROOT_PATH}/tools/file_packager.py"
-          "-DOUT_DIR=${CMAKE_CURRENT_BINARY_DIR}/package" "-DSITE_DIR=${ARROWFALL_SITE_DIR}"
-          "-DFOLDERS=${PACKAGE_FOLDERS}" -P "${CMAKE_CURRENT_SOURCE_DIR}/PackResources.cmake"
+          "-DOUT_DIR=${WEB_STAGING}" "-DFOLDERS=${PACKAGE_FOLDERS}" "-DLATER=${LATER_RESOURCES}"
+          "-DFIRST=${TITLE_SOUNDS}" -P "${CMAKE_CURRENT_SOURCE_DIR}/PackResources.cmake"
   COMMENT "Packing the browser's resources"
   VERBATIM)
 # The pipelines that fill the resources folder are declared after this file: wait for them.
@@ -60,4 +68,18 @@ foreach(size 180 192 512)
   list(APPEND ICONS "${icon}")
 endforeach()
 add_custom_target(web_icons ALL DEPENDS ${ICONS})
-add_dependencies(arrowfall web_data web_icons)
+
+# The site as served: hashed names, files.json naming them for the page, compressed copies.
+find_program(BROTLI brotli)
+set(PUBLISH_BROTLI)
+if(BROTLI)
+  set(PUBLISH_BROTLI --brotli "${BROTLI}")
+endif()
+add_custom_target(arrowfall ALL
+  COMMAND python3 "${CMAKE_CURRENT_SOURCE_DIR}/PublishSite.py" "${ARROWFALL_SITE_DIR}" ${PUBLISH_BROTLI}
+          "code=${WEB_STAGING}/arrowfall.js" "wasm=${WEB_STAGING}/arrowfall.wasm"
+          "data=${WEB_STAGING}/arrowfall.data" "dataLoader=${WEB_STAGING}/arrowfall-data.js"
+          "late=${WEB_STAGING}/arrowfall-late.data" "lateLoader=${WEB_STAGING}/arrowfall-late.js"
+  COMMENT "Publishing the browser build"
+  VERBATIM)
+add_dependencies(arrowfall arrowfall_code web_data web_icons)

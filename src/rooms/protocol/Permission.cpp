@@ -3,6 +3,7 @@
 namespace rooms::protocol {
 
 Refusal CheckSender(const CallView& call, int32_t senderActor, bool senderIsMaster) {
+  if (!call.spec) return Refusal::UnknownCall;  // a call that did not decode has no row to check against
   const CallSpec& spec = *call.spec;
   switch (spec.sender) {
     case Sender::Anyone:
@@ -18,7 +19,7 @@ Refusal CheckSender(const CallView& call, int32_t senderActor, bool senderIsMast
 }
 
 Refusal CheckReceivedCall(const Message& relay, int32_t masterActor) {
-  if (!relay.spec || relay.Kind() != MessageKind::CallRelay) return Refusal::UnknownMessage;
+  if (!relay.spec || relay.Kind() != MessageKind::CallRelay || !relay.call.spec) return Refusal::UnknownMessage;
   const int32_t sender = relay[0].Number();
   return CheckSender(relay.call, sender, sender == masterActor);
 }

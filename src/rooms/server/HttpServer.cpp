@@ -17,6 +17,7 @@
 #include <boost/beast/http.hpp>
 #include <boost/beast/websocket/rfc6455.hpp>
 
+#include "rooms/server/CachePolicy.h"
 #include "rooms/server/StaticFiles.h"
 
 namespace rooms::server {
@@ -41,9 +42,25 @@ template <class Body>
 void Finish(http::response<Body>& response, const Request& request, std::string_view contentType) {
   response.set(http::field::server, kServerName);
   response.set(http::field::content_type, contentType);
-  // The build changes under a running server while developing: always ask again.
-  response.set(http::field::cache_control, "no-cache");
+  response.set(http::field::cache_control, kAlwaysRevalidate);
   response.keep_alive(request.keep_alive());
+}
+
+// What every answer about a file carries, a full one or "not modified": how long to keep it, its
+// validator, and that the bytes sent depend on the codings the client takes.
+template <class Body>
+void FinishFile(http::response<Body>& response, const Request& request, const fs::path& file, const StoredCopy& copy,
+                const std::string& tag) {
+  Finish(response, request, ContentTypeFor(file));
+  response.set(http::field::cache_control, CacheControlFor(file));
+  response.set(http::field::vary, "Accept-Encoding");
+  if (!tag.empty()) response.set(http::field::etag, tag);
+  if (!copy.coding.empty()) response.set(http::field::content_encoding, copy.coding);
+}
+
+std::string_view HeaderText(const Request& request, http::field field) {
+  const auto value = request[field];
+  return std::string_view(value.data(), value.size());
 }
 
 http::response<http::string_body> TextResponse(const Request& request, http::status status, std::string text) {
@@ -64,9 +81,8 @@ asio::awaitable<void> WriteText(beast::tcp_stream& stream, const Request& reques
 // Answers one request; false when the connection should close after it.
 asio::awaitable<bool> Answer(beast::tcp_stream& stream, const Request& request, const fs::path& root) {
   if (beast::websocket::is_upgrade(request)) {
-    // The room service's WebSocket endpoint is accepted here, on the same port as the page: hand it
-    // the stream and the request once it exists.
-    co_await WriteText(stream, request, http::status::not_implemented, "The room service is not running here yet.\n");
+    // This server holds no room service, so an upgrade is refused and the connection closed.
+    co_await WriteText(stream, request, http::status::not_implemented, "This server has no room service.\n");
     co_return false;
   }
   if (request.method() != http::verb::get && request.method() != http::verb::head) {
@@ -79,24 +95,32 @@ asio::awaitable<bool> Answer(beast::tcp_stream& stream, const Request& request, 
     co_await WriteText(stream, request, http::status::bad_request, "Bad path.\n");
     co_return false;
   }
+  StoredCopy copy;
   http::file_body::value_type body;
   beast::error_code error;
-  if (file.result == Lookup::Found) body.open(file.path.c_str(), beast::file_mode::scan, error);
+  if (file.result == Lookup::Found) {
+    copy = ChooseStoredCopy(root, file.path, HeaderText(request, http::field::accept_encoding));
+    body.open(copy.path.c_str(), beast::file_mode::scan, error);
+  }
   if (file.result == Lookup::NotFound || error) {
     co_await WriteText(stream, request, http::status::not_found, "Not found.\n");
     co_return request.keep_alive();
   }
 
-  const std::string_view type = ContentTypeFor(file.path);
-  if (request.method() == http::verb::head) {
+  const std::string tag = EntityTagOf(copy.path);
+  if (IfNoneMatchHolds(HeaderText(request, http::field::if_none_match), tag)) {
+    http::response<http::empty_body> response{http::status::not_modified, request.version()};
+    FinishFile(response, request, file.path, copy, tag);
+    co_await http::async_write(stream, response, asio::use_awaitable);
+  } else if (request.method() == http::verb::head) {
     http::response<http::empty_body> response{http::status::ok, request.version()};
-    Finish(response, request, type);
+    FinishFile(response, request, file.path, copy, tag);
     response.content_length(body.size());
     co_await http::async_write(stream, response, asio::use_awaitable);
   } else {
     http::response<http::file_body> response{std::piecewise_construct, std::make_tuple(std::move(body)),
                                              std::make_tuple(http::status::ok, request.version())};
-    Finish(response, request, type);
+    FinishFile(response, request, file.path, copy, tag);
     response.prepare_payload();
     co_await http::async_write(stream, response, asio::use_awaitable);
   }

@@ -1,6 +1,7 @@
 #pragma once
-// The game's one server process: the browser build over HTTP and, on the same port, the room
-// service's WebSocket endpoint. Single-threaded: every connection is a coroutine on one event loop.
+// The game's one server process: serves the browser build over HTTP, and refuses a WebSocket
+// upgrade with 501, as it holds no room service. Single-threaded: every connection is a coroutine
+// on one event loop.
 #include <cstdint>
 #include <filesystem>
 #include <memory>

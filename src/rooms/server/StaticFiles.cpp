@@ -7,6 +7,8 @@
 #include <system_error>
 #include <utility>
 
+#include "rooms/server/ContentCoding.h"
+
 namespace rooms::server {
 namespace {
 
@@ -62,6 +64,14 @@ bool IsInside(const fs::path& root, const fs::path& path) {
   return rootEnd == root.end();
 }
 
+// Links are followed before the check, so one that points out of the folder is caught here.
+ServedFile ResolveInside(const fs::path& root, const fs::path& candidate) {
+  std::error_code error;
+  const fs::path resolved = fs::canonical(candidate, error);
+  if (error || !IsInside(root, resolved) || !fs::is_regular_file(resolved, error)) return {Lookup::NotFound, {}};
+  return {Lookup::Found, resolved};
+}
+
 }  // namespace
 
 ServedFile FindServedFile(const fs::path& root, std::string_view target) {
@@ -71,12 +81,17 @@ ServedFile FindServedFile(const fs::path& root, std::string_view target) {
   if (!decoded) return {Lookup::BadTarget, {}};
   const std::optional<fs::path> relative = RelativePath(*decoded);
   if (!relative) return {Lookup::BadTarget, {}};
+  return ResolveInside(root, root / *relative);
+}
 
-  // Links are followed before the check, so one that points out of the folder is caught here.
-  std::error_code error;
-  const fs::path resolved = fs::canonical(root / *relative, error);
-  if (error || !IsInside(root, resolved) || !fs::is_regular_file(resolved, error)) return {Lookup::NotFound, {}};
-  return {Lookup::Found, resolved};
+StoredCopy ChooseStoredCopy(const fs::path& root, const fs::path& file, std::string_view acceptEncoding) {
+  for (const StoredCoding& coding : kStoredCodings) {
+    if (!AcceptsCoding(acceptEncoding, coding.name)) continue;
+    fs::path copy = file;
+    copy += std::string(coding.suffix);
+    if (ServedFile found = ResolveInside(root, copy); found.result == Lookup::Found) return {found.path, coding.name};
+  }
+  return {file, {}};
 }
 
 std::string_view ContentTypeFor(const fs::path& file) {

@@ -1,4 +1,4 @@
-// arrowfall-server: serves the browser build (and, later, the rooms) on one port.
+// arrowfall-server: serves the browser build over HTTP on one port.
 #include <cstdio>
 #include <exception>
 

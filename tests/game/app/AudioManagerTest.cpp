@@ -20,7 +20,6 @@ class AudioManagerTest : public testsupport::AppTest {
     manager.m_audioManager = &sound;
     CGameManager::s_volume_se = CGameManager::s_volume_bgm = 1.0f;
   }
-  ~AudioManagerTest() override { CGameManager::s_volume_se = CGameManager::s_volume_bgm = 0.5f; }
 
   engine::FolderFiles files{ARROWFALL_ASSET_DIR, "."};
   engine::NullAudioBackend* device = nullptr;

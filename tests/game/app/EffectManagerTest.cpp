@@ -2,6 +2,7 @@
 
 #include "engine/render/MeshRenderer.h"
 #include "game/app/EffectCount.h"
+#include "game/app/GameLook.h"
 #include "game/data/CSaveData.h"
 #include "game/support/AppTest.h"
 #include "support/LogCapture.h"
@@ -22,10 +23,7 @@ class EffectManagerTest : public testsupport::AppTest {
         effect->SetLocalEuler({0, 0, 30});
         return effect;
       });
-    EffectManager::m_refCnt.fill(0);
-    CSaveData::s_isEffectOff = false;
   }
-  ~EffectManagerTest() override { CSaveData::s_isEffectOff = false; }
 
   int Live(PARTICLE kind) const { return EffectManager::m_refCnt[static_cast<size_t>(kind)]; }
   size_t EffectsInScene() {
@@ -139,15 +137,18 @@ TEST_F(EffectManagerTest, AnEffectThatNothingEndsCountsDownWithItsParent) {
 
 namespace {
 
-TEST_F(EffectManagerTest, FlashingBlinksTheMeshesAndStoppingLeavesThemWhite) {
+TEST_F(EffectManagerTest, FlashingBlinksTheMeshesInTheScenesLookAndStoppingLeavesThemWhite) {
+  GameLook look;
+  look.flash = {0.8f, 0.5f, 0.5f, 0.7f};
+  scene.SetService<GameLook>(&look);
   engine::Object& body = chara.CreateChild("Body");
   auto& mesh = body.Add<engine::MeshRenderer>();
   EffectManager::flashObjct(manager, chara, 3, 0.1f);
-  EXPECT_EQ(mesh.tint, EffectManager::kFlashColor);
+  EXPECT_EQ(mesh.tint, look.flash);
   Play(0.15f);
   EXPECT_EQ(mesh.tint, glm::vec4(1.0f));
   Play(0.1f);
-  EXPECT_EQ(mesh.tint, EffectManager::kFlashColor) << "the second blink";
+  EXPECT_EQ(mesh.tint, look.flash) << "the second blink";
   EffectManager::stopFlashObject(manager);
   EXPECT_EQ(mesh.tint, glm::vec4(1.0f));
   Play(1.0f);

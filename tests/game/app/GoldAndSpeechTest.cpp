@@ -8,11 +8,13 @@
 #include "engine/render/ui/Widget.h"
 #include "engine/resource/Templates.h"
 #include "engine/tween/TweenSystem.h"
+#include "game/app/CGameManager.h"
 #include "game/app/GameUtilityCount.h"
 #include "game/app/GameUtilityDance.h"
 #include "game/app/GameUtilityObject.h"
 #include "game/app/GameUtilitySpeech.h"
 #include "game/app/decor/FuwaFuwaShun.h"
+#include "game/data/CSaveData.h"
 #include "game/support/PlayerDataTest.h"
 
 using namespace game;
@@ -28,10 +30,6 @@ class GoldAndSpeechTest : public testsupport::PlayerDataTest {
     PlayerDataTest::SetUp();
     scene.SetService(&templates);
     manager.m_mainCanvas = &canvas.Add<engine::Canvas>();
-  }
-  void TearDown() override {
-    CGameManager::instance = nullptr;
-    PlayerDataTest::TearDown();
   }
   void RegisterFloatingTexts() {
     engine::Object& coin = scene.CreateObject("Hidden").CreateChild("CoinText");

@@ -8,9 +8,6 @@ namespace {
 
 class GuardTest : public testsupport::AppTest {
  protected:
-  GuardTest() { GameUtility::s_cannotBtnName.clear(); }
-  ~GuardTest() override { GameUtility::s_cannotBtnName.clear(); }
-
   // A guarded handler: acts, and locks its key, only when the key is free.
   bool Press(const std::string& key, float lock, engine::Component& host) {
     if (!GameUtility::CanPushBtn(key)) return false;

@@ -138,7 +138,6 @@ TEST_F(HelpersTest, WriteTextStaysInsideTheDataFolder) {
 
 TEST_F(HelpersTest, TheTimeServerFailsAtOnceWithoutAnAddressAndParsesAReply) {
   testsupport::LogCapture logged;
-  gu::s_timeServerUrl.clear();
   gu::s_timeServerFetch = [](const std::string&) { return gu::ServerTimeReply{true, 200, "2026-01-02T03:04:05"}; };
   manager.StartRoutine(gu::GetServerTimeCol());
   EXPECT_EQ(gu::s_serverTimeState, gu::ServerTimeState::Failed) << "no address: no network asked";
@@ -153,8 +152,6 @@ TEST_F(HelpersTest, TheTimeServerFailsAtOnceWithoutAnAddressAndParsesAReply) {
   manager.StartRoutine(gu::GetServerTimeCol());
   EXPECT_EQ(gu::s_serverTimeState, gu::ServerTimeState::Failed);
   EXPECT_TRUE(logged.Saw("response code: 503"));
-  gu::s_timeServerUrl.clear();
-  gu::s_timeServerFetch = nullptr;
 }
 
 TEST_F(HelpersTest, AKnockBackStopsShortOfTheFirstWall) {

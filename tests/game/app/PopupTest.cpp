@@ -23,7 +23,6 @@ constexpr glm::vec2 kBubbleSize{300, 100};
 class PopupTest : public testsupport::AppTest {
  protected:
   PopupTest() {
-    Popup::s_bgRefCnt = {};
     scene.SetService<engine::Screen>(&screen);
     manager.m_mainCanvas = canvas.GetObject().Get<engine::Canvas>();
     engine::Object& veil = canvas.GetObject().CreateChild("Dimmer");

@@ -8,6 +8,7 @@
 #include "game/battle/CCharaController.h"
 #include "game/bonus/CLoginGetItemManager.h"
 #include "game/data/CRatingUtility.h"
+#include "game/data/CSaveData.h"
 #include "game/support/PlayerDataTest.h"
 
 using namespace game;
@@ -52,10 +53,6 @@ class RootTest : public testsupport::PlayerDataTest {
     root = &tree->Add<CGameManager>();
     root->m_secretText = secret;
     scene.Instantiate(std::move(tree));
-  }
-  void TearDown() override {
-    CGameManager::s_showRealPlayerNum = false;
-    PlayerDataTest::TearDown();
   }
   void Press(const std::vector<int>& ids) {
     for (int id : ids) root->OnClick_secretBtn(id);
@@ -114,7 +111,6 @@ TEST_F(RootTest, SuperModeFillsTheOwnSuperGaugeOnlyWhenTurnedOn) {
   root->m_myCharaInfo.Reset();
   root->Debug_superMode();
   EXPECT_TRUE(CGameManager::s_debugSuper) << "outside a match only the switch turns";
-  CGameManager::s_debugSuper = false;
 }
 
 // The app died in a ranked match: the next start counts it as a loss, and only that start.

@@ -22,11 +22,6 @@ namespace {
 
 class UiTest : public testsupport::AppTest {
  protected:
-  ~UiTest() override {
-    CSaveData::s_textTable = LoadCSVEx();
-    CSaveData::s_settedLang = 0;
-    GameUtility::s_loadingViewNum = 0;
-  }
   CCanvasMatchSwitch& SwitchOn(glm::ivec2 screenSize) {
     screen.size = screenSize;
     scene.SetService(&screen);

@@ -6,6 +6,7 @@
 #include "engine/resource/Templates.h"
 #include "game/avatar/CAvatarChangeHelper.h"
 #include "game/battle/CCharaController.h"
+#include "game/data/CSaveData.h"
 #include "game/support/PlayerDataTest.h"
 
 using namespace game;

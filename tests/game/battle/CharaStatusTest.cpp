@@ -1,4 +1,5 @@
 // A character's status record and what the weapon table reads from a character.
+#include "game/app/CGameManager.h"
 #include "game/app/CLauncherScript.h"
 #include "game/battle/CCharaController.h"
 #include "game/support/PlayerDataTest.h"
@@ -12,14 +13,9 @@ class CharaStatusTest : public testsupport::PlayerDataTest {
  protected:
   void SetUp() override {
     PlayerDataTest::SetUp();
-    CLauncherScript::s_selectingType = 0;
     manager.m_lastAttackDataManager = &weapons;
     SaveLoad::SaveList(SAVE_KEY::WEAPON_LEVEL_LIST, std::vector<int>{1, 0, 4, 0, 1, 0, 7});
     weapons.LoadLastAttackData();
-  }
-  void TearDown() override {
-    CGameManager::instance = nullptr;
-    PlayerDataTest::TearDown();
   }
 
   CCharaController& MakeCharacter(const char* name, W::TYPE_WEAPON weapon, int level) {

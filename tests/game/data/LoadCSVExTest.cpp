@@ -3,6 +3,7 @@
 #include "engine/core/Log.h"
 #include "game/data/CSaveData.h"
 #include "game/data/LoadCSVEx.h"
+#include "game/support/FreshProcess.h"
 
 using namespace game;
 
@@ -13,9 +14,9 @@ class LoadCSVExTest : public ::testing::Test {
   void SetUp() override {
     errors = 0;
     engine::log::SetSink([this](engine::log::Level level, std::string_view) { errors += level == engine::log::Level::Error; });
-    CSaveData::s_settedLang = 0;
   }
   void TearDown() override { engine::log::SetSink(nullptr); }
+  testsupport::FreshProcess fresh;
   int errors = 0;
 };
 

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "game/app/CGameManager.h"
 #include "game/data/CWeaponInfoManager.h"
 
 #include "game/support/PlayerDataTest.h"
@@ -120,8 +121,10 @@ TEST_F(PlayerStateTest, ADamagedSaveIsKeptAsideAndThePlayerIsToldOnce) {
     std::ofstream(mainPath, std::ios::binary | std::ios::trunc) << damaged;
     if (c.backupDamaged) std::ofstream(backupPath, std::ios::binary | std::ios::trunc) << damaged;
 
+    // A new launch with the same root: the process's state as it starts, then the save.
+    game::ResetProcessState();
+    CGameManager::instance = &manager;
     OpenStore();
-    ResetPlayerState();
     CSaveData::s_settedLang = c.language;
     manager.m_lastAttackDataManager = &weapons;
     {

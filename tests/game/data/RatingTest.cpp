@@ -8,6 +8,7 @@
 #include "game/data/CRatingUtility.h"
 #include "game/data/CSaveData.h"
 #include "game/net/CNetConnectManager.h"
+#include "game/support/FreshProcess.h"
 
 using namespace game;
 
@@ -17,9 +18,9 @@ class RatingTest : public ::testing::Test {
  protected:
   void SetUp() override {
     CSaveData::s_masterData.assign(kMasterDataDefaults.begin(), kMasterDataDefaults.end());
-    CNetConnectManager::s_selectGameMode = 0;
     CSaveData::s_rate = 500;
   }
+  testsupport::FreshProcess fresh;
 };
 
 struct RatingCase {

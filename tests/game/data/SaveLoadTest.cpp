@@ -1,5 +1,6 @@
 #include "game/data/SaveLoad.h"
 
+#include "game/data/CSaveData.h"
 #include "game/support/PlayerDataTest.h"
 
 using namespace game;

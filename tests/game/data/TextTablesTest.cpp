@@ -13,6 +13,7 @@
 #include "engine/host/FolderFiles.h"
 #include "game/data/CSaveData.h"
 #include "game/data/LoadCSVEx.h"
+#include "game/support/FreshProcess.h"
 #include "game/data/TextResource.h"
 #include "support/LogCapture.h"
 
@@ -66,7 +67,7 @@ std::set<std::string> BlanksIn(const std::string& text) {
 class TextTablesTest : public ::testing::Test {
  protected:
   void SetUp() override { BindTextResources(&files); }
-  void TearDown() override { BindTextResources(nullptr); }
+  testsupport::FreshProcess fresh;
 
   // The table as the game loads it, with the count of the file's lines after its header.
   LoadCSVEx Load(const char* path, size_t& fileRows) {

@@ -1,5 +1,6 @@
 #include "game/data/CWeaponInfoManager.h"
 
+#include "game/data/CSaveData.h"
 #include "game/support/PlayerDataTest.h"
 
 using namespace game;
@@ -12,11 +13,7 @@ class WeaponTableTest : public testsupport::PlayerDataTest {
   void SetUp() override {
     PlayerDataTest::SetUp();
     SaveLoad::LoadMasterData();
-    CSaveData::s_textTable = LoadCSVEx();
     CSaveData::s_textTable.LoadInner("h#210,0,ふつうの弓,Longbow#214,0,木の盾,Wooden Shield#", true);
-    // The fixed table lives for the run: build it from this test's master data and texts, not
-    // from whatever an earlier test in the same process left.
-    W::Init();
   }
   W& weapons = scene.CreateObject("Root").Add<W>();
 };

@@ -6,6 +6,7 @@
 #include "engine/resource/Templates.h"
 #include "engine/tween/TweenSystem.h"
 #include "game/app/CGameManager.h"
+#include "game/support/FreshProcess.h"
 #include "support/EngineTest.h"
 
 namespace testsupport {
@@ -13,11 +14,11 @@ namespace testsupport {
 class AppTest : public EngineTest {
  protected:
   AppTest() { scene.SetService(&templates); }
-  ~AppTest() override { game::CGameManager::instance = nullptr; }
 
   static int Frames(float seconds) { return static_cast<int>(std::lround(seconds * 60.0f)); }
   void Play(float seconds) { scene.RunFrames(Frames(seconds)); }
 
+  FreshProcess fresh;  // first of the members: made before the root, gone after it
   // Declared after the scene (in the base), so they go first.
   engine::TweenSystem tweens{scene};
   engine::Templates templates{scene};

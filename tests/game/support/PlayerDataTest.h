@@ -1,6 +1,6 @@
 #pragma once
-// A fresh, empty save in a folder of its own, bound to the game's save facade, and the player
-// state reset to what a launch starts from.
+// A fresh, empty save in a folder of its own, bound to the game's save facade, and the game's
+// process-wide state as a launch finds it.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -8,9 +8,8 @@
 #include <string>
 
 #include "engine/store/SaveStore.h"
-#include "game/app/CGameManager.h"
-#include "game/data/CSaveData.h"
 #include "game/data/SaveLoad.h"
+#include "game/support/FreshProcess.h"
 #include "support/EngineTest.h"
 #include "support/TempDir.h"
 
@@ -24,7 +23,6 @@ class PlayerDataTest : public EngineTest {
     folder = std::make_unique<TempDir>();
     dataDir = folder->Path();
     OpenStore();
-    ResetPlayerState();
   }
   void TearDown() override {
     game::SaveLoad::Bind(nullptr);
@@ -41,25 +39,7 @@ class PlayerDataTest : public EngineTest {
     game::SaveLoad::Bind(store.get());
   }
 
-  static void ResetPlayerState() {
-    using game::CSaveData;
-    CSaveData::s_isBan = false;
-    CSaveData::s_name.reset();
-    CSaveData::s_rate = CSaveData::s_coin = CSaveData::s_superBtnPos = 0;
-    CSaveData::s_isEffectOff = false;
-    CSaveData::s_haveItemList_body.clear();
-    CSaveData::s_haveItemList_head.clear();
-    CSaveData::s_haveItemList_accessory.clear();
-    CSaveData::s_haveItemList_cap.clear();
-    CSaveData::s_masterData.clear();
-    CSaveData::s_settedLang = 0;
-    CSaveData::s_isLoadedSave = false;
-    CSaveData::s_banUserList.clear();
-    CSaveData::s_myUniqueId = 0;
-    CSaveData::s_battleWithBanPlayer = false;
-    game::CGameManager::s_volume_bgm = game::CGameManager::s_volume_se = 0.5f;
-  }
-
+  FreshProcess fresh;  // first of the members: a fixture's own root comes after it
   std::unique_ptr<TempDir> folder;
   std::filesystem::path dataDir;
   std::unique_ptr<engine::SaveStore> store;

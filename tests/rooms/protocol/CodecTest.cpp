@@ -126,3 +126,8 @@ TEST(Codec, ReceiptCheckUsesTheRowsSenderRule) {
     EXPECT_EQ(CheckReceivedCall(m, 1), c.expected) << c.name << " from " << c.sender;
   }
 }
+
+TEST(Codec, AMessageThatDidNotDecodeIsRefusedByTheReceiptCheck) {
+  EXPECT_EQ(CheckReceivedCall(Message{}, 1), Refusal::UnknownMessage);
+  EXPECT_EQ(CheckSender(CallView{}, 2, false), Refusal::UnknownCall);
+}

@@ -13,6 +13,7 @@
 #include <string>
 #include <thread>
 
+#include "rooms/server/CachePolicy.h"
 #include "rooms/server/HttpServer.h"
 #include "rooms/server/StaticFiles.h"
 
@@ -52,11 +53,20 @@ Reply Send(uint16_t port, const std::string& request) {
   return reply;
 }
 
-std::string Get(const std::string& target, const std::string& method = "GET") {
-  return method + " " + target + " HTTP/1.1\r\nHost: localhost\r\nConnection: close\r\n\r\n";
+std::string Get(const std::string& target, const std::string& method = "GET", const std::string& headers = "") {
+  return method + " " + target + " HTTP/1.1\r\nHost: localhost\r\nConnection: close\r\n" + headers + "\r\n";
+}
+
+std::string HeaderValue(const Reply& reply, const std::string& name) {
+  const size_t at = reply.head.find("\r\n" + name + ": ");
+  if (at == std::string::npos) return {};
+  const size_t start = at + name.size() + 4;
+  return reply.head.substr(start, reply.head.find("\r\n", start) - start);
 }
 
 void Write(const fs::path& file, const std::string& text) { std::ofstream(file, std::ios::binary) << text; }
+
+const std::string kHashedWasm = "arrowfall.3f2a9c01bd.wasm";
 
 class HttpServerTest : public ::testing::Test {
  protected:
@@ -70,6 +80,13 @@ class HttpServerTest : public ::testing::Test {
     Write(folder_ / "secret.txt", "not for the web");
     fs::create_symlink(folder_ / "secret.txt", site_ / "leak.txt");
     fs::create_directory_symlink(folder_, site_ / "up");
+    // The game's code as the build leaves it: named by its content, with its compressed copies.
+    Write(site_ / kHashedWasm, "plain wasm");
+    Write(site_ / (kHashedWasm + ".gz"), "gzip wasm");
+    Write(site_ / (kHashedWasm + ".br"), "brotli wasm");
+    Write(site_ / "page.js", "plain page");
+    Write(site_ / "page.js.gz", "gzip page");
+    fs::create_symlink(folder_ / "secret.txt", site_ / "page.js.br");  // a copy that leads out
 
     server_ = std::make_unique<HttpServer>(rooms::server::HttpServerOptions{.root = site_, .bindAddress = "127.0.0.1", .port = 0});
     port_ = server_->Port();
@@ -148,10 +165,112 @@ TEST_F(HttpServerTest, CapsRequestsAndRefusesWhatItDoesNotServe) {
   const Reply upgrade = Send(port_,
                              "GET /rooms HTTP/1.1\r\nHost: localhost\r\nConnection: Upgrade\r\nUpgrade: websocket\r\n"
                              "Sec-WebSocket-Version: 13\r\nSec-WebSocket-Key: dGhlIHNhbXBsZSBub25jZQ==\r\n\r\n");
-  EXPECT_EQ(upgrade.status, 501) << "the room endpoint's place answers until the service is there";
+  EXPECT_EQ(upgrade.status, 501) << "a server without a room service refuses the upgrade";
 
   EXPECT_EQ(Send(port_, "NONSENSE\r\n\r\n").status, 0) << "garbage is dropped without an answer";
   EXPECT_EQ(Send(port_, Get("/")).status, 200) << "and the server serves on";
+}
+
+TEST_F(HttpServerTest, SendsTheBestCompressedCopyTheClientTakes) {
+  const struct {
+    const char* file;
+    const char* accept;
+    const char* coding;  // empty: the file itself
+    const char* body;
+  } cases[] = {
+      {"/arrowfall.3f2a9c01bd.wasm", "", "", "plain wasm"},
+      {"/arrowfall.3f2a9c01bd.wasm", "gzip, deflate, br", "br", "brotli wasm"},
+      {"/arrowfall.3f2a9c01bd.wasm", "GZIP", "gzip", "gzip wasm"},
+      {"/arrowfall.3f2a9c01bd.wasm", "br;q=0, gzip;q=0.5", "gzip", "gzip wasm"},
+      {"/arrowfall.3f2a9c01bd.wasm", "br;q=0,gzip;q=0", "", "plain wasm"},
+      {"/arrowfall.3f2a9c01bd.wasm", "*", "br", "brotli wasm"},
+      {"/arrowfall.3f2a9c01bd.wasm", "*;q=0.1, br;q=0", "gzip", "gzip wasm"},
+      {"/arrowfall.3f2a9c01bd.wasm", "br;q=high, identity", "", "plain wasm"},
+      {"/arrowfall.3f2a9c01bd.wasm", "deflate", "", "plain wasm"},
+      {"/page.js", "br, gzip", "gzip", "gzip page"},  // its brotli copy is a link out of the folder
+      {"/index.html", "br, gzip", "", "<!doctype html><title>Arrowfall</title>"},  // no copies
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.file) + " with '" + c.accept + "'");
+    const std::string accept = *c.accept ? std::string("Accept-Encoding: ") + c.accept + "\r\n" : "";
+    const Reply reply = Send(port_, Get(c.file, "GET", accept));
+    EXPECT_EQ(reply.status, 200);
+    EXPECT_EQ(reply.body, c.body);
+    EXPECT_EQ(HeaderValue(reply, "Content-Encoding"), c.coding);
+    EXPECT_EQ(HeaderValue(reply, "Vary"), "Accept-Encoding") << "a shared cache must keep the copies apart";
+
+    const Reply head = Send(port_, Get(c.file, "HEAD", accept));
+    EXPECT_EQ(HeaderValue(head, "Content-Encoding"), c.coding);
+    EXPECT_EQ(HeaderValue(head, "Content-Length"), std::to_string(std::string(c.body).size()));
+  }
+  EXPECT_TRUE(Send(port_, Get("/" + kHashedWasm, "GET", "Accept-Encoding: br\r\n")).Has("Content-Type: application/wasm"))
+      << "a compressed copy keeps its file's type";
+}
+
+TEST_F(HttpServerTest, KeepsNamedByContentForAYearAndRevalidatesTheRest) {
+  const struct {
+    const char* file;
+    const char* cacheControl;
+  } cases[] = {
+      {"/arrowfall.3f2a9c01bd.wasm", "public, max-age=31536000, immutable"},
+      {"/", "no-cache"},
+      {"/page.js", "no-cache"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(HeaderValue(Send(port_, Get(c.file)), "Cache-Control"), c.cacheControl) << c.file;
+
+  using rooms::server::NamedByContent;
+  EXPECT_TRUE(NamedByContent("arrowfall-data.0123456789abcdef.js"));
+  EXPECT_TRUE(NamedByContent("site/arrowfall.DEADBEEF.data"));
+  EXPECT_FALSE(NamedByContent("arrowfall.data")) << "no hash";
+  EXPECT_FALSE(NamedByContent("arrowfall.1234abc.wasm")) << "too short to be a hash";
+  EXPECT_FALSE(NamedByContent("arrowfall.facadeZZ.wasm")) << "not hex";
+  EXPECT_FALSE(NamedByContent("files.json"));
+}
+
+TEST_F(HttpServerTest, AnswersAKnownTagWithNotModified) {
+  const Reply first = Send(port_, Get("/page.js"));
+  const std::string tag = HeaderValue(first, "ETag");
+  ASSERT_EQ(tag.front(), '"') << first.head;
+  const Reply gzip = Send(port_, Get("/page.js", "GET", "Accept-Encoding: gzip\r\n"));
+  EXPECT_NE(HeaderValue(gzip, "ETag"), tag) << "each stored copy has its own tag";
+
+  const struct {
+    std::string ifNoneMatch, accept;
+    int status;
+  } cases[] = {
+      {tag, "", 304},
+      {"W/" + tag, "", 304},
+      {"\"other\", " + tag, "", 304},
+      {"*", "", 304},
+      {"\"other\"", "", 200},
+      {tag, "gzip", 200},  // the plain file's tag does not vouch for the compressed copy
+      {HeaderValue(gzip, "ETag"), "gzip", 304},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.ifNoneMatch + " / " + c.accept);
+    std::string headers = "If-None-Match: " + c.ifNoneMatch + "\r\n";
+    if (!c.accept.empty()) headers += "Accept-Encoding: " + c.accept + "\r\n";
+    const Reply reply = Send(port_, Get("/page.js", "GET", headers));
+    EXPECT_EQ(reply.status, c.status);
+    if (c.status != 304) continue;
+    EXPECT_EQ(reply.body, "");
+    EXPECT_FALSE(HeaderValue(reply, "ETag").empty());
+    EXPECT_EQ(HeaderValue(reply, "Cache-Control"), "no-cache");
+    EXPECT_EQ(HeaderValue(reply, "Vary"), "Accept-Encoding");
+  }
+
+  Write(site_ / "page.js", "a rebuilt page");
+  const Reply rebuilt = Send(port_, Get("/page.js", "GET", "If-None-Match: " + tag + "\r\n"));
+  EXPECT_EQ(rebuilt.status, 200) << "a changed file is sent again";
+  EXPECT_EQ(rebuilt.body, "a rebuilt page");
+}
+
+TEST_F(HttpServerTest, ACompressedCopyNeverLeadsOutOfTheFolder) {
+  for (const char* target : {"/page.js", "/leak.txt", "/../secret.txt", "/%2e%2e/secret.txt"}) {
+    const Reply reply = Send(port_, Get(target, "GET", "Accept-Encoding: br\r\n"));
+    EXPECT_EQ(reply.body.find("not for the web"), std::string::npos) << target;
+  }
+  EXPECT_EQ(Send(port_, Get("/page.js", "GET", "Accept-Encoding: br\r\n")).body, "plain page");
 }
 
 TEST(HttpServerStart, SaysWhyItCannotStart) {

@@ -14,9 +14,9 @@ constexpr float kHalfTurn = std::numbers::pi_v<float>;
 
 // Signs, as the body sees them: -x swings a hanging limb forward (+x back, so +x bends a knee),
 // +x tips an upright part forward; +z swings a hanging limb towards +x, the body's right.
-std::vector<PoseDef> MakePoses() {
+std::deque<PoseDef> MakePoses() {
   using B = Bone;
-  std::vector<PoseDef> poses;
+  std::deque<PoseDef> poses;
 
   // Standing at ease, breathing: the shoulders rise and the arms sway a little.
   poses.push_back({"Idle", 5.2f,
@@ -136,15 +136,23 @@ PoseSample PoseSample::Blend(const PoseSample& from, const PoseSample& to, float
   return s;
 }
 
-const std::vector<PoseDef>& PoseLibrary::All() {
-  static const std::vector<PoseDef> poses = MakePoses();
+std::deque<PoseDef>& PoseLibrary::Table() {
+  static std::deque<PoseDef> poses = MakePoses();
   return poses;
 }
+
+const std::deque<PoseDef>& PoseLibrary::All() { return Table(); }
 
 const PoseDef* PoseLibrary::Find(std::string_view name) {
   for (const PoseDef& p : All())
     if (p.name == name) return &p;
   return nullptr;
+}
+
+const PoseDef& PoseLibrary::Register(PoseDef pose) {
+  for (PoseDef& p : Table())
+    if (p.name == pose.name) return p = std::move(pose);
+  return Table().emplace_back(std::move(pose));
 }
 
 }  // namespace engine

@@ -3,6 +3,7 @@
 // raising the hips) by a base angle plus a swing that cycles with the pose's period: a held
 // stance has no swing, a run swings limbs in opposite phases. Samples blend bone by bone.
 #include <array>
+#include <deque>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -53,11 +54,18 @@ struct PoseSample {
   static PoseSample Blend(const PoseSample& from, const PoseSample& to, float t);
 };
 
-// The poses every body knows: Idle, Run, Aim, Guard, Down, Cheer, Hurt.
+// The poses every body knows: Idle, Run, Aim, Guard, Down, Cheer, Hurt, and those content adds.
+// A pose once found stays where it is: adding poses never moves the others.
 class PoseLibrary {
  public:
   static const PoseDef* Find(std::string_view name);
-  static const std::vector<PoseDef>& All();
+  static const std::deque<PoseDef>& All();
+  // Adds a pose, or replaces the one of the same name in place. Register before the first body is
+  // rigged: a rig reads the table for its animator's states once.
+  static const PoseDef& Register(PoseDef pose);
+
+ private:
+  static std::deque<PoseDef>& Table();
 };
 
 }  // namespace engine

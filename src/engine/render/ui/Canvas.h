@@ -8,7 +8,7 @@
 // widget is drawn at its place in hierarchy order (see Renderer.h).
 #include <glm/glm.hpp>
 
-#include "engine/scene/Component.h"
+#include "engine/render/Renderable.h"
 
 namespace engine {
 
@@ -30,7 +30,7 @@ struct CanvasFit {
   static CanvasFit For(const glm::vec2& referenceSize, float match, const Screen& screen);
 };
 
-class Canvas : public Component {
+class Canvas : public Renderable {
  public:
   static constexpr glm::vec2 kReferenceSize{1334.0f, 750.0f};
   // How far in front of the camera the canvas plane sits; only world positions depend on it.
@@ -39,6 +39,8 @@ class Canvas : public Component {
   glm::vec2 referenceSize = kReferenceSize;
   float match = 1.0f;  // 0 matches the width, 1 the height
   int order = 0;       // canvases draw in this order, after the world
+
+  Canvas() : Renderable(Kind::Canvas) {}
 
   // Places the canvas object and lays out its widgets for the current screen and camera.
   // The renderer calls it before drawing; game code may call it to read positions early.

@@ -4,17 +4,18 @@
 // `borderScale`) and stretch the middle: cards and buttons of any size from one small texture.
 #include <glm/glm.hpp>
 
+#include "engine/render/Renderable.h"
 #include "engine/render/Texture.h"
-#include "engine/scene/Component.h"
 
 namespace engine {
 
-class Image : public Component {
+class Image : public Renderable {
  public:
   enum class Fill : uint8_t { Simple, Sliced };
 
-  Image() = default;
-  explicit Image(Sprite sprite, glm::vec4 color = glm::vec4(1.0f)) : sprite(std::move(sprite)), color(color) {}
+  Image() : Renderable(Kind::Image) {}
+  explicit Image(Sprite sprite, glm::vec4 color = glm::vec4(1.0f))
+      : Renderable(Kind::Image), sprite(std::move(sprite)), color(color) {}
 
   Sprite sprite;
   glm::vec4 color{1.0f};  // straight alpha
@@ -26,8 +27,10 @@ class Image : public Component {
 };
 
 // Multiplies the alpha of every image and model under it (a popup fading as one).
-class AlphaGroup : public Component {
+class AlphaGroup : public Renderable {
  public:
+  AlphaGroup() : Renderable(Kind::AlphaGroup) {}
+
   float alpha = 1.0f;
 };
 

@@ -7,7 +7,7 @@
 
 namespace engine {
 
-Label::Label(std::string_view text, const TextStyle& style) : text_(text), style_(style) {}
+Label::Label(std::string_view text, const TextStyle& style) : Renderable(Kind::Label), text_(text), style_(style) {}
 
 void Label::OnCreate() {
   if (!GetObject().Get<Widget>()) GetObject().Add<Widget>();

@@ -11,14 +11,14 @@
 #include <string>
 #include <string_view>
 
-#include "engine/scene/Component.h"
+#include "engine/render/Renderable.h"
 #include "engine/text/TextBlock.h"
 
 namespace engine {
 
-class Label : public Component {
+class Label : public Renderable {
  public:
-  Label() = default;
+  Label() : Renderable(Kind::Label) {}
   explicit Label(std::string_view text, const TextStyle& style = {});
 
   void SetText(std::string_view utf8);

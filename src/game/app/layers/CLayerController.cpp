@@ -88,13 +88,13 @@ bool CLayerController::IsOpen(LAYER_ID id) const {
 bool CLayerController::IsActiveLayer(LAYER_ID id) const { return IsOpen(id); }
 
 void CLayerController::OpenAvatarChangeLayer(int mode) {
-  // The avatar screen prepares itself for the mode here once it joins.
+  // The avatar screen has one look for every mode: the mode is only logged.
   engine::log::Info("アバター画面 mode=" + std::to_string(mode));
   Open(LAYER_ID::AVATAR, true);
 }
 
 void CLayerController::OnClick_home() {
-  // Leaving the room and removing every character come with network play and the match.
+  // No room or characters exist to leave: home is the title, and now and then the review request.
   Open(LAYER_ID::OPENING, true);
   if (IsReviewTime(SaveLoad::Load<int>(SAVE_KEY::NUM_PLAY_GAME))) ShowRequestReview();
 }

@@ -1,6 +1,6 @@
 #pragma once
-// The "would you rate us" dialog. Until the review screen joins, Show only counts and logs the
-// request; once the player has answered (REQUEST_REVIEW saved) it does nothing.
+// The "would you rate us" request. Show only counts and logs it, as there is no review screen to
+// open; once the player has answered (REQUEST_REVIEW saved) it does nothing.
 #include "engine/scene/Component.h"
 
 namespace game {

@@ -4,7 +4,7 @@
 
 namespace game {
 
-// Stand-in addresses until the game's site is up; only the paths below are fixed.
+// Example-domain addresses stand for the game's sites; only the paths below are fixed.
 inline constexpr const char* kGameSite = "https://arrowfall.example/";
 inline constexpr const char* kMakerSite = "https://studio.example/";
 // Where the game is offered for download.

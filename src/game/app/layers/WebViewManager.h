@@ -1,6 +1,6 @@
 #pragma once
-// The in-app web page panel. For now it only remembers the page asked for and shows its panel;
-// the page itself is drawn by the web view screen when it joins.
+// The in-app web page panel. It remembers the page asked for and shows its panel; no page is
+// drawn in it.
 #include <string>
 
 #include "engine/scene/Component.h"

@@ -1,7 +1,5 @@
 #include "game/app/ui/CInfScrollController.h"
 
-#include <array>
-
 #include "engine/core/Log.h"
 #include "engine/ui/Panel.h"
 
@@ -12,8 +10,6 @@ constexpr float kRankWidth = 0.14f, kLetterWidth = 0.1f, kNameWidth = 0.5f, kRat
 constexpr float kTextShare = 0.5f;    // of the row's height
 constexpr float kMinTextShare = 0.5f;  // a long name shrinks this far to fit
 constexpr const char* kMedalMark = "●";
-constexpr std::array<glm::vec4, CInfScrollController::kMedals> kMedalColours = {
-    glm::vec4{0.95f, 0.74f, 0.2f, 1}, glm::vec4{0.72f, 0.74f, 0.78f, 1}, glm::vec4{0.78f, 0.5f, 0.3f, 1}};
 
 // A medal type off the table shows the place's number, as no medal does.
 bool HasMedal(int medalType) { return medalType >= 0 && medalType < CInfScrollController::kMedals; }
@@ -46,7 +42,7 @@ void CInfScrollController::OnCreate() {
   list->SetSource({.count = [self] { return self ? static_cast<int>(self->rows_.size()) : 0; },
                    .make = [self](engine::Object& cell) { if (self) self->Make(cell); },
                    .bind = [self](engine::Object& cell, int index) { if (self) self->Bind(cell, index); },
-                   .height = &CInfScrollController::RowHeight});
+                   .height = [self](int index) { return self ? self->RowHeight(index) : 0.0f; }});
 }
 
 void CInfScrollController::UpdateList(std::vector<Data> rows) {
@@ -93,7 +89,7 @@ void CInfScrollController::Bind(engine::Object& cell, int index) {
   show("Rank", std::to_string(data.rankNum + 1))->GetObject().SetActive(!medal);
   engine::Label* mark = show("Medal", kMedalMark);
   mark->GetObject().SetActive(medal);
-  if (medal) mark->SetColour(kMedalColours[static_cast<size_t>(data.medalType)]);
+  if (medal) mark->SetColour(medalColours[static_cast<size_t>(data.medalType)]);
 }
 
 }  // namespace game

@@ -3,8 +3,11 @@
 // for the top three, else the number), rank letter, name and rating, with rows of two heights
 // taking turns, and a "pull to refresh" hint shown while the list is pulled down past its top far
 // enough.
+#include <array>
 #include <string>
 #include <vector>
+
+#include <glm/glm.hpp>
 
 #include "engine/core/Handle.h"
 #include "engine/render/ui/Label.h"
@@ -27,8 +30,11 @@ class CInfScrollController : public engine::Component {
     int medalType = kNoMedal;  // 0 gold, 1 silver, 2 bronze; kNoMedal shows the place's number
   };
 
-  static constexpr float kEvenRowHeight = 30.0f, kOddRowHeight = 100.0f;
-  static float RowHeight(int index) { return index % 2 == 0 ? kEvenRowHeight : kOddRowHeight; }
+  // The two heights the rows take in turn, even rows first (canvas units), and the medal mark's
+  // colour by medal type: set by the layout that builds the list, before its rows are shown.
+  std::array<float, 2> rowHeights{};
+  std::array<glm::vec4, kMedals> medalColours{};
+  float RowHeight(int index) const { return rowHeights[static_cast<size_t>(index % 2)]; }
 
   float pullDownThreshold = 80.0f;  // canvas units
   engine::Ref<engine::Object> m_pullHint;  // shown past the threshold; may be missing

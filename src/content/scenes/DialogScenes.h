@@ -1,5 +1,5 @@
 #pragma once
-// The main scene with one of the dialogs the game keeps in its kit but shows nowhere yet, to judge
+// The main scene with one of the dialogs the game keeps in its kit but no screen opens, to judge
 // its look: the name dialog, the five button-less notes, or a ranking list. On a first run the
 // consent shows beneath them, as in the popups scene.
 #include "engine/scene/Scene.h"

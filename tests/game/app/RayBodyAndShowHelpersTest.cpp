@@ -18,7 +18,7 @@ namespace gu = game::GameUtility;
 
 namespace {
 
-class LeftoverHelpersTest : public testsupport::AppTest {
+class RayBodyAndShowHelpersTest : public testsupport::AppTest {
  protected:
   engine::Object& Block(const std::string& name, glm::vec3 at, glm::vec3 size, std::string tag) {
     engine::Object& o = scene.CreateObject(name);
@@ -35,7 +35,7 @@ class LeftoverHelpersTest : public testsupport::AppTest {
   engine::ContactSystem contacts{scene};
 };
 
-TEST_F(LeftoverHelpersTest, RayHitListsDropTheOriginNearHitsIgnoredObjectsAndOtherTags) {
+TEST_F(RayBodyAndShowHelpersTest, RayHitListsDropTheOriginNearHitsIgnoredObjectsAndOtherTags) {
   Block("start", {0, 0, 0}, {1, 1, 1}, "ENEMY");     // holds the origin
   Block("graze", {0.52f, 0, 0}, {0.02f, 1, 1}, "WALL");  // 0.51 from the origin: kept
   Block("touch", {0.535f, 0, 0}, {0.05f, 1, 1}, "WALL");  // begins within 0.05 of the origin of the next case
@@ -52,7 +52,7 @@ TEST_F(LeftoverHelpersTest, RayHitListsDropTheOriginNearHitsIgnoredObjectsAndOth
   EXPECT_EQ(Names(gu::GetRayCastHitPos(ray, nullptr, {0, 1, 0})).size(), 5u) << "minPos drops no hit";
 }
 
-TEST_F(LeftoverHelpersTest, GroundUnderAPointIsTheHighestEarthAboveMinPos) {
+TEST_F(RayBodyAndShowHelpersTest, GroundUnderAPointIsTheHighestEarthAboveMinPos) {
   Block("floor", {0, -1, 0}, {10, 2, 2}, "EARTH");  // top at 0
   Block("step", {3, 0.5f, 0}, {2, 1, 2}, "EARTH");  // top at 1
   engine::Object& crate = Block("crate", {-3, 1, 0}, {1, 2, 2}, "EARTH");
@@ -70,7 +70,7 @@ TEST_F(LeftoverHelpersTest, GroundUnderAPointIsTheHighestEarthAboveMinPos) {
     EXPECT_NEAR(gu::GetUptoDownPos(c.pos, c.ignore, {0, c.minY, 0}), c.ground, 1e-5f) << c.pos.x << "," << c.pos.y;
 }
 
-TEST_F(LeftoverHelpersTest, OverlapPushesOutAndKeepsHeightWhenAsked) {
+TEST_F(RayBodyAndShowHelpersTest, OverlapPushesOutAndKeepsHeightWhenAsked) {
   Block("wall", {0, 0, 0}, {2, 2, 1}, "WALL");
   engine::Object& mover = Block("mover", {-1.5f, 0.4f, 0}, {2, 2, 1}, "ENEMY");
   const auto& own = *mover.Get<engine::Collider>();
@@ -87,7 +87,7 @@ TEST_F(LeftoverHelpersTest, OverlapPushesOutAndKeepsHeightWhenAsked) {
   EXPECT_FALSE(gu::OverlapControll(mover, own, wall, true)) << "an upward push has nothing left and right";
 }
 
-TEST_F(LeftoverHelpersTest, BodiesAreThrownAwayOrStoppedThenPushed) {
+TEST_F(RayBodyAndShowHelpersTest, BodiesAreThrownAwayOrStoppedThenPushed) {
   engine::Object& from = scene.CreateObject("from");
   engine::Object& target = scene.CreateObject("target");
   target.SetPosition({0, 0, -2});
@@ -103,7 +103,7 @@ TEST_F(LeftoverHelpersTest, BodiesAreThrownAwayOrStoppedThenPushed) {
   EXPECT_EQ(loose.Position(), glm::vec3(0.0f));
 }
 
-TEST_F(LeftoverHelpersTest, AnUnusableButtonFadesToHalfAndAUsableOneBackToFull) {
+TEST_F(RayBodyAndShowHelpersTest, AnUnusableButtonFadesToHalfAndAUsableOneBackToFull) {
   engine::Object& o = scene.CreateObject("btn");
   auto& button = o.Add<engine::Button>();
   gu::SetButtonDeActive(button);
@@ -119,7 +119,7 @@ TEST_F(LeftoverHelpersTest, AnUnusableButtonFadesToHalfAndAUsableOneBackToFull) 
   EXPECT_TRUE(button.Interactable());
 }
 
-TEST_F(LeftoverHelpersTest, ACanvasShowUnderTheSameIdStartsOver) {
+TEST_F(RayBodyAndShowHelpersTest, ACanvasShowUnderTheSameIdStartsOver) {
   engine::Object& note = scene.CreateObject("note");
   gu::ShowCanvasObjAndFadeOut(note, 1.0f, 5);
   Play(1.1f);  // in and holding
@@ -130,7 +130,7 @@ TEST_F(LeftoverHelpersTest, ACanvasShowUnderTheSameIdStartsOver) {
   EXPECT_FLOAT_EQ(note.Get<engine::AlphaGroup>()->alpha, 0.0f);
 }
 
-TEST_F(LeftoverHelpersTest, TalkTextStandsOnTheFrontOfWhatTheCameraSeesAtTheTarget) {
+TEST_F(RayBodyAndShowHelpersTest, TalkTextStandsOnTheFrontOfWhatTheCameraSeesAtTheTarget) {
   engine::Object& eye = scene.CreateObject("Camera");
   eye.SetPosition({0, 0, -10});
   eye.Add<engine::Camera>();
@@ -142,7 +142,7 @@ TEST_F(LeftoverHelpersTest, TalkTextStandsOnTheFrontOfWhatTheCameraSeesAtTheTarg
   EXPECT_EQ(gu::ShowTalkText(bare, "やあ", 1.0f, 1.0f, 0.0f, 0, false)->Position(), glm::vec3(-3, 0, 0)) << "nothing met";
 }
 
-TEST_F(LeftoverHelpersTest, TheFirstTouchBecomesAPointOnTheCameraPlane) {
+TEST_F(RayBodyAndShowHelpersTest, TheFirstTouchBecomesAPointOnTheCameraPlane) {
   engine::Object& eye = scene.CreateObject("Camera");
   eye.SetPosition({4, 2, -10});
   const auto& camera = eye.Add<engine::Camera>();

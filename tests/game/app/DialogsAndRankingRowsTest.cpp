@@ -1,5 +1,5 @@
-// The kit's dialogs without callers yet: the button-less notes, the name dialog, the dialog of
-// several fields, and the ranking list's rows.
+// The kit's dialogs that no screen of the game opens: the button-less notes, the name dialog, the
+// dialog of several fields, and the ranking list's rows.
 #include <memory>
 
 #include "engine/render/Screen.h"
@@ -14,9 +14,9 @@ using namespace game;
 
 namespace {
 
-class LeftoverDialogsTest : public testsupport::AppTest {
+class DialogsAndRankingRowsTest : public testsupport::AppTest {
  protected:
-  LeftoverDialogsTest() {
+  DialogsAndRankingRowsTest() {
     scene.SetService<engine::Screen>(&screen);
     manager.m_mainCanvas = canvas.GetObject().Get<engine::Canvas>();
     for (const char* name : GameUtility::kPopupNoneBtn)
@@ -42,7 +42,7 @@ class LeftoverDialogsTest : public testsupport::AppTest {
   engine::Panel canvas = engine::Panel::Screen(scene, "MainCanvas");
 };
 
-TEST_F(LeftoverDialogsTest, AButtonLessNoteComesFromItsColoursTemplateAndClosesItself) {
+TEST_F(DialogsAndRankingRowsTest, AButtonLessNoteComesFromItsColoursTemplateAndClosesItself) {
   for (int colour = 0; colour < static_cast<int>(GameUtility::kPopupNoneBtn.size()); ++colour) {
     Popup* note = GameUtility::ShowPopupNoneBtn("Saved", {0, 100, 0}, 1.0f, 0.5f, 7, colour);
     ASSERT_TRUE(note) << colour;
@@ -61,7 +61,7 @@ TEST_F(LeftoverDialogsTest, AButtonLessNoteComesFromItsColoursTemplateAndClosesI
   EXPECT_EQ(canvas.GetObject().ChildCount(), 0u);
 }
 
-TEST_F(LeftoverDialogsTest, TheNameDialogFillsAnEmptyFieldAndStaysThenHandsOverTheTextOnce) {
+TEST_F(DialogsAndRankingRowsTest, TheNameDialogFillsAnEmptyFieldAndStaysThenHandsOverTheTextOnce) {
   std::vector<std::string> given;
   InputText* dialog = GameUtility::ShowInputTextDialog("Name?", "", "", [&](const std::string& t) { given.push_back(t); });
   ASSERT_TRUE(dialog);
@@ -85,7 +85,7 @@ TEST_F(LeftoverDialogsTest, TheNameDialogFillsAnEmptyFieldAndStaysThenHandsOverT
   EXPECT_FALSE(shown);
 }
 
-TEST_F(LeftoverDialogsTest, FieldsDialogReadsItsFieldsAndIsKeptHiddenAfterOk) {
+TEST_F(DialogsAndRankingRowsTest, FieldsDialogReadsItsFieldsAndIsKeptHiddenAfterOk) {
   engine::Panel panel = canvas.Card("Fields", {});
   auto& dialog = panel.GetObject().Add<CInputTextField>();
   for (const char* name : {"A", "B"}) dialog.m_inputFields.push_back(panel.TextInput(name, {}));
@@ -109,9 +109,11 @@ TEST_F(LeftoverDialogsTest, FieldsDialogReadsItsFieldsAndIsKeptHiddenAfterOk) {
   EXPECT_TRUE(panel.GetObject().Get<CInputTextField>()) << "kept to be shown again";
 }
 
-TEST_F(LeftoverDialogsTest, RankingRowsTakeTurnsInHeightAreNamedByIndexAndReloadOnUpdate) {
+TEST_F(DialogsAndRankingRowsTest, RankingRowsTakeTurnsInHeightAreNamedByIndexAndReloadOnUpdate) {
   engine::ScrollList& list = canvas.ScrollList("Ranking", {.cell = {600, 100}, .spacing = {0, 0}}, {.size = {600, 400}}).widget;
   auto& ranking = list.GetObject().Add<CInfScrollController>();
+  ranking.rowHeights = {30.0f, 100.0f};
+  ranking.medalColours[0] = {1, 0.8f, 0, 1};
   std::vector<CInfScrollController::Data> rows(40);
   for (int i = 0; i < 40; ++i) rows[static_cast<size_t>(i)] = {.rankNum = i + 1, .playerName = "P" + std::to_string(i)};
   ranking.UpdateList(rows);
@@ -134,6 +136,7 @@ TEST_F(LeftoverDialogsTest, RankingRowsTakeTurnsInHeightAreNamedByIndexAndReload
   const engine::Object& first = *content.Find("Cell 0");
   EXPECT_EQ(first.Find("Letter")->Get<engine::Label>()->Text(), "S");
   EXPECT_TRUE(first.Find("Medal")->ActiveSelf());
+  EXPECT_EQ(first.Find("Medal")->Get<engine::Label>()->Style().colour, ranking.medalColours[0]);
   EXPECT_FALSE(first.Find("Rank")->ActiveSelf()) << "a medal takes the number's place";
   for (const char* name : {"Cell 1", "Cell 2"}) {
     const engine::Object& row = *content.Find(name);

@@ -1,4 +1,4 @@
-#include "content/scenes/LeftoverScenes.h"
+#include "content/scenes/DialogScenes.h"
 
 #include <array>
 #include <functional>
@@ -26,6 +26,10 @@ constexpr std::array<glm::vec3, 5> kNotePlaces = {glm::vec3{-330, 190, 0}, glm::
 constexpr glm::vec2 kRankingSize{820.0f, 620.0f};
 constexpr glm::vec2 kRankingRow{760.0f, 100.0f};
 constexpr float kRankingRowGap = 6.0f;
+constexpr std::array<float, 2> kRankingRowHeights = {30.0f, 100.0f};  // even rows, odd rows
+// Gold, silver, bronze.
+constexpr std::array<glm::vec4, game::CInfScrollController::kMedals> kMedalColours = {
+    glm::vec4{0.95f, 0.74f, 0.2f, 1}, glm::vec4{0.72f, 0.74f, 0.78f, 1}, glm::vec4{0.78f, 0.5f, 0.3f, 1}};
 constexpr int kSampleRows = 30;
 
 bool Japanese() { return game::CSaveData::s_settedLang == 0; }
@@ -83,6 +87,8 @@ void ShowRanking() {
   engine::ScrollList& list = card.ScrollList("List", {.cell = kRankingRow, .spacing = {0, kRankingRowGap}},
                                              {.at = {0, -30}, .size = kRankingSize - glm::vec2(40, 120)}).widget;
   auto& ranking = list.GetObject().Add<game::CInfScrollController>();
+  ranking.rowHeights = kRankingRowHeights;
+  ranking.medalColours = kMedalColours;
   engine::Label& hint = card.Text("PullHint", Say("引っ張って更新", "Pull to refresh"),
                                   {.at = {0, -70}, .size = {kRankingSize.x, 40}, .anchor = {0.5f, 1.0f}, .textSize = 26}).widget;
   hint.SetColour(palette::kBlue);

@@ -1,0 +1,267 @@
+#include "content/scenes/BattleScene.h"
+
+#include <string>
+
+#include "content/models/Dress.h"
+#include "content/scenes/BattleControls.h"
+#include "content/scenes/KitTheme.h"
+#include "content/scenes/Palette.h"
+#include "content/scenes/StageScene.h"
+#include "content/scenes/StageScenery.h"
+#include "content/scenes/StageWords.h"
+#include "engine/contact/BoxCollider.h"
+#include "engine/contact/ContactListener.h"
+#include "engine/render/Camera.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/WorldLabel.h"
+#include "engine/render/character/PoseFollower.h"
+#include "engine/render/ui/Canvas.h"
+#include "engine/render/ui/Image.h"
+#include "engine/render/ui/Widget.h"
+#include "engine/resource/Templates.h"
+#include "engine/ui/Panel.h"
+#include "game/app/CAudioManager.h"
+#include "game/app/CGameManager.h"
+#include "game/app/EffectManager.h"
+#include "game/battle/BattleActionQueue.h"
+#include "game/battle/CArrowCalcManager.h"
+#include "game/battle/CCharaCtrlBtn.h"
+#include "game/battle/CCharaSoldier_archer.h"
+#include "game/battle/CObjectPoolManager.h"
+#include "game/battle/CharaAnimStates.h"
+
+namespace content {
+namespace {
+
+using engine::Object;
+using engine::Place;
+using game::CCharaController;
+using game::CGameManager;
+using W = game::CWeaponInfoManager;
+
+constexpr float kCameraDepth = -30.0f;
+constexpr int kBodyLayer = 8;
+constexpr const char* kDamageNumberPath = "Prefab/Battle/DamageNumber";
+constexpr float kDamageNumberSize = 0.7f;
+constexpr float kPlateHeight = 2.35f, kPlateSize = 0.42f;
+
+// The body's collider sets: standing, tired, repairing.
+struct BodyBox {
+  const char* name;
+  glm::vec3 size;
+};
+constexpr BodyBox kBodyBoxes[] = {{"BodyUp", {0.7f, 1.6f, 0.6f}}, {"BodyCenter", {0.9f, 1.0f, 0.6f}}, {"BodyDown", {0.7f, 1.1f, 0.6f}}};
+
+// Each pose the skeleton knows stands for the match's motions.
+struct PoseRow {
+  const char* state;
+  const char* pose;
+};
+constexpr PoseRow kPoses[] = {{"ATTACK", "Aim"},      {"ARROW_HOLD", "Aim"},   {"SUPER_ATTACK", "Aim"},
+                              {"THROW_POSE1", "Aim"}, {"THROW_POSE2", "Aim"},  {"SHIELD", "Guard"},
+                              {"FIX_SHIELD", "Guard"}, {"SUPER_SHIELD", "Guard"}, {"DAMAGED", "Hurt"}};
+
+// Who stands where: team 1 holds the left half, team 0 the right.
+struct CastRow {
+  const char* name;
+  int team;
+  float x;
+  W::TYPE_WEAPON bow;
+  bool own;
+  bool shoots;
+  models::Outfit (*outfit)();
+};
+
+models::Outfit OwnOutfit() { return outfits::BlueArcher(); }
+models::Outfit BlueMate() {
+  return models::OutfitOf("Male Brown Archer 05 Yellow", "Hair Male 09 Red", "", "", W::ARROW_BIG_BOW);
+}
+models::Outfit BlueTarget() {
+  return models::OutfitOf("Female White Archer 01 Magenta", "Hair Female 04 Blonde", "", "", W::ARROW_STEP_BOW);
+}
+models::Outfit RedOne() { return outfits::GreenHero(); }
+models::Outfit RedTwo() {
+  return models::OutfitOf("Female Brown Archer 04 Red", "Hair Female 03 Black", "", "m_KnightHelmet02", W::ARROW_NORMAL);
+}
+models::Outfit RedTarget() {
+  return models::OutfitOf("Female Black Archer 02 Purple", "Hair Female 06 Cyan", "", "", W::ARROW_NORMAL);
+}
+
+const CastRow kCast[] = {
+    {"You", 1, -4.0f, W::ARROW_NORMAL, true, false, &OwnOutfit},
+    {"BlueBig", 1, -6.8f, W::ARROW_BIG_BOW, false, true, &BlueMate},
+    {"BlueTarget", 1, -2.0f, W::ARROW_STEP_BOW, false, false, &BlueTarget},
+    {"RedPower", 0, 3.2f, W::ARROW_POWER_BOW, false, true, &RedOne},
+    {"RedHelmet", 0, 6.4f, W::ARROW_NORMAL, false, true, &RedTwo},
+    {"RedTarget", 0, 1.6f, W::ARROW_NORMAL, false, false, &RedTarget},
+};
+
+// A scripted shooter: runs a little within its half now and then and lets the automatic attack
+// fire when it stops. Not a brain: it does not dodge or aim.
+class ScriptedShooter : public engine::Component {
+ protected:
+  void OnFixedStep() override {
+    auto* chara = GetObject().Get<CCharaController>();
+    if (!chara || !chara->IsAlive()) return;
+    left_ -= GetTime().deltaTime;
+    if (left_ > 0) return;
+    engine::RandomStream& random = GetScene().MatchRandom();
+    const bool run = chara->m_inputState == CCharaController::NONE;
+    left_ = run ? random.Range(0.15f, 0.5f) : random.Range(1.2f, 2.6f);
+    chara->m_inputState = !run ? CCharaController::NONE : random.Range(0, 2) == 0 ? CCharaController::LEFT : CCharaController::RIGHT;
+  }
+
+ private:
+  float left_ = 1.0f;
+};
+
+void RegisterDamageNumber(engine::Templates& templates) {
+  templates.Register(kDamageNumberPath, [] {
+    auto root = Object::MakeDetached("DamageNumber");
+    engine::TextStyle style;
+    style.size = kDamageNumberSize;
+    style.colour = palette::kGold;
+    style.minSize = 0;
+    style.outlineWidth = kDamageNumberSize * 0.14f;
+    style.outlineColour = palette::kInk;
+    root->Add<engine::WorldLabel>("0", style);
+    return root;
+  });
+}
+
+void UseMatchMotions(CCharaController& chara) {
+  engine::Animator* animator = chara.animator.TryGet();
+  if (!animator) return;
+  animator->SetController(game::chara_anim::Controller());
+  auto* follower = animator->GetObject().Get<engine::PoseFollower>();
+  if (follower)
+    for (const PoseRow& row : kPoses) follower->Map(row.state, row.pose);
+  chara.StartAnim("IDLE");
+}
+
+void AddBody(Object& o, CCharaController& chara) {
+  engine::Ref<Object> sets[3];
+  for (int i = 0; i < 3; ++i) {
+    Object& body = o.CreateChild(kBodyBoxes[i].name);
+    body.SetLayer(kBodyLayer);
+    body.Add<engine::BoxCollider>(kBodyBoxes[i].size, glm::vec3(0, kBodyBoxes[i].size.y * 0.5f, 0));
+    body.Add<engine::ContactRelay>(engine::Ref<engine::ContactListener>(&chara));
+    sets[i] = body;
+  }
+  chara.m_colliderParentUp = sets[0];
+  chara.m_colliderParentCenter = sets[1];
+  chara.m_colliderParentDown = sets[2];
+  chara.ChangeCollider(0);
+}
+
+void AddPlate(Object& o, const char* name, glm::vec4 colour, int font) {
+  Object& plate = o.CreateChild("NamePlate");
+  plate.SetLocalPosition({0, kPlateHeight, 0});
+  engine::TextStyle style;
+  style.size = kPlateSize;
+  style.colour = colour;
+  style.minSize = 0;
+  style.outlineWidth = kPlateSize * 0.14f;
+  style.outlineColour = palette::kInk;
+  style.font = font;
+  plate.Add<engine::WorldLabel>(name, style);
+}
+
+CCharaController& MakeArcher(Object& parent, const CastRow& row, short id, game::CCharaCtrlBtn& buttons, const StageWords& words) {
+  Object& o = parent.CreateChild(row.name);
+  o.SetLocalPosition({row.x, kGroundHeight, 0});
+  o.Add<engine::BlobShadow>().groundHeight = kGroundHeight;
+  auto& status = o.Add<game::CCharaStatus>();
+  auto& archer = o.Add<game::CCharaSoldier_archer>();
+  models::Outfit outfit = row.outfit();
+  outfit.weapon = row.bow;
+  CCharaController& chara = models::Dress(o, outfit, "Idle");
+  status.m_team = static_cast<uint8_t>(row.team);
+  status.SetWeaponType(row.bow, 5);
+  chara.Init();
+  archer.Init();
+  chara.SetStaminaRate();
+  chara.m_myId = id;
+  chara.m_isAI = !row.own;
+  chara.m_ctrlBtn = &buttons;
+  chara.m_ownerName = row.own ? words.hero : row.name;
+  UseMatchMotions(chara);
+  AddBody(o, chara);
+  AddPlate(o, row.own ? words.hero : "", row.team == 1 ? palette::kBlue : palette::kRed, words.font);
+  chara.TurnForEnemy();
+  if (row.shoots) o.Add<ScriptedShooter>();
+  return chara;
+}
+
+Object& Marker(Object& parent, const char* name, float x) {
+  Object& o = parent.CreateChild(name);
+  o.SetLocalPosition({x, kGroundHeight, 0});
+  return o;
+}
+
+// The two halves under everything, then the gauges and the super button over them.
+void BuildControls(engine::Scene& scene, game::CCharaCtrlBtn& buttons, const StageWords& words) {
+  engine::Panel screen = engine::Panel::Screen(scene, "BattleCanvas");
+  for (bool right : {false, true}) {
+    engine::Panel half = screen.Group(right ? "RightHalf" : "LeftHalf",
+                                      {.size = {667, 750}, .anchor = {right ? 0.75f : 0.25f, 0.5f}});
+    auto& image = half.GetObject().Add<engine::Image>();
+    image.color = glm::vec4(0.0f);
+    half.GetObject().Add<ControlHalf>(&buttons, right).catchWhenClear = true;
+  }
+  engine::Panel gauges = screen.Card("Gauges", {.at = {190, -60}, .size = {340, 96}, .anchor = {0, 1}});
+  auto& own = gauges.GetObject().Add<OwnCharaGauges>();
+  own.m_life = gauges.Gauge("Life", {.at = {0, 24}, .size = {300, 26}});
+  own.m_stamina = gauges.Gauge("Stamina", {.at = {0, -12}, .size = {300, 22}, .look = engine::Look::Secondary});
+  own.m_super = gauges.Gauge("Super", {.at = {0, -38}, .size = {300, 16}, .look = engine::Look::Primary});
+  auto super = screen.Button("Super", words.super, {.at = {150, 150}, .size = {170, 120}, .anchor = {0, 0}, .look = engine::Look::Primary});
+  super.widget.GetObject().Add<SuperButton>(&own);
+  own.m_superReady = super.widget.GetObject();
+}
+
+}  // namespace
+
+void BuildBattleScene(engine::Scene& scene) {
+  scene.SetService<engine::Theme>(&KitTheme());
+  const StageWords& words = WordsFor(SceneLanguage(scene));
+  if (auto* templates = scene.GetService<engine::Templates>()) RegisterDamageNumber(*templates);
+  Object& camera = scene.CreateObject("MainCamera");
+  camera.SetLocalPosition({0, 0, kCameraDepth});
+  camera.Add<engine::Camera>().clearColor = palette::kSkyTop;
+  BuildBackdrop(scene);
+  Object& arena = BuildArena(scene);
+  Object& charas = arena.CreateChild("Charas");
+
+  auto& audio = scene.CreateObject("AudioManager").Add<game::CAudioManager>();
+  auto& effects = scene.CreateObject("EffectManager").Add<game::EffectManager>();
+  std::unique_ptr<Object> rootTree = Object::MakeDetached("GameRoot");
+  auto& root = rootTree->Add<CGameManager>();
+  rootTree->Add<W>();
+  root.m_objPoolManager = &rootTree->Add<game::CObjectPoolManager>();
+  root.m_arrowCalcManager = &rootTree->Add<game::CArrowCalcManager>();
+  rootTree->Add<game::BattleActionQueue>();
+  auto& buttons = rootTree->Add<game::CCharaCtrlBtn>();
+  root.m_audioManager = &audio;
+  root.m_effectManager = &effects;
+  scene.Instantiate(std::move(rootTree));
+
+  root.m_charaObjParent = charas;
+  root.m_endPosBlick_playAreaL = Marker(arena, "PlayAreaL", -kArenaEnd);
+  root.m_endPosBlick_playAreaR = Marker(arena, "PlayAreaR", kArenaEnd);
+  root.m_pillerStart = Marker(arena, "PillarStart", -kArenaEnd);
+  root.m_pillerEnd = Marker(arena, "PillarEnd", kArenaEnd);
+  CGameManager::s_centerEndPosL = CGameManager::s_centerEndPosR = CGameManager::CENTER_END_POS;
+  short nextBot = CCharaController::kBotIdBase;
+  for (const CastRow& row : kCast) {
+    CCharaController& chara = MakeArcher(charas, row, row.own ? 1 : nextBot++, buttons, words);
+    root.m_charaObjList.push_back(&chara);
+    if (row.own)
+      root.m_myCharaInfo = &chara;
+    else
+      root.m_charaObjList_ai.push_back(&chara);
+  }
+  BuildControls(scene, buttons, words);
+  root.m_gameState = CGameManager::STATE_GAME::IN_GAME;
+}
+
+}  // namespace content

@@ -1,0 +1,11 @@
+#pragma once
+// A battle to see and play on one device: the stage, three archers a side, the player's own on
+// the left driven by the control halves (Left/A, Right/D, both to aim, Space the super), the
+// others scripted shooters and a standing target.
+#include "engine/scene/Scene.h"
+
+namespace content {
+
+void BuildBattleScene(engine::Scene& scene);
+
+}  // namespace content

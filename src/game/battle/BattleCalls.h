@@ -1,0 +1,39 @@
+#pragma once
+// What the battle sends to every device: shots, super attacks, damage, tiredness and holds.
+// Every send goes through the current calls; without a network the local calls loop each one
+// back through this device's action queue, which the fixed step drains, just as a call to all
+// comes back to its sender.
+#include "engine/core/Handle.h"
+#include "game/battle/BattleRecords.h"
+
+namespace game {
+
+class BattleActionQueue;
+
+class BattleCalls {
+ public:
+  virtual ~BattleCalls() = default;
+
+  virtual void SendStartAttack(const AttackInfo& info) = 0;
+  virtual void SendStartSuperAttack(const AttackInfo& info) = 0;
+  virtual void SendDamaged(const DamagedInfo& info) = 0;
+  virtual void SendStaminaOut(const StaminaOutInfo& info) = 0;
+  virtual void SendArrowHold(int id) = 0;
+
+  // The calls in use: the installed ones, else the local loop-back.
+  static BattleCalls& Current();
+  // Installs calls (none: back to the local loop-back). The caller keeps them alive meanwhile.
+  static void Install(BattleCalls* calls);
+};
+
+// Loops every send back through the root's action queue.
+class LocalBattleCalls final : public BattleCalls {
+ public:
+  void SendStartAttack(const AttackInfo& info) override;
+  void SendStartSuperAttack(const AttackInfo& info) override;
+  void SendDamaged(const DamagedInfo& info) override;
+  void SendStaminaOut(const StaminaOutInfo& info) override;
+  void SendArrowHold(int id) override;
+};
+
+}  // namespace game

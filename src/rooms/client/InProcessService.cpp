@@ -1,0 +1,88 @@
+#include "rooms/client/InProcessService.h"
+
+#include <memory>
+#include <string>
+#include <utility>
+
+namespace rooms::client {
+
+// A link shares its mailbox with the service, so either side may go first.
+class InProcessService::InProcessLink : public Link {
+ public:
+  InProcessLink(InProcessService& owner, service::ConnId conn, std::shared_ptr<Mailbox> mailbox,
+                std::shared_ptr<bool> ownerAlive)
+      : m_owner(owner), m_conn(conn), m_mailbox(std::move(mailbox)), m_ownerAlive(std::move(ownerAlive)) {}
+
+  ~InProcessLink() override { Close(); }
+
+  LinkState State() const override { return Closed() ? LinkState::Closed : LinkState::Open; }
+
+  void Send(std::span<const uint8_t> frame) override {
+    if (Closed()) return;
+    m_owner.m_service.OnMessage(m_conn, frame, m_lastMs);
+  }
+
+  void Drain(int64_t nowMs, FrameSink& sink) override {
+    m_lastMs = nowMs;
+    if (*m_ownerAlive) m_owner.Tick(nowMs);
+    while (!m_mailbox->frames.empty()) {
+      std::vector<uint8_t> frame = std::move(m_mailbox->frames.front());
+      m_mailbox->frames.pop_front();
+      sink.OnFrame(frame);
+    }
+  }
+
+  void Close() override {
+    if (m_closedByUs) return;
+    m_closedByUs = true;
+    if (*m_ownerAlive && !m_mailbox->closed) {
+      m_mailbox->closed = true;
+      m_owner.m_mailboxes.erase(m_conn);
+      m_owner.m_service.OnDisconnect(m_conn, m_lastMs);
+    }
+  }
+
+  std::string CloseReason() const override {
+    if (!Closed()) return {};
+    if (m_closedByUs) return "closed by the game";
+    return *m_ownerAlive ? "closed by the room service" : "the room service stopped";
+  }
+
+ private:
+  bool Closed() const { return m_closedByUs || m_mailbox->closed || !*m_ownerAlive; }
+
+  InProcessService& m_owner;
+  service::ConnId m_conn;
+  std::shared_ptr<Mailbox> m_mailbox;
+  std::shared_ptr<bool> m_ownerAlive;
+  int64_t m_lastMs = 0;
+  bool m_closedByUs = false;
+};
+
+InProcessService::InProcessService(service::ServiceOptions options) : m_service(m_router, std::move(options)) {}
+
+InProcessService::~InProcessService() { *m_alive = false; }
+
+std::unique_ptr<Link> InProcessService::Connect(int64_t nowMs) {
+  const service::ConnId conn = m_nextConn++;
+  auto mailbox = std::make_shared<Mailbox>();
+  m_mailboxes.emplace(conn, mailbox);
+  m_service.OnConnect(conn, nowMs);
+  return std::make_unique<InProcessLink>(*this, conn, std::move(mailbox), m_alive);
+}
+
+void InProcessService::Tick(int64_t nowMs) { m_service.Tick(nowMs); }
+
+void InProcessService::Router::Send(service::ConnId conn, std::span<const uint8_t> frame) {
+  auto it = m_owner.m_mailboxes.find(conn);
+  if (it != m_owner.m_mailboxes.end()) it->second->frames.emplace_back(frame.begin(), frame.end());
+}
+
+void InProcessService::Router::Close(service::ConnId conn) {
+  auto it = m_owner.m_mailboxes.find(conn);
+  if (it == m_owner.m_mailboxes.end()) return;
+  it->second->closed = true;
+  m_owner.m_mailboxes.erase(it);
+}
+
+}  // namespace rooms::client

@@ -1,0 +1,133 @@
+// The control buttons, running, holding, automatic attacks, stamina and tiredness, and the
+// action queue that brings sent actions back.
+#include "game/battle/BattleTest.h"
+
+using namespace game;
+
+namespace {
+
+class CharaControlTest : public testsupport::BattleTest {
+ protected:
+  int FlyingCount() {
+    std::vector<CArrow*> out;
+    arena.GetAllInChildren(out);
+    return static_cast<int>(out.size());
+  }
+};
+
+TEST_F(CharaControlTest, APressIsJudgedByItsOwnFingerAgainstTheScreensEdges) {
+  struct Row {
+    float x;
+    bool ignored;
+  };
+  // 1334 wide: the right edge is 667 from the centre.
+  for (const Row& row : {Row{667 - 14, true}, Row{667 - 16, false}, Row{-(667 - 14), true}, Row{0, false}}) {
+    CCharaCtrlBtn btn;
+    btn.OnPress_Right(row.x, 1334);
+    EXPECT_EQ(btn.m_btnInfo == 0, row.ignored) << row.x;
+  }
+  CCharaCtrlBtn btn;
+  btn.OnPress_Left(-300, 1334);
+  btn.OnUp_Right();  // never registered: nothing changes
+  EXPECT_TRUE(btn.IsKeyOn(CCharaCtrlBtn::KEY::LEFT));
+  EXPECT_FALSE(btn.IsKeyOn(CCharaCtrlBtn::KEY::LEFT_AND_RIGHT));
+  btn.OnPress_Right(300, 1334);
+  EXPECT_EQ(btn.m_btnInfo, 3);
+  EXPECT_TRUE(btn.IsKeyOn(CCharaCtrlBtn::KEY::LEFT_AND_RIGHT));
+}
+
+TEST_F(CharaControlTest, RunningASecondCostsStaminaFillsTheSuperAndStopsAtTheCentre) {
+  Chara& chara = MakeArcher(1, -5.0f);
+  Hold(CCharaCtrlBtn::kRightBit);
+  Play(1.0f);
+  EXPECT_NEAR(chara.m_status->m_stamina, 90.0f, 0.01f);
+  EXPECT_NEAR(chara.m_status->m_super, 5.0f, 0.01f);
+  EXPECT_NEAR(chara.GetObject().LocalPosition().x, -1.0f, 0.01f);
+  chara.m_status->m_super = 99.99f;
+  Play(1.0f);
+  EXPECT_EQ(chara.m_status->m_super, 100.0f);
+  Hold(0);
+  Play(0.05f);  // the limit holds the position a step read at its start
+  EXPECT_FLOAT_EQ(chara.GetObject().LocalPosition().x, -CGameManager::s_centerEndPosL);
+  EXPECT_FLOAT_EQ(chara.m_oldPos.x, -CGameManager::s_centerEndPosL);
+}
+
+TEST_F(CharaControlTest, AnArcherShootsAfterRunningAndNeverAgainWhileStandingStill) {
+  Chara& chara = MakeArcher(1, -5.0f);
+  Hold(CCharaCtrlBtn::kLeftBit);
+  Play(0.2f);
+  Hold(0);
+  Play(0.15f);
+  EXPECT_EQ(FlyingCount(), 0) << "0.2 s without input first";
+  Play(0.2f);
+  EXPECT_EQ(FlyingCount(), 1);
+  Play(4.0f);
+  EXPECT_EQ(manager.m_objPoolManager->GetObjPoolNum(W::ARROW_NORMAL), 1) << "standing still fires nothing more";
+  EXPECT_TRUE(queue->m_attackInfoQueue.empty()) << "the own shot's echo is drained and not shot again";
+  (void)chara;
+}
+
+TEST_F(CharaControlTest, ReleasingAHoldFiresAHoldShotInThatStep) {
+  Chara& chara = MakeArcher(1, -5.0f);
+  Hold(CCharaCtrlBtn::kBothBits);
+  Play(0.3f);
+  EXPECT_TRUE(chara.m_isHoldShot);
+  EXPECT_EQ(queue->m_arrowHold.size(), 0u) << "the hold went out once and came back";
+  Hold(CCharaCtrlBtn::kLeftBit);
+  Play(0.05f);
+  EXPECT_FALSE(chara.m_isHoldShot);
+  EXPECT_TRUE(chara.m_cannotMove) << "the hold shot's lock";
+  EXPECT_FALSE(chara.m_canAttack_time);
+}
+
+TEST_F(CharaControlTest, AHoldReleasedDuringTheCooldownFiresAPlainShotOnceTheCooldownEnds) {
+  Chara& chara = MakeArcher(1, -5.0f);
+  chara.m_canAttack_time = false;
+  Hold(CCharaCtrlBtn::kBothBits);
+  Play(0.3f);
+  Hold(0);
+  Play(0.1f);
+  EXPECT_FALSE(chara.m_isHoldShot);
+  EXPECT_EQ(FlyingCount(), 0);
+  chara.SetCanAttackTimeTrue();
+  Play(0.05f);
+  ASSERT_EQ(manager.m_objPoolManager->GetObjPoolNum(W::ARROW_NORMAL), 1);
+  EXPECT_TRUE(chara.m_cannotMove);
+}
+
+TEST_F(CharaControlTest, TirednessLastsItsTimeAndAForcedRefreshStopsTheOldTimer) {
+  Chara& chara = MakeArcher(1, -5.0f);
+  chara.m_status->m_stamina = 1.0f;
+  Hold(CCharaCtrlBtn::kRightBit);
+  Play(0.2f);
+  EXPECT_TRUE(chara.m_staminaOut);
+  EXPECT_EQ(queue->m_staminaOut.size(), 0u) << "sent and drained: the owner applied it already";
+  Play(1.0f);
+  chara.RefleshStaminaForce();
+  EXPECT_FALSE(chara.m_staminaOut);
+  EXPECT_EQ(chara.m_status->m_stamina, 100.0f);
+  // Tired again at once: the first tiredness's timer must not end this one early.
+  chara.StaminaOutAction(nullptr);
+  Play(2.5f);
+  EXPECT_TRUE(chara.m_staminaOut);
+  Play(0.6f);
+  EXPECT_FALSE(chara.m_staminaOut);
+}
+
+TEST_F(CharaControlTest, TheQueueGivesUpAboutHalfItsBacklogAStep) {
+  Chara& bot = MakeArcher(0, 5.0f, W::ARROW_NORMAL, true);
+  for (int i = 0; i < 3; ++i) queue->m_attackInfoQueue.push_back({bot.m_myId, 10, 5.0f, 0, W::ARROW_NORMAL, 0, 0, false});
+  queue->Drain();
+  EXPECT_EQ(queue->m_attackInfoQueue.size(), 1u);
+  queue->Drain();
+  EXPECT_TRUE(queue->m_attackInfoQueue.empty());
+  queue->m_damagedInfoQueue.push_back({999, 100, 0, 1});  // nobody: dropped
+  manager.m_gameState = CGameManager::STATE_GAME::RESULT;
+  queue->Drain();
+  EXPECT_EQ(queue->m_damagedInfoQueue.size(), 1u) << "entries wait outside play";
+  manager.m_gameState = CGameManager::STATE_GAME::IN_GAME;
+  queue->Drain();
+  EXPECT_TRUE(queue->m_damagedInfoQueue.empty());
+}
+
+}  // namespace
