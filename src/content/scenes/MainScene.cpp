@@ -209,13 +209,20 @@ void BuildDebugPanel(Object& canvas, CGameManager& root) {
   root.m_debugObj = &panel.GetObject();  // the root hides it at creation
 }
 
-// What the root shows over the screens: version, loading mark, consent, hidden counts, banners, tools.
-void BuildOverlays(Object& canvas, CGameManager& root) {
-  // The root moves the label to its height for the screen's shape; it stays on the centre line.
-  root.m_clientVerText = &TextChild(canvas, "ClientVersion", Widget::At({0.5f, 0.5f}, {0, 0}, kVersionSize), kVersionText);
+// The version, under the screens' dimmers so that it dims with what it stands on. The root moves
+// it to its height for the screen's shape, which is where its bottom edge sits: the whole line
+// stays above the screen's edge. It stays on the centre line.
+void BuildVersionLabel(Object& canvas, CGameManager& root) {
+  Widget::Place place = Widget::At({0.5f, 0.5f}, {0, 0}, kVersionSize);
+  place.pivot = {0.5f, 0.0f};
+  root.m_clientVerText = &TextChild(canvas, "ClientVersion", place, kVersionText);
   root.m_clientVerText->SetStyle(Heading(kVersionText, palette::kParchment));
   root.m_clientVerY = kVersionY;
+}
 
+// What the root shows over the screens and their dimmers: loading mark, consent, hidden counts,
+// banners, tools.
+void BuildOverlays(Object& canvas, CGameManager& root) {
   // Hidden before it is adopted: its text fills in from the table when the root shows it.
   std::unique_ptr<Object> consent = BuildConsentPopup(*canvas.GetScene());
   consent->SetActive(false);
@@ -292,6 +299,7 @@ void BuildMainScene(engine::Scene& scene) {
   root.m_canvasSwitch = &canvasSwitch;
   root.m_audioManager = &audio;
   root.m_effectManager = &effects;
+  BuildVersionLabel(canvas, root);
   BuildDimmers(canvas, camera, root);
   BuildOverlays(canvas, root);
   BuildGoldShow(canvas, root);

@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <string>
 #include <system_error>
+#include <vector>
 
 #include "engine/core/Log.h"
 #include "engine/input/Input.h"
@@ -12,6 +13,7 @@
 #include "game/app/GameUtilityPopup.h"
 #include "game/app/HostAccess.h"
 #include "game/app/layers/CLayerController.h"
+#include "game/app/popup/Popup.h"
 #include "game/battle/CCharaController.h"
 #include "game/data/CRatingUtility.h"
 #include "game/data/CSaveData.h"
@@ -40,6 +42,7 @@ void OpenTitle() {
   if (CLayerController* layers = CLayerController::instance()) layers->Open(LAYER_ID::OPENING, true);
 }
 
+
 }  // namespace
 
 // Back is read inside the fixed step, where the input latches each press for exactly one step:
@@ -48,7 +51,11 @@ void CGameManager::UpdateAndroid() {
   if (!GetScene().GetInput().KeyDown(engine::Key::Back)) return;
   CLayerController* layers = CLayerController::instance();
   if (!layers) return;
+  const std::vector<Popup*> popups = GameUtility::OpenPopups();
+  Popup* popup = popups.empty() ? nullptr : popups.back();
   BackKeyState s;
+  s.popupOpen = popup != nullptr;
+  s.popupCancels = popup && popup->HasCancel();
   s.webViewOpen = layers->IsOpenWebView();
   s.secretTalkOpen = layers->IsOpen(LAYER_ID::SECRET_TALK);
   s.titleOpen = layers->IsOpen(LAYER_ID::OPENING);
@@ -57,6 +64,7 @@ void CGameManager::UpdateAndroid() {
   s.tutorial = m_isTutorial;
   s.waitingForPlayers = layers->IsOpen(LAYER_ID::PLAYER_WAITING) && m_gameState == STATE_GAME::WAITING_PLAYERS;
   switch (DecideBackKey(s)) {
+    case BackKeyAction::CancelPopup: popup->PressCancel(); break;
     case BackKeyAction::CloseWebViewToTitle:
       layers->CloseWebView();
       OpenTitle();

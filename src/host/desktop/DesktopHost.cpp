@@ -23,6 +23,7 @@
 #include "host/common/SceneServices.h"
 #include "host/desktop/EmbeddedRooms.h"
 #include "host/headless/HeadlessPlatform.h"
+#include "host/desktop/DesktopDevice.h"
 #include "host/desktop/DesktopInput.h"
 #include "host/desktop/SdlTextEntry.h"
 #include "host/headless/InputScript.h"
@@ -156,7 +157,7 @@ int Run(const HostOptions& options) {
     screen.size = window.DrawableSize();
     engine::FolderFiles files(BuildResourceRoots(), ResolveDataDir(options.dataDir));
     WallClock clock(options.date.value_or(LocalNow()));
-    HeadlessDevice device(options.language.value_or(SystemLanguage()));
+    DesktopDevice device(options.language.value_or(SystemLanguage()), BuildResourceRoots());
     engine::Platform platform{&clock, &files, &device};
     SdlTextEntry textEntry;
     const std::unique_ptr<engine::TextService> text = LoadFonts(files);

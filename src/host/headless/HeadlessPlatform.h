@@ -29,10 +29,12 @@ class HeadlessDevice : public engine::Device {
   engine::Language SystemLanguage() override { return language_; }
   void Vibrate() override { ++vibrations; }
   void OpenUrl(const std::string& url) override { openedUrls.push_back(url); }
+  void OpenPage(const std::string& page) override { openedPages.push_back(page); }
   void Quit() override { quitAsked = true; }
 
   int vibrations = 0;
   std::vector<std::string> openedUrls;
+  std::vector<std::string> openedPages;
   bool quitAsked = false;
 
  private:
