@@ -18,7 +18,8 @@ if (!url || !siteDir || !outDir) {
 }
 
 const kFramesToWait = 60;       // a second of play: the loop runs, not just one frame
-const kTimeoutMs = 30000;
+// Software drawing of the fullest wardrobe pages takes many seconds on a busy machine.
+const kTimeoutMs = 90000;
 const kMinColours = 6;          // a real picture has the backdrop, the stream, the marker, their edges
 const kTapPixels = 72;          // the smallest tappable size on the 1334 x 750 layout
 const views = [
