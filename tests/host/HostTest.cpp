@@ -5,7 +5,7 @@
 #include "engine/host/Calendar.h"
 #include "host/common/Locale.h"
 #include "host/common/Options.h"
-#include "host/headless/HeadlessPlatform.h"
+#include "host/headless/ManualClock.h"
 
 using namespace engine;
 

@@ -10,8 +10,9 @@
 #include "game/app/layers/CLayerController.h"
 #include "game/data/SaveLoad.h"
 #include "host/common/HostPaths.h"
+#include "host/common/LocalDevice.h"
 #include "host/common/SceneServices.h"
-#include "host/headless/HeadlessPlatform.h"
+#include "host/headless/ManualClock.h"
 #include "support/TempDir.h"
 
 namespace {
@@ -54,7 +55,7 @@ class MainScreensTest : public ::testing::Test {
   testsupport::TempDir data;
   engine::FolderFiles files{host::BuildResourceRoots(), data.Path().string()};
   host::ManualClock clock{{2026, 12, 29, 8, 0, 0}};
-  host::HeadlessDevice device{engine::Language::English};
+  host::LocalDevice device{engine::Language::English};
   engine::Platform platform{&clock, &files, &device};
   engine::Screen screen;
   engine::Scene scene{1};
