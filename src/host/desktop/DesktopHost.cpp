@@ -101,6 +101,7 @@ int Loop(engine::Scene& scene, engine::Renderer& renderer, SdlWindow& window, gl
     const int frames = loop.Refresh(clock.MonotonicSeconds());
     if (loop.Finished()) return 0;
     if (frames == 0) {
+      // A screen faster than 60 Hz: nothing new to show yet.
       SDL_Delay(kIdleWaitMs);
       continue;
     }
