@@ -7,7 +7,7 @@
 #include "host/common/Locale.h"
 #include "host/common/Options.h"
 #include "host/common/ShippedPages.h"
-#include "host/headless/HeadlessPlatform.h"
+#include "host/headless/ManualClock.h"
 
 using namespace engine;
 

@@ -15,8 +15,9 @@
 #include "game/app/GameUtilityPopup.h"
 #include "game/data/SaveLoad.h"
 #include "host/common/HostPaths.h"
+#include "host/common/LocalDevice.h"
 #include "host/common/SceneServices.h"
-#include "host/headless/HeadlessPlatform.h"
+#include "host/headless/ManualClock.h"
 #include "support/TempDir.h"
 
 namespace {
@@ -69,7 +70,7 @@ class MainScreensTest : public ::testing::Test {
   testsupport::TempDir data;
   engine::FolderFiles files{host::BuildResourceRoots(), data.Path().string()};
   host::ManualClock clock{{2026, 12, 29, 8, 0, 0}};
-  host::HeadlessDevice device{engine::Language::English};
+  host::LocalDevice device{engine::Language::English};
   engine::Platform platform{&clock, &files, &device};
   engine::Screen screen;
   engine::Scene scene{1};

@@ -9,12 +9,12 @@
 namespace host::desktop {
 
 void DesktopDevice::OpenUrl(const std::string& url) {
-  HeadlessDevice::OpenUrl(url);
+  LocalDevice::OpenUrl(url);
   if (SDL_OpenURL(url.c_str()) != 0) std::fprintf(stderr, "arrowfall: cannot open %s: %s\n", url.c_str(), SDL_GetError());
 }
 
 void DesktopDevice::OpenPage(const std::string& page) {
-  HeadlessDevice::OpenPage(page);
+  LocalDevice::OpenPage(page);
   if (const std::optional<std::string> url = ShippedPageUrl(roots_, page)) {
     if (SDL_OpenURL(url->c_str()) != 0) std::fprintf(stderr, "arrowfall: cannot open %s: %s\n", url->c_str(), SDL_GetError());
   } else {

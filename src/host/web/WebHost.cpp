@@ -77,11 +77,8 @@ void WebHost::Start() {
 void WebHost::Tick() {
   const bool resized = FitCanvas();
   if (hidden_) return;
-  const int frames = pacer_.FramesDue(clock_.MonotonicSeconds());
-  // A screen faster than 60 Hz gets refreshes with nothing new: the last picture stays up, unless a
-  // new size has just cleared it.
-  if (frames == 0 && !resized) return;
-  scene_.RunFrames(frames);
+  // A refresh that ran no frame keeps the last picture, unless a new size has just cleared it.
+  if (loop_.Refresh(clock_.MonotonicSeconds()) == 0 && !resized) return;
   renderer_->DrawScene(scene_, viewport_, {buffer_.width, buffer_.height});
   ++drawnFrames_;
   ReportFrames();
@@ -93,7 +90,7 @@ void WebHost::SetHidden(bool hidden) {
   // A hidden page is the game's pause: nothing runs, nothing stays held, and the time away is not
   // caught up when it comes back.
   ReleaseEverything();
-  pacer_.Reset();
+  loop_.Forget();
   if (auto* audio = scene_.GetService<engine::AudioSystem>()) audio->SetPaused(hidden);
 }
 

@@ -3,10 +3,10 @@
 #include <emscripten.h>
 
 #include <cstdlib>
-#include <ctime>
 #include <sstream>
 
 #include "engine/store/AtomicFile.h"
+#include "host/common/LocalTime.h"
 #include "host/web/LaunchOptions.h"
 
 namespace host::web {
@@ -67,20 +67,9 @@ std::string ReadPageString(int (*read)(char* buffer, int size)) {
 
 double WebClock::MonotonicSeconds() { return emscripten_get_now() / 1000.0; }
 
-engine::DateTime WebClock::Now() {
-  // The C library reads the browser's clock and time zone here.
-  const std::time_t now = std::time(nullptr);
-  std::tm local{};
-  localtime_r(&now, &local);
-  return {local.tm_year + 1900, local.tm_mon + 1, local.tm_mday, local.tm_hour, local.tm_min, local.tm_sec};
-}
+engine::DateTime WebClock::Now() { return LocalNow(); }
 
-int64_t WebClock::UtcOffsetSeconds() {
-  const std::time_t now = std::time(nullptr);
-  std::tm local{};
-  localtime_r(&now, &local);
-  return local.tm_gmtoff;
-}
+int64_t WebClock::UtcOffsetSeconds() { return LocalUtcOffset(); }
 
 std::string WebDevice::SystemName() { return ReadPageString(arrowfall_user_agent); }
 
