@@ -83,6 +83,12 @@ class CGameManager : public engine::Component {
 
   // The local player's own character in a match; none until the room entry makes it.
   engine::Ref<CCharaController> m_myCharaInfo;
+  // Every character of the match.
+  std::vector<engine::Ref<CCharaController>> m_charaObjList;
+  // Parent of the characters and arrows: match positions are local to it.
+  engine::Ref<engine::Object> m_charaObjParent;
+
+  bool IsGamePlaying() const { return m_gameState == STATE_GAME::IN_GAME; }
 
   // Set by the creation step.
   bool m_shownPrivacyPolicy = false;
