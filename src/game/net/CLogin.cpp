@@ -33,7 +33,7 @@ engine::Object* CLogin::CreateMyCharaCol() {
   // The nickname went out with the hello; the name is made here too for a caller that skipped it.
   session->SetNickname(EnsureName());
 
-  CGameManager* root = CGameManager::instance;
+  CGameManager* root = NetAccess::RootOf(*this);
   session->Objects().SetParent(root ? root->m_charaObjParent.TryGet() : nullptr);
   engine::Object* chara = session->Instantiate(templateName, glm::vec3(kOutsidePos), glm::vec3(0.0f, kFacingYaw, 0.0f));
   if (!chara) return nullptr;

@@ -6,6 +6,7 @@
 #include "engine/core/Log.h"
 #include "game/app/CGameManager.h"
 #include "game/net/CNetConnectManager.h"
+#include "game/net/NetAccess.h"
 #include "game/net/NetBattleHooks.h"
 #include "game/net/NetReceiveRules.h"
 #include "rooms/replica/RoomSession.h"
@@ -123,7 +124,7 @@ void CMasterClientManager::RegisterHandlers() {
 void CMasterClientManager::ReceiveRoomPlayerNumOK(const ReceivedCall& call) {
   if (!Master(call)) return;
   const rooms::protocol::Value& info = call.args[0];
-  if (CGameManager::instance) CGameManager::instance->m_isYureiSystem = info.At(kGhosts) == 1;
+  if (CGameManager* root = NetAccess::RootOf(*this)) root->m_isYureiSystem = info.At(kGhosts) == 1;
   if (info.count > kClassic) s_isClassicBattle = info.At(kClassic) == 1;
   if (info.count > kNoHelmet) s_isNoHelmentBattle = info.At(kNoHelmet) == 1;
   // A guest of a ten-player room that the master made a two-versus-two follows it; friend

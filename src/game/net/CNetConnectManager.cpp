@@ -66,13 +66,12 @@ void CNetConnectManager::ListenToSession() {
       .connected = guard([](CNetConnectManager& me) { me.OnConnectedToMaster(); }),
       .joined = guard([](CNetConnectManager& me) { me.OnJoinedRoom(); }),
       .joinFailed = guard([](CNetConnectManager& me, const rooms::replica::JoinFailure& f) { me.OnJoinFailed(f); }),
-      .playerLeft = [](const rooms::replica::Actor& actor) {
-        if (CNetworkActionManager* actions = CNetworkActionManager::instance()) actions->RemoveActor(actor.number);
-      },
-      .masterSwitched = [](int32_t) {
-        if (CGameManager::instance)
-          if (auto* master = CGameManager::instance->GetObject().Get<CMasterClientManager>()) master->OnMasterClientSwitched();
-      },
+      .playerLeft = guard([](CNetConnectManager& me, const rooms::replica::Actor& actor) {
+        if (auto* actions = me.GetObject().Get<CNetworkActionManager>()) actions->RemoveActor(actor.number);
+      }),
+      .masterSwitched = guard([](CNetConnectManager& me, int32_t) {
+        if (auto* master = me.GetObject().Get<CMasterClientManager>()) master->OnMasterClientSwitched();
+      }),
   });
 }
 
@@ -273,12 +272,13 @@ void CNetConnectManager::OnJoinedRoom() {
   if (FriendMode()) hooks.FriendRoomMessage(FriendRoom(), kTextInRoom);
   if (s_selectGameMode == FRIEND_JOIN) waitCnt_friend = 0;
   m_friendCreateFails = 0;
-  if (CNetworkActionManager* actions = CNetworkActionManager::instance()) actions->Init();
-  if (CGameManager::instance)
-    if (auto* master = CGameManager::instance->GetObject().Get<CMasterClientManager>()) master->Init();
+  if (auto* actions = GetObject().Get<CNetworkActionManager>()) actions->Init();
+  if (auto* master = GetObject().Get<CMasterClientManager>()) master->Init();
   hooks.MatchInit();
   OpenLayer(Layer::PLAYER_WAITING);
-  if (CLogin* login = CLogin::instance()) login->Init();
+  CLogin* login = GetObject().Get<CLogin>();
+  if (!login) login = CLogin::instance();
+  if (login) login->Init();
 }
 
 // ---- leaving
@@ -309,7 +309,7 @@ void CNetConnectManager::OnApplicationPause(bool pauseStatus) {
 }
 
 void CNetConnectManager::ShowMsgAndDisconnect() {
-  CGameManager* root = CGameManager::instance;
+  CGameManager* root = NetAccess::RootOf(*this);
   if (!root || root->m_gameState == CGameManager::STATE_GAME::RESULT) return;
   root->ForceDisconnect(root->IsGamePlaying(), false, true);
   if (rooms::replica::RoomSession* session = Session()) session->Disconnect();

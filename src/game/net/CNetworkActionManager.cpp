@@ -10,6 +10,7 @@
 #include "game/app/EffectManager.h"
 #include "game/battle/CCharaController.h"
 #include "game/net/CNetConnectManager.h"
+#include "game/net/NetAccess.h"
 #include "game/net/NetBattleHooks.h"
 
 namespace game {
@@ -84,12 +85,13 @@ void CNetworkActionManager::RemoveActor(int32_t actor) {
 }
 
 void CNetworkActionManager::OnFixedStep() {
-  if (CGameManager::instance && CGameManager::instance->IsGamePlaying()) Drain();
+  if (CGameManager* root = NetAccess::RootOf(*this); root && root->IsGamePlaying()) Drain();
 }
 
 CCharaController* CNetworkActionManager::FindChara(int id) const {
-  if (!CGameManager::instance) return nullptr;
-  const auto& list = CGameManager::instance->m_charaObjList;
+  CGameManager* root = NetAccess::RootOf(*this);
+  if (!root) return nullptr;
+  const auto& list = root->m_charaObjList;
   for (const auto& ref : list)
     if (CCharaController* chara = ref.TryGet(); chara && chara->m_myId == id) return chara;
   engine::log::Info("actions: no character " + std::to_string(id) + " among " + std::to_string(list.size()));
@@ -152,8 +154,9 @@ void CNetworkActionManager::ApplyAttack(const AttackInfo& info, NetBattleHooks& 
 
 void CNetworkActionManager::ApplyCheer(const OuenInfo& info, NetBattleHooks& hooks) {
   std::vector<CCharaController*> members;
-  if (CGameManager::instance)
-    for (const auto& ref : CGameManager::instance->m_charaObjList) {
+  CGameManager* root = NetAccess::RootOf(*this);
+  if (root)
+    for (const auto& ref : root->m_charaObjList) {
       CCharaController* chara = ref.TryGet();
       if (chara && CharaAlive(*chara) && chara->m_status->m_team == info.teamId) members.push_back(chara);
     }
@@ -163,7 +166,7 @@ void CNetworkActionManager::ApplyCheer(const OuenInfo& info, NetBattleHooks& hoo
   }
   const int power = CNetConnectManager::s_selectGameMode == kTwoOnTwoMode ? kCheerPowerTwoOnTwo : kCheerPowerTenPlayer;
   const int share = power / static_cast<int>(members.size());
-  const CCharaController* own = CGameManager::instance->m_myCharaInfo.TryGet();
+  const CCharaController* own = root->m_myCharaInfo.TryGet();
   for (CCharaController* member : members) {
     CCharaStatus& status = *member->m_status;
     const int gain = status.m_soldierType == CCharaStatus::SHIELD ? share * 2 : share;

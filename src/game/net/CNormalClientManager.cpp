@@ -7,6 +7,7 @@
 #include "engine/core/Log.h"
 #include "game/net/CNetConnectManager.h"
 #include "game/net/CNetworkActionManager.h"
+#include "game/net/NetAccess.h"
 #include "game/net/NetBattleHooks.h"
 #include "game/net/NetReceiveRules.h"
 #include "rooms/replica/NetObjects.h"
@@ -27,12 +28,15 @@ constexpr int kFriendJoinMode = 3;
 // Element i of the call's first argument.
 int32_t El(const ReceivedCall& call, size_t i) { return call.args[0].At(i); }
 
-CNetworkActionManager* Queues() { return CNetworkActionManager::instance(); }
-
 }  // namespace
 
+CNetworkActionManager& CNormalClientManager::Queues() const {
+  if (auto* queues = GetObject().Get<CNetworkActionManager>()) return *queues;
+  return *CNetworkActionManager::instance();
+}
+
 bool CNormalClientManager::Owned(const ReceivedCall& call, size_t element) {
-  if (rules::SenderOwns(call, El(call, element), *Session())) return true;
+  if (rules::SenderOwns(call, El(call, element), *Session(), NetAccess::RootOf(*this))) return true;
   return Refuse(call, "the sender does not own character " + std::to_string(El(call, element)));
 }
 
@@ -125,39 +129,39 @@ void CNormalClientManager::RegisterHandlers() {
     if (!Owned(call, 0)) return;
     if (!rules::WeaponOk(CWeaponInfoManager::ARROW_NORMAL, El(call, 4))) return void(Refuse(call, "level"));
     engine::log::Info("net: last attack of " + std::to_string(El(call, 0)));
-    Queues()->m_lastAttackInfoQueue.Enqueue({.id = El(call, 0), .arrowSpeed = El(call, 1),
+    Queues().m_lastAttackInfoQueue.Enqueue({.id = El(call, 0), .arrowSpeed = El(call, 1),
                                              .pos = rooms::replica::FromWire(El(call, 2)), .lastAttackId = El(call, 3),
                                              .level = El(call, 4)});
   });
   On("ReceiveArrowHold", {ArgType::Short}, [this](const ReceivedCall& call) {
-    if (Owned(call, 0)) Queues()->m_arrowHold.Enqueue(El(call, 0));
+    if (Owned(call, 0)) Queues().m_arrowHold.Enqueue(El(call, 0));
   });
   On("ReceiveDamaged", {ArgType::ShortArray}, [this](const ReceivedCall& call) {
     if (!Owned(call, 0)) return;
     if (!rules::DamageOk(El(call, 1), El(call, 2))) return void(Refuse(call, "damage"));
     engine::log::Info("net: damage to " + std::to_string(El(call, 0)));
-    Queues()->m_damagedInfoQueue.Enqueue(
+    Queues().m_damagedInfoQueue.Enqueue(
         {.id = El(call, 0), .damage = El(call, 1), .remainHP = El(call, 2), .attackerId = El(call, 3)});
   });
   On("ReceiveStaminaOut", {ArgType::ShortArray}, [this](const ReceivedCall& call) {
     if (!Owned(call, 0)) return;
-    Queues()->m_staminaOut.Enqueue({static_cast<short>(El(call, 0)), static_cast<short>(El(call, 1))});
+    Queues().m_staminaOut.Enqueue({static_cast<short>(El(call, 0)), static_cast<short>(El(call, 1))});
   });
   On("ReceiveDestroyShield", {ArgType::Short}, [this](const ReceivedCall& call) {
-    if (Owned(call, 0)) Queues()->m_destroyShield.Enqueue(El(call, 0));
+    if (Owned(call, 0)) Queues().m_destroyShield.Enqueue(El(call, 0));
   });
   On("ReceiveRenewShield", {ArgType::Short}, [this](const ReceivedCall& call) {
-    if (Owned(call, 0)) Queues()->m_renewShield.Enqueue(El(call, 0));
+    if (Owned(call, 0)) Queues().m_renewShield.Enqueue(El(call, 0));
   });
   On("ReceiveSendOuen", {ArgType::ShortArray}, [this](const ReceivedCall& call) {
     if (!Owned(call, 1)) return;
     const bool isBot = El(call, 2) == 1;
     if (!rules::CheerSenderOk(El(call, 1), isBot)) return void(Refuse(call, "bot flag"));
-    Queues()->m_ouen.Enqueue({.teamId = El(call, 0), .id = El(call, 1), .isBot = isBot});
+    Queues().m_ouen.Enqueue({.teamId = El(call, 0), .id = El(call, 1), .isBot = isBot});
   });
   On("ReceiveStartYureiAttack", {ArgType::IntArray}, [this](const ReceivedCall& call) {
     if (!Owned(call, 0)) return;
-    Queues()->m_yureiAttackInfoQueue.Enqueue({.id = El(call, 0), .posX = rooms::replica::FromWire(El(call, 1))});
+    Queues().m_yureiAttackInfoQueue.Enqueue({.id = El(call, 0), .posX = rooms::replica::FromWire(El(call, 1))});
     engine::log::Info("ReceiveStartYureiAttack " + std::to_string(El(call, 0)));
   });
   // At once and in any match state: the ghost comes back even between the match's states.
@@ -197,7 +201,7 @@ void CNormalClientManager::ReceiveStartAttack(const ReceivedCall& call) {
   if (!Owned(call, 0)) return;
   if (!rules::WeaponOk(El(call, 4), El(call, 6)) || !rules::AdditionalValueOk(El(call, 5)))
     return void(Refuse(call, "weapon, level or additional value"));
-  Queues()->m_attackInfoQueue.Enqueue({.id = El(call, 0), .arrowSpeed = El(call, 1),
+  Queues().m_attackInfoQueue.Enqueue({.id = El(call, 0), .arrowSpeed = El(call, 1),
                                        .pos = rooms::replica::FromWire(El(call, 2)), .isHoldShot = El(call, 3),
                                        ._weaponType = static_cast<CWeaponInfoManager::TYPE_WEAPON>(El(call, 4)),
                                        ._additionalVal = El(call, 5), ._level = El(call, 6),
@@ -209,7 +213,7 @@ void CNormalClientManager::ReceiveStartSuperAttack(const ReceivedCall& call) {
   if (!rules::WeaponOk(El(call, 3), El(call, 5)) || !rules::AdditionalValueOk(El(call, 4)))
     return void(Refuse(call, "weapon, level or additional value"));
   engine::log::Info("net: super attack of " + std::to_string(El(call, 0)));
-  Queues()->m_supuerInfoQueue.Enqueue({.id = El(call, 0), .arrowSpeed = El(call, 2),
+  Queues().m_supuerInfoQueue.Enqueue({.id = El(call, 0), .arrowSpeed = El(call, 2),
                                        .pos = rooms::replica::FromWire(El(call, 1)),
                                        ._weaponType = static_cast<CWeaponInfoManager::TYPE_WEAPON>(El(call, 3)),
                                        ._additionalVal = El(call, 4), ._level = El(call, 5)});
@@ -219,7 +223,7 @@ void CNormalClientManager::ReceiveStartSuperAttack(const ReceivedCall& call) {
 // no longer in the room has no pair.
 void CNormalClientManager::ReceiveUniqId(const ReceivedCall& call) {
   if (!Session()->FindActor(call.sender)) return;
-  Queues()->AddUniqId(call.sender, call.args[1].Number());
+  Queues().AddUniqId(call.sender, call.args[1].Number());
 }
 
 }  // namespace game

@@ -10,6 +10,8 @@
 
 namespace game {
 
+class CNetworkActionManager;
+
 class CNormalClientManager : public NetCallComponent {
  public:
   // A status record needs at least its avatar; the fields after it are read when present.
@@ -46,6 +48,8 @@ class CNormalClientManager : public NetCallComponent {
   void ReceiveUniqId(const rooms::replica::ReceivedCall& call);
   // The acting character's id is that element of the first argument; its sender must own it.
   bool Owned(const rooms::replica::ReceivedCall& call, size_t element);
+  // The queues on the same root.
+  CNetworkActionManager& Queues() const;
 };
 
 }  // namespace game

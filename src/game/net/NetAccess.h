@@ -5,7 +5,9 @@
 #include <functional>
 #include <memory>
 
+#include "engine/scene/Object.h"
 #include "engine/scene/Scene.h"
+#include "game/app/CGameManager.h"
 #include "rooms/client/Link.h"
 #include "rooms/replica/RoomSession.h"
 
@@ -28,6 +30,13 @@ inline bool InRoom(const engine::Scene* scene) {
 inline bool IsConnected(const engine::Scene* scene) {
   const auto* session = SessionOf(scene);
   return session && session->IsConnected();
+}
+
+// The root a net component serves: the one on its own object (the managers live on the root),
+// else the scene's root.
+inline CGameManager* RootOf(const engine::Component& component) {
+  if (auto* root = component.GetObject().Get<CGameManager>()) return root;
+  return CGameManager::instance;
 }
 
 }  // namespace NetAccess

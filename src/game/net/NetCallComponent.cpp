@@ -23,7 +23,7 @@ bool NetCallComponent::InRoom() const {
 }
 
 bool NetCallComponent::CanSend() const {
-  if (CGameManager::instance && CGameManager::instance->m_isTutorial) return false;
+  if (const CGameManager* root = NetAccess::RootOf(*this); root && root->m_isTutorial) return false;
   return InRoom();
 }
 

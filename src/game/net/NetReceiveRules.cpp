@@ -15,9 +15,9 @@ namespace {
 
 constexpr int kBotIdStep = 1000;  // a bot's id is 1000 x (level + 1) + the index of its name
 
-const CCharaController* FindChara(int id) {
-  if (!CGameManager::instance) return nullptr;
-  for (const auto& ref : CGameManager::instance->m_charaObjList)
+const CCharaController* FindChara(const CGameManager* root, int id) {
+  if (!root) return nullptr;
+  for (const auto& ref : root->m_charaObjList)
     if (const CCharaController* chara = ref.TryGet(); chara && chara->m_myId == id) return chara;
   return nullptr;
 }
@@ -33,9 +33,10 @@ bool FromMaster(const rooms::replica::ReceivedCall& call, const rooms::replica::
   return session.InRoom() && call.sender == session.MasterActor();
 }
 
-bool SenderOwns(const rooms::replica::ReceivedCall& call, int charaId, const rooms::replica::RoomSession& session) {
+bool SenderOwns(const rooms::replica::ReceivedCall& call, int charaId, const rooms::replica::RoomSession& session,
+                const CGameManager* root) {
   const bool fromMaster = FromMaster(call, session);
-  if (const CCharaController* chara = FindChara(charaId))
+  if (const CCharaController* chara = FindChara(root, charaId))
     if (const auto* view = chara->GetObject().Get<rooms::replica::NetView>())
       return view->RoomOwned() ? fromMaster : view->Owner() == call.sender;
   return rooms::protocol::OwnsCharacter(charaId, call.sender, fromMaster);

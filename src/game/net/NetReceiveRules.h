@@ -12,7 +12,7 @@ struct ReceivedCall;
 
 namespace game {
 
-class CCharaController;
+class CGameManager;
 
 namespace NetReceiveRules {
 
@@ -31,7 +31,8 @@ inline constexpr int kMaxBotLevel = 5;
 bool FromMaster(const rooms::replica::ReceivedCall& call, const rooms::replica::RoomSession& session);
 // The sender controls that character: the owner of its network object when this device has it,
 // else by the id's own rule (a human's id is its actor's, bots belong to the master).
-bool SenderOwns(const rooms::replica::ReceivedCall& call, int charaId, const rooms::replica::RoomSession& session);
+bool SenderOwns(const rooms::replica::ReceivedCall& call, int charaId, const rooms::replica::RoomSession& session,
+                const CGameManager* root);
 
 // ---- what it says
 bool WeaponOk(int weaponType, int level);
