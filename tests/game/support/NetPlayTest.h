@@ -42,12 +42,7 @@ struct HeardHooks : game::NetBattleHooks {
 };
 
 struct Game {
-  explicit Game(rooms::client::InProcessService& service) {
-    scene.SetService(&templates);
-    scene.SetService(&session);
-    scene.SetService<game::NetBattleHooks>(&hooks);
-    opener.open = [&service](int64_t now) { return service.Connect(now); };
-    scene.SetService(&opener);
+  explicit Game(rooms::client::InProcessService& service) : service(service) {
     for (const char* name : {"Player", "Player_Shield"})
       templates.Register(name, [name] {
         auto tree = engine::Object::MakeDetached(name);
@@ -57,6 +52,15 @@ struct Game {
       });
   }
   ~Game() { game::CGameManager::instance = nullptr; }
+
+  bool Wire() {
+    scene.SetService(&templates);
+    scene.SetService(&session);
+    scene.SetService<game::NetBattleHooks>(&hooks);
+    opener.open = [this](int64_t now) { return service.Connect(now); };
+    scene.SetService(&opener);
+    return true;
+  }
 
   // A character of the match on this device.
   game::CCharaController& AddChara(short id, uint8_t team, bool mine, bool bot = false) {
@@ -76,6 +80,9 @@ struct Game {
   HeardHooks hooks;
   game::NetLinkOpener opener;
   rooms::replica::RoomSession session{{.scene = &scene, .templates = &templates}};
+  rooms::client::InProcessService& service;
+  // The services go in before the root's components are made, which look for them.
+  bool wired = Wire();
   engine::Object& root = scene.CreateObject("GameRoot");
   game::CGameManager& manager = root.Add<game::CGameManager>();
   game::CNetworkActionManager& actions = root.Add<game::CNetworkActionManager>();
