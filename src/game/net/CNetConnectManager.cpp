@@ -72,6 +72,9 @@ void CNetConnectManager::ListenToSession() {
       .masterSwitched = guard([](CNetConnectManager& me, int32_t) {
         if (auto* master = me.GetObject().Get<CMasterClientManager>()) master->OnMasterClientSwitched();
       }),
+      .disconnected = [](const rooms::replica::Disconnection& d) {
+        engine::log::Info("net: disconnected: " + d.linkReason);
+      },
   });
 }
 
@@ -285,19 +288,14 @@ void CNetConnectManager::OnJoinedRoom() {
 
 engine::Routine CNetConnectManager::CreateRoomForceCol() {
   // Each wait has a limit: a room or a link that will not let go is closed from here.
-  float waited = 0.0f;
-  while (NetAccess::InRoom(&GetScene()) && waited < kForceWaitSeconds) {
-    co_await engine::NextFrame();
-    waited += GetTime().deltaTime;
-  }
-  waited = 0.0f;
-  while (NetAccess::IsConnected(&GetScene()) && waited < kForceWaitSeconds) {
-    co_await engine::NextFrame();
-    waited += GetTime().deltaTime;
-  }
+  const double roomDeadline = GetTime().time + kForceWaitSeconds;
+  while (NetAccess::InRoom(&GetScene()) && GetTime().time < roomDeadline) co_await engine::NextFrame();
+  const double linkDeadline = GetTime().time + kForceWaitSeconds;
+  while (NetAccess::IsConnected(&GetScene()) && GetTime().time < linkDeadline) co_await engine::NextFrame();
   if (rooms::replica::RoomSession* session = Session(); session && session->State() != rooms::replica::SessionState::Offline) {
     engine::log::Warning("net: the old room did not let go in time; closing the link");
     session->Disconnect();
+    co_await engine::NextFrame();  // the close is heard at the next dispatch, before a new link
   }
   m_forceCreateRoom = true;
   ConnectWithSettings();

@@ -35,7 +35,7 @@ class CNetConnectManager : public engine::Component {
   // A friend room's creator gives up after this many refused creations: the name is in use.
   static constexpr int kFriendCreateTries = 3;
   // How long the forced re-creation waits for the room to be left and the link to close.
-  static constexpr float kForceWaitSeconds = 5.0f;
+  static constexpr float kForceWaitSeconds = 3.0f;
 
   // Text ids shown here.
   static constexpr int kTextCannotConnect = 46, kTitleConnectionError = 47;
