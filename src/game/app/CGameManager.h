@@ -87,7 +87,6 @@ class CGameManager : public engine::Component {
 
   // The local player's own character in a match; none, as nothing makes one outside a test.
   engine::Ref<CCharaController> m_myCharaInfo;
-
   // ---- the arena (CGameManagerArena.cpp)
   // Inner edges of the two halves: 0.75 at a match start; the arena shrink moves them.
   static constexpr float CENTER_END_POS = 0.75f;
