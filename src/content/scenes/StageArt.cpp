@@ -75,6 +75,17 @@ engine::Sprite ArrowHint() {
   return engine::Sprite::Whole(tex);
 }
 
+engine::Sprite Heart() {
+  static const engine::TexturePtr tex = Paint(64, 64, [](glm::vec2 p) {
+    const glm::vec2 q = p - glm::vec2(32, 30);  // y runs down: the point is at the bottom
+    const float lobes = std::min(glm::length(q - glm::vec2(-11, -6)) - 13.0f, glm::length(q - glm::vec2(11, -6)) - 13.0f);
+    // Two sides meeting at the point 24 pixels below the centre.
+    const float point = std::max((26.0f * std::abs(q.x) + 23.0f * q.y - 552.0f) / 34.7f, -(q.y + 4.0f));
+    return Rimmed(std::min(lobes, point), 4.0f);
+  });
+  return engine::Sprite::Whole(tex);
+}
+
 engine::Sprite House() {
   static const engine::TexturePtr tex = Paint(64, 64, [](glm::vec2 p) {
     const glm::vec2 q = p - glm::vec2(32, 30);

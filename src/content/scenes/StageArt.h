@@ -1,6 +1,6 @@
 #pragma once
 // Flat pictures drawn in code for the stage: a rounded card
-// with an ink rim (for nine-slicing), a soft disc, a ring, and an arrow hint. All white inside,
+// with an ink rim (for nine-slicing), a soft disc, a ring, an arrow hint, a house and a heart. All white inside,
 // so an image's colour tints them.
 #include "engine/render/Texture.h"
 
@@ -13,5 +13,6 @@ engine::Sprite Disc();
 engine::Sprite Ring();
 engine::Sprite ArrowHint();
 engine::Sprite House();
+engine::Sprite Heart();
 
 }  // namespace content::art
