@@ -208,7 +208,7 @@ void Banners(Panel layer, ViewInGameUILayer& view) {
     view.m_centerTextImg.push_back(&banner.GetObject());
   }
   Panel pointer = layer.Group("PositionEffect", {.size = vec2(kPointerSize)});
-  pointer.Picture("Ring", art::Ring(), palette::kGold, {.size = vec2(kPointerSize)});
+  pointer.Picture("Ring", art::Hoop(), palette::kGold, {.size = vec2(kPointerSize)});
   view.m_positionEffect = &Fading(pointer.GetObject());
   pointer.GetObject().SetActive(false);
   Panel ghostMark = layer.Group("GhostMark", {.size = vec2(kPointerSize * 0.5f)});

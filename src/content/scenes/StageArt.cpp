@@ -63,6 +63,13 @@ engine::Sprite Ring() {
   return engine::Sprite::Whole(tex);
 }
 
+engine::Sprite Hoop() {
+  static const engine::TexturePtr tex = Paint(128, 128, [](glm::vec2 p) {
+    return Rimmed(std::abs(glm::length(p - glm::vec2(64)) - 54.0f) - 8.0f, 3.0f);
+  });
+  return engine::Sprite::Whole(tex);
+}
+
 engine::Sprite ArrowHint() {
   // A white triangle pointing right on a faint disc.
   static const engine::TexturePtr tex = Paint(96, 96, [](glm::vec2 p) {

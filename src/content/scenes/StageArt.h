@@ -11,6 +11,7 @@ inline constexpr float kCardBorder = 24.0f;  // texture pixels kept by the nine-
 engine::Sprite Card();
 engine::Sprite Disc();
 engine::Sprite Ring();
+engine::Sprite Hoop();  // a ring with a hole, ink-rimmed
 engine::Sprite ArrowHint();
 engine::Sprite House();
 engine::Sprite Heart();

@@ -79,7 +79,7 @@ void CInGameUILayer::Init() {
   beforMoveIdx = 0;
   m_speed_old = 1;
   m_fallPillerState = 0;
-  m_isSuperOuenMode = SaveLoad::Load<bool>(SAVE_KEY::IS_SUPER_OUEN_MODE);
+  m_isSuperOuenMode = SaveLoad::Store() && SaveLoad::Load<bool>(SAVE_KEY::IS_SUPER_OUEN_MODE);
   ResetArena();
   UpdateLifeUI(1);
   HideHomeBtn();

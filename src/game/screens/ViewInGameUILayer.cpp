@@ -20,7 +20,8 @@ engine::Object* ViewInGameUILayer::SuperButton() const {
 }
 
 void ViewInGameUILayer::Init() {
-  m_superBtnIdx = SaveLoad::Load<int>(SAVE_KEY::BTN_POS_SUPER);
+  // Without a save (a tool's scene) the first position.
+  m_superBtnIdx = SaveLoad::Store() ? SaveLoad::Load<int>(SAVE_KEY::BTN_POS_SUPER) : 0;
   if (engine::Gauge* g = m_slider_stamina.TryGet()) g->SetValue(1.0f);
   if (engine::Gauge* g = m_slider_super.TryGet()) g->SetValue(0.0f);
   for (const auto& heart : m_hartIcon) SetShown(heart, true);
