@@ -7,6 +7,7 @@
 #include "content/popups/PopupTemplates.h"
 #include "content/scenes/KitTheme.h"
 #include "content/scenes/MainScreens.h"
+#include "content/scenes/PlayerDataBinding.h"
 #include "content/scenes/Palette.h"
 #include "content/scenes/ScreenKit.h"
 #include "content/scenes/StageScenery.h"
@@ -98,23 +99,6 @@ constexpr DebugTool kDebugTools[] = {
     {"JumpGame", {"ジャンプ特訓", "Jump training"}, &CGameManager::Debug_onClick_himetokkun2, engine::Look::Plain},
     {"CapIds", {"かぶりものID", "Log hat ids"}, &CGameManager::Debug_showCapIdListText, engine::Look::Plain},
     {"Save", {"セーブ", "Save now"}, &CGameManager::TestSave, engine::Look::Danger},
-};
-
-// The player's data is bound for as long as the scene has its root.
-class PlayerDataBinding : public engine::Component {
- public:
-  explicit PlayerDataBinding(engine::Scene& scene) {
-    auto* store = scene.GetService<engine::SaveStore>();
-    if (!store) throw std::runtime_error("the main scene needs the host's save store");
-    game::SaveLoad::Bind(store);
-    game::BindTextResources(game::HostAccess::FilesOf(scene));
-  }
-
- protected:
-  void OnDestroy() override {
-    game::SaveLoad::Bind(nullptr);
-    game::BindTextResources(nullptr);
-  }
 };
 
 Object& Hidden(Object& o) {
