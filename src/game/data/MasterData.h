@@ -1,7 +1,8 @@
 #pragma once
 // The 96 tuning integers, one row each: X(key, default). Readers scale them themselves (most are
 // hundredths or tenths). The defaults are written to the save at the first start; a stored list
-// is used unchanged afterwards, so a change here reaches new installations only. The two
+// is used afterwards (each value within kMasterDataBound), so a change here reaches new
+// installations only. The two
 // fair-play settings have no default: they stay 0. A row's place is its key's position in the
 // stored list: add at the end.
 #include <array>
@@ -125,5 +126,8 @@ static_assert(kMasterDataCount == 96);
 #define ARROWFALL_MASTER_DATA_DEFAULT(key, value) value,
 inline constexpr std::array<int, kMasterDataCount> kMasterDataDefaults = {ARROWFALL_MASTER_DATA(ARROWFALL_MASTER_DATA_DEFAULT)};
 #undef ARROWFALL_MASTER_DATA_DEFAULT
+
+// Every tuning value a save holds is read within this bound, five times the largest default.
+inline constexpr int kMasterDataBound = 10'000;
 
 }  // namespace game

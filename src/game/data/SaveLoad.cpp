@@ -181,12 +181,23 @@ bool SaveLoad::GetOneceFlgAndSetTrue(const std::string& path) {
 
 void SaveLoad::LoadMasterData() {
   CSaveData::s_masterData = LoadList<int>(SAVE_KEY::MASTER_DATA_INT_LIST);
-  // A stored list is used as it is, short or not; entries past the last key are never read.
+  // A stored list is used short or not; entries past the last key are never read.
   if (CSaveData::s_masterData.size() > kMasterDataDefaults.size()) {
     WarnRepaired(SAVE_KEY::MASTER_DATA_INT_LIST,
                  fmt::format("holds {} entries: the {} the game has keys for are read", CSaveData::s_masterData.size(), kMasterDataDefaults.size()));
     CSaveData::s_masterData.resize(kMasterDataDefaults.size());
   }
+  // The readers multiply these together (the rating step takes three of them at once): a bound
+  // well past any tuning keeps every such product inside an int.
+  int repaired = 0;
+  for (int& value : CSaveData::s_masterData) {
+    const int kept = std::clamp(value, -kMasterDataBound, kMasterDataBound);
+    repaired += kept != value;
+    value = kept;
+  }
+  if (repaired > 0)
+    WarnRepaired(SAVE_KEY::MASTER_DATA_INT_LIST,
+                 fmt::format("holds {} entries outside {} to {}: read as the nearest end", repaired, -kMasterDataBound, kMasterDataBound));
   if (!CSaveData::s_masterData.empty()) return;
   CSaveData::s_masterData.assign(kMasterDataDefaults.begin(), kMasterDataDefaults.end());
   SaveList(SAVE_KEY::MASTER_DATA_INT_LIST, CSaveData::s_masterData);

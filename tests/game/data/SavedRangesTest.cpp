@@ -91,6 +91,25 @@ TEST_F(SavedRangesTest, CopiesOfOneCapStopAtTheirBound) {
   EXPECT_EQ(CSaveData::s_haveItemList_cap, std::vector<int>(CSaveData::kMaxCopiesPerCap, 5));
 }
 
+// Tuning values at the ends of the int range, which the rating step multiplies together.
+TEST_F(SavedRangesTest, TuningValuesStayWithinTheirBoundAndTheRatingStepWithinAnInt) {
+  constexpr int kMax = std::numeric_limits<int>::max(), kMin = std::numeric_limits<int>::min();
+  struct Case {
+    int stored, read, ratingStep;
+  };
+  // All at the top bound: e = 100, f floored at 100, g = 10000, so 100 x (100 x 10000).
+  for (const Case c : {Case{kMax, kMasterDataBound, 100'000'000}, Case{kMin, -kMasterDataBound, -100'000'000}}) {
+    SCOPED_TRACE(c.stored);
+    SaveLoad::SaveList(SAVE_KEY::MASTER_DATA_INT_LIST, std::vector<int>(kMasterDataDefaults.size(), c.stored));
+    testsupport::LogCapture logs;
+    SaveLoad::LoadMasterData();
+    EXPECT_EQ(CSaveData::s_masterData, std::vector<int>(kMasterDataDefaults.size(), c.read));
+    EXPECT_TRUE(logs.Saw("KEY_MASTER_DATA_INT_LIST holds 96 entries outside -10000 to 10000"));
+    CSaveData::s_rate = 500;
+    EXPECT_EQ(CRatingUtility::CalcAddRatingNew(0, 1, kMax, kMin, 2500), c.ratingStep);
+  }
+}
+
 TEST(RatingRanges, TheRatingStepCannotOverflowOnExtremeTops) {
   const testsupport::FreshProcess fresh;
   CSaveData::s_masterData.assign(kMasterDataDefaults.begin(), kMasterDataDefaults.end());
