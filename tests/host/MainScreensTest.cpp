@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <vector>
 
 #include "content/scenes/SceneCatalog.h"
@@ -173,6 +174,17 @@ TEST_F(MainScreensTest, TheConsentTakesEveryTapUntilItsOk) {
   EXPECT_TRUE(!consent || !consent->ActiveInHierarchy()) << "the consent is gone";
   Tap(*title.Find("Settings"));
   EXPECT_TRUE(layers->IsOpen(Id::SETTING)) << "once agreed, the screens take their taps";
+}
+
+// A save that can't be written is told to the player once the consent is answered, never over it.
+TEST_F(MainScreensTest, TheUnwritableSaveNoticeWaitsForTheConsentsOk) {
+  std::filesystem::create_directories(data.Path() / "save.json");
+  Start({1334, 750}, false);
+  scene.RunFrames(kSettleFrames * 3);
+  EXPECT_EQ(OpenPopups(), 1) << "only the consent while it is asked";
+  Tap(*Consent().Find("Card")->Find("OK"));
+  scene.RunFrames(kSettleFrames * 3);
+  EXPECT_EQ(OpenPopups(), 1) << "then the notice that progress is not kept";
 }
 
 // Back on the title asks to quit once; back again is that popup's cancel, never a second popup.

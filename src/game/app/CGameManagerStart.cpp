@@ -30,9 +30,11 @@ constexpr int kAbnormalEndText = 203;
 constexpr int kSaveUnwritableText = 301;
 
 // Waits, as long as the root lives, for the first write of the save that fails, and tells the
-// player once that their progress is not being kept (the store says why on stderr).
-engine::Routine TellWhenTheSaveCantBeWritten() {
+// player once that their progress is not being kept (the store says why on stderr). While the
+// privacy consent is still asked the notice waits for its OK, so the two cards never overlap.
+engine::Routine TellWhenTheSaveCantBeWritten(const CGameManager& root) {
   while (!SaveLoad::TakeWriteFailure()) co_await engine::NextFrame();
+  while (root.m_shownPrivacyPolicy && !SaveLoad::Load<bool>(SAVE_KEY::IS_AGREE_PRIVACY)) co_await engine::NextFrame();
   GameUtility::ShowPopup({.str = CSaveData::s_textTable.GetTextData(kSaveUnwritableText), .isOneBtn = true});
 }
 
@@ -61,7 +63,7 @@ void CGameManager::OnCreate() {
   if (hasSave) {
     AskPrivacyConsent();
     ShowSaveRecoveredNotice();
-    StartRoutine(TellWhenTheSaveCantBeWritten());
+    StartRoutine(TellWhenTheSaveCantBeWritten(*this));
   }
   if (engine::Camera* camera = GetMainCamera()) POS_CAMERA = camera->GetObject().Position();
   PlaceVersionLabel();
