@@ -19,6 +19,8 @@ class BattleCalls {
   virtual void SendDamaged(const DamagedInfo& info) = 0;
   virtual void SendStaminaOut(const StaminaOutInfo& info) = 0;
   virtual void SendArrowHold(int id) = 0;
+  // This device plays the bots and decides the match-wide events. Alone, it always does.
+  virtual bool IsRoomMaster() const { return true; }
 
   // The calls in use: the installed ones, else the local loop-back.
   static BattleCalls& Current();
