@@ -17,8 +17,14 @@ add_compile_options(-ffp-contract=off -Wall -Wextra -Wno-unused-parameter)
 if(EMSCRIPTEN)
   set(ARROWFALL_WEB ON)
   # libc++ 13 has coroutines only under std::experimental.
-  add_compile_options(-Wno-deprecated-experimental-coroutine -fexceptions)
-  add_link_options(-fexceptions -sALLOW_MEMORY_GROWTH=1)
+  add_compile_options(-Wno-deprecated-experimental-coroutine)
+  # The callback guard needs exceptions: a dead handle ends one callback and the game goes on.
+  # WebAssembly's own exceptions cost nothing until one is thrown; emulating them in JavaScript
+  # sends every call that may throw through a JavaScript wrapper, which more than doubles the cost
+  # of a guarded callback and makes the game a sixth larger. They need a browser of 2021 or later
+  # (Chrome 95, Firefox 100, Safari 15.2).
+  add_compile_options(-fwasm-exceptions)
+  add_link_options(-fwasm-exceptions -sALLOW_MEMORY_GROWTH=1)
   # The header-only libraries reach the browser build through a folder of links, never /usr/include.
   set(ARROWFALL_SYSINC "${CMAKE_BINARY_DIR}/sysinc")
   file(MAKE_DIRECTORY "${ARROWFALL_SYSINC}")

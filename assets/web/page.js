@@ -4,21 +4,72 @@
 (function () {
   const root = document.documentElement;
   const query = new URLSearchParams(location.search);
-  const japanese = (query.get('lang') || navigator.language || '').toLowerCase().startsWith('ja');
-  const texts = japanese
-    ? { loading: '読み込み中…', rotate: '横向きにしてください', failed: '読み込めませんでした。再読み込みしてください。',
-        fullscreen: '全画面' }
-    : { loading: 'Loading…', rotate: 'Turn your phone sideways to play', failed: 'The game could not be loaded. Please reload.',
-        fullscreen: 'Fullscreen' };
-  root.lang = japanese ? 'ja' : 'en';
+  // The page's own texts speak the game's language: the one the game last told the page (kept for
+  // the next visit's loading screen), else the address's, else the browser's.
+  const kLanguageKey = 'arrowfall-language';
+  const allTexts = {
+    ja: { loading: '読み込み中…', rotate: '横向きにしてください', failed: '読み込めませんでした。再読み込みしてください。',
+          fullscreen: '全画面', goodbye: 'あそんでくれてありがとう！', again: 'ゲームにもどる' },
+    en: { loading: 'Loading…', rotate: 'Turn your phone sideways to play', failed: 'The game could not be loaded. Please reload.',
+          fullscreen: 'Fullscreen', goodbye: 'Thanks for playing!', again: 'Back to the game' },
+  };
+  function storedLanguage() {
+    try { return localStorage.getItem(kLanguageKey); } catch (error) { return null; }
+  }
+  const asked = storedLanguage() || query.get('lang') || navigator.language || '';
+  let texts = allTexts[asked.toLowerCase().startsWith('ja') ? 'ja' : 'en'];
 
   const loading = document.getElementById('loading');
   const fill = loading.querySelector('.fill');
   const status = loading.querySelector('.status');
   const button = document.getElementById('fullscreen');
-  document.querySelector('#rotate .text').textContent = texts.rotate;
-  button.setAttribute('aria-label', texts.fullscreen);
-  status.textContent = texts.loading;
+  const goodbye = document.getElementById('goodbye');
+  function showTexts(lang) {
+    texts = allTexts[lang];
+    root.lang = lang;
+    document.querySelector('#rotate .text').textContent = texts.rotate;
+    goodbye.querySelector('.text').textContent = texts.goodbye;
+    goodbye.querySelector('button').textContent = texts.again;
+    button.setAttribute('aria-label', texts.fullscreen);
+    if (!root.classList.contains('failed')) status.textContent = texts.loading;
+  }
+  showTexts(texts === allTexts.ja ? 'ja' : 'en');
+
+  // ---- the browser's back (a phone's back gesture) is the game's back key, as Escape is. The page
+  // keeps one history entry of its own above the visit, so back stays on the page; it is added on a
+  // touch, since browsers pass over entries a page adds without one.
+  let guarded = false, leaving = false;
+  function guard() {
+    if (guarded || leaving) return;
+    history.pushState({ arrowfall: true }, '');
+    guarded = true;
+  }
+  for (const type of ['pointerdown', 'keydown']) window.addEventListener(type, guard, { capture: true, passive: true });
+  window.addEventListener('popstate', () => {
+    guarded = false;
+    if (leaving) return;
+    guard();
+    if (window.Module && Module._arrowfall_back) Module._arrowfall_back();
+  });
+
+  // ---- what the game asks of the page: its language, and a goodbye where a game would close
+  window.arrowfallPage = {
+    setLanguage(lang) {
+      try { localStorage.setItem(kLanguageKey, lang); } catch (error) { /* kept for this visit only */ }
+      showTexts(lang);
+    },
+    // The page stays, with a way back in; the browser's back now leaves it.
+    goodbye() {
+      root.classList.add('goodbye');
+      if (guarded) { leaving = true; history.back(); }
+    },
+  };
+  goodbye.querySelector('button').addEventListener('click', () => {
+    root.classList.remove('goodbye');
+    leaving = false;
+    guard();
+    document.getElementById('canvas').focus();
+  });
 
   function fail(message) {
     root.classList.add('failed');

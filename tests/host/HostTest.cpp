@@ -3,13 +3,26 @@
 #include <filesystem>
 
 #include "engine/host/Calendar.h"
+#include "host/common/HostPaths.h"
 #include "host/common/Locale.h"
 #include "host/common/Options.h"
-#include "host/headless/HeadlessPlatform.h"
+#include "host/common/ShippedPages.h"
+#include "host/headless/ManualClock.h"
 
 using namespace engine;
 
 namespace {
+
+// The desktop opens the game's own pages from its files, and only those.
+TEST(HostTest, AShippedPageIsAFileAmongTheGamesWebFilesWithItsQuery) {
+  const std::vector<std::string> roots = host::BuildResourceRoots();
+  const std::optional<std::string> url = host::ShippedPageUrl(roots, "privacy.html?lang=ja");
+  ASSERT_TRUE(url.has_value());
+  EXPECT_EQ(url->rfind("file:///", 0), 0u) << *url;
+  EXPECT_NE(url->find("/web/privacy.html?lang=ja"), std::string::npos) << *url;
+  for (const char* refused : {"missing.html", "../CMakeLists.txt", "web/privacy.html", ""})
+    EXPECT_FALSE(host::ShippedPageUrl(roots, refused).has_value()) << refused;
+}
 
 TEST(HostTest, TheLocaleGivesJapaneseOnlyForJaAndLaterSettingsGiveWayToEarlierOnes) {
   struct Case {

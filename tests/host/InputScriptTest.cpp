@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "engine/scene/Scene.h"
-#include "host/headless/InputScript.h"
+#include "host/common/InputScript.h"
 
 using namespace engine;
 using host::ParseInputScript;
@@ -50,36 +49,6 @@ TEST(InputScriptTest, ABadLineRefusesTheScriptAndSaysWhereAndWhy) {
     EXPECT_EQ(script.error, error) << text;
     EXPECT_TRUE(script.events.empty()) << text;
   }
-}
-
-TEST(InputScriptTest, AnEventReachesTheFirstFrameAtOrPastItsTimeAndOnlyOneFixedStep) {
-  Scene scene;
-  host::InputScriptPlayer player(ParseInputScript("at 1.5 press Back\nat 1.5 touch 2 down 10 20\nat 1.6 release Back").events);
-  int downFrame = 0, fixedSteps = 0, touchFrame = 0;
-  struct Watch : Component {
-    int* downFrame;
-    int* fixedSteps;
-    int* touchFrame;
-    void OnUpdate() override {
-      if (GetScene().GetInput().KeyDown(Key::Back)) *downFrame = static_cast<int>(GetTime().frameCount);
-      for (const Touch& t : GetScene().GetInput().Touches())
-        if (t.phase == TouchPhase::Began && t.fingerId == 2) *touchFrame = static_cast<int>(GetTime().frameCount);
-    }
-    void OnFixedStep() override { *fixedSteps += GetScene().GetInput().KeyDown(Key::Back); }
-  };
-  Watch& watch = scene.CreateObject("Watch").Add<Watch>();
-  watch.downFrame = &downFrame;
-  watch.fixedSteps = &fixedSteps;
-  watch.touchFrame = &touchFrame;
-  while (!player.Done()) {
-    player.DeliverUntil(scene.GetTime().unscaledTime + kFrameSeconds, scene.GetInput());
-    scene.RunFrame();
-  }
-  EXPECT_EQ(downFrame, 90) << "1.5 s is frame 90 at 60 frames a second";
-  EXPECT_EQ(touchFrame, 90);
-  EXPECT_EQ(fixedSteps, 1);
-  EXPECT_EQ(scene.GetTime().frameCount, 96u);
-  EXPECT_FALSE(scene.GetInput().KeyHeld(Key::Back));
 }
 
 }  // namespace

@@ -13,8 +13,9 @@
 #include "game/data/CWeaponInfoManager.h"
 #include "game/data/SaveLoad.h"
 #include "host/common/HostPaths.h"
+#include "host/common/LocalDevice.h"
 #include "host/common/SceneServices.h"
-#include "host/headless/HeadlessPlatform.h"
+#include "host/headless/ManualClock.h"
 #include "support/TempDir.h"
 
 namespace {
@@ -42,7 +43,7 @@ class MainSceneTest : public ::testing::Test {
   }
 
   testsupport::TempDir data;
-  host::HeadlessDevice device{engine::Language::English};
+  host::LocalDevice device{engine::Language::English};
 };
 
 // A finger down and up on the button's middle, as the player taps it.

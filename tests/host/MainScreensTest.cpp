@@ -1,17 +1,23 @@
 // The main scene's screens, driven by touches through the widget events as a player would.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <vector>
+
 #include "content/scenes/SceneCatalog.h"
 #include "engine/host/FolderFiles.h"
 #include "engine/render/Screen.h"
 #include "engine/render/ui/Canvas.h"
+#include "engine/render/ui/Image.h"
 #include "engine/render/ui/Widget.h"
 #include "game/app/CGameManager.h"
 #include "game/app/layers/CLayerController.h"
+#include "game/app/GameUtilityPopup.h"
 #include "game/data/SaveLoad.h"
 #include "host/common/HostPaths.h"
+#include "host/common/LocalDevice.h"
 #include "host/common/SceneServices.h"
-#include "host/headless/HeadlessPlatform.h"
+#include "host/headless/ManualClock.h"
 #include "support/TempDir.h"
 
 namespace {
@@ -23,13 +29,13 @@ constexpr int kSettleFrames = 10;
 // The main scene on a screen of the given size, with a data folder of its own.
 class MainScreensTest : public ::testing::Test {
  protected:
-  void Start(glm::ivec2 size = {1334, 750}) {
+  // By default a player who agreed to the privacy terms before: no consent popup over the title.
+  void Start(glm::ivec2 size = {1334, 750}, bool agreed = true) {
     screen.size = size;
     scene.SetService<engine::Screen>(&screen);
     services = std::make_unique<host::SceneServices>(scene, platform);
-    // A player who agreed to the privacy terms before: no consent popup over the title.
     game::SaveLoad::Bind(&services->Store());
-    game::SaveLoad::Save(game::SAVE_KEY::IS_AGREE_PRIVACY, true);
+    game::SaveLoad::Save(game::SAVE_KEY::IS_AGREE_PRIVACY, agreed);
     ASSERT_TRUE(content::BuildScene("main", scene));
     scene.RunFrames(kSettleFrames);
     layers = game::CLayerController::instance();
@@ -44,17 +50,27 @@ class MainScreensTest : public ::testing::Test {
   void Tap(engine::Object& widget) {
     engine::Canvas& canvas = MainCanvas();
     canvas.Layout();
-    const glm::vec2 at = canvas.CanvasToScreen(canvas.WorldToCanvas(glm::vec3(widget.WorldMatrix()[3])));
+    TapAt(canvas.CanvasToScreen(canvas.WorldToCanvas(glm::vec3(widget.WorldMatrix()[3]))));
+  }
+  void TapAt(glm::vec2 at) {
     scene.GetInput().TouchDown(0, at);
     scene.RunFrame();
     scene.GetInput().TouchUp(0, at);
     scene.RunFrame();
   }
+  void Back() {
+    scene.GetInput().PressKey(engine::Key::Back);
+    scene.RunFrames(2);
+    scene.GetInput().ReleaseKey(engine::Key::Back);
+    scene.RunFrames(kSettleFrames * 3);  // past any popup's opening and closing
+  }
+  int OpenPopups() { return static_cast<int>(game::GameUtility::OpenPopups().size()); }
+  engine::Object& Consent() { return *game::CGameManager::instance->m_privacyPolicy; }
 
   testsupport::TempDir data;
   engine::FolderFiles files{host::BuildResourceRoots(), data.Path().string()};
   host::ManualClock clock{{2026, 12, 29, 8, 0, 0}};
-  host::HeadlessDevice device{engine::Language::English};
+  host::LocalDevice device{engine::Language::English};
   engine::Platform platform{&clock, &files, &device};
   engine::Screen screen;
   engine::Scene scene{1};
@@ -101,8 +117,12 @@ void ExpectVersionLabel(engine::Canvas& canvas, float y) {
   engine::Label& label = *game::CGameManager::instance->m_clientVerText;
   EXPECT_EQ(label.Text(), "ver.200");
   EXPECT_NEAR(label.GetObject().LocalPosition().y, y, 0.01f);
-  EXPECT_LT(y, canvas.FullRect().min.y * 0.9f) << "near the bottom edge";
-  EXPECT_GT(y, canvas.FullRect().min.y) << "on the screen";
+  const engine::CanvasRect rect = label.GetObject().Get<engine::Widget>()->LocalRect();
+  EXPECT_LT(y + rect.min.y, canvas.FullRect().min.y * 0.9f) << "near the bottom edge";
+  EXPECT_GE(y + rect.min.y, canvas.FullRect().min.y) << "the whole line on the screen";
+  // Drawn before the dimmers, so a dimmer darkens it with the screen it stands on.
+  const engine::Object& dimmer = *game::CGameManager::instance->GetBlockBG(game::CGameManager::ID_BLOCK_BG::BLACK_1000);
+  EXPECT_LT(label.GetObject().SiblingIndex(), dimmer.SiblingIndex());
 }
 
 TEST_F(MainScreensTest, TheVersionLabelSitsAtTheBottomOfAWideScreen) {
@@ -124,6 +144,91 @@ TEST_F(MainScreensTest, TheHiddenButtonsTakeTapsThoughNothingShows) {
   for (int id : game::CGameManager::command) Tap(*title.Find("SecretButton" + std::to_string(id)));
   EXPECT_TRUE(secret.ActiveSelf()) << "the whole sequence, tapped, shows the counts";
   EXPECT_TRUE(layers->IsOpen(Id::OPENING)) << "and nothing under the patches heard the taps";
+}
+
+// While the consent is asked nothing but the consent takes a tap: neither its card's blank area
+// nor the title beside it.
+TEST_F(MainScreensTest, TheConsentTakesEveryTapUntilItsOk) {
+  Start({1334, 750}, false);
+  ASSERT_TRUE(Consent().ActiveInHierarchy());
+  engine::Object& title = Layer(Id::OPENING);
+  // Gacha lies under the card's blank area beside its OK; Settings and Battle beside the card.
+  for (const char* button : {"Gacha", "Settings", "Battle"}) Tap(*title.Find(button));
+  for (Id id : {Id::GACHA, Id::SETTING, Id::AVATAR}) EXPECT_FALSE(layers->IsOpen(id)) << layers->LayerName(id);
+  EXPECT_TRUE(layers->IsOpen(Id::OPENING));
+  Back();
+  EXPECT_EQ(OpenPopups(), 1) << "back over the consent, which has no cancel, does nothing";
+
+  // The policy opens in the game's language, from its own file.
+  engine::Object& link = *Consent().Find("Card")->Find("PrivacyLink");
+  Tap(link);
+  EXPECT_EQ(device.openedPages, std::vector<std::string>{"privacy.html?lang=en"});
+  const std::optional<std::string> page = files.ReadResource("web/privacy.html");
+  ASSERT_TRUE(page.has_value()) << "the page ships with the game";
+  for (const char* words : {"lang=\"ja\"", "lang=\"en\"", "room server"}) EXPECT_NE(page->find(words), std::string::npos) << words;
+
+  Tap(*Consent().Find("Card")->Find("OK"));
+  scene.RunFrames(kSettleFrames * 3);
+  const engine::Ref<engine::Object>& consent = game::CGameManager::instance->m_privacyPolicy;
+  EXPECT_TRUE(!consent || !consent->ActiveInHierarchy()) << "the consent is gone";
+  Tap(*title.Find("Settings"));
+  EXPECT_TRUE(layers->IsOpen(Id::SETTING)) << "once agreed, the screens take their taps";
+}
+
+// Back on the title asks to quit once; back again is that popup's cancel, never a second popup.
+TEST_F(MainScreensTest, BackAnswersAnOpenPopupInsteadOfStackingAnother) {
+  Start();
+  Back();
+  EXPECT_EQ(OpenPopups(), 1);
+  Back();
+  EXPECT_EQ(OpenPopups(), 0) << "the second back cancelled the quit popup";
+  EXPECT_FALSE(device.quitAsked);
+  EXPECT_TRUE(layers->IsOpen(Id::OPENING));
+  Back();
+  EXPECT_EQ(OpenPopups(), 1) << "a third asks again";
+}
+
+// On the smallest phone we support, held sideways (844 x 390 CSS pixels), every tappable of the
+// title, the screens and the consent is at least a fingertip across.
+TEST_F(MainScreensTest, EveryTappableIsAFingertipOnASmallPhone) {
+  constexpr float kFingertip = 44.0f;  // CSS pixels
+  const glm::ivec2 phone{844, 390};
+  Start(phone, false);
+  auto check = [&](const std::string& where) {
+    engine::Canvas& canvas = MainCanvas();
+    canvas.Layout();
+    std::vector<engine::Pointable*> tappables;
+    canvas.GetObject().GetAllInChildren(tappables);
+    for (engine::Pointable* p : tappables) {
+      const engine::Widget* widget = p->GetObject().Get<engine::Widget>();
+      if (!widget || !p->TakesPress() || p->GetObject().Name().rfind("BlockBG", 0) == 0) continue;
+      const glm::vec2 size = widget->Size() * canvas.Fit().screenPerUnit;
+      EXPECT_GE(std::min(size.x, size.y), kFingertip) << where << ": " << p->GetObject().Name();
+    }
+  };
+  check("consent");
+  Tap(*Consent().Find("Card")->Find("OK"));
+  scene.RunFrames(kSettleFrames * 3);
+  check("title");
+  layers->Open(Id::GACHA, true);
+  scene.RunFrame();
+  check("a screen");
+}
+
+// Screens switch with a short fade in, not a hard cut.
+TEST_F(MainScreensTest, AScreenFadesInAsItOpens) {
+  Start();
+  for (Id id : {Id::GACHA, Id::OPENING}) {
+    SCOPED_TRACE(std::string(game::CLayerController::LayerName(id)));
+    layers->Open(id, true);
+    const engine::AlphaGroup* group = Layer(id).Get<engine::AlphaGroup>();
+    ASSERT_NE(group, nullptr);
+    scene.RunFrames(3);
+    EXPECT_GT(group->alpha, 0.0f);
+    EXPECT_LT(group->alpha, 1.0f) << "part way in";
+    scene.RunFrames(static_cast<int>(game::CLayerController::kScreenFadeSeconds * 60.0f));
+    EXPECT_EQ(group->alpha, 1.0f);
+  }
 }
 
 }  // namespace

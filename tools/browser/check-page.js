@@ -18,7 +18,8 @@ if (!url || !siteDir || !outDir) {
 }
 
 const kFramesToWait = 60;       // a second of play: the loop runs, not just one frame
-const kTimeoutMs = 30000;
+// Software drawing of the fullest wardrobe pages takes many seconds on a busy machine.
+const kTimeoutMs = 90000;
 const kMinColours = 6;          // a real picture has the backdrop, the stream, the marker, their edges
 const kTapPixels = 72;          // the smallest tappable size on the 1334 x 750 layout
 const views = [
@@ -36,7 +37,7 @@ for (const lang of ['ja', 'en'])
 // over its dimmer from the back key (after the consent's OK), the popups, the developers' panel,
 // the loading mark, and every particle effect, alone and together. Each page starts with storage
 // of its own, so each is a first run.
-const kConsentOk = { click: [667, 532] };  // the consent popup's OK at 1334x750
+const kConsentOk = { click: [667, 557] };  // the consent popup's OK at 1334x750
 for (const lang of ['ja', 'en']) {
   const looks = [
     ['consent', ''], ['quit', '', [kConsentOk, { key: 'Escape' }]], ['popups', 'popups'],
@@ -307,6 +308,82 @@ async function refusedStorageProblems(browser) {
   return problems.map((problem) => `storage refused: ${problem}`);
 }
 
+// A new player by touch, at 1334x750, where a canvas unit is a CSS pixel: the consent takes every
+// tap until its OK, the browser's back is the game's back (it never leaves the page nor stacks
+// popups), the privacy policy opens in one tab in the game's language, the quit popup's OK gives a
+// goodbye with a way back in, and the page's texts keep the game's language on the next visit.
+const kTitle = 1 << 3;
+const kTouch = {
+  underCardBlank: [967, 565],  // the title's Gacha, under the consent card beside its OK
+  besideCard: [1210, 68],      // the title's Settings
+  privacyLink: [667, 461],
+  consentOk: kConsentOk.click,
+  quitOk: [812, 513],
+};
+async function newPlayerProblems(browser, lang) {
+  const page = await browser.newPage({ viewport: { width: 1334, height: 750 } });
+  const problems = [];
+  const say = (problem) => problems.push(`new player (${lang}): ${problem}`);
+  const game = (what) => page.evaluate((name) => Module['_arrowfall_page_check_' + name](), what);
+  const client = await page.context().newCDPSession(page);
+  const touch = async ([x, y]) => {
+    await client.send('Input.dispatchTouchEvent', { type: 'touchStart', touchPoints: [{ x, y, id: 1 }] });
+    await client.send('Input.dispatchTouchEvent', { type: 'touchEnd', touchPoints: [] });
+    await waitForFrames(page, 30);
+  };
+  const back = async () => {
+    await page.goBack();
+    await waitForFrames(page, 40);
+  };
+  const visit = async (address) => {
+    await page.goto(address);
+    await page.waitForFunction((frames) => Number(document.documentElement.dataset.frames || 0) >= frames, kFramesToWait,
+                               { timeout: kTimeoutMs });
+  };
+  try {
+    await visit(url + `?lang=${lang}`);
+    const gameUrl = page.url();
+    await touch(kTouch.underCardBlank);
+    await touch(kTouch.besideCard);
+    if (await game('layers') !== kTitle) say(`taps around the consent opened screens (${await game('layers')})`);
+    await back();
+    if (page.url() !== gameUrl) return say(`the browser's back left the game for ${page.url()}`), problems;
+    if (await game('popups') !== 1) say(`back over the consent leaves ${await game('popups')} popups`);
+
+    const opened = page.context().waitForEvent('page', { timeout: kTimeoutMs });
+    await touch(kTouch.privacyLink);
+    const policy = await opened;
+    await policy.waitForLoadState();
+    if (!policy.url().endsWith(`privacy.html?lang=${lang}`)) say(`the privacy link opened ${policy.url()}`);
+    if (await policy.evaluate(() => document.documentElement.lang) !== lang) say('the privacy page is in the other language');
+    await touch(kTouch.privacyLink);
+    if (page.context().pages().length !== 2) say(`a second tap on the link makes ${page.context().pages().length - 1} tabs`);
+    await policy.close();
+
+    await touch(kTouch.consentOk);
+    const popupsAfterBacks = [];
+    for (let i = 0; i < 3; ++i) {
+      await back();
+      popupsAfterBacks.push(await game('popups'));
+    }
+    if (page.url() !== gameUrl) say(`three backs on the title left the game for ${page.url()}`);
+    if (popupsAfterBacks.join() !== '1,0,1') say(`backs on the title leave ${popupsAfterBacks.join(', ')} popups, not 1, 0, 1`);
+    await touch(kTouch.quitOk);
+    const goodbye = () => page.evaluate(() => document.documentElement.classList.contains('goodbye'));
+    if (!await goodbye()) say("the quit popup's OK gives no goodbye");
+    await page.click('#goodbye button');
+    if (await goodbye()) say('the goodbye has no way back into the game');
+
+    // The next visit, without a language in its address: the page speaks the game's saved one.
+    await visit(url);
+    if (await page.evaluate(() => document.documentElement.lang) !== lang) say('the page forgot the game\'s language');
+  } catch (error) {
+    say(error.message);
+  }
+  await page.close();
+  return problems;
+}
+
 // What a player would see wrong with the page itself: scroll bars, a button too small or out of its
 // corner, or no hint to turn the phone.
 async function layoutProblems(page, view) {
@@ -395,6 +472,7 @@ async function main() {
       await page.close();
     }
     failures.push(...await refusedStorageProblems(browser));
+    for (const lang of ['ja', 'en']) failures.push(...await newPlayerProblems(browser, lang));
   } finally {
     await browser.close();
   }

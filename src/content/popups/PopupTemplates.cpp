@@ -15,6 +15,7 @@
 #include "game/app/popup/Popup.h"
 #include "game/app/popup/PopupShippo.h"
 #include "game/app/ui/CLocalization.h"
+#include "game/data/CSaveData.h"
 
 namespace content {
 namespace {
@@ -36,8 +37,9 @@ constexpr float kTitleText = 40.0f;
 constexpr float kMessageText = 34.0f;
 constexpr float kMinTextShare = 0.6f;  // a message shrinks to this much of its size to fit
 constexpr float kButtonGap = 40.0f;
-constexpr float kLinkHeight = 44.0f;   // the consent's link, between its message and its button
-constexpr float kLinkText = 26.0f;
+constexpr float kLinkHeight = 88.0f;   // the consent's link, between its message and its button:
+                                       // a fingertip on a small phone
+constexpr float kLinkText = 30.0f;
 
 constexpr glm::vec2 kBubbleSize{340.0f, 110.0f};
 constexpr float kBubbleText = 30.0f;
@@ -201,6 +203,10 @@ void RegisterPopupTemplates(engine::Scene& scene, engine::Templates& templates) 
 std::unique_ptr<Object> BuildConsentPopup(const engine::Scene& scene) {
   auto root = OneButton(scene, kLinkHeight);
   root->SetName("PrivacyPolicy");
+  // Nothing else takes a tap while the consent is asked: its tree covers the screen with a clear
+  // catcher (no dimmer shows), and the card stands in the middle of it.
+  root->Get<engine::Widget>()->SetPlace(engine::Widget::Fill());
+  root->Add<engine::Blocker>();
   Popup& popup = *root->Get<Popup>();
   game::CLocalization& text = popup.m_text->GetObject().Add<game::CLocalization>();
   text.m_textId = kConsentText;
@@ -214,7 +220,7 @@ std::unique_ptr<Object> BuildConsentPopup(const engine::Scene& scene) {
   auto& tap = link.GetObject().Add<engine::Blocker>();
   tap.onTap.Add([&scene] {
     if (engine::Device* device = game::HostAccess::DeviceOf(scene))
-      device->OpenUrl(game::WebPageUrl(static_cast<int>(game::WEB_PAGE::PRIVACY_POLICY)));
+      device->OpenPage(game::PrivacyPage(game::CSaveData::s_settedLang));
   });
   return root;
 }

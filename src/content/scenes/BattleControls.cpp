@@ -2,17 +2,15 @@
 
 #include "engine/scene/Scene.h"
 #include "game/app/CGameManager.h"
-#include "game/battle/BattleCalls.h"
 
 namespace content {
 namespace {
 
-// The super button's flight value, in tenths of a second.
-constexpr int kSuperButtonFlight = 20;
-
 game::CCharaController* OwnChara() {
   return game::CGameManager::instance ? game::CGameManager::instance->m_myCharaInfo.TryGet() : nullptr;
 }
+
+bool Shown(const engine::Object* o) { return o && o->ActiveInHierarchy(); }
 
 }  // namespace
 
@@ -29,32 +27,49 @@ void ControlHalf::Up() {
   if (game::CCharaCtrlBtn* buttons = buttons_.TryGet()) right_ ? buttons->OnUp_Right() : buttons->OnUp_Left();
 }
 
-void OwnCharaGauges::OnUpdate() {
+void OwnCharaFeed::OnUpdate() {
+  game::CInGameUILayer* display = display_.TryGet();
   game::CCharaController* chara = OwnChara();
   const game::CCharaStatus* status = chara ? chara->m_status.TryGet() : nullptr;
-  if (!status) return;
-  const bool ready = status->m_super >= game::CCharaStatus::kFullSuper && !status->m_isDeath;
-  if (engine::Gauge* g = m_stamina.TryGet()) g->SetValue(status->m_stamina / game::CCharaStatus::kFullStamina);
-  if (engine::Gauge* g = m_super.TryGet()) g->SetValue(status->m_super / game::CCharaStatus::kFullSuper);
-  if (engine::Gauge* g = m_life.TryGet()) g->SetValue(static_cast<float>(status->m_hp) / game::CCharaStatus::kFullHp);
-  if (engine::Object* o = m_superReady.TryGet(); o && o->ActiveSelf() != ready) o->SetActive(ready);
-  if (ready && GetScene().GetInput().KeyDown(engine::Key::Space)) FireSuper();
+  if (!display || !status || !display->IsOpen()) return;
+  display->UpdateStaminaUI(status->m_stamina / game::CCharaStatus::kFullStamina);
+  display->UpdateSuperUI(status->m_super / game::CCharaStatus::kFullSuper);
+  if (status->m_hp != shownHp_) {
+    shownHp_ = status->m_hp;
+    display->UpdateLifeUIByHP(status->m_hp);
+  }
+  const bool ready = status->m_super >= game::CCharaStatus::kFullSuper && !status->m_isDeath && !chara->m_staminaOut;
+  if (ready) display->ShowSuperButtonIf();
+  else display->HideSuperButton();
+  if (status->m_isDeath && !down_) display->ShowOuenBtn();
+  down_ = status->m_isDeath;
+  if (!GetScene().GetInput().KeyDown(engine::Key::Space) || !display->m_view) return;
+  if (Shown(display->m_view->SuperButton())) display->OnClick_superBtn();
+  else if (Shown(display->m_view->m_ouenBtn.TryGet())) display->OnClickOuenBtn();
 }
 
-// The own super acts at once, then goes to everyone.
-void OwnCharaGauges::FireSuper() {
-  game::CCharaController* chara = OwnChara();
-  game::CCharaStatus* status = chara ? chara->m_status.TryGet() : nullptr;
-  const game::CGameManager* gm = game::CGameManager::instance;
-  if (!status || status->m_isDeath || status->m_super < game::CCharaStatus::kFullSuper || !gm || !gm->IsGamePlaying()) return;
-  game::AttackInfo info;
-  info.id = chara->m_myId;
-  info.arrowSpeed = kSuperButtonFlight;
-  info.pos = chara->GetObject().LocalPosition().x;
-  info._weaponType = status->m_equipWeaponType;
-  info._level = status->m_weaponLevelAI;
-  chara->SuperAttack(info.pos, status->m_team, info.id, &chara->GetObject(), info._weaponType, 0, info._level, info.arrowSpeed);
-  game::BattleCalls::Current().SendStartSuperAttack(info);
+void BattleClock::OnUpdate() {
+  if (left_ <= 0) return;
+  sinceTick_ += GetTime().deltaTime;
+  if (sinceTick_ < 1.0f) return;
+  sinceTick_ -= 1.0f;
+  --left_;
+  Tick();
+}
+
+void BattleClock::Tick() {
+  game::CGameManager* root = game::CGameManager::instance;
+  game::CInGameUILayer* display = display_.TryGet();
+  if (!root || !display) return;
+  root->UpdateTimeCntText(left_);
+  const std::array<int, 2> living = root->LivingByTeam();
+  display->SetTeamCounts(living[0], living[1]);
+  if (left_ > 0) return;
+  root->m_gameState = game::CGameManager::STATE_GAME::RESULT;
+  display->HideHomeBtn();
+  display->HideOuenBtn();
+  display->HideSuperButton();
+  display->HideDangerMarks();
 }
 
 }  // namespace content

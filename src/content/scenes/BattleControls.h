@@ -1,13 +1,14 @@
 #pragma once
-// The battle's controls and gauges: the two control halves under every other widget, the super
-// button (Space on a keyboard), and the own character's stamina and super gauges. They read and
-// call the game; they hold no rules of their own.
+// The battle's controls and what drives its display on one device: the two control halves under
+// every other widget, the feed from the own character to the display (Space presses the super
+// or the cheer button, whichever shows), and a match clock that stands in for the room master's
+// time messages. They read and call the game; they hold no rules of their own.
 #include "engine/core/Handle.h"
 #include "engine/render/ui/Canvas.h"
-#include "engine/ui/Gauge.h"
 #include "engine/ui/Pointable.h"
 #include "game/battle/CCharaController.h"
 #include "game/battle/CCharaCtrlBtn.h"
+#include "game/screens/CInGameUILayer.h"
 
 namespace content {
 
@@ -26,29 +27,36 @@ class ControlHalf : public engine::Pointable {
   bool right_;
 };
 
-// Fills the gauges from the own character and fires its super when the gauge is full.
-class OwnCharaGauges : public engine::Component {
+// Each frame the own character's gauges, heart and super readiness go to the display; when it
+// falls, the cheer button comes up.
+class OwnCharaFeed : public engine::Component {
  public:
-  engine::Ref<engine::Gauge> m_stamina, m_super, m_life;
-  engine::Ref<engine::Object> m_superReady;  // shown while the super can be fired
-
-  void FireSuper();
+  explicit OwnCharaFeed(engine::Ref<game::CInGameUILayer> display) : display_(std::move(display)) {}
 
  protected:
   void OnUpdate() override;
-};
-
-// The super button: a tap fires the super when it is ready.
-class SuperButton : public engine::Pointable {
- public:
-  explicit SuperButton(engine::Ref<OwnCharaGauges> gauges) : gauges_(std::move(gauges)) {}
-  bool TakesPress() const override { return true; }
-  void OnClick(const engine::Pointer&) override {
-    if (OwnCharaGauges* g = gauges_.TryGet()) g->FireSuper();
-  }
 
  private:
-  engine::Ref<OwnCharaGauges> gauges_;
+  engine::Ref<game::CInGameUILayer> display_;
+  int shownHp_ = -1;
+  bool down_ = false;
+};
+
+// Counts the match down from `seconds`, a whole second at a time, through the root, with the
+// living members of each side; at zero the match ends and the display puts its buttons away.
+class BattleClock : public engine::Component {
+ public:
+  BattleClock(engine::Ref<game::CInGameUILayer> display, int seconds) : display_(std::move(display)), left_(seconds) {}
+
+ protected:
+  void OnStart() override { Tick(); }
+  void OnUpdate() override;
+
+ private:
+  void Tick();
+  engine::Ref<game::CInGameUILayer> display_;
+  int left_;
+  float sinceTick_ = 0.0f;
 };
 
 }  // namespace content

@@ -3,8 +3,11 @@
 #include <string>
 
 #include "content/models/Dress.h"
+#include "content/popups/PopupTemplates.h"
 #include "content/scenes/BattleControls.h"
+#include "content/scenes/InGameLayout.h"
 #include "content/scenes/KitTheme.h"
+#include "content/scenes/PlayerDataBinding.h"
 #include "content/scenes/Palette.h"
 #include "content/scenes/StageScene.h"
 #include "content/scenes/StageScenery.h"
@@ -19,6 +22,7 @@
 #include "engine/render/ui/Image.h"
 #include "engine/render/ui/Widget.h"
 #include "engine/resource/Templates.h"
+#include "engine/tween/TweenSystem.h"
 #include "engine/ui/Panel.h"
 #include "game/app/CAudioManager.h"
 #include "game/app/CGameManager.h"
@@ -45,6 +49,12 @@ constexpr int kBodyLayer = 8;
 constexpr const char* kDamageNumberPath = "Prefab/Battle/DamageNumber";
 constexpr float kDamageNumberSize = 0.7f;
 constexpr float kPlateHeight = 2.35f, kPlateSize = 0.42f;
+constexpr int kMatchSeconds = 90;
+constexpr int kLateStartSeconds = 62;  // two seconds before the arena starts to close in
+constexpr int kStartBanner = 1;
+constexpr float kStartBannerSeconds = 1.0f;
+constexpr float kPointerDelay = 0.05f;
+constexpr glm::vec4 kDimmer = palette::Hex(0x000000, 0.5f);
 
 // The body's collider sets: standing, tired, repairing.
 struct BodyBox {
@@ -181,8 +191,15 @@ Object& Marker(Object& parent, const char* name, float x) {
   return o;
 }
 
-// The two halves under everything, then the gauges and the super button over them.
-void BuildControls(engine::Scene& scene, game::CCharaCtrlBtn& buttons, const StageWords& words) {
+// Where a match shown on one device starts and how the own character stands.
+struct BattleStart {
+  int seconds = kMatchSeconds;
+  bool ownDown = false;
+};
+
+// The two halves under everything, then the display over them, with a dimmer over it all for
+// the leave question.
+game::CInGameUILayer& BuildControls(engine::Scene& scene, game::CCharaCtrlBtn& buttons, Object& arena, CGameManager& root) {
   engine::Panel screen = engine::Panel::Screen(scene, "BattleCanvas");
   for (bool right : {false, true}) {
     engine::Panel half = screen.Group(right ? "RightHalf" : "LeftHalf",
@@ -191,22 +208,48 @@ void BuildControls(engine::Scene& scene, game::CCharaCtrlBtn& buttons, const Sta
     image.color = glm::vec4(0.0f);
     half.GetObject().Add<ControlHalf>(&buttons, right).catchWhenClear = true;
   }
-  engine::Panel gauges = screen.Card("Gauges", {.at = {190, -60}, .size = {340, 96}, .anchor = {0, 1}});
-  auto& own = gauges.GetObject().Add<OwnCharaGauges>();
-  own.m_life = gauges.Gauge("Life", {.at = {0, 24}, .size = {300, 26}});
-  own.m_stamina = gauges.Gauge("Stamina", {.at = {0, -12}, .size = {300, 22}, .look = engine::Look::Secondary});
-  own.m_super = gauges.Gauge("Super", {.at = {0, -38}, .size = {300, 16}, .look = engine::Look::Primary});
-  auto super = screen.Button("Super", words.super, {.at = {150, 150}, .size = {170, 120}, .anchor = {0, 0}, .look = engine::Look::Primary});
-  super.widget.GetObject().Add<SuperButton>(&own);
-  own.m_superReady = super.widget.GetObject();
+  game::CInGameUILayer& display = BuildInGameLayer(screen, arena);
+  Object& dimmer = screen.Blocker("Dimmer")->GetObject();
+  dimmer.Add<engine::Image>().color = kDimmer;
+  dimmer.SetActive(false);
+  root.m_blockBGs[static_cast<size_t>(CGameManager::ID_BLOCK_BG::BLACK_MOST_HIGH)] = &dimmer;
+  root.m_mainCanvas = screen.GetObject().Get<engine::Canvas>();
+  return display;
 }
 
-}  // namespace
+// The end pillars stand just outside the limits that the root's end markers hold, and move with them.
+void HangEndPillars(Object& arena, CGameManager& root) {
+  const std::pair<const char*, engine::Ref<Object>*> ends[] = {{"PillarLeft", &root.m_pillerStart}, {"PillarRight", &root.m_pillerEnd}};
+  for (auto [name, marker] : ends)
+    if (Object* pillar = arena.Find(name); pillar && *marker) pillar->SetParent(marker->TryGet());
+}
 
-void BuildBattleScene(engine::Scene& scene) {
+// The match as the pre-start leaves it: the display open, the home button up, the start banner
+// and the pointer at the own character; the clock running.
+void StartMatch(engine::Scene& scene, game::CInGameUILayer& display, CGameManager& root, const BattleStart& start) {
+  root.m_inGameUILayer = &display;
+  display.Init();
+  display.Open();
+  display.ShowHomeBtn();
+  display.ShowCenterText(kStartBanner, kStartBannerSeconds, true);
+  // The pointer waits a frame, for the canvas to know the screen it points on.
+  if (auto* tweens = scene.GetService<engine::TweenSystem>())
+    tweens->DelayedCall(kPointerDelay, [&display] { display.ShowPositionEffect(); }, engine::Ref<game::CInGameUILayer>(display));
+  Object& clock = scene.CreateObject("MatchClock");
+  clock.Add<BattleClock>(&display, start.seconds);
+  clock.Add<OwnCharaFeed>(&display);
+  if (!start.ownDown) return;
+  if (game::CCharaController* own = root.m_myCharaInfo.TryGet()) own->Damaged(game::CCharaStatus::kFullHp);
+}
+
+void BuildBattle(engine::Scene& scene, const BattleStart& start) {
   scene.SetService<engine::Theme>(&KitTheme());
+  scene.CreateObject("PlayerData").Add<PlayerDataBinding>(scene);
   const StageWords& words = WordsFor(SceneLanguage(scene));
-  if (auto* templates = scene.GetService<engine::Templates>()) RegisterDamageNumber(*templates);
+  if (auto* templates = scene.GetService<engine::Templates>()) {
+    RegisterDamageNumber(*templates);
+    RegisterPopupTemplates(scene, *templates);
+  }
   Object& camera = scene.CreateObject("MainCamera");
   camera.SetLocalPosition({0, 0, kCameraDepth});
   camera.Add<engine::Camera>().clearColor = palette::kSkyTop;
@@ -242,8 +285,16 @@ void BuildBattleScene(engine::Scene& scene) {
     else
       root.m_charaObjList_ai.push_back(&chara);
   }
-  BuildControls(scene, buttons, words);
+  HangEndPillars(arena, root);
+  game::CInGameUILayer& display = BuildControls(scene, buttons, arena, root);
   root.m_gameState = CGameManager::STATE_GAME::IN_GAME;
+  StartMatch(scene, display, root, start);
 }
+
+}  // namespace
+
+void BuildBattleScene(engine::Scene& scene) { BuildBattle(scene, {}); }
+void BuildBattleSceneLate(engine::Scene& scene) { BuildBattle(scene, {.seconds = kLateStartSeconds}); }
+void BuildBattleSceneDown(engine::Scene& scene) { BuildBattle(scene, {.ownDown = true}); }
 
 }  // namespace content

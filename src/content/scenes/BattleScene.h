@@ -7,5 +7,8 @@
 namespace content {
 
 void BuildBattleScene(engine::Scene& scene);
+// The same two seconds before the arena starts to close in, and with the own character down.
+void BuildBattleSceneLate(engine::Scene& scene);
+void BuildBattleSceneDown(engine::Scene& scene);
 
 }  // namespace content

@@ -13,10 +13,12 @@ engine::Theme MakeTheme() {
   auto set = [&](Look look, glm::vec4 face, glm::vec4 lip, glm::vec4 text) {
     t.looks[static_cast<size_t>(look)] = {face, lip, text};
   };
-  set(Look::Primary, palette::kOrange, Hex(0xc46f00), palette::kParchment);
+  // Every label stands at least 3:1 against its face: cream on the light orange and red faces
+  // reads at under 3:1, so those two carry ink.
+  set(Look::Primary, palette::kOrange, Hex(0xc46f00), palette::kInk);
   set(Look::Secondary, palette::kBlue, Hex(0x1f5cc0), palette::kParchment);
   set(Look::Plain, palette::kParchment, Hex(0xd9c7a0), palette::kInk);
-  set(Look::Danger, palette::kRed, Hex(0xbf2f2a), palette::kParchment);
+  set(Look::Danger, palette::kRed, Hex(0xbf2f2a), palette::kInk);
   t.disabled = {Hex(0xc9c4cc), Hex(0x8f8896), Hex(0x6e6876)};
   t.ink = palette::kInk;
   t.card = palette::kParchment;

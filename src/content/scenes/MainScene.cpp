@@ -7,6 +7,7 @@
 #include "content/popups/PopupTemplates.h"
 #include "content/scenes/KitTheme.h"
 #include "content/scenes/MainScreens.h"
+#include "content/scenes/PlayerDataBinding.h"
 #include "content/scenes/Palette.h"
 #include "content/scenes/ScreenKit.h"
 #include "content/scenes/StageScenery.h"
@@ -98,23 +99,6 @@ constexpr DebugTool kDebugTools[] = {
     {"JumpGame", {"ジャンプ特訓", "Jump training"}, &CGameManager::Debug_onClick_himetokkun2, engine::Look::Plain},
     {"CapIds", {"かぶりものID", "Log hat ids"}, &CGameManager::Debug_showCapIdListText, engine::Look::Plain},
     {"Save", {"セーブ", "Save now"}, &CGameManager::TestSave, engine::Look::Danger},
-};
-
-// The player's data is bound for as long as the scene has its root.
-class PlayerDataBinding : public engine::Component {
- public:
-  explicit PlayerDataBinding(engine::Scene& scene) {
-    auto* store = scene.GetService<engine::SaveStore>();
-    if (!store) throw std::runtime_error("the main scene needs the host's save store");
-    game::SaveLoad::Bind(store);
-    game::BindTextResources(game::HostAccess::FilesOf(scene));
-  }
-
- protected:
-  void OnDestroy() override {
-    game::SaveLoad::Bind(nullptr);
-    game::BindTextResources(nullptr);
-  }
 };
 
 Object& Hidden(Object& o) {
@@ -209,13 +193,20 @@ void BuildDebugPanel(Object& canvas, CGameManager& root) {
   root.m_debugObj = &panel.GetObject();  // the root hides it at creation
 }
 
-// What the root shows over the screens: version, loading mark, consent, hidden counts, banners, tools.
-void BuildOverlays(Object& canvas, CGameManager& root) {
-  // The root moves the label to its height for the screen's shape; it stays on the centre line.
-  root.m_clientVerText = &TextChild(canvas, "ClientVersion", Widget::At({0.5f, 0.5f}, {0, 0}, kVersionSize), kVersionText);
+// The version, under the screens' dimmers so that it dims with what it stands on. The root moves
+// it to its height for the screen's shape, which is where its bottom edge sits: the whole line
+// stays above the screen's edge. It stays on the centre line.
+void BuildVersionLabel(Object& canvas, CGameManager& root) {
+  Widget::Place place = Widget::At({0.5f, 0.5f}, {0, 0}, kVersionSize);
+  place.pivot = {0.5f, 0.0f};
+  root.m_clientVerText = &TextChild(canvas, "ClientVersion", place, kVersionText);
   root.m_clientVerText->SetStyle(Heading(kVersionText, palette::kParchment));
   root.m_clientVerY = kVersionY;
+}
 
+// What the root shows over the screens and their dimmers: loading mark, consent, hidden counts,
+// banners, tools.
+void BuildOverlays(Object& canvas, CGameManager& root) {
   // Hidden before it is adopted: its text fills in from the table when the root shows it.
   std::unique_ptr<Object> consent = BuildConsentPopup(*canvas.GetScene());
   consent->SetActive(false);
@@ -292,6 +283,7 @@ void BuildMainScene(engine::Scene& scene) {
   root.m_canvasSwitch = &canvasSwitch;
   root.m_audioManager = &audio;
   root.m_effectManager = &effects;
+  BuildVersionLabel(canvas, root);
   BuildDimmers(canvas, camera, root);
   BuildOverlays(canvas, root);
   BuildGoldShow(canvas, root);

@@ -50,12 +50,12 @@ constexpr ScreenInfo kScreens[] = {
 constexpr Words kBack{"もどる", "Back"};
 constexpr Words kComingSoon{"もうすぐ登場！", "Coming soon!"};
 constexpr Words kComingSoonNote{"この画面はただいま準備中です。\n楽しみに待っていてね！",
-                                "This screen is on its way.\nCheck back soon!"};
+                                "This screen is on its way.\nWe can't wait to show you!"};
 
 constexpr glm::vec4 kGround = palette::kSkyLow;
 constexpr glm::vec2 kRibbonSize{620.0f, 96.0f};
 constexpr float kRibbonDrop = -22.0f;  // from the top edge
-constexpr glm::vec2 kBackSize{190.0f, 84.0f};
+constexpr glm::vec2 kBackSize{190.0f, 88.0f};  // 44 CSS pixels on a small phone
 constexpr glm::vec2 kBackInset{24.0f, -24.0f};  // from the top-left corner
 constexpr glm::vec2 kCardSize{680.0f, 330.0f};
 constexpr float kCardDrop = -40.0f;  // below the centre, under the ribbon
@@ -96,6 +96,7 @@ void BuildScreen(engine::Object& canvas, const ScreenInfo& screen, Controller& c
   engine::Object& layer = canvas.CreateChild(std::string(Controller::LayerName(screen.id)));
   layer.Add<Widget>(Widget::Fill());
   layer.Add<engine::Image>().color = kGround;
+  layer.Add<engine::AlphaGroup>();  // the controller fades a screen in as it opens
   layer.SetActive(false);  // closed before its texts exist, so they fill in when it first opens
   Ribbon(Panel(layer), screen);
   ComingSoon(Panel(layer));

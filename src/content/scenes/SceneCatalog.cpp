@@ -26,6 +26,8 @@ constexpr Entry kScenes[] = {
     {"main:loading", &BuildMainSceneLoading},
     {"stage", &BuildStageScene},
     {"battle", &BuildBattleScene},
+    {"battle:late", &BuildBattleSceneLate},
+    {"battle:down", &BuildBattleSceneDown},
     {"poses", &BuildPoseLineup},
     {"effects", &BuildEffectsScene},
     {"widgets", &BuildWidgetScene},

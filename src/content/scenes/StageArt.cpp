@@ -63,6 +63,13 @@ engine::Sprite Ring() {
   return engine::Sprite::Whole(tex);
 }
 
+engine::Sprite Hoop() {
+  static const engine::TexturePtr tex = Paint(128, 128, [](glm::vec2 p) {
+    return Rimmed(std::abs(glm::length(p - glm::vec2(64)) - 54.0f) - 8.0f, 3.0f);
+  });
+  return engine::Sprite::Whole(tex);
+}
+
 engine::Sprite ArrowHint() {
   // A white triangle pointing right on a faint disc.
   static const engine::TexturePtr tex = Paint(96, 96, [](glm::vec2 p) {
@@ -71,6 +78,17 @@ engine::Sprite ArrowHint() {
     const float tri = std::max({-q.x - 14.0f, q.x * 0.5f + std::abs(q.y) * 0.866f - 9.0f});
     const float a = Cover(tri);
     return glm::vec4(1, 1, 1, std::max(disc, a));
+  });
+  return engine::Sprite::Whole(tex);
+}
+
+engine::Sprite Heart() {
+  static const engine::TexturePtr tex = Paint(64, 64, [](glm::vec2 p) {
+    const glm::vec2 q = p - glm::vec2(32, 30);  // y runs down: the point is at the bottom
+    const float lobes = std::min(glm::length(q - glm::vec2(-11, -6)) - 13.0f, glm::length(q - glm::vec2(11, -6)) - 13.0f);
+    // Two sides meeting at the point 24 pixels below the centre.
+    const float point = std::max((26.0f * std::abs(q.x) + 23.0f * q.y - 552.0f) / 34.7f, -(q.y + 4.0f));
+    return Rimmed(std::min(lobes, point), 4.0f);
   });
   return engine::Sprite::Whole(tex);
 }

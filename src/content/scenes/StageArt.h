@@ -1,6 +1,6 @@
 #pragma once
 // Flat pictures drawn in code for the stage: a rounded card
-// with an ink rim (for nine-slicing), a soft disc, a ring, and an arrow hint. All white inside,
+// with an ink rim (for nine-slicing), a soft disc, a ring, an arrow hint, a house and a heart. All white inside,
 // so an image's colour tints them.
 #include "engine/render/Texture.h"
 
@@ -11,7 +11,9 @@ inline constexpr float kCardBorder = 24.0f;  // texture pixels kept by the nine-
 engine::Sprite Card();
 engine::Sprite Disc();
 engine::Sprite Ring();
+engine::Sprite Hoop();  // a ring with a hole, ink-rimmed
 engine::Sprite ArrowHint();
 engine::Sprite House();
+engine::Sprite Heart();
 
 }  // namespace content::art

@@ -82,7 +82,9 @@ engine::MeshPtr Tree(float height) {
   return b.Build();
 }
 
-engine::MeshPtr Pillar(glm::vec4 banner) {
+}  // namespace
+
+engine::MeshPtr PillarMesh(glm::vec4 banner) {
   const glm::vec4 stone = Hex(0xe8edf7), edge = Hex(0xc9d3e6);
   MeshBuilder b;
   b.Add(mesh::RoundedBox({0.62f, 2.6f, 0.62f}, 0.12f, stone), vec3(0, 1.45f, 0));
@@ -95,7 +97,6 @@ engine::MeshPtr Pillar(glm::vec4 banner) {
   return b.Build();
 }
 
-}  // namespace
 
 void BuildBackdrop(engine::Scene& scene) {
   Object& root = scene.CreateObject("Backdrop");
@@ -154,8 +155,8 @@ void BuildGround(Object& arena) {
   Place(arena, "Foam", MeshBuilder().Add(mesh::Panel({0.34f, 21.0f}, foam, foam)).Build(),
         {0, bandTop - 10.5f, -1.65f}, RenderQueue::Scenery, 0, false);
 
-  Place(arena, "PillarLeft", Pillar(palette::kBlue), {-kPillarAt, kGroundHeight, 0.3f}, RenderQueue::Scenery, 2.0f);
-  Place(arena, "PillarRight", Pillar(palette::kRed), {kPillarAt, kGroundHeight, 0.3f}, RenderQueue::Scenery, 2.0f);
+  Place(arena, "PillarLeft", PillarMesh(palette::kBlue), {-kPillarAt, kGroundHeight, 0.3f}, RenderQueue::Scenery, 2.0f);
+  Place(arena, "PillarRight", PillarMesh(palette::kRed), {kPillarAt, kGroundHeight, 0.3f}, RenderQueue::Scenery, 2.0f);
 }
 
 // The arena shrinks on screens narrower than 16:9 so that both ends stay in view.

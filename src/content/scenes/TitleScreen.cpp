@@ -2,6 +2,7 @@
 
 #include "content/scenes/Palette.h"
 #include "content/scenes/ScreenKit.h"
+#include "engine/render/ui/Image.h"
 #include "game/app/CGameManager.h"
 
 namespace content {
@@ -32,7 +33,7 @@ constexpr Way kMainWays[] = {
 };
 // Along the top-right corner, plain.
 constexpr Way kCornerWays[] = {
-    {"Help", {"あそびかた", "Help"}, Id::TUTORIAL},
+    {"Help", {"あそびかた", "How to play"}, Id::TUTORIAL},
     {"Gold", {"ゴールド", "Gold"}, Id::GOLD},
     {"Settings", {"設定", "Settings"}, Id::SETTING},
 };
@@ -48,13 +49,14 @@ constexpr float kTaglineText = 32.0f;
 constexpr glm::vec2 kBattleAt{300.0f, -40.0f};
 constexpr glm::vec2 kBattleSize{500.0f, 140.0f};
 constexpr float kBattleText = 68.0f;
-constexpr float kWayStep = 170.0f;
-constexpr glm::vec2 kWaySize{160.0f, 84.0f};
-constexpr float kWayText = 28.0f;
+// Every button is at least 88 units across: 44 CSS pixels on a small phone held sideways.
+constexpr float kWayStep = 176.0f;
+constexpr glm::vec2 kWaySize{164.0f, 88.0f};
+constexpr float kWayText = 30.0f;
 constexpr float kWaysDrop = 150.0f;  // below the main action's centre
-constexpr glm::vec2 kCornerSize{176.0f, 72.0f};
+constexpr glm::vec2 kCornerSize{200.0f, 88.0f};
 constexpr glm::vec2 kCornerInset{-24.0f, -24.0f};  // from the top-right corner
-constexpr float kCornerStep = 188.0f;
+constexpr float kCornerStep = 212.0f;
 // Two clear patches over the left corners: nothing shows, only a finger that knows finds them.
 constexpr glm::vec2 kSecretSize{150.0f, 120.0f};
 constexpr glm::vec2 kSecretCorner[] = {{0.0f, 0.0f}, {0.0f, 1.0f}};  // ids 0 and 1
@@ -105,6 +107,7 @@ void SecretButtons(Panel title) {
 void BuildTitle(engine::Object& canvas, Controller& controller) {
   engine::Object& layer = canvas.CreateChild(std::string(Controller::LayerName(Id::OPENING)));
   layer.Add<Widget>(Widget::Fill());
+  layer.Add<engine::AlphaGroup>();  // the controller fades the title in as it opens
   layer.SetActive(false);  // closed before its texts exist, so they fill in when it first opens
   Panel title(layer);
   Logo(title);

@@ -52,6 +52,12 @@ class Device {
   virtual void Vibrate() {}
   virtual bool NetworkReachable() { return true; }
   virtual void OpenUrl(const std::string& url) {}
+  // A page shipped with the game, by its file name with any query ("privacy.html?lang=en"): the
+  // browser opens it beside the game's own page, always in the same tab; the desktop from the
+  // game's files.
+  virtual void OpenPage(const std::string& page) {}
+  // The language the game shows, for what the machine says around it (the page's own texts).
+  virtual void UseLanguage(Language language) {}
   virtual void Quit() {}
 };
 

@@ -3,6 +3,8 @@
 namespace game {
 
 struct BackKeyState {
+  bool popupOpen = false;     // a popup that is not closing stands over everything
+  bool popupCancels = false;  // ... and it has a cancel button
   bool webViewOpen = false;
   bool secretTalkOpen = false;
   bool titleOpen = false;
@@ -13,6 +15,7 @@ struct BackKeyState {
 };
 
 enum class BackKeyAction {
+  CancelPopup,   // the topmost popup's cancel, as a press would
   CloseWebViewToTitle,
   CloseSecretTalk,
   AskToQuit,
@@ -21,7 +24,10 @@ enum class BackKeyAction {
   Nothing,
 };
 
+// While a popup is open, back answers it and nothing else: its cancel, or nothing where it has
+// none (the privacy consent), so a second press never stacks a second popup.
 inline BackKeyAction DecideBackKey(const BackKeyState& s) {
+  if (s.popupOpen) return s.popupCancels ? BackKeyAction::CancelPopup : BackKeyAction::Nothing;
   if (s.webViewOpen) return BackKeyAction::CloseWebViewToTitle;
   if (s.secretTalkOpen) return BackKeyAction::CloseSecretTalk;
   if (s.titleOpen) return BackKeyAction::AskToQuit;

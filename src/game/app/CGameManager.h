@@ -28,6 +28,7 @@ class CCanvasMatchSwitch;
 class CLoadingMark;
 class CObjectPoolManager;
 class CArrowCalcManager;
+class CInGameUILayer;
 
 class CGameManager : public engine::Component {
  public:
@@ -87,7 +88,6 @@ class CGameManager : public engine::Component {
 
   // The local player's own character in a match; none, as nothing makes one outside a test.
   engine::Ref<CCharaController> m_myCharaInfo;
-
   // ---- the arena (CGameManagerArena.cpp)
   // Inner edges of the two halves: 0.75 at a match start; the arena shrink moves them.
   static constexpr float CENTER_END_POS = 0.75f;
@@ -103,6 +103,12 @@ class CGameManager : public engine::Component {
   engine::Ref<engine::Object> m_pillerStart, m_pillerEnd;
   // Arrow speed level, 1 to 3, rising as the match time runs down.
   int m_arrowSpeed = 1;
+  // Whole seconds left in the match, as the last time message gave them.
+  int m_gameCnt = 0;
+  // The in-match display; none in a scene without one.
+  engine::Ref<CInGameUILayer> m_inGameUILayer;
+  // A second of the match: the arrow level follows from it, and the display shows both.
+  void UpdateTimeCntText(int cnt);
   engine::Ref<CObjectPoolManager> m_objPoolManager;
   engine::Ref<CArrowCalcManager> m_arrowCalcManager;
 
@@ -116,6 +122,8 @@ class CGameManager : public engine::Component {
   float GetEndPosX_R() const;
   // The arena's scale on this screen.
   float GetCharaScaleEx() const;
+  // Living members of each team, by team number.
+  std::array<int, 2> LivingByTeam() const;
   // The first character of the match with this id; none when there is none.
   CCharaController* FindChara(int id) const;
 
@@ -154,6 +162,12 @@ class CGameManager : public engine::Component {
   void TestSave();
 
   // ---- leaving a match
+  // Home in play asks first, unless a thinned-out match still has a long way to go.
+  static constexpr int kFreeLeaveSeconds = 40;
+  static constexpr int kFullMatchCharacters = 10;
+  static bool LeaveNeedsAsking(bool playing, int secondsLeft, int charactersLeft) {
+    return playing && !(secondsLeft > kFreeLeaveSeconds && charactersLeft < kFullMatchCharacters);
+  }
   void OnClickHomeBtn();
   void ForceDisconnect(bool calcRate, bool abnormal, bool toOpening);
   // The rating change and the records of a match left before its result, from the two teams' best.

@@ -53,6 +53,13 @@ float CGameManager::GetCharaScaleEx() const {
   return parent ? parent->LossyScale().x : 1.0f;
 }
 
+std::array<int, 2> CGameManager::LivingByTeam() const {
+  std::array<int, 2> living{0, 0};
+  for (const auto& chara : m_charaObjList)
+    if (const CCharaController* c = chara.TryGet(); c && c->IsAlive() && c->m_status->m_team < living.size()) ++living[c->m_status->m_team];
+  return living;
+}
+
 CCharaController* CGameManager::FindChara(int id) const {
   for (const auto& chara : m_charaObjList)
     if (CCharaController* c = chara.TryGet(); c && c->m_myId == id) return c;

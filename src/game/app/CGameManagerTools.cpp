@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <string>
 #include <system_error>
+#include <vector>
 
 #include "engine/core/Log.h"
 #include "engine/input/Input.h"
@@ -12,11 +13,14 @@
 #include "game/app/GameUtilityPopup.h"
 #include "game/app/HostAccess.h"
 #include "game/app/layers/CLayerController.h"
+#include "game/app/popup/Popup.h"
 #include "game/battle/CCharaController.h"
 #include "game/data/CRatingUtility.h"
 #include "game/data/CSaveData.h"
 #include "game/data/SaveLoad.h"
 #include "game/net/CNetConnectManager.h"
+#include "game/screens/CInGameUILayer.h"
+#include "game/screens/MatchClock.h"
 
 namespace game {
 namespace {
@@ -26,7 +30,8 @@ using LAYER_ID = CLayerController::LAYER_ID;
 constexpr float kPlayerNumRefresh = 2.0f;
 constexpr float kVideoCacheHoldMark = 3.0f;
 constexpr const char* kVideoCacheFolder = "ReplayKit";
-constexpr int kLeftMatchPlace = 999;  // a player who left has no place in the ranking
+constexpr int kLeftMatchPlace = 999;
+constexpr int kLeaveMatchText = 62, kLeaveMatchTitle = 63;  // rows of the text table  // a player who left has no place in the ranking
 
 // Friend rooms (2 and above) never change the rating.
 bool IsFriendRoomMode() { return CNetConnectManager::s_selectGameMode > 1; }
@@ -40,6 +45,7 @@ void OpenTitle() {
   if (CLayerController* layers = CLayerController::instance()) layers->Open(LAYER_ID::OPENING, true);
 }
 
+
 }  // namespace
 
 // Back is read inside the fixed step, where the input latches each press for exactly one step:
@@ -48,15 +54,20 @@ void CGameManager::UpdateAndroid() {
   if (!GetScene().GetInput().KeyDown(engine::Key::Back)) return;
   CLayerController* layers = CLayerController::instance();
   if (!layers) return;
+  const std::vector<Popup*> popups = GameUtility::OpenPopups();
+  Popup* popup = popups.empty() ? nullptr : popups.back();
   BackKeyState s;
+  s.popupOpen = popup != nullptr;
+  s.popupCancels = popup && popup->HasCancel();
   s.webViewOpen = layers->IsOpenWebView();
   s.secretTalkOpen = layers->IsOpen(LAYER_ID::SECRET_TALK);
   s.titleOpen = layers->IsOpen(LAYER_ID::OPENING);
-  s.homeButtonShown = false;  // no display of the game shows an in-match home button
+  s.homeButtonShown = m_inGameUILayer && m_inGameUILayer->IsActiveHomeBtn();
   s.pastPreWait = m_gameState > STATE_GAME::PRE_WAIT;
   s.tutorial = m_isTutorial;
   s.waitingForPlayers = layers->IsOpen(LAYER_ID::PLAYER_WAITING) && m_gameState == STATE_GAME::WAITING_PLAYERS;
   switch (DecideBackKey(s)) {
+    case BackKeyAction::CancelPopup: popup->PressCancel(); break;
     case BackKeyAction::CloseWebViewToTitle:
       layers->CloseWebView();
       OpenTitle();
@@ -149,10 +160,28 @@ void CGameManager::TestSave() { CSaveData::Save(); }
 
 // ---- the match's entries
 
-// Home leaves at once, for the title: there is no match in play to ask about or to count as left.
+// Leaving in play costs rating, so the player is asked first; outside play, or from a thinned-out
+// match with a long way to go, home leaves at once and free.
 void CGameManager::OnClickHomeBtn() {
   engine::log::Info("OnClickHomeBtn");
-  ForceDisconnect(false, false, true);
+  int charactersLeft = 0;
+  for (const auto& chara : m_charaObjList) charactersLeft += chara ? 1 : 0;
+  if (!LeaveNeedsAsking(IsGamePlaying(), m_gameCnt, charactersLeft)) {
+    ForceDisconnect(false, false, true);
+    return;
+  }
+  engine::Ref<CGameManager> self(this);
+  GameUtility::ShowPopup({.str = CSaveData::s_textTable.GetTextData(kLeaveMatchText),
+                          .title = CSaveData::s_textTable.GetTextData(kLeaveMatchTitle),
+                          .eventA = [self] { if (self) self->ForceDisconnect(true, false, true); },
+                          .eventB = [] {},
+                          .fadeColorBlack = true});
+}
+
+void CGameManager::UpdateTimeCntText(int cnt) {
+  m_gameCnt = cnt;
+  m_arrowSpeed = match_clock::ArrowLevelFor(cnt);
+  if (CInGameUILayer* layer = m_inGameUILayer.TryGet()) layer->SetRemainTime(cnt, m_arrowSpeed);
 }
 
 // Leaving a match before its result: with calcRate (outside friend rooms) it counts as a loss, and

@@ -1,5 +1,7 @@
 #include "game/app/GameUtilityPopup.h"
 
+#include <algorithm>
+
 #include "engine/core/Log.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ui/Image.h"
@@ -129,6 +131,14 @@ InputText* ShowInputTextDialog(std::string_view title, std::string_view leftText
   dialog->Init(title, leftText, rightText, std::move(action));
   Boyon(engine::Ref<engine::Object>(*o));
   return dialog;
+}
+
+std::vector<Popup*> OpenPopups() {
+  std::vector<Popup*> open;
+  CGameManager* root = CGameManager::instance;
+  if (engine::Canvas* canvas = root ? root->m_mainCanvas.TryGet() : nullptr) canvas->GetObject().GetAllInChildren(open);
+  open.erase(std::remove_if(open.begin(), open.end(), [](const Popup* p) { return p->Closing(); }), open.end());
+  return open;
 }
 
 Popup* ShowQuitGamePopup(PopupAction cancel) {

@@ -5,6 +5,7 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include <glm/glm.hpp>
 
@@ -46,6 +47,8 @@ InputText* ShowInputTextDialog(std::string_view title, std::string_view leftText
                                InputText::Action action);
 // "Quit the game?" over the black dimmer; OK quits through the platform.
 Popup* ShowQuitGamePopup(PopupAction cancel);
+// The popups under the main canvas that are open and not on their way out, the topmost last.
+std::vector<Popup*> OpenPopups();
 
 // Where the speech bubble goes for a point of the canvas: moved off the point so that the corner
 // nearest the canvas's centre touches it, with the tail in that corner.

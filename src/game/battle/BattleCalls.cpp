@@ -1,5 +1,7 @@
 #include "game/battle/BattleCalls.h"
 
+#include <string>
+
 #include "engine/core/Log.h"
 #include "game/battle/BattleActionQueue.h"
 
@@ -31,5 +33,9 @@ void LocalBattleCalls::SendStartSuperAttack(const AttackInfo& info) { LoopBack(&
 void LocalBattleCalls::SendDamaged(const DamagedInfo& info) { LoopBack(&BattleActionQueue::m_damagedInfoQueue, info); }
 void LocalBattleCalls::SendStaminaOut(const StaminaOutInfo& info) { LoopBack(&BattleActionQueue::m_staminaOut, info); }
 void LocalBattleCalls::SendArrowHold(int id) { LoopBack(&BattleActionQueue::m_arrowHold, id); }
+void LocalBattleCalls::SendOuen(const OuenInfo& info) {
+  engine::log::Info("cheer for team " + std::to_string(info.teamId) + " from " + std::to_string(info.id));
+}
+void LocalBattleCalls::SendRebornYurei(int id) { engine::log::Info("ghost back: " + std::to_string(id)); }
 
 }  // namespace game

@@ -1,5 +1,6 @@
 #pragma once
-// What the battle sends to every device: shots, super attacks, damage, tiredness and holds.
+// What the battle sends to every device: shots, super attacks, damage, tiredness, holds, cheers
+// and ghosts coming back.
 // Every send goes through the current calls; without a network the local calls loop each one
 // back through this device's action queue, which the fixed step drains, just as a call to all
 // comes back to its sender.
@@ -19,6 +20,8 @@ class BattleCalls {
   virtual void SendDamaged(const DamagedInfo& info) = 0;
   virtual void SendStaminaOut(const StaminaOutInfo& info) = 0;
   virtual void SendArrowHold(int id) = 0;
+  virtual void SendOuen(const OuenInfo& info) = 0;
+  virtual void SendRebornYurei(int id) = 0;
   // This device plays the bots and decides the match-wide events. Alone, it always does.
   virtual bool IsRoomMaster() const { return true; }
 
@@ -36,6 +39,9 @@ class LocalBattleCalls final : public BattleCalls {
   void SendDamaged(const DamagedInfo& info) override;
   void SendStaminaOut(const StaminaOutInfo& info) override;
   void SendArrowHold(int id) override;
+  // No queue drains cheers or ghosts yet: these are logged and dropped.
+  void SendOuen(const OuenInfo& info) override;
+  void SendRebornYurei(int id) override;
 };
 
 }  // namespace game

@@ -8,6 +8,7 @@
 #include <CLI/CLI.hpp>
 
 #include "engine/host/Calendar.h"
+#include "rooms/client/RoomsUrl.h"
 
 namespace host {
 namespace {
@@ -52,6 +53,10 @@ ParsedOptions ParseOptions(const std::vector<std::string>& arguments) {
   app.add_option("--date", date, "Local date and time at start, YYYY-MM-DDTHH:MM:SS")->check([](const std::string& text) {
     return engine::ParseDateTime(text) ? std::string() : "expected YYYY-MM-DDTHH:MM:SS or YYYY-MM-DD, got " + text;
   });
+  app.add_option("--server", options.server, "Room service to join, ws://HOST:PORT (./serve prints it); else one inside the game")
+      ->check([](const std::string& text) {
+        return rooms::client::ParseRoomsUrl(text) ? std::string() : "expected ws://HOST:PORT, got " + text;
+      });
   std::string size;
   app.add_option("--scene", options.scene, "Scene to open (headless, \"demo\" is the engine demo)")->capture_default_str();
   app.add_option("--shot", options.shotPath, "Write a PNG of the window once the scene has settled, then exit");

@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <exception>
 #include <memory>
+#include <optional>
 
 #include <SDL.h>
 
@@ -15,24 +16,27 @@
 #include "engine/scene/Scene.h"
 #include "engine/store/AtomicFile.h"
 #include "host/common/Fonts.h"
+#include "host/common/FrameLoop.h"
 #include "host/common/HostPaths.h"
+#include "host/common/InputScript.h"
+#include "host/common/LocalDevice.h"
+#include "host/common/LocalTime.h"
 #include "host/common/Locale.h"
 #include "host/common/PictureFit.h"
+#include "host/common/RoomLinks.h"
 #include "host/common/SceneServices.h"
-#include "host/headless/HeadlessPlatform.h"
+#include "host/desktop/EmbeddedRooms.h"
+#include "host/desktop/DesktopDevice.h"
 #include "host/desktop/DesktopInput.h"
 #include "host/desktop/SdlTextEntry.h"
-#include "host/headless/InputScript.h"
 #include "host/desktop/SdlWindow.h"
 #include "host/desktop/WallClock.h"
 
 namespace host::desktop {
 namespace {
 
-// A slow draw may cost frames their picture, never the game its frames; but after a long stall
-// (a debugger, a dragged window) the game resumes rather than racing to catch up.
-constexpr int kMaxFramesPerDraw = 8;
 constexpr Uint32 kIdleWaitMs = 1;
+constexpr Uint32 kPausedWaitMs = 100;
 
 PictureMap MapFor(const SdlWindow& window, glm::ivec2 picture, const engine::Viewport& vp) {
   const glm::vec2 drawable(window.DrawableSize()), windowSize(window.WindowSize());
@@ -49,11 +53,8 @@ PictureMap MapFor(const SdlWindow& window, glm::ivec2 picture, const engine::Vie
 // With an input script the shot shows the scene after the script's touches, frame by frame.
 int WriteShot(engine::Scene& scene, engine::Renderer& renderer, SdlWindow& window, const HostOptions& options,
               InputScriptPlayer& input) {
-  const int frames = options.frames > 0 ? options.frames : kShotSettleFrames;
-  for (int i = 0; i < frames; ++i) {
-    input.DeliverUntil(scene.GetTime().unscaledTime + engine::kFrameSeconds, scene.GetInput());
-    scene.RunFrame();
-  }
+  FrameLoop loop({.scene = &scene, .script = &input});
+  loop.Run(options.frames > 0 ? options.frames : kShotSettleFrames);
   const glm::ivec2 drawable = window.DrawableSize();
   const engine::Viewport vp{0, 0, drawable.x, drawable.y};
   renderer.DrawScene(scene, vp, drawable);
@@ -70,12 +71,9 @@ int WriteShot(engine::Scene& scene, engine::Renderer& renderer, SdlWindow& windo
 }
 
 // Ends when the window closes, at the frame limit, or when the game asks to quit.
-int Loop(engine::Scene& scene, engine::Renderer& renderer, SdlWindow& window, glm::ivec2 picture, int frameLimit,
-         const HeadlessDevice& device, InputScriptPlayer& script) {
+int Loop(engine::Scene& scene, engine::Renderer& renderer, SdlWindow& window, glm::ivec2 picture, engine::Clock& clock,
+         const LocalDevice& device, FrameLoop& loop) {
   DesktopInput input(scene.GetInput());
-  const double tick = 1.0 / static_cast<double>(SDL_GetPerformanceFrequency());
-  const auto now = [&] { return static_cast<double>(SDL_GetPerformanceCounter()) * tick; };
-  double last = now(), owed = 0;
   bool paused = false;
   while (!device.quitAsked) {
     const glm::ivec2 drawable = window.DrawableSize();
@@ -95,23 +93,14 @@ int Loop(engine::Scene& scene, engine::Renderer& renderer, SdlWindow& window, gl
       }
       input.Handle(e);
     }
-    const double t = now();
-    owed += t - last;
-    last = t;
     if (paused) {
-      owed = 0;
-      SDL_WaitEventTimeout(nullptr, 100);
+      // The time spent minimised is not caught up on return.
+      loop.Forget();
+      SDL_WaitEventTimeout(nullptr, kPausedWaitMs);
       continue;
     }
-    int frames = 0;
-    while (owed >= engine::kFrameSeconds && frames < kMaxFramesPerDraw) {
-      if (frameLimit > 0 && scene.GetTime().frameCount >= static_cast<uint64_t>(frameLimit)) return 0;
-      script.DeliverUntil(scene.GetTime().unscaledTime + engine::kFrameSeconds, scene.GetInput());
-      scene.RunFrame();
-      owed -= engine::kFrameSeconds;
-      ++frames;
-    }
-    if (frames == kMaxFramesPerDraw) owed = 0;
+    const int frames = loop.Refresh(clock.MonotonicSeconds());
+    if (loop.Finished()) return 0;
     if (frames == 0) {
       // A screen faster than 60 Hz: nothing new to show yet.
       SDL_Delay(kIdleWaitMs);
@@ -153,13 +142,16 @@ int Run(const HostOptions& options) {
     screen.size = window.DrawableSize();
     engine::FolderFiles files(BuildResourceRoots(), ResolveDataDir(options.dataDir));
     WallClock clock(options.date.value_or(LocalNow()));
-    HeadlessDevice device(options.language.value_or(SystemLanguage()));
+    DesktopDevice device(options.language.value_or(SystemLanguage()), BuildResourceRoots());
     engine::Platform platform{&clock, &files, &device};
     SdlTextEntry textEntry;
     const std::unique_ptr<engine::TextService> text = LoadFonts(files);
     std::unique_ptr<engine::AudioBackend> sound = OpenSound(options);
     if (!sound) return 2;
+    std::optional<EmbeddedRooms> embedded;
+    if (!options.server) embedded.emplace();
     engine::Scene scene(options.seed);
+    RoomLinks rooms(scene, {.url = options.server ? *options.server : embedded->Url()});
     scene.SetService<engine::TextService>(text.get());
     scene.SetService<engine::Screen>(&screen);
     scene.SetService<engine::TextEntry>(&textEntry);
@@ -173,7 +165,8 @@ int Run(const HostOptions& options) {
     if (!events) return 2;
     InputScriptPlayer script(std::move(*events));
     if (options.shotPath) return WriteShot(scene, renderer, window, options, script);
-    return Loop(scene, renderer, window, screen.size, options.frames, device, script);
+    FrameLoop loop({.scene = &scene, .script = &script, .frameLimit = options.frames});
+    return Loop(scene, renderer, window, screen.size, clock, device, loop);
   } catch (const std::exception& e) {
     std::fprintf(stderr, "arrowfall: %s\n", e.what());
     return 1;

@@ -6,7 +6,7 @@
 
 #include "engine/host/Calendar.h"
 #include "engine/host/Platform.h"
-#include "host/headless/HeadlessPlatform.h"
+#include "host/common/LocalTime.h"
 
 namespace host::desktop {
 

@@ -18,12 +18,16 @@
 #include "engine/tween/TweenSystem.h"
 #include "content/scenes/SceneCatalog.h"
 #include "host/common/Fonts.h"
+#include "host/common/FrameLoop.h"
 #include "host/common/HostPaths.h"
-#include "host/common/SceneServices.h"
+#include "host/common/InputScript.h"
+#include "host/common/LocalDevice.h"
+#include "host/common/LocalTime.h"
 #include "host/common/Locale.h"
+#include "host/common/RoomLinks.h"
+#include "host/common/SceneServices.h"
 #include "host/demo/Demo.h"
-#include "host/headless/HeadlessPlatform.h"
-#include "host/headless/InputScript.h"
+#include "host/headless/ManualClock.h"
 
 namespace host {
 namespace {
@@ -60,7 +64,7 @@ int RunHeadless(const HostOptions& options) {
 
   engine::FolderFiles files(BuildResourceRoots(), ResolveDataDir(options.dataDir));
   ManualClock clock(options.date.value_or(LocalNow()));
-  HeadlessDevice device(options.language.value_or(SystemLanguage()));
+  LocalDevice device(options.language.value_or(SystemLanguage()));
   engine::Platform platform{&clock, &files, &device};
 
   const std::unique_ptr<engine::TextService> text = LoadFonts(files);
@@ -69,6 +73,7 @@ int RunHeadless(const HostOptions& options) {
   // Sound runs on the silent device: clips load and time passes, nothing reaches a speaker. A
   // headless run draws nothing.
   SceneServices services(scene, platform);
+  RoomLinks rooms(scene, {.url = options.server.value_or("")});
   engine::SaveStore& store = services.Store();
   Print(fmt::format("save: {} ({})", Describe(services.LoadReport().outcome), store.MainPath()));
   Print(fmt::format("start: {}, {} resources, seed {}, language {}", engine::FormatDateTime(clock.Now()),
@@ -85,11 +90,12 @@ int RunHeadless(const HostOptions& options) {
   }
 
   InputScriptPlayer input(std::move(*script));
+  FrameLoop loop({.scene = &scene, .script = &input, .frameLimit = frames});
   const auto wallStart = std::chrono::steady_clock::now();
-  for (int i = 0; i < frames && !device.quitAsked; ++i) {
-    input.DeliverUntil(scene.GetTime().unscaledTime + engine::kFrameSeconds, scene.GetInput());
+  // The clock moves by whole frames, never by the wall clock, so the same seed gives the same run.
+  while (!loop.Finished() && !device.quitAsked) {
     clock.Advance(engine::kFrameSeconds);
-    scene.RunFrame();
+    loop.Run(1);
   }
   const double wallSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();
   log.Finish();

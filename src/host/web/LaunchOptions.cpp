@@ -23,6 +23,7 @@ std::string_view NotInTheBrowser(const HostOptions& options) {
   if (options.inputFile != defaults.inputFile) return "a page reads no input scripts";
   if (options.frames != defaults.frames) return "the page runs until it is closed";
   if (options.date != defaults.date) return "the page runs on the browser's clock";
+  if (options.server != defaults.server) return "the page joins the rooms of the server that served it";
   if (options.width != defaults.width || options.height != defaults.height) return "the page takes the window's size";
   return {};
 }

@@ -8,6 +8,7 @@
 #include "engine/audio/AudioDevice.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/store/BrowserStorage.h"
+#include "rooms/client/SocketLink.h"
 #include "host/common/Fonts.h"
 #include "host/common/PictureFit.h"
 
@@ -41,7 +42,8 @@ EM_JS(void, arrowfall_report_frames, (long frames, int touches, int keys), {
 // A phone that starts upright is about to be turned, so the picture takes its sideways shape.
 WebHost::WebHost(const HostOptions& options, EMSCRIPTEN_WEBGL_CONTEXT_HANDLE context)
     : context_(context), files_(kResourceRoots, kDataDir), device_(options.language),
-      platform_{&clock_, &files_, &device_}, text_(LoadFonts(files_)), scene_(options.seed) {
+      platform_{&clock_, &files_, &device_}, text_(LoadFonts(files_)), scene_(options.seed),
+      rooms_(scene_, {.url = rooms::client::PageRoomsUrl(), .fallBackInProcess = true}) {
   files_.ExpectLater(ReadArrivingList());
   emscripten_webgl_make_context_current(context_);
   FitCanvas();
@@ -75,11 +77,8 @@ void WebHost::Start() {
 void WebHost::Tick() {
   const bool resized = FitCanvas();
   if (hidden_) return;
-  const int frames = pacer_.FramesDue(clock_.MonotonicSeconds());
-  // A screen faster than 60 Hz gets refreshes with nothing new: the last picture stays up, unless a
-  // new size has just cleared it.
-  if (frames == 0 && !resized) return;
-  scene_.RunFrames(frames);
+  // A refresh that ran no frame keeps the last picture, unless a new size has just cleared it.
+  if (loop_.Refresh(clock_.MonotonicSeconds()) == 0 && !resized) return;
   renderer_->DrawScene(scene_, viewport_, {buffer_.width, buffer_.height});
   ++drawnFrames_;
   ReportFrames();
@@ -91,7 +90,7 @@ void WebHost::SetHidden(bool hidden) {
   // A hidden page is the game's pause: nothing runs, nothing stays held, and the time away is not
   // caught up when it comes back.
   ReleaseEverything();
-  pacer_.Reset();
+  loop_.Forget();
   if (auto* audio = scene_.GetService<engine::AudioSystem>()) audio->SetPaused(hidden);
 }
 

@@ -9,13 +9,14 @@
 #include "engine/host/FolderFiles.h"
 #include "engine/particles/ParticleSystem.h"
 #include "engine/resource/Templates.h"
-#include "engine/host/FramePacer.h"
 #include "engine/host/Platform.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Screen.h"
 #include "engine/scene/Scene.h"
 #include "engine/text/TextService.h"
+#include "host/common/FrameLoop.h"
 #include "host/common/KeyFingers.h"
+#include "host/common/RoomLinks.h"
 #include "host/common/SceneServices.h"
 #include "host/web/CanvasSize.h"
 #include "host/web/LaunchOptions.h"
@@ -71,8 +72,9 @@ class WebHost {
   std::unique_ptr<engine::Renderer> renderer_;
   engine::Scene scene_;
   std::unique_ptr<SceneServices> services_;  // goes before the scene does
+  RoomLinks rooms_;                          // the page's own server, the page's own service behind it
   KeyFingers keys_{scene_.GetInput()};
-  engine::FramePacer pacer_;
+  FrameLoop loop_{{.scene = &scene_}};
   PixelSize buffer_;
   engine::Viewport viewport_;
   double cssWidth_ = 0, cssHeight_ = 0;

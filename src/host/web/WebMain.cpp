@@ -12,6 +12,8 @@
 #include "content/scenes/SceneCatalog.h"
 #include "engine/core/Log.h"
 #include "engine/store/BrowserStorage.h"
+#include "game/app/GameUtilityPopup.h"
+#include "game/app/layers/CLayerController.h"
 #include "host/web/LaunchOptions.h"
 #include "host/web/WebEvents.h"
 #include "host/web/WebHost.h"
@@ -55,6 +57,25 @@ extern "C" {
 EMSCRIPTEN_KEEPALIVE void arrowfall_page_check_save(int value) {
   if (engine::SaveStore* saves = g_host ? g_host->GetSaves() : nullptr) saves->Set(kPageCheckKey, static_cast<int32_t>(value));
 }
+
+// The browser's back (a phone's back gesture), which the page catches: the game's back key, as
+// Escape is.
+EMSCRIPTEN_KEEPALIVE void arrowfall_back() {
+  if (!g_host) return;
+  g_host->Key(engine::Key::Back, true);
+  g_host->Key(engine::Key::Back, false);
+}
+
+// What the page's check reads of the game: the screens open, a bit per layer id, and the popups open.
+EMSCRIPTEN_KEEPALIVE int arrowfall_page_check_layers() {
+  const game::CLayerController* layers = game::CLayerController::instance();
+  int open = 0;
+  for (int i = 0; layers && i < game::CLayerController::kLayerCount; ++i)
+    if (layers->IsOpen(static_cast<game::CLayerController::LAYER_ID>(i))) open |= 1 << i;
+  return open;
+}
+
+EMSCRIPTEN_KEEPALIVE int arrowfall_page_check_popups() { return static_cast<int>(game::GameUtility::OpenPopups().size()); }
 
 EMSCRIPTEN_KEEPALIVE int arrowfall_page_check_load() {
   engine::SaveStore* saves = g_host ? g_host->GetSaves() : nullptr;

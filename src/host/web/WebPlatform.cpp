@@ -2,12 +2,11 @@
 
 #include <emscripten.h>
 
-#include <cstdio>
 #include <cstdlib>
-#include <ctime>
 #include <sstream>
 
 #include "engine/store/AtomicFile.h"
+#include "host/common/LocalTime.h"
 #include "host/web/LaunchOptions.h"
 
 namespace host::web {
@@ -47,6 +46,19 @@ EM_JS(void, arrowfall_open_url, (const char* url), {
   window.open(UTF8ToString(url), "_blank", "noopener");
 });
 
+// The game's own pages share one tab of their own, found again on every tap.
+EM_JS(void, arrowfall_open_page, (const char* page), {
+  window.open(UTF8ToString(page), "arrowfall-page");
+});
+
+EM_JS(void, arrowfall_page_language, (const char* lang), {
+  if (window.arrowfallPage) window.arrowfallPage.setLanguage(UTF8ToString(lang));
+});
+
+EM_JS(void, arrowfall_page_goodbye, (), {
+  if (window.arrowfallPage) window.arrowfallPage.goodbye();
+});
+
 std::string ReadPageString(int (*read)(char* buffer, int size)) {
   std::string text(static_cast<size_t>(read(nullptr, 0)), '\0');
   read(text.data(), static_cast<int>(text.size()) + 1);
@@ -55,20 +67,9 @@ std::string ReadPageString(int (*read)(char* buffer, int size)) {
 
 double WebClock::MonotonicSeconds() { return emscripten_get_now() / 1000.0; }
 
-engine::DateTime WebClock::Now() {
-  // The C library reads the browser's clock and time zone here.
-  const std::time_t now = std::time(nullptr);
-  std::tm local{};
-  localtime_r(&now, &local);
-  return {local.tm_year + 1900, local.tm_mon + 1, local.tm_mday, local.tm_hour, local.tm_min, local.tm_sec};
-}
+engine::DateTime WebClock::Now() { return LocalNow(); }
 
-int64_t WebClock::UtcOffsetSeconds() {
-  const std::time_t now = std::time(nullptr);
-  std::tm local{};
-  localtime_r(&now, &local);
-  return local.tm_gmtoff;
-}
+int64_t WebClock::UtcOffsetSeconds() { return LocalUtcOffset(); }
 
 std::string WebDevice::SystemName() { return ReadPageString(arrowfall_user_agent); }
 
@@ -83,7 +84,13 @@ bool WebDevice::NetworkReachable() { return arrowfall_online() != 0; }
 
 void WebDevice::OpenUrl(const std::string& url) { arrowfall_open_url(url.c_str()); }
 
-// Written past the game's log, which the root silences: this is the page's console.
-void WebDevice::Quit() { std::puts("arrowfall: quit asked, but a browser page cannot close itself; the game stays open"); }
+void WebDevice::OpenPage(const std::string& page) { arrowfall_open_page(page.c_str()); }
+
+void WebDevice::UseLanguage(engine::Language language) {
+  arrowfall_page_language(language == engine::Language::Japanese ? "ja" : "en");
+}
+
+// A page cannot close its own tab: the page answers with a goodbye screen and a way back in.
+void WebDevice::Quit() { arrowfall_page_goodbye(); }
 
 }  // namespace host::web

@@ -40,7 +40,10 @@ class WebDevice final : public engine::Device {
   void Vibrate() override;
   bool NetworkReachable() override;
   void OpenUrl(const std::string& url) override;
-  // A page cannot close its own tab: the request is logged and the game goes on.
+  void OpenPage(const std::string& page) override;
+  // The page's own texts (loading, the turn hint, the goodbye) follow the game's language.
+  void UseLanguage(engine::Language language) override;
+  // A page cannot close its own tab: it shows a goodbye screen with a way back into the game.
   void Quit() override;
 
  private:

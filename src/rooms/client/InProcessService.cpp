@@ -42,10 +42,10 @@ class InProcessService::InProcessLink : public Link {
     }
   }
 
-  std::string CloseReason() const override {
+  LinkClose CloseReason() const override {
     if (!Closed()) return {};
-    if (m_closedByUs) return "closed by the game";
-    return *m_ownerAlive ? "closed by the room service" : "the room service stopped";
+    if (m_closedByUs) return CloseOf(LinkCloseCode::ClosedByGame);
+    return CloseOf(*m_ownerAlive ? LinkCloseCode::ClosedByService : LinkCloseCode::ServiceStopped);
   }
 
  private:

@@ -13,6 +13,16 @@ namespace rooms::protocol {
 
 // Raised whenever a frame's layout changes; a hello of another version is refused.
 inline constexpr int32_t kProtocolVersion = 1;
+// What a hello names: the application, and the game's version, which keeps players of different
+// versions apart.
+inline constexpr std::string_view kAppName = "arrowfall";
+inline constexpr int32_t kClientVersion = 200;
+// This long without a frame is a leave and a disconnect on both ends; a quiet client sends a
+// heartbeat well within it.
+inline constexpr int64_t kSilenceLimitMs = 10000;
+inline constexpr int64_t kHeartbeatMs = 2000;
+// The WebSocket path of the room service, on the same port as the browser build's page.
+inline constexpr std::string_view kRoomsPath = "/rooms";
 inline constexpr size_t kMaxMessageBytes = 1024;
 inline constexpr int32_t kMaxRoomSize = 16;
 inline constexpr uint8_t kNicknameChars = 16;

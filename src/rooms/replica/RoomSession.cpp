@@ -99,7 +99,7 @@ void RoomSession::KeepAlive() {
 
 void RoomSession::LinkClosed() {
   const bool silent = m_helloSent && m_nowMs - m_lastHeardMs >= m_options.silenceMs;
-  Disconnection what{.linkReason = m_link->CloseReason(), .refusal = m_helloRefusal, .silent = silent};
+  Disconnection what{.link = m_link->CloseReason(), .refusal = m_helloRefusal, .silent = silent};
   ClearRoom();
   m_retired = std::move(m_link);
   m_state = SessionState::Offline;

@@ -26,11 +26,11 @@ enum class SessionState : uint8_t {
 };
 
 struct SessionOptions {
-  std::string app = "arrowfall";
-  int32_t clientVersion = 200;
+  std::string app{protocol::kAppName};
+  int32_t clientVersion = protocol::kClientVersion;
   std::string nickname;
-  int64_t heartbeatMs = 2000;  // a heartbeat this often, whatever else goes out
-  int64_t silenceMs = 10000;   // this long without a frame from the service closes the link
+  int64_t heartbeatMs = protocol::kHeartbeatMs;  // a heartbeat this often, whatever else goes out
+  int64_t silenceMs = protocol::kSilenceLimitMs; // this long without a frame from the service closes the link
 };
 
 struct RoomRequest {
@@ -59,9 +59,17 @@ struct JoinFailure {
 };
 
 struct Disconnection {
-  std::string linkReason;                                  // the link's own words
+  client::LinkClose link;                                  // the link's own code and words
   protocol::Refusal refusal = protocol::Refusal::None;     // VersionMismatch when the hello was refused
   bool silent = false;                                     // the service said nothing for too long
+
+  // The row of the interface text table that tells the player, 0 when the game ended it itself.
+  int TextId() const {
+    constexpr int kConnectionLostText = 302;
+    constexpr int kUpdateTheGameText = 303;
+    if (refusal == protocol::Refusal::VersionMismatch) return kUpdateTheGameText;
+    return silent ? kConnectionLostText : link.textId;
+  }
 };
 
 // The game's callbacks; any may be left empty. Called only from Dispatch.

@@ -18,6 +18,7 @@
 #include <boost/beast/websocket/rfc6455.hpp>
 
 #include "rooms/server/CachePolicy.h"
+#include "rooms/server/RoomSocket.h"
 #include "rooms/server/StaticFiles.h"
 
 namespace rooms::server {
@@ -81,8 +82,7 @@ asio::awaitable<void> WriteText(beast::tcp_stream& stream, const Request& reques
 // Answers one request; false when the connection should close after it.
 asio::awaitable<bool> Answer(beast::tcp_stream& stream, const Request& request, const fs::path& root) {
   if (beast::websocket::is_upgrade(request)) {
-    // This server holds no room service, so an upgrade is refused and the connection closed.
-    co_await WriteText(stream, request, http::status::not_implemented, "This server has no room service.\n");
+    co_await WriteText(stream, request, http::status::not_found, "The room service is at /rooms.\n");
     co_return false;
   }
   if (request.method() != http::verb::get && request.method() != http::verb::head) {
@@ -90,7 +90,8 @@ asio::awaitable<bool> Answer(beast::tcp_stream& stream, const Request& request, 
     co_return request.keep_alive();
   }
 
-  const ServedFile file = FindServedFile(root, std::string_view(request.target().data(), request.target().size()));
+  const ServedFile file = root.empty() ? ServedFile{.result = Lookup::NotFound}
+                                       : FindServedFile(root, std::string_view(request.target().data(), request.target().size()));
   if (file.result == Lookup::BadTarget) {
     co_await WriteText(stream, request, http::status::bad_request, "Bad path.\n");
     co_return false;
@@ -128,7 +129,7 @@ asio::awaitable<bool> Answer(beast::tcp_stream& stream, const Request& request, 
 }
 
 // One connection: requests in turn until the client closes, goes quiet or breaks a limit.
-asio::awaitable<void> Serve(tcp::socket socket, const fs::path& root) {
+asio::awaitable<void> Serve(tcp::socket socket, const fs::path& root, RoomSockets& rooms) {
   beast::tcp_stream stream(std::move(socket));
   beast::flat_buffer buffer;
   try {
@@ -147,6 +148,10 @@ asio::awaitable<void> Serve(tcp::socket socket, const fs::path& root) {
         break;
       }
       if (error) break;  // closed, timed out or garbled: nothing to answer
+      if (IsRoomsUpgrade(parser.get())) {
+        rooms.Accept(std::move(stream), parser.release());  // the connection is the room service's now
+        co_return;
+      }
       keepAlive = co_await Answer(stream, parser.get(), root);
     }
   } catch (const boost::system::system_error&) {
@@ -156,7 +161,7 @@ asio::awaitable<void> Serve(tcp::socket socket, const fs::path& root) {
   stream.socket().shutdown(tcp::socket::shutdown_send, ignored);
 }
 
-asio::awaitable<void> Listen(tcp::acceptor& acceptor, const fs::path& root) {
+asio::awaitable<void> Listen(tcp::acceptor& acceptor, const fs::path& root, RoomSockets& rooms) {
   for (;;) {
     beast::error_code error;
     tcp::socket socket = co_await acceptor.async_accept(asio::redirect_error(asio::use_awaitable, error));
@@ -166,7 +171,7 @@ asio::awaitable<void> Listen(tcp::acceptor& acceptor, const fs::path& root) {
       std::fprintf(stderr, "server: accept failed: %s\n", error.message().c_str());
       continue;
     }
-    asio::co_spawn(acceptor.get_executor(), Serve(std::move(socket), root), asio::detached);
+    asio::co_spawn(acceptor.get_executor(), Serve(std::move(socket), root, rooms), asio::detached);
   }
 }
 
@@ -186,10 +191,13 @@ struct HttpServer::Impl {
   asio::io_context events{1};
   tcp::acceptor acceptor{events};
   asio::signal_set signals{events};
+  std::unique_ptr<RoomSockets> rooms;
 };
 
 HttpServer::HttpServer(HttpServerOptions options) : impl_(std::make_unique<Impl>()) {
-  impl_->root = CanonicalFolder(options.root);
+  if (!options.root.empty()) impl_->root = CanonicalFolder(options.root);
+  impl_->rooms = std::make_unique<RoomSockets>(
+      impl_->events, RoomSocketOptions{.service = options.rooms, .maxQueuedBytes = options.maxQueuedRoomBytes});
   try {
     const tcp::endpoint endpoint(asio::ip::make_address(options.bindAddress), options.port);
     impl_->acceptor.open(endpoint.protocol());
@@ -207,7 +215,7 @@ HttpServer::HttpServer(HttpServerOptions options) : impl_(std::make_unique<Impl>
       if (!error) Stop();
     });
   }
-  asio::co_spawn(impl_->events, Listen(impl_->acceptor, impl_->root), asio::detached);
+  asio::co_spawn(impl_->events, Listen(impl_->acceptor, impl_->root, *impl_->rooms), asio::detached);
 }
 
 HttpServer::~HttpServer() = default;
@@ -217,5 +225,7 @@ uint16_t HttpServer::Port() const { return impl_->acceptor.local_endpoint().port
 void HttpServer::Run() { impl_->events.run(); }
 
 void HttpServer::Stop() { impl_->events.stop(); }
+
+RoomServerStats HttpServer::RoomStats() const { return impl_->rooms->Stats(); }
 
 }  // namespace rooms::server

@@ -7,13 +7,17 @@
 #include <memory>
 #include <string>
 
+#include "rooms/server/RoomServerStats.h"
+
 namespace rooms::server {
 
 struct HttpServerOptions {
-  std::filesystem::path root;          // the folder served over HTTP
+  std::filesystem::path root;          // the folder served over HTTP; empty serves the rooms alone
   std::string bindAddress = "0.0.0.0";  // all interfaces, so a phone on the same network can connect
   uint16_t port = 8080;                 // 0 picks a free one
   bool stopOnSignals = false;           // end Run() on SIGINT and SIGTERM
+  service::ServiceOptions rooms{};      // the room service behind /rooms
+  size_t maxQueuedRoomBytes = 256 * 1024;  // a room connection's unsent frames beyond this drop it
 };
 
 class HttpServer {
@@ -29,6 +33,8 @@ class HttpServer {
   void Run();
   // Safe from any thread.
   void Stop();
+  // The room endpoint's figures; only while Run() is not running.
+  RoomServerStats RoomStats() const;
 
  private:
   struct Impl;

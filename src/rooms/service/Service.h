@@ -10,6 +10,7 @@
 #include <string>
 #include <string_view>
 
+#include "rooms/protocol/Messages.h"
 #include "rooms/protocol/Refusal.h"
 
 namespace rooms::service {
@@ -27,9 +28,9 @@ class Outbox {
 };
 
 struct ServiceOptions {
-  std::string app = "arrowfall";
-  int32_t clientVersion = 200;
-  int64_t silenceMs = 10000;          // this long without a frame is a leave and a disconnect
+  std::string app{protocol::kAppName};
+  int32_t clientVersion = protocol::kClientVersion;
+  int64_t silenceMs = protocol::kSilenceLimitMs;  // this long without a frame is a leave and a disconnect
   int callsPerSecond = 30;            // an actor's calls beyond this in one second are refused
   int floodSecondsToKick = 3;         // that many flooded seconds in a row and the actor is kicked
   int64_t joinByNameIntervalMs = 500; // one join by name per connection in this time

@@ -23,6 +23,8 @@ TEST(BackKey, TheFirstCaseThatHoldsWins) {
     A action;
   };
   const Case cases[] = {
+      {{.popupOpen = true, .popupCancels = true, .webViewOpen = true, .titleOpen = true}, A::CancelPopup},
+      {{.popupOpen = true, .webViewOpen = true, .titleOpen = true}, A::Nothing},
       {{.webViewOpen = true, .secretTalkOpen = true, .titleOpen = true}, A::CloseWebViewToTitle},
       {{.secretTalkOpen = true, .titleOpen = true}, A::CloseSecretTalk},
       {{.titleOpen = true, .homeButtonShown = true}, A::AskToQuit},

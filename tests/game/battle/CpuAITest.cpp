@@ -232,6 +232,8 @@ class Forwarding : public BattleCalls {
   void SendDamaged(const DamagedInfo& info) override { local_.SendDamaged(info); }
   void SendStaminaOut(const StaminaOutInfo& info) override { local_.SendStaminaOut(info); }
   void SendArrowHold(int id) override { local_.SendArrowHold(id); }
+  void SendOuen(const OuenInfo& info) override { local_.SendOuen(info); }
+  void SendRebornYurei(int id) override { local_.SendRebornYurei(id); }
 
  private:
   LocalBattleCalls local_;

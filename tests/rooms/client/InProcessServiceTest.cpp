@@ -49,7 +49,7 @@ TEST(InProcessService, ARefusedHelloClosesTheLinkAfterItsReasonIsRead) {
   ASSERT_FALSE(got.kinds.empty());
   EXPECT_EQ(got.kinds.front(), MessageKind::Refused);
   EXPECT_EQ(link->State(), LinkState::Closed);
-  EXPECT_FALSE(link->CloseReason().empty());
+  EXPECT_EQ(link->CloseReason().code, LinkCloseCode::ClosedByService);
 }
 
 TEST(InProcessService, SilenceOnTheGameClockIsALeave) {

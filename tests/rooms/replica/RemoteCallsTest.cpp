@@ -82,7 +82,7 @@ class ForgingLink : public client::Link {
     m_inner->Drain(nowMs, sink);
   }
   void Close() override { m_inner->Close(); }
-  std::string CloseReason() const override { return m_inner->CloseReason(); }
+  client::LinkClose CloseReason() const override { return m_inner->CloseReason(); }
 
   void Relay(int32_t sender, std::string_view name, std::vector<CallArg> args) {
     std::vector<uint8_t> frame;

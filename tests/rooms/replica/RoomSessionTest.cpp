@@ -108,7 +108,7 @@ TEST_F(DevicesTest, WhenTheMastersSessionClosesTheLowestActorLeftBecomesMaster) 
   EXPECT_FALSE(D(0).session.IsMasterClient());
   Step();
   EXPECT_EQ(D(0).heard, std::vector<std::string>{"disconnected"});
-  EXPECT_EQ(D(0).lastDisconnection.linkReason, "closed by the game");
+  EXPECT_EQ(D(0).lastDisconnection.link.code, client::LinkCloseCode::ClosedByGame);
   EXPECT_EQ(D(0).session.State(), SessionState::Offline);
   for (size_t i : {1u, 2u}) {
     EXPECT_EQ(D(i).heard, (std::vector<std::string>{"left One", "master 2"}));
@@ -140,13 +140,18 @@ TEST_F(DevicesTest, TheHeartbeatKeepsAQuietSessionInItsRoomAndSilenceEndsIt) {
   // A service that stops answering: its links stay open but say nothing.
   replica::RoomSession lonely({.options = {.nickname = "Lone", .silenceMs = 10000}});
   std::vector<bool> closed;
-  lonely.SetEvents({.disconnected = [&](const replica::Disconnection& d) { closed.push_back(d.silent); }});
+  lonely.SetEvents({.disconnected = [&](const replica::Disconnection& d) {
+    closed.push_back(d.silent);
+    EXPECT_EQ(d.TextId(), 302) << "a silent service is a lost connection to the player";
+  }});
   struct MuteLink : client::Link {
     client::LinkState State() const override { return closedHere ? client::LinkState::Closed : client::LinkState::Open; }
     void Send(std::span<const uint8_t>) override {}
     void Drain(int64_t, client::FrameSink&) override {}
     void Close() override { closedHere = true; }
-    std::string CloseReason() const override { return closedHere ? "closed by the game" : ""; }
+    client::LinkClose CloseReason() const override {
+      return client::CloseOf(closedHere ? client::LinkCloseCode::ClosedByGame : client::LinkCloseCode::None);
+    }
     bool closedHere = false;
   };
   lonely.Connect(std::make_unique<MuteLink>());
@@ -162,7 +167,8 @@ TEST_F(DevicesTest, AnotherVersionIsRefusedWithItsReason) {
   stale.Connect(service.Connect(now));
   stale.Dispatch(now + kFrameMs);
   EXPECT_EQ(got.refusal, Refusal::VersionMismatch);
-  EXPECT_FALSE(got.linkReason.empty());
+  EXPECT_EQ(got.link.code, client::LinkCloseCode::ClosedByService);
+  EXPECT_EQ(got.TextId(), 303) << "the player is asked to update the game";
   EXPECT_EQ(stale.State(), SessionState::Offline);
 }
 

@@ -163,9 +163,9 @@ TEST_F(HttpServerTest, CapsRequestsAndRefusesWhatItDoesNotServe) {
   EXPECT_TRUE(post.Has("Allow: GET, HEAD"));
 
   const Reply upgrade = Send(port_,
-                             "GET /rooms HTTP/1.1\r\nHost: localhost\r\nConnection: Upgrade\r\nUpgrade: websocket\r\n"
+                             "GET /lobby HTTP/1.1\r\nHost: localhost\r\nConnection: Upgrade\r\nUpgrade: websocket\r\n"
                              "Sec-WebSocket-Version: 13\r\nSec-WebSocket-Key: dGhlIHNhbXBsZSBub25jZQ==\r\n\r\n");
-  EXPECT_EQ(upgrade.status, 501) << "a server without a room service refuses the upgrade";
+  EXPECT_EQ(upgrade.status, 404) << "only /rooms upgrades";
 
   EXPECT_EQ(Send(port_, "NONSENSE\r\n\r\n").status, 0) << "garbage is dropped without an answer";
   EXPECT_EQ(Send(port_, Get("/")).status, 200) << "and the server serves on";

@@ -4,6 +4,8 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/TableRows.h"
+#include "engine/render/ui/Image.h"
+#include "engine/tween/TweenSystem.h"
 #include "game/app/CAudioManager.h"
 #include "game/app/CGameManager.h"
 #include "game/app/layers/WebPages.h"
@@ -38,12 +40,28 @@ CLayerBase* CLayerController::Open(LAYER_ID id, bool closeOther) {
   engine::log::Info("Open id =" + std::string(LayerName(id)));
   CLayerBase* layer = GetLayer(id);
   if (closeOther) CloseAll();
-  if (layer) layer->Open();
+  if (layer) {
+    layer->Open();
+    FadeIn(*layer);
+  }
   if (id == LAYER_ID::OPENING) {
     // The own character's stamina gauge is hidden here once characters exist.
     PlayTitleMusic();
   }
   return layer;
+}
+
+// A screen with an alpha group comes in with a short fade rather than a hard cut.
+void CLayerController::FadeIn(CLayerBase& layer) {
+  engine::AlphaGroup* group = layer.GetObject().Get<engine::AlphaGroup>();
+  engine::TweenSystem* tweens = GetScene().GetService<engine::TweenSystem>();
+  if (!group || !tweens) return;
+  const engine::Ref<engine::AlphaGroup> ref(*group);
+  tweens->KillAllOf(ref);
+  group->alpha = 0.0f;
+  tweens->Float(ref, [ref] { return ref ? ref->alpha : 1.0f; }, [ref](float a) { if (ref) ref->alpha = a; }, 1.0f,
+                kScreenFadeSeconds)
+      .SetEase(engine::Ease::Linear);
 }
 
 // The title music starts over only when something else (or nothing yet) was the last played.

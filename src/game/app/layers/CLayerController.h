@@ -54,6 +54,8 @@ class CLayerController : public engine::Component {
     return typed;
   }
 
+  static constexpr float kScreenFadeSeconds = 0.2f;
+
   // closeOther closes every open layer first, the target too, so its Close runs before its Open.
   CLayerBase* Open(LAYER_ID id, bool closeOther);
   void Close(LAYER_ID id);
@@ -85,6 +87,7 @@ class CLayerController : public engine::Component {
  private:
   static size_t Index(LAYER_ID id) { return static_cast<size_t>(id); }
   void PlayTitleMusic();
+  void FadeIn(CLayerBase& layer);
 
   static inline engine::Ref<CLayerController> _instance;
 };

@@ -10,6 +10,11 @@ inline constexpr const char* kMakerSite = "https://studio.example/";
 // Where the game is offered for download.
 inline constexpr const char* kAppPage = "https://arrowfall.example/app/";
 
+// The privacy policy ships with the game (beside the browser build's page, among the desktop's
+// files), in the language the game shows: 0 Japanese, 1 English.
+inline constexpr const char* kPrivacyPage = "privacy.html";
+inline std::string PrivacyPage(int lang) { return std::string(kPrivacyPage) + (lang == 0 ? "?lang=ja" : "?lang=en"); }
+
 enum class WEB_PAGE : int { SPECIAL_THANKS = 0, PRIVACY_POLICY = 1, GACHA_RATES = 2, NOTICES = 3 };
 
 // The page's address; an unknown index gives the game site's root.

@@ -85,6 +85,9 @@ class Popup : public engine::Component {
   void CloseDestroy() { Close(true); }
   void CloseNoneDestroy() { Close(false); }
   bool Closing() const { return closing_; }
+  // The back key's answer: the cancel button, pressed. False for a popup without one.
+  bool HasCancel() const { return static_cast<bool>(m_button_cancel); }
+  void PressCancel() { Pressed(m_button_cancel); }
   // Counts the openings, so that a self-close timer never closes a later one.
   int Openings() const { return openings_; }
 

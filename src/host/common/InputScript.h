@@ -1,5 +1,6 @@
 #pragma once
-// Scripted input for headless runs: one timed event a line, times in seconds of the run.
+// Scripted input for runs driven by a file (headless, or a window under test): one timed event a line,
+// times in seconds of the run.
 //
 //   # the back key, then a tap
 //   at 1.5 press Back

@@ -1,4 +1,4 @@
-#include "host/headless/InputScript.h"
+#include "host/common/InputScript.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,0 +1,31 @@
+#pragma once
+// The player's data (the host's save store and the text resources) bound to the game for as long
+// as the scene lasts: the root reads the language, the text table and the player state from it.
+#include <stdexcept>
+
+#include "engine/scene/Component.h"
+#include "engine/scene/Scene.h"
+#include "engine/store/SaveStore.h"
+#include "game/app/HostAccess.h"
+#include "game/data/SaveLoad.h"
+#include "game/data/TextResource.h"
+
+namespace content {
+
+class PlayerDataBinding : public engine::Component {
+ public:
+  explicit PlayerDataBinding(engine::Scene& scene) {
+    auto* store = scene.GetService<engine::SaveStore>();
+    if (!store) throw std::runtime_error("a scene with the root needs the host's save store");
+    game::SaveLoad::Bind(store);
+    game::BindTextResources(game::HostAccess::FilesOf(scene));
+  }
+
+ protected:
+  void OnDestroy() override {
+    game::SaveLoad::Bind(nullptr);
+    game::BindTextResources(nullptr);
+  }
+};
+
+}  // namespace content

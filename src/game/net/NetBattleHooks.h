@@ -1,0 +1,54 @@
+#pragma once
+// Where the net layer hands over to the match, the characters and the match screens: the actions
+// drained from the queues and what the match-control calls start. The match installs its own as
+// the scene's service; without one every hook does nothing, so the net layer runs on its own.
+#include <string>
+#include <vector>
+
+#include "game/net/NetActionRecords.h"
+
+namespace engine {
+class Scene;
+}
+
+namespace game {
+
+class CCharaController;
+
+class NetBattleHooks {
+ public:
+  virtual ~NetBattleHooks() = default;
+
+  // ---- actions from the queues, on this device's copy of the character
+  virtual void Attack(CCharaController&, const AttackInfo&) {}
+  virtual void ReflectArrow(CCharaController&, const AttackInfo&) {}   // additional value 9999
+  virtual void ReflectShield(CCharaController&, const AttackInfo&) {}  // additional value 9998
+  virtual void SuperAttack(CCharaController&, const AttackInfo&) {}
+  virtual void LastAttack(CCharaController&, const LastAttackInfo&) {}
+  virtual void Damaged(CCharaController&, const DamagedInfo&) {}
+  virtual void StaminaOut(CCharaController&, int ghostId) {}  // -1: no ghost
+  virtual void DestroyShield(CCharaController&) {}
+  virtual void RenewShield(CCharaController&) {}
+  virtual void ArrowHold(CCharaController&) {}  // the copy shows the hold
+  virtual void GhostDive(const YureiAttackInfo&) {}
+  virtual void CheerReceived(const OuenInfo&) {}  // credits the sender's contribution
+  virtual void OwnSuperChanged(float super01) {}  // the own character took cheer power
+
+  // ---- the match and its screens
+  virtual void MatchInit() {}  // a room was joined: the match starts afresh
+  virtual void FriendRoomMessage(const std::string& roomName, int textId) {}
+  virtual void EndGame(int winTeam) {}
+  virtual void TimeShown(int seconds) {}
+  virtual void CharaStatusReceived(const NetCharaStatus&) {}
+  virtual void GhostReborn(int id) {}
+  virtual bool WaitingRoomShown() const { return false; }
+  virtual void FriendRankingReceived(const std::vector<int>& rows) {}
+  virtual void FriendNamesReceived(const std::vector<std::string>& names) {}
+  virtual bool QuickMessagesShown() const { return false; }
+  virtual void QuickMessageReceived(int senderId, int messageId) {}
+
+  // The scene's hooks, or ones that do nothing.
+  static NetBattleHooks& Of(const engine::Scene* scene);
+};
+
+}  // namespace game

@@ -1,0 +1,30 @@
+#pragma once
+// The device of a run on this machine, in a window or headless: the language given or the
+// locale's. What the game asks of the device is recorded rather than done: this machine has
+// nothing to vibrate, the host acts on a quit, and tests read what was opened.
+#include <string>
+#include <vector>
+
+#include "engine/host/Platform.h"
+
+namespace host {
+
+class LocalDevice : public engine::Device {
+ public:
+  explicit LocalDevice(engine::Language language) : language_(language) {}
+  engine::Language SystemLanguage() override { return language_; }
+  void Vibrate() override { ++vibrations; }
+  void OpenUrl(const std::string& url) override { openedUrls.push_back(url); }
+  void OpenPage(const std::string& page) override { openedPages.push_back(page); }
+  void Quit() override { quitAsked = true; }
+
+  int vibrations = 0;
+  std::vector<std::string> openedUrls;
+  std::vector<std::string> openedPages;
+  bool quitAsked = false;
+
+ private:
+  engine::Language language_;
+};
+
+}  // namespace host

@@ -1,0 +1,22 @@
+#pragma once
+// The desktop's machine services: this machine's, with addresses and the game's own pages
+// opened in the system's browser.
+#include <string>
+#include <vector>
+
+#include "host/common/LocalDevice.h"
+
+namespace host::desktop {
+
+class DesktopDevice final : public LocalDevice {
+ public:
+  DesktopDevice(engine::Language language, std::vector<std::string> resourceRoots)
+      : LocalDevice(language), roots_(std::move(resourceRoots)) {}
+  void OpenUrl(const std::string& url) override;
+  void OpenPage(const std::string& page) override;
+
+ private:
+  std::vector<std::string> roots_;
+};
+
+}  // namespace host::desktop
