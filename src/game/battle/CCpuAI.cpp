@@ -16,6 +16,7 @@
 #include "game/battle/CArrowCalcManager.h"
 #include "game/battle/CCharaBase.h"
 #include "game/battle/CCharaController.h"
+#include "game/screens/CInGameUILayer.h"
 
 namespace game {
 namespace {
@@ -155,7 +156,11 @@ void CCpuAI::CheerStep(float dt) {
   m_ouenTimeCnt += dt;
   if (m_ouenTimeCnt <= kCheerSeconds) return;
   m_ouenTimeCnt = 0.0f;
-  m_charaCon->m_status->m_ouenGage += static_cast<float>(kCheerPower);
+  // The match display turns full gauges into cheers; a battle without it only fills the gauge.
+  if (CInGameUILayer* ui = CInGameUILayer::instance())
+    ui->AddOuenGage(*m_charaCon, kCheerPower);
+  else
+    m_charaCon->m_status->m_ouenGage += static_cast<float>(kCheerPower);
 }
 
 CCpuAI::AI_ACTION CCpuAI::ApplyAction() {
