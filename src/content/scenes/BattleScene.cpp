@@ -31,6 +31,7 @@
 #include "game/battle/CArrowCalcManager.h"
 #include "game/battle/CCharaCtrlBtn.h"
 #include "game/battle/CCharaSoldier_archer.h"
+#include "game/battle/CCpuAI.h"
 #include "game/battle/CObjectPoolManager.h"
 #include "game/battle/CharaAnimStates.h"
 
@@ -78,7 +79,7 @@ struct CastRow {
   float x;
   W::TYPE_WEAPON bow;
   bool own;
-  bool shoots;
+  int botLevel;  // -1: not a bot
   models::Outfit (*outfit)();
 };
 
@@ -86,43 +87,24 @@ models::Outfit OwnOutfit() { return outfits::BlueArcher(); }
 models::Outfit BlueMate() {
   return models::OutfitOf("Male Brown Archer 05 Yellow", "Hair Male 09 Red", "", "", W::ARROW_BIG_BOW);
 }
-models::Outfit BlueTarget() {
+models::Outfit BlueStepOutfit() {
   return models::OutfitOf("Female White Archer 01 Magenta", "Hair Female 04 Blonde", "", "", W::ARROW_STEP_BOW);
 }
 models::Outfit RedOne() { return outfits::GreenHero(); }
 models::Outfit RedTwo() {
   return models::OutfitOf("Female Brown Archer 04 Red", "Hair Female 03 Black", "", "m_KnightHelmet02", W::ARROW_NORMAL);
 }
-models::Outfit RedTarget() {
+models::Outfit RedNormalOutfit() {
   return models::OutfitOf("Female Black Archer 02 Purple", "Hair Female 06 Cyan", "", "", W::ARROW_NORMAL);
 }
 
 const CastRow kCast[] = {
-    {"You", 1, -4.0f, W::ARROW_NORMAL, true, false, &OwnOutfit},
-    {"BlueBig", 1, -6.8f, W::ARROW_BIG_BOW, false, true, &BlueMate},
-    {"BlueTarget", 1, -2.0f, W::ARROW_STEP_BOW, false, false, &BlueTarget},
-    {"RedPower", 0, 3.2f, W::ARROW_POWER_BOW, false, true, &RedOne},
-    {"RedHelmet", 0, 6.4f, W::ARROW_NORMAL, false, true, &RedTwo},
-    {"RedTarget", 0, 1.6f, W::ARROW_NORMAL, false, false, &RedTarget},
-};
-
-// A scripted shooter: runs a little within its half now and then and lets the automatic attack
-// fire when it stops. Not a brain: it does not dodge or aim.
-class ScriptedShooter : public engine::Component {
- protected:
-  void OnFixedStep() override {
-    auto* chara = GetObject().Get<CCharaController>();
-    if (!chara || !chara->IsAlive()) return;
-    left_ -= GetTime().deltaTime;
-    if (left_ > 0) return;
-    engine::RandomStream& random = GetScene().MatchRandom();
-    const bool run = chara->m_inputState == CCharaController::NONE;
-    left_ = run ? random.Range(0.15f, 0.5f) : random.Range(1.2f, 2.6f);
-    chara->m_inputState = !run ? CCharaController::NONE : random.Range(0, 2) == 0 ? CCharaController::LEFT : CCharaController::RIGHT;
-  }
-
- private:
-  float left_ = 1.0f;
+    {"You", 1, -4.0f, W::ARROW_NORMAL, true, -1, &OwnOutfit},
+    {"BlueBig", 1, -6.8f, W::ARROW_BIG_BOW, false, 2, &BlueMate},
+    {"BlueStep", 1, -2.0f, W::ARROW_STEP_BOW, false, 3, &BlueStepOutfit},
+    {"RedPower", 0, 3.2f, W::ARROW_POWER_BOW, false, 4, &RedOne},
+    {"RedHelmet", 0, 6.4f, W::ARROW_NORMAL, false, 1, &RedTwo},
+    {"RedNormal", 0, 1.6f, W::ARROW_NORMAL, false, 3, &RedNormalOutfit},
 };
 
 void RegisterDamageNumber(engine::Templates& templates) {
@@ -199,7 +181,7 @@ CCharaController& MakeArcher(Object& parent, const CastRow& row, short id, game:
   AddBody(o, chara);
   AddPlate(o, row.own ? words.hero : "", row.team == 1 ? palette::kBlue : palette::kRed, words.font);
   chara.TurnForEnemy();
-  if (row.shoots) o.Add<ScriptedShooter>();
+  if (row.botLevel >= 0) o.Add<game::CCpuAI>().SetLevel(row.botLevel);
   return chara;
 }
 

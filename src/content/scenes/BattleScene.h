@@ -1,7 +1,7 @@
 #pragma once
 // A battle to see and play on one device: the stage, three archers a side, the player's own on
 // the left driven by the control halves (Left/A, Right/D, both to aim, Space the super), the
-// others scripted shooters and a standing target.
+// others bots of mixed levels and bows.
 #include "engine/scene/Scene.h"
 
 namespace content {

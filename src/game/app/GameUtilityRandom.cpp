@@ -7,10 +7,12 @@
 
 namespace game::GameUtility {
 
-int GetProbIdx(const std::vector<int>& weights) {
+int GetProbIdx(const std::vector<int>& weights) { return GetProbIdx(weights, CGameManager::LookRandom()); }
+
+int GetProbIdx(const std::vector<int>& weights, engine::RandomStream& random) {
   const int total = std::accumulate(weights.begin(), weights.end(), 0);
   if (total <= 0) return 0;
-  const int r = CGameManager::LookRandom().Range(0, total);
+  const int r = random.Range(0, total);
   int running = 0;
   for (size_t i = 0; i < weights.size(); ++i) {
     running += weights[i];

@@ -8,8 +8,10 @@
 #include "game/app/GameUtilityTime.h"
 #include "game/app/InputCtrl.h"
 #include "game/app/layers/CTutorialLayer.h"
+#include "game/app/layers/CharaTutorial.h"
 #include "game/app/popup/Popup.h"
 #include "game/battle/BattleCalls.h"
+#include "game/battle/CCpuAI.h"
 #include "game/bonus/CLoginGetItemManager.h"
 #include "game/data/CSaveData.h"
 #include "game/data/CWeaponInfoManager.h"
@@ -76,7 +78,11 @@ void ResetProcessState() {
   EffectManager::m_refCnt.fill(0);
   CWeaponInfoManager::ForgetFixedTable();
   CTutorialLayer::m_tutorialActionState = 0;
+  CharaTutorial::s_himeGame = false;
   BattleCalls::Install(nullptr);
+  CCpuAI::s_useNameList.clear();
+  CCpuAI::s_cpuInfoDic.clear();
+  CCpuAI::debug_ai_notMove = false;
   SaveLoad::Bind(nullptr);
   BindTextResources(nullptr);
 }

@@ -22,6 +22,8 @@ class BattleCalls {
   virtual void SendArrowHold(int id) = 0;
   virtual void SendOuen(const OuenInfo& info) = 0;
   virtual void SendRebornYurei(int id) = 0;
+  // This device plays the bots and decides the match-wide events. Alone, it always does.
+  virtual bool IsRoomMaster() const { return true; }
 
   // The calls in use: the installed ones, else the local loop-back.
   static BattleCalls& Current();

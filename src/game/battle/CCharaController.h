@@ -59,6 +59,8 @@ class CCharaController : public engine::ContactListener {
   engine::Animator* GetAnimator() const { return animator.TryGet(); }
   CCharaBase* Soldier() const { return m_charaCmp.TryGet(); }
   bool IsAlive() const { return m_status && !m_status->m_isDeath; }
+  // The equipped weapon's level as an attack sends it.
+  int GetEquipWeaponLevel() const;
 
   // ---- actions, local and replayed from the queues
   void Attack(int speedX10, float posX, int team, bool isHoldShot, int ownerId, CWeaponInfoManager::TYPE_WEAPON weaponType,

@@ -103,6 +103,12 @@ bool CCharaController::DecideAttackOnRelease(float dt) {
   return m_noPressTimeCnt > (soldier ? soldier->TIME_NO_PRESS : 0.0f);
 }
 
+int CCharaController::GetEquipWeaponLevel() const {
+  CWeaponInfoManager* weapons = CWeaponInfoManager::instance();
+  const CWeaponInfo* weapon = weapons ? weapons->GetEquipWeaponInfo(*this) : nullptr;
+  return weapon ? weapon->m_level : m_status->m_weaponLevelAI;
+}
+
 void CCharaController::SendAndApplyAttack() {
   m_noPressTimeCnt = 0.0f;
   m_noPressTimeCntForStep = -1.0f;
@@ -116,9 +122,7 @@ void CCharaController::SendAndApplyAttack() {
   info.isHoldShot = m_isHoldShot ? 1 : 0;
   info._weaponType = m_status->m_equipWeaponType;
   info._additionalVal = CWeaponInfoManager::GetAdditionalVal(*this);
-  CWeaponInfoManager* weapons = CWeaponInfoManager::instance();
-  const CWeaponInfo* weapon = weapons ? weapons->GetEquipWeaponInfo(*this) : nullptr;
-  info._level = weapon ? weapon->m_level : m_status->m_weaponLevelAI;
+  info._level = GetEquipWeaponLevel();
   info.isToRightAttack = m_isLastRunToRight == 1;
   BattleCalls::Current().SendStartAttack(info);
   m_nextStepNoTime = true;
