@@ -16,7 +16,6 @@ class EffectTemplatesTest : public testsupport::AppTest {
     scene.CreateObject("Camera").Add<engine::Camera>();
     manager.m_effectManager = &effects;
     content::fx::RegisterEffectTemplates(scene, templates);
-    game::EffectManager::m_refCnt.fill(0);
   }
 
   engine::ParticleSystem particles{scene};

@@ -70,7 +70,7 @@ void CGameManager::OnCreate() {
   if (hasSave) StartRoutine(SetMasterDataValueCol());
 }
 
-// The six siblings of the match; the weapon manager is the one that exists so far.
+// The sibling managers the root reads from its own object: the weapon manager.
 void CGameManager::FetchSiblings() {
   if (CWeaponInfoManager* weapons = GetObject().Get<CWeaponInfoManager>()) m_lastAttackDataManager = weapons;
 }

@@ -71,7 +71,9 @@ void ResetProcessState() {
   ResetPlayerData();
   ResetRoot();
   ResetHelpers();
-  CNetConnectManager::s_selectGameMode = 0;
+  CNetConnectManager::s_selectGameMode = CNetConnectManager::TEN_PLAYER;
+  CNetConnectManager::s_passWord.clear();
+  CNetConnectManager::s_myUniqId = 0;
   CLauncherScript::s_selectingType = 0;
   CLoginGetItemManager::s_getBonusCount = 0;
   Popup::s_bgRefCnt = {};

@@ -39,7 +39,7 @@ class LocalBattleCalls final : public BattleCalls {
   void SendDamaged(const DamagedInfo& info) override;
   void SendStaminaOut(const StaminaOutInfo& info) override;
   void SendArrowHold(int id) override;
-  // No queue drains cheers or ghosts yet: these are logged and dropped.
+  // No queue drains cheers or ghosts: these are logged and dropped.
   void SendOuen(const OuenInfo& info) override;
   void SendRebornYurei(int id) override;
 };

@@ -27,7 +27,7 @@ int ChargeSound(float held) {
 
 void CCharaController::StaminaOutFuncMyChara(int yureiId) {
   BattleCalls::Current().SendStaminaOut({m_myId, static_cast<short>(yureiId)});
-  // Ghosts join later: a ghost id finds none yet.
+  // No ghost character is made in this game: the tiredness comes without one, whatever the id.
   StaminaOutAction(nullptr);
   m_nextStepNoTime = false;
   m_noPressTimeCntForStep = -1.0f;

@@ -89,6 +89,27 @@ TEST_F(HelpersTest, TimesAndTheSystemVersionComeFromTheMachine) {
   EXPECT_EQ(gu::GetIOSversion(), 17);
 }
 
+// The turn faces the target wherever it stands, behind included: a yaw taken from the left
+// direction alone would mirror a target behind to the front and turn the back on it.
+TEST_F(HelpersTest, RotateSlowTurnsToFaceTheTargetOnEverySide) {
+  struct Case {
+    glm::vec3 at;
+    float yaw;
+  };
+  const Case cases[] = {{{5, 0, 0}, 90.0f}, {{-5, 0, 0}, -90.0f}, {{0, 0, 5}, 0.0f}, {{0, 0, -5}, 180.0f}, {{3, 2, -3}, 135.0f}};
+  for (const Case& c : cases) {
+    engine::Object& self = scene.CreateObject("Turner");
+    engine::Object& target = scene.CreateObject("Target");
+    target.SetPosition(c.at);
+    gu::RotateSlow(&self, &target, 0.2f);
+    Play(0.3f);
+    const glm::vec3 facing = gu::DegToVector(self.Euler().y);
+    const glm::vec3 wanted = gu::DegToVector(c.yaw);
+    EXPECT_NEAR(facing.x, wanted.x, 1e-3f) << c.yaw;
+    EXPECT_NEAR(facing.z, wanted.z, 1e-3f) << c.yaw;
+  }
+}
+
 TEST_F(HelpersTest, AHitStopAlwaysGivesTheClockBack) {
   manager.StartRoutine(gu::HitStopCol(2.0f, 0.1f));
   Play(0.15f);

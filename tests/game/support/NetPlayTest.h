@@ -96,8 +96,6 @@ class NetPlayTest : public PlayerDataTest {
  protected:
   void TearDown() override {
     games.clear();
-    game::CNetConnectManager::s_selectGameMode = 0;
-    game::CNetConnectManager::s_passWord.clear();
     PlayerDataTest::TearDown();
   }
 
