@@ -1,17 +1,19 @@
 // Opens the browser build in headless Chromium and fails unless it draws.
-//   node check-page.js URL SITE_DIR OUT_DIR
+//   node check-page.js URL SITE_DIR OUT_DIR [GAME]
 // Waits for the game's first frames, takes screenshots (landscape, a phone sideways, a phone
 // upright), checks the pictures and the page's layout, the input, the pause of a hidden page and
 // the saves across a reload, and prints what a player downloads: the bytes on the wire before the
-// title's first frame, the time to that frame, and the bytes of a second visit.
+// title's first frame, the time to that frame, and the bytes of a second visit. With the native
+// game, a phone-sized page and a headless game meet in one room of the page's own server.
 'use strict';
 
-const { execSync } = require('child_process');
+const { execSync, spawn } = require('child_process');
 const fs = require('fs');
+const os = require('os');
 const path = require('path');
 const { chromium } = require('playwright-core');
 
-const [url, siteDir, outDir] = process.argv.slice(2);
+const [url, siteDir, outDir, gameExe] = process.argv.slice(2);
 if (!url || !siteDir || !outDir) {
   console.error('usage: node check-page.js URL SITE_DIR OUT_DIR');
   process.exit(2);
@@ -403,6 +405,59 @@ async function layoutProblems(page, view) {
   }, { tap: kTapPixels, upright: view.height > view.width });
 }
 
+// A phone-sized page enters a room through the page's own server, then a headless game with a
+// seasoned player's save (a new player's first games make rooms of their own) joins one at random:
+// both must print the same room of two actors, each with its character.
+const kRoomTimeoutMs = 30000;
+const kRoomLine = /^room \S+: actors (.*); characters (.*)$/;
+const kSeasonedSave = { format: 'arrowfall save', version: 1,
+                        values: { KEY_USER_NAME: { string: 'Ren' }, KEY_NUM_PLAY_GAME2: { int: 3 } } };
+async function roomProblems(browser) {
+  const say = (problem) => [`room: ${problem}`];
+  const page = await browser.newPage({ viewport: { width: 844, height: 390 } });
+  let pageRoom = '';
+  page.on('console', (message) => { if (message.text().startsWith('room')) pageRoom = message.text(); });
+  const dataDir = fs.mkdtempSync(path.join(os.tmpdir(), 'arrowfall-room-'));
+  let game = null;
+  let gameRoom = '';
+  try {
+    await page.goto(url + '?scene=lobby&lang=en');
+    const inRoom = (line) => kRoomLine.test(line);
+    const until = async (what, condition) => {
+      const deadline = Date.now() + kRoomTimeoutMs;
+      while (!condition()) {
+        if (Date.now() > deadline) throw new Error(`no ${what} within ${kRoomTimeoutMs / 1000} s ` +
+                                                   `(page: "${pageRoom}", game: "${gameRoom}")`);
+        await new Promise((resolve) => setTimeout(resolve, 100));
+      }
+    };
+    await until('room on the page', () => inRoom(pageRoom));
+    fs.writeFileSync(path.join(dataDir, 'save.json'), JSON.stringify(kSeasonedSave));
+    const rooms = url.replace(/^http/, 'ws').replace(/\/$/, '');
+    game = spawn(gameExe, ['--headless', '--scene', 'lobby', '--frames', '3600', '--data-dir', dataDir, '--server', rooms],
+                 { stdio: ['ignore', 'pipe', 'ignore'] });
+    let pending = '';
+    game.stdout.on('data', (chunk) => {
+      const lines = (pending + chunk).split('\n');
+      pending = lines.pop();
+      for (const line of lines) if (line.startsWith('room')) gameRoom = line;
+    });
+    const met = () => {
+      const match = kRoomLine.exec(pageRoom);
+      return match && pageRoom === gameRoom && match[1].split(', ').length === 2 && match[2].split(', ').length === 2;
+    };
+    await until('room of two seen alike', met);
+    console.log(`room: the page and a headless game both see "${pageRoom}"`);
+    return [];
+  } catch (error) {
+    return say(error.message);
+  } finally {
+    if (game) game.kill('SIGKILL');
+    await page.close();
+    fs.rmSync(dataDir, { recursive: true, force: true });
+  }
+}
+
 // A screenshot of a whole scene that is blank, mostly black or the wrong size is a broken one.
 function fullPictureProblems(picture, view) {
   const problems = [];
@@ -473,6 +528,7 @@ async function main() {
     }
     failures.push(...await refusedStorageProblems(browser));
     for (const lang of ['ja', 'en']) failures.push(...await newPlayerProblems(browser, lang));
+    if (gameExe) failures.push(...await roomProblems(browser));
   } finally {
     await browser.close();
   }

@@ -7,6 +7,7 @@
 #include "content/popups/PopupTemplates.h"
 #include "content/scenes/KitTheme.h"
 #include "content/scenes/MainScreens.h"
+#include "content/scenes/NetCharacters.h"
 #include "content/scenes/PlayerDataBinding.h"
 #include "content/scenes/Palette.h"
 #include "content/scenes/ScreenKit.h"
@@ -37,6 +38,11 @@
 #include "game/data/CWeaponInfoManager.h"
 #include "game/data/SaveLoad.h"
 #include "game/data/TextResource.h"
+#include "game/net/CLogin.h"
+#include "game/net/CMasterClientManager.h"
+#include "game/net/CNetConnectManager.h"
+#include "game/net/CNetworkActionManager.h"
+#include "game/net/CNormalClientManager.h"
 
 namespace content {
 namespace {
@@ -230,6 +236,18 @@ void BuildOverlays(Object& canvas, CGameManager& root) {
   BuildLoadingMark(canvas, root);
 }
 
+// Network play on the root: the queues of received actions, the master's and every client's
+// calls, the connection and the room entry, whose character names the room's templates take.
+// They find the host's room session among the scene's services.
+void AddNetPlay(Object& root, engine::Templates* templates) {
+  root.Add<game::CNetworkActionManager>();
+  root.Add<game::CMasterClientManager>();
+  root.Add<game::CNormalClientManager>();
+  root.Add<game::CNetConnectManager>();
+  auto& login = root.Add<game::CLogin>();
+  if (templates) RegisterNetCharacters(*templates, login);
+}
+
 // The floating gold: the text every gain of gold copies, and the place its icons fly to.
 void BuildGoldShow(Object& canvas, CGameManager& root) {
   Object& coin = Hidden(Child(canvas, "CoinText", Widget::At({0.5f, 0.5f}, {0, 0}, kCoinTextBox)));
@@ -279,6 +297,7 @@ void BuildMainScene(engine::Scene& scene) {
   std::unique_ptr<Object> rootTree = Object::MakeDetached("GameRoot");
   auto& root = rootTree->Add<CGameManager>();
   rootTree->Add<game::CWeaponInfoManager>();
+  AddNetPlay(*rootTree, scene.GetService<engine::Templates>());
   root.m_mainCanvas = canvas.Get<engine::Canvas>();
   root.m_canvasSwitch = &canvasSwitch;
   root.m_audioManager = &audio;

@@ -6,6 +6,7 @@
 #include "content/scenes/EffectsScene.h"
 #include "content/scenes/GalleryScene.h"
 #include "content/scenes/KitTheme.h"
+#include "content/scenes/LobbyScene.h"
 #include "content/scenes/MainScene.h"
 #include "content/scenes/PartsScene.h"
 #include "content/scenes/PopupScene.h"
@@ -24,6 +25,7 @@ constexpr Entry kScenes[] = {
     {"main", &BuildMainScene},
     {"main:debug", &BuildMainSceneShowingTools},
     {"main:loading", &BuildMainSceneLoading},
+    {"lobby", &BuildLobbyScene},
     {"stage", &BuildStageScene},
     {"battle", &BuildBattleScene},
     {"battle:late", &BuildBattleSceneLate},

@@ -23,6 +23,7 @@
 #include "host/common/LocalTime.h"
 #include "host/common/Locale.h"
 #include "host/common/PictureFit.h"
+#include "host/common/NetSession.h"
 #include "host/common/RoomLinks.h"
 #include "host/common/SceneServices.h"
 #include "host/desktop/EmbeddedRooms.h"
@@ -156,6 +157,7 @@ int Run(const HostOptions& options) {
     scene.SetService<engine::Screen>(&screen);
     scene.SetService<engine::TextEntry>(&textEntry);
     SceneServices services(scene, platform, std::move(sound));
+    NetSession net(scene);
     if (!content::BuildScene(options.scene, scene)) {
       std::fprintf(stderr, "arrowfall: no scene named \"%s\" (known: %s)\n", options.scene.c_str(),
                    content::SceneNames().c_str());

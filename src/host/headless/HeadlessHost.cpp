@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <cstdio>
+#include <thread>
 
 #include <fmt/format.h>
 
@@ -24,6 +25,7 @@
 #include "host/common/LocalDevice.h"
 #include "host/common/LocalTime.h"
 #include "host/common/Locale.h"
+#include "host/common/NetSession.h"
 #include "host/common/RoomLinks.h"
 #include "host/common/SceneServices.h"
 #include "host/demo/Demo.h"
@@ -74,6 +76,7 @@ int RunHeadless(const HostOptions& options) {
   // headless run draws nothing.
   SceneServices services(scene, platform);
   RoomLinks rooms(scene, {.url = options.server.value_or("")});
+  NetSession net(scene);
   engine::SaveStore& store = services.Store();
   Print(fmt::format("save: {} ({})", Describe(services.LoadReport().outcome), store.MainPath()));
   Print(fmt::format("start: {}, {} resources, seed {}, language {}", engine::FormatDateTime(clock.Now()),
@@ -93,7 +96,11 @@ int RunHeadless(const HostOptions& options) {
   FrameLoop loop({.scene = &scene, .script = &input, .frameLimit = frames});
   const auto wallStart = std::chrono::steady_clock::now();
   // The clock moves by whole frames, never by the wall clock, so the same seed gives the same run.
+  // Against a shared room service the other players live on real time, so the frames keep to the
+  // wall clock there (a run that falls behind catches up at once).
+  const bool paced = options.server.has_value();
   while (!loop.Finished() && !device.quitAsked) {
+    if (paced) std::this_thread::sleep_until(wallStart + std::chrono::duration<double>(loop.FramesRun() * engine::kFrameSeconds));
     clock.Advance(engine::kFrameSeconds);
     loop.Run(1);
   }

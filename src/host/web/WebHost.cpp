@@ -65,6 +65,7 @@ WebHost::~WebHost() {
 bool WebHost::BuildScene(const std::string& name) {
   services_ = std::make_unique<SceneServices>(scene_, platform_, engine::OpenAudioBackend());
   services_->Store().SetAfterCommit(engine::SyncBrowserStorage);
+  net_ = std::make_unique<NetSession>(scene_);
   return content::BuildScene(name, scene_);
 }
 

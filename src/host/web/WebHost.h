@@ -16,6 +16,7 @@
 #include "engine/text/TextService.h"
 #include "host/common/FrameLoop.h"
 #include "host/common/KeyFingers.h"
+#include "host/common/NetSession.h"
 #include "host/common/RoomLinks.h"
 #include "host/common/SceneServices.h"
 #include "host/web/CanvasSize.h"
@@ -73,6 +74,7 @@ class WebHost {
   engine::Scene scene_;
   std::unique_ptr<SceneServices> services_;  // goes before the scene does
   RoomLinks rooms_;                          // the page's own server, the page's own service behind it
+  std::unique_ptr<NetSession> net_;          // goes before the services and the links do
   KeyFingers keys_{scene_.GetInput()};
   FrameLoop loop_{{.scene = &scene_}};
   PixelSize buffer_;

@@ -1,0 +1,30 @@
+#include "content/scenes/NetCharacters.h"
+
+#include <string>
+
+#include "game/battle/CCharaController.h"
+#include "game/battle/CCharaSoldier_archer.h"
+#include "game/battle/CCharaStatus.h"
+
+namespace content {
+namespace {
+
+// The tree a character starts as: its status, its soldier and its controller. The room entry
+// dresses the own one from the save and sets its soldier and weapon.
+std::unique_ptr<engine::Object> NetCharacter(const std::string& name) {
+  auto tree = engine::Object::MakeDetached(name);
+  tree->Add<game::CCharaStatus>();
+  tree->Add<game::CCharaSoldier_archer>();
+  tree->Add<game::CCharaController>();
+  return tree;
+}
+
+}  // namespace
+
+void RegisterNetCharacters(engine::Templates& templates, const game::CLogin& login) {
+  for (const std::string* name : {&login.playerPrefab, &login.playerPrefab_Shield, &login.playerPrefab_cpu,
+                                  &login.playerPrefab_Shield_cpu})
+    templates.Register(*name, [name = *name] { return NetCharacter(name); });
+}
+
+}  // namespace content
