@@ -26,7 +26,7 @@ int64_t MsLeft(std::chrono::steady_clock::time_point deadline) {
 
 }  // namespace
 
-ChildProcess::ChildProcess(const std::vector<std::string>& argv, const std::string& folder) {
+ChildProcess::ChildProcess(const std::vector<std::string>& argv, const std::string& folder, bool withErrors) {
   int pipeFds[2];
   if (pipe2(pipeFds, O_CLOEXEC) != 0) throw std::runtime_error("pipe: " + std::string(std::strerror(errno)));
   std::vector<char*> args;
@@ -36,6 +36,7 @@ ChildProcess::ChildProcess(const std::vector<std::string>& argv, const std::stri
   if (m_pid < 0) throw std::runtime_error("fork: " + std::string(std::strerror(errno)));
   if (m_pid == 0) {
     dup2(pipeFds[1], STDOUT_FILENO);
+    if (withErrors) dup2(pipeFds[1], STDERR_FILENO);
     if (!folder.empty() && chdir(folder.c_str()) != 0) _exit(126);
     execvp(args[0], args.data());
     _exit(127);

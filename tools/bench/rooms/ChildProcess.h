@@ -13,9 +13,10 @@ namespace roomsbench {
 
 class ChildProcess {
  public:
-  // Starts argv[0] (a path) with the given arguments, in `folder` when given; throws
-  // std::runtime_error when it cannot.
-  explicit ChildProcess(const std::vector<std::string>& argv, const std::string& folder = {});
+  // Starts argv[0] (a path, or a name looked up on PATH) with the given arguments, in `folder`
+  // when given, its stderr on the same pipe when `withErrors`; throws std::runtime_error when it
+  // cannot.
+  explicit ChildProcess(const std::vector<std::string>& argv, const std::string& folder = {}, bool withErrors = false);
   ~ChildProcess();
   ChildProcess(const ChildProcess&) = delete;
   ChildProcess& operator=(const ChildProcess&) = delete;
