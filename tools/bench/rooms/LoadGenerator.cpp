@@ -36,8 +36,6 @@ using Clock = std::chrono::steady_clock;
 
 constexpr auto kWaitPoll = std::chrono::milliseconds(50);
 constexpr int64_t kHeartbeatUs = rooms::protocol::kHeartbeatMs * 1000;
-constexpr int64_t kStartDelayUs = 500000;  // after the last room formed, before the first send
-constexpr int64_t kTailUs = 1000000;        // sending goes on this long past the window
 constexpr int64_t kDrainUs = 1500000;       // then the generator waits this long for the closes
 constexpr auto kFormedPoll = std::chrono::milliseconds(100);
 
@@ -253,6 +251,16 @@ void WaitForRooms(const LoadRequest& request, const Schedule& schedule) {
 
 }  // namespace
 
+TrafficTimes TrafficTimes::From(int64_t formedUs, const LoadRequest& request) {
+  constexpr int64_t kStartDelayUs = 500000;  // after the last room formed, before the first send
+  constexpr int64_t kTailUs = 1000000;        // sending goes on this long past the window
+  TrafficTimes times{.startUs = formedUs + kStartDelayUs};
+  times.windowStartUs = times.startUs + static_cast<int64_t>(request.warmupSeconds * 1e6);
+  times.windowEndUs = times.windowStartUs + static_cast<int64_t>(request.seconds * 1e6);
+  times.stopUs = times.windowEndUs + kTailUs;
+  return times;
+}
+
 LoadFigures RunLoad(const LoadRequest& request, const LoadHooks& hooks) {
   Schedule schedule;
   std::vector<std::unique_ptr<Worker>> workers;
@@ -266,11 +274,11 @@ LoadFigures RunLoad(const LoadRequest& request, const LoadHooks& hooks) {
   WaitForRooms(request, schedule);
   const int ready = schedule.ready.load();
   Call(hooks.formed);
-  const int64_t startUs = NowUs() + kStartDelayUs;
-  schedule.windowStartUs = startUs + static_cast<int64_t>(request.warmupSeconds * 1e6);
-  schedule.windowEndUs = schedule.windowStartUs + static_cast<int64_t>(request.seconds * 1e6);
-  schedule.stopUs = schedule.windowEndUs + kTailUs;
-  schedule.startUs.store(startUs);  // publishes the times above to the senders
+  const TrafficTimes times = TrafficTimes::From(NowUs(), request);
+  schedule.windowStartUs = times.windowStartUs;
+  schedule.windowEndUs = times.windowEndUs;
+  schedule.stopUs = times.stopUs;
+  schedule.startUs.store(times.startUs);  // publishes the times above to the senders
 
   WaitUntilUs(schedule.windowStartUs);
   Call(hooks.windowStart);

@@ -20,6 +20,16 @@ struct LoadRequest {
   double setupTimeoutSeconds = 90;  // to connect everybody and form every room
 };
 
+// When the traffic of a load runs, in microseconds of some clock: it starts a moment after the
+// rooms are formed, is measured after the warm-up, and goes on a little past the window.
+struct TrafficTimes {
+  int64_t startUs = 0;
+  int64_t windowStartUs = 0;
+  int64_t windowEndUs = 0;
+  int64_t stopUs = 0;
+  static TrafficTimes From(int64_t formedUs, const LoadRequest& request);
+};
+
 // Moments the caller takes its own readings at (the server's CPU and memory), on the calling
 // thread.
 struct LoadHooks {

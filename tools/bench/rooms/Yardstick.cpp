@@ -21,8 +21,6 @@ using std::chrono::seconds;
 
 constexpr auto kInstallTimeout = seconds(300);
 constexpr auto kStartTimeout = seconds(20);
-constexpr int64_t kStartDelayUs = 500000;
-constexpr int64_t kTailUs = 1000000;
 constexpr auto kReportTimeout = seconds(30);
 constexpr const char* kScripts[] = {"package.json", "relay-server.js", "load.js"};
 constexpr const char* kInstalledMark = "node_modules/@colyseus/core/package.json";
@@ -85,17 +83,15 @@ RunFigures Drive(const fs::path& folder, unsigned port, const LoadRequest& reque
   for (auto& part : parts) part->ReadLine(setup);
   hooks.formed();
 
-  const int64_t startUs = WallUs() + kStartDelayUs;
-  const int64_t windowStartUs = startUs + static_cast<int64_t>(request.warmupSeconds * 1e6);
-  const int64_t windowEndUs = windowStartUs + static_cast<int64_t>(request.seconds * 1e6);
-  const Json schedule{{"startUs", startUs}, {"windowStartUs", windowStartUs}, {"windowEndUs", windowEndUs},
-                      {"stopUs", windowEndUs + kTailUs}};
+  const TrafficTimes times = TrafficTimes::From(WallUs(), request);
+  const Json schedule{{"startUs", times.startUs}, {"windowStartUs", times.windowStartUs},
+                      {"windowEndUs", times.windowEndUs}, {"stopUs", times.stopUs}};
   const fs::path pending = folder / "go.json.new";
   { std::ofstream(pending) << schedule.dump(); }
   fs::rename(pending, goFile);  // whole, so no generator reads half of it
-  SleepUntilWallUs(windowStartUs);
+  SleepUntilWallUs(times.windowStartUs);
   hooks.windowStart();
-  SleepUntilWallUs(windowEndUs);
+  SleepUntilWallUs(times.windowEndUs);
   hooks.windowEnd();
 
   RunFigures figures;
@@ -122,9 +118,14 @@ std::optional<RunFigures> RunYardstick(const LoadRequest& request, std::string* 
       *whyNot = "the relay server did not start (node relay-server.js said nothing of a port)";
       return std::nullopt;
     }
-    return MeasureServer(server.Pid(), request, [&](const LoadRequest& r, const LoadHooks& hooks) {
+    RunFigures figures = MeasureServer(server.Pid(), request, [&](const LoadRequest& r, const LoadHooks& hooks) {
       return Drive(folder, *port, r, hooks);
     });
+    if (figures.load.clientsReady == 0) {
+      *whyNot = "its Node generators reported no client in a room within the setup time";
+      return std::nullopt;
+    }
+    return figures;
   } catch (const std::exception& e) {
     *whyNot = e.what();
     return std::nullopt;
