@@ -12,6 +12,12 @@ std::vector<Case>& Registry() {
   return cases;
 }
 
+namespace {
+std::vector<std::string> g_args;
+}
+
+const std::vector<std::string>& Args() { return g_args; }
+
 void Report(const std::string& name, double value, const std::string& unit) {
   std::printf("%s: %.3f %s\n", name.c_str(), value, unit.c_str());
   std::fflush(stdout);
@@ -41,7 +47,10 @@ uint64_t CountAllocations(const std::function<void()>& fn) {
 
 int main(int argc, char** argv) {
   const char* only = argc > 1 ? argv[1] : nullptr;
-  for (const auto& c : bench::Registry())
-    if (!only || std::strstr(c.name, only)) c.run();
+  for (int i = 2; i < argc; ++i) bench::g_args.emplace_back(argv[i]);
+  for (const auto& c : bench::Registry()) {
+    const bool chosen = only ? std::strstr(c.name, only) != nullptr : !c.onRequest;
+    if (chosen) c.run();
+  }
   return 0;
 }

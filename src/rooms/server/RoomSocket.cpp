@@ -175,6 +175,10 @@ RoomSockets::RoomSockets(asio::io_context& events, RoomSocketOptions options)
 RoomSockets::~RoomSockets() { m_impl->ticker.cancel(); }
 
 void RoomSockets::Accept(beast::tcp_stream stream, UpgradeRequest request) {
+  // Frames are small and each is due at once: without this, a frame waits for the peer's
+  // delayed acknowledgement of the one before (tens of milliseconds).
+  beast::error_code ignored;
+  stream.socket().set_option(asio::ip::tcp::no_delay(true), ignored);
   asio::co_spawn(m_impl->events,
                  Impl::Serve(m_impl, std::make_shared<Session>(std::move(stream)), std::move(request)),
                  asio::detached);
