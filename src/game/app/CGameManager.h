@@ -3,6 +3,8 @@
 // the back key, a developer panel and the hidden player-count display. Other subsystems reach it
 // through `instance`.
 #include <array>
+#include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -17,6 +19,11 @@
 #include "engine/scene/Component.h"
 #include "engine/scene/Object.h"
 #include "engine/scene/Scene.h"
+#include "game/net/NetActionRecords.h"
+
+namespace rooms::replica {
+class RoomSession;
+}
 
 namespace game {
 
@@ -29,6 +36,7 @@ class CLoadingMark;
 class CObjectPoolManager;
 class CArrowCalcManager;
 class CInGameUILayer;
+class CNormalClientManager;
 
 class CGameManager : public engine::Component {
  public:
@@ -44,10 +52,85 @@ class CGameManager : public engine::Component {
   enum class ID_BLOCK_BG : int { BLACK_1000, BLACK_2000, BLACK_3000, BLACK_MOST_HIGH, BLACK_MOST_HIGH_SPRITE, NONE };
   static constexpr size_t kBlockBgCount = static_cast<size_t>(ID_BLOCK_BG::NONE);
 
-  // The match's states. Nothing moves the root on from PRE_WAIT: the game has no match to play.
+  // The match's states. Every device runs them; the room master decides when they move on
+  // (MatchStates.cpp, MatchWaiting.cpp, MatchSetup.cpp, MatchStart.cpp).
   enum class STATE_GAME : int { PRE_WAIT, WAITING_PLAYERS, SETUP_CHARA_INFO, WAITING_CHARA_INFO, PRE_IN_GAME, IN_GAME, RESULT };
   STATE_GAME m_gameState = STATE_GAME::PRE_WAIT;
   bool m_isTutorial = false;
+  static const char* StateName(STATE_GAME state);
+
+  // ---- the match (MatchStates.cpp)
+  static constexpr int TIME_GAME = 80;
+  static constexpr int TIME_GAME2on2 = 60;
+  static constexpr glm::vec3 kPlayerBasePos{0.0f, -6.78f, 3.55f};
+  glm::vec3 PLAYER_BASE_POS = kPlayerBasePos;
+  // Fixed by the master at the end of the waiting: humans (-1 while unknown) and bots.
+  static inline int m_maxPlayerNum = -1;
+  static inline int m_maxAINum = 0;
+  static inline bool s_startGameByMaster = false;
+  static inline int s_2on2roomExpandCnt = 0;
+  bool m_init = false;             // the dispatcher is armed
+  float m_gameCnt = 0.0f;          // remaining match seconds
+  uint8_t m_oldCnt = 0;            // the last whole second the master's count has passed
+  bool m_roomPlayerNumOK = false;  // the room settings arrived
+  bool m_startGameNot = false;     // the start arrived
+  bool m_isPreStartGame = false;
+  bool m_isForceEnd = false;       // this device gave up the room while waiting
+  std::optional<std::vector<int>> m_teamIdListFromMaster;
+  int m_chanceBattleRate = 0;
+  bool m_resultDone = false;
+  bool m_activeBackUpPlan = false;
+  int m_helmetId = -1;
+  int m_checkPlayerNumOld = -1;
+  std::vector<NetCharaStatus> m_receiveCharaStatusList;
+
+  // A room was joined: the match starts afresh.
+  void Init();
+  void NextState();
+  // The master's countdown, in every fixed step of play.
+  void InGameUpdate(float dt);
+  // True when one side has no living member; winTeam the side with more, -1 a draw.
+  bool CheckGameEnd(int& winTeam) const;
+  void CheckEndGameAndSendEndGame();
+  void GameStart();
+  bool IsGameResult() const { return m_gameState == STATE_GAME::RESULT; }
+  // This device decides the match-wide events.
+  bool IsMaster() const;
+  // Room size and bot maximum of the current mode.
+  static int GetMasterDataMaxPlayerNum();
+  static int GetMasterDataMaxAINum();
+  static int MatchSeconds();
+  // A second from the master's time message: the display, and the count a new master goes on from.
+  void ReceivedTime(int seconds);
+
+  // ---- waiting for players (MatchWaiting.cpp)
+  engine::Routine WaitUntilPlayerMaxNum();
+  engine::Routine WaitTimeAndSendPlayerNumCol();
+  // The count the waiting room shows for n real players after waited seconds.
+  static int ShownPlayerNum(int realNum, int maxNum, float waited, bool real);
+  bool CheckPlayerUniqIdsAndProc();
+  void Debug_OnClick_startForce() { s_startGameByMaster = true; }
+
+  // ---- status exchange, bots and teams (MatchSetup.cpp)
+  static constexpr std::array<int, 5> kTeamOnePositions{0, 3, 5, 7, 9};
+  engine::Routine SetupCharaInfoCol();
+  void SetOtherCharaStatus(const NetCharaStatus& info) { m_receiveCharaStatusList.push_back(info); }
+  void CreateAIPlayer(int num);
+  void RemoveNullPlayerObj(bool checkSettedUp);
+  void ShowErrorPopAndDisconnect(int errorCode);
+  // The master's team order of the characters: ids, team 1 at kTeamOnePositions.
+  std::vector<int> DecideTeamOrder();
+  void SendBotRecords(CNormalClientManager& normal, size_t count);
+  void ApplyBotRecords(const std::vector<engine::Ref<CCharaController>>& bots);
+  void FinishCharacters(const rooms::replica::RoomSession& session);
+  // 0 when the teams are set from the master's order; -1 while a named id is not here yet; else
+  // the set-up error's number.
+  int ApplyTeamOrder(const std::vector<int>& ids);
+  // Level of a new bot from the master's games played and rating.
+  static int BotLevelFor(int gamesPlayed, int rate, engine::RandomStream& random);
+
+  // ---- pre-start and start (MatchStart.cpp)
+  engine::Routine PreStartGameCol();
 
   // Room size and bot count from the master data, for the match.
   static inline int MASTER_DATA_MAX_PLAYER_NUM = 0;
@@ -103,8 +186,6 @@ class CGameManager : public engine::Component {
   engine::Ref<engine::Object> m_pillerStart, m_pillerEnd;
   // Arrow speed level, 1 to 3, rising as the match time runs down.
   int m_arrowSpeed = 1;
-  // Whole seconds left in the match, as the last time message gave them.
-  int m_gameCnt = 0;
   // The in-match display; none in a scene without one.
   engine::Ref<CInGameUILayer> m_inGameUILayer;
   // A second of the match: the arrow level follows from it, and the display shows both.
@@ -188,7 +269,7 @@ class CGameManager : public engine::Component {
  protected:
   void OnCreate() override;
   void OnStart() override;
-  void OnFixedStep() override { UpdateAndroid(); }
+  void OnFixedStep() override;
   void OnDestroy() override {
     if (instance == this) instance = nullptr;
   }

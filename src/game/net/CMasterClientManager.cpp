@@ -25,6 +25,8 @@ constexpr int kLastRandomMode = 1;  // the friend modes are never overwritten
 
 }  // namespace
 
+CGameManager* CMasterClientManager::Root() const { return NetAccess::RootOf(*this); }
+
 bool CMasterClientManager::Master(const ReceivedCall& call) {
   return NetReceiveRules::FromMaster(call, *Session()) || Refuse(call, "not from the master");
 }
@@ -83,27 +85,26 @@ void CMasterClientManager::RegisterHandlers() {
   On("ReceiveTimeData", {ArgType::Byte}, [this](const ReceivedCall& call) {
     if (!Master(call)) return;
     const int time = call.args[0].Number();
-    // The master keeps its own counted time and takes only the level and the display.
-    if (!Session()->IsMasterClient()) m_gameCnt = time;
-    m_arrowSpeed = time <= kFastArrowsBelow ? 3 : time <= kMiddleArrowsBelow ? 2 : 1;
+    if (CGameManager* root = Root()) root->ReceivedTime(time);
     Hooks().TimeShown(time);
   });
   On("ReceiveRoomPlayerNumOK", {ArgType::IntArray}, [this](const ReceivedCall& call) { ReceiveRoomPlayerNumOK(call); });
   On("ReceiveRoomPlayerNumOK", {}, [this](const ReceivedCall& call) {
-    if (Master(call)) m_roomPlayerNumOK = true;
+    if (CGameManager* root = Root(); root && Master(call)) root->m_roomPlayerNumOK = true;
   });
   On("ReceivePlayerNum", {ArgType::ByteArray}, [this](const ReceivedCall& call) {
     if (!Master(call)) return;
-    m_maxPlayerNum = call.args[0].At(0);
-    m_maxAINum = call.args[0].At(1);
+    CGameManager::m_maxPlayerNum = call.args[0].At(0);
+    CGameManager::m_maxAINum = std::min<int>(call.args[0].At(1), CGameManager::GetMasterDataMaxAINum());
   });
   On("ReceiveTeamMemberIdList", {ArgType::IntArray}, [this](const ReceivedCall& call) {
-    if (Master(call)) m_teamIdListFromMaster = call.args[0].Numbers();
+    if (CGameManager* root = Root(); root && Master(call)) root->m_teamIdListFromMaster = call.args[0].Numbers();
   });
   On("ReceiveStartGame", {}, [this](const ReceivedCall& call) {
-    if (!Master(call)) return;
+    CGameManager* root = Root();
+    if (!root || !Master(call)) return;
     engine::log::Info("ゲーム開始通知受信！");
-    m_startGameNot = true;
+    root->m_startGameNot = true;
   });
   On("ReceiveEndGame", {ArgType::IntArray}, [this](const ReceivedCall& call) {
     if (!Master(call) || m_endGameStarted) return;
@@ -124,7 +125,9 @@ void CMasterClientManager::RegisterHandlers() {
 void CMasterClientManager::ReceiveRoomPlayerNumOK(const ReceivedCall& call) {
   if (!Master(call)) return;
   const rooms::protocol::Value& info = call.args[0];
-  if (CGameManager* root = NetAccess::RootOf(*this)) root->m_isYureiSystem = info.At(kGhosts) == 1;
+  CGameManager* root = Root();
+  if (!root) return;
+  root->m_isYureiSystem = info.At(kGhosts) == 1;
   if (info.count > kClassic) s_isClassicBattle = info.At(kClassic) == 1;
   if (info.count > kNoHelmet) s_isNoHelmentBattle = info.At(kNoHelmet) == 1;
   // A guest of a ten-player room that the master made a two-versus-two follows it; friend
@@ -132,8 +135,8 @@ void CMasterClientManager::ReceiveRoomPlayerNumOK(const ReceivedCall& call) {
   const int mode = info.At(kMode);
   if (mode <= kLastRandomMode && CNetConnectManager::s_selectGameMode <= kLastRandomMode)
     CNetConnectManager::s_selectGameMode = mode;
-  m_chanceBattleRate = info.At(kChanceRate);
-  m_roomPlayerNumOK = true;
+  root->m_chanceBattleRate = info.At(kChanceRate);
+  root->m_roomPlayerNumOK = true;
 }
 
 }  // namespace game

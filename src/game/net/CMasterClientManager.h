@@ -9,11 +9,10 @@
 
 namespace game {
 
+class CGameManager;
+
 class CMasterClientManager : public NetCallComponent {
  public:
-  // Arrow speed levels by the remaining time.
-  static constexpr int kFastArrowsBelow = 30;
-  static constexpr int kMiddleArrowsBelow = 60;
   static constexpr size_t kMaxScoreRows = 20;
 
   void SendTimeCntData(int time);
@@ -32,17 +31,9 @@ class CMasterClientManager : public NetCallComponent {
   // A new match: the end may start again.
   void Init() { m_endGameStarted = false; }
 
-  // ---- what the master said, for the match
-  int m_gameCnt = 0;     // remaining seconds, on every device but the master's
-  int m_arrowSpeed = 1;  // 1 to 3
+  // ---- what the master said that the match does not keep (the rest goes onto the root)
   bool s_isClassicBattle = false;
   bool s_isNoHelmentBattle = false;
-  int m_chanceBattleRate = 0;
-  bool m_roomPlayerNumOK = false;
-  int m_maxPlayerNum = 0;
-  int m_maxAINum = 0;
-  std::vector<int> m_teamIdListFromMaster;
-  bool m_startGameNot = false;
   bool m_endGameStarted = false;  // the end runs once a match, however often the master repeats it
   int m_winTeam = 0;
 
@@ -51,6 +42,7 @@ class CMasterClientManager : public NetCallComponent {
 
  private:
   bool Master(const rooms::replica::ReceivedCall& call);
+  CGameManager* Root() const;
   void ReceiveRoomPlayerNumOK(const rooms::replica::ReceivedCall& call);
 };
 

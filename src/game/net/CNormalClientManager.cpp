@@ -181,6 +181,8 @@ void CNormalClientManager::ReceiveStatusData(const ReceivedCall& call) {
   if (!rules::AvatarOk(avatar)) return void(Refuse(call, "avatar"));
   if (!rules::AiLevelOk(id, data.At(3))) return void(Refuse(call, "AI level"));
   if (data.count > 12 && !rules::WeaponOk(data.At(11), data.At(12))) return void(Refuse(call, "weapon"));
+  if (!rules::StatusNumbersOk(data.At(1), data.At(8), data.count > 10 ? data.At(10) : 0))
+    return void(Refuse(call, "soldier, rating or streak"));
   engine::log::Info("net: status of " + std::to_string(id));
 
   NetCharaStatus status{.id = static_cast<short>(id), .charaType = data.At(1), .deffence = data.At(2),
@@ -193,7 +195,7 @@ void CNormalClientManager::ReceiveStatusData(const ReceivedCall& call) {
   if (data.count >= 11) status.streakWinsNum = data.At(10);
   if (data.count >= 12) status.equipWeapon = static_cast<CWeaponInfoManager::TYPE_WEAPON>(data.At(11));
   if (data.count >= 13) status.weaponLevel = std::min(data.At(12), CWeaponInfoManager::MAX_LEVEL);
-  m_receiveCharaStatusList.push_back(status);
+  if (CGameManager* root = NetAccess::RootOf(*this)) root->SetOtherCharaStatus(status);
   Hooks().CharaStatusReceived(status);
 }
 

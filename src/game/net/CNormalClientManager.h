@@ -35,9 +35,6 @@ class CNormalClientManager : public NetCallComponent {
   // The unique id goes out alone: receivers key it by the actor the service stamped.
   void SendMyUniqId(int netActorId, int myUniqId);
 
-  // The status records of this match, in arrival order (the match set-up reads them).
-  std::vector<NetCharaStatus> m_receiveCharaStatusList;
-
  protected:
   void RegisterHandlers() override;
 

@@ -62,6 +62,10 @@ bool AiLevelOk(int charaId, int aiLevel) {
   return aiLevel >= 0 && aiLevel <= kMaxBotLevel && charaId / kBotIdStep == aiLevel + 1;
 }
 
+bool StatusNumbersOk(int soldierType, int rate, int streak) {
+  return (soldierType == CCharaStatus::ARCHER || soldierType == CCharaStatus::SHIELD) && rate >= 0 && streak >= 0;
+}
+
 bool DamageOk(int damage, int remainHp) {
   return damage >= 0 && remainHp >= 0 && remainHp <= CCharaStatus::kFullHp;
 }

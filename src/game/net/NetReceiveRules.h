@@ -41,6 +41,8 @@ bool AdditionalValueOk(int value);
 bool AvatarOk(std::span<const int32_t, 4> ids);
 // A human's record says -1; a bot's its level, which its id carries too.
 bool AiLevelOk(int charaId, int aiLevel);
+// A status record's soldier is one the game has; its rating and streak are never negative.
+bool StatusNumbersOk(int soldierType, int rate, int streak);
 // Damage never heals, and what it leaves is never more than a full character.
 bool DamageOk(int damage, int remainHp);
 // The cheer's bot flag agrees with the sender's id.

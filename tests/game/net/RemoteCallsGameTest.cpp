@@ -58,15 +58,15 @@ TEST_F(RemoteCallsGameTest, ValuesTheGameHasNoRowForAreRefusedWhereTheyArrive) {
     Step(2);
     EXPECT_EQ(G(2).normal.RefusedByGame(), before + 1);
   }
-  EXPECT_TRUE(G(2).normal.m_receiveCharaStatusList.empty());
+  EXPECT_TRUE(G(2).manager.m_receiveCharaStatusList.empty());
   EXPECT_EQ(G(2).actions.m_attackInfoQueue.Count(), 0u);
   EXPECT_EQ(G(2).actions.m_ouen.Count(), 0u);
 
   // A well-formed bot record from the master is stored; a friend id only in the friend modes.
   G(0).session.Call("ReceiveStatusData", Target::All, CallArg::Ints({2001, 1, 200, 1, 3, 4, -1, 1000, 0, 77, 2, 5, 9}));
   Step(2);
-  ASSERT_EQ(G(2).normal.m_receiveCharaStatusList.size(), 1u);
-  const game::NetCharaStatus& s = G(2).normal.m_receiveCharaStatusList[0];
+  ASSERT_EQ(G(2).manager.m_receiveCharaStatusList.size(), 1u);
+  const game::NetCharaStatus& s = G(2).manager.m_receiveCharaStatusList[0];
   EXPECT_EQ(s.avatarIdList, (std::vector<int>{3, 4, -1, 1000}));
   EXPECT_EQ(s.uniqId, 0);
   EXPECT_EQ(s.weaponLevel, 9);
@@ -88,16 +88,16 @@ TEST_F(RemoteCallsGameTest, TimeSetsTheArrowSpeedAndRoomSettingsTheGuestsMode) {
   for (auto [time, speed] : speeds) {
     G(0).master.SendTimeCntData(time);
     Step(2);
-    EXPECT_EQ(G(1).master.m_arrowSpeed, speed) << time;
-    EXPECT_EQ(G(1).master.m_gameCnt, time);
+    EXPECT_EQ(G(1).manager.m_arrowSpeed, speed) << time;
+    EXPECT_EQ(G(1).manager.m_gameCnt, time);
   }
-  EXPECT_EQ(G(0).master.m_gameCnt, 0) << "the master keeps its own count";
+  EXPECT_EQ(G(0).manager.m_gameCnt, 0) << "the master keeps its own count";
 
   G(0).master.SendRoomPlayerNumOK(1, 20, 1);
   Step(2);
   EXPECT_EQ(game::CNetConnectManager::s_selectGameMode, 1);
-  EXPECT_TRUE(G(1).master.m_roomPlayerNumOK);
-  EXPECT_EQ(G(1).master.m_chanceBattleRate, 20);
+  EXPECT_TRUE(G(1).manager.m_roomPlayerNumOK);
+  EXPECT_EQ(G(1).manager.m_chanceBattleRate, 20);
   EXPECT_TRUE(G(1).manager.m_isYureiSystem);
   game::CNetConnectManager::s_selectGameMode = 3;
   G(0).master.SendRoomPlayerNumOK(0, 0, 0);
