@@ -5,10 +5,12 @@
 #include "game/app/CGameManager.h"
 #include "game/app/CLauncherScript.h"
 #include "game/avatar/CAvatarChangeLayer.h"
+#include "game/battle/CCharaBase.h"
 #include "game/battle/CCharaController.h"
 #include "game/battle/CCharaStatus.h"
 #include "game/data/CSaveData.h"
 #include "game/net/NetAccess.h"
+#include "game/screens/CInGameUILayer.h"
 #include "rooms/replica/RoomSession.h"
 
 namespace game {
@@ -23,7 +25,12 @@ const std::string& CLogin::EnsureName() {
   return *CSaveData::s_name;
 }
 
-void CLogin::Init() { CreateMyCharaCol(); }
+// The in-match display starts afresh for the coming match, then the own character is made.
+void CLogin::Init() {
+  if (CGameManager* root = NetAccess::RootOf(*this))
+    if (CInGameUILayer* display = root->m_inGameUILayer.TryGet()) display->Init();
+  CreateMyCharaCol();
+}
 
 engine::Object* CLogin::CreateMyCharaCol() {
   rooms::replica::RoomSession* session = NetAccess::SessionOf(&GetScene());
@@ -46,6 +53,9 @@ engine::Object* CLogin::CreateMyCharaCol() {
     if (root) root->m_myCharaInfo = controller;
   }
   if (status) status->SetSoldierTypeAndWeaponTypeFromSave();
+  // The soldier's set-up ran when the object was made, before the weapon was known; it runs again
+  // now, since the equipped bow sets the soldier's speed and timings.
+  if (CCharaBase* soldier = controller ? controller->Soldier() : nullptr) soldier->Init();
   CAvatarChangeLayer::CharaPartsStatus parts;
   CSaveData::LoadAvatarFromSave(&parts, *chara, kAvatarYaw, controller);
   // Dressing may replace the model; the soldier and weapon go on again over the new one.

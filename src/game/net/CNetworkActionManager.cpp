@@ -18,7 +18,6 @@ namespace {
 
 constexpr int kReflectedArrow = 9999;
 constexpr int kReflectedShield = 9998;
-constexpr int kNoGhost = -1;
 constexpr int kTwoOnTwoMode = 1;
 constexpr float kFullSuper = 100.0f;
 constexpr float kReflectVolume = 0.8f;
@@ -122,7 +121,7 @@ void CNetworkActionManager::Drain() {
   // The owner (the master, for its bots) applied the tiredness as it sent it.
   DrainHalf(m_staminaOut, [&](const StaminaOutInfo& info) {
     if (CCharaController* chara = FindChara(info[0]); chara && CharaAlive(*chara) && !chara->m_isMine)
-      hooks.StaminaOut(*chara, info[1] == kNoGhost ? kNoGhost : info[1]);
+      hooks.StaminaOut(*chara, info[1]);  // -1 is no ghost
   });
   DrainHalf(m_destroyShield, [&](int id) {
     if (CCharaController* chara = FindChara(id); chara && NotMineOrBot(*chara)) hooks.DestroyShield(*chara);

@@ -2,6 +2,7 @@
 // whose name stays taken, and the forced re-creation that will not wait for ever.
 #include "game/support/NetPlayTest.h"
 
+#include "game/data/SaveLoad.h"
 #include "game/net/FriendRoomName.h"
 
 namespace testsupport {
@@ -41,6 +42,22 @@ TEST_F(ConnectTest, ANewPlayerMakesARoomOfTheModesSize) {
     EXPECT_EQ(std::get<std::string>(g.session.FindProperty("mode")->value), "0") << "random joiners never find it";
     ASSERT_TRUE(g.manager.m_myCharaInfo) << "the room entry made the own character";
     EXPECT_EQ(g.manager.m_myCharaInfo->m_myId, g.session.MyActor());
+  }
+}
+
+TEST_F(ConnectTest, TheOwnCharacterMovesAsItsEquippedBowSays) {
+  using W = game::CWeaponInfoManager;
+  for (W::TYPE_WEAPON bow : {W::ARROW_NORMAL, W::ARROW_STEP_BOW}) {
+    game::SaveLoad::Save(game::SAVE_KEY::WEAPON_EQUIP_ARROW, static_cast<int>(bow));
+    Game& g = AddGame();
+    g.connect.ConnectInnner();
+    StepSeconds(0.5f);
+    ASSERT_TRUE(g.manager.m_myCharaInfo) << bow;
+    const float speed = g.manager.m_myCharaInfo->m_status->m_speed;
+    if (bow == W::ARROW_STEP_BOW)
+      EXPECT_GT(speed, game::CCharaStatus::DEFAULT_SPEED_ARCHER) << "the step bow is quicker on its feet";
+    else
+      EXPECT_EQ(speed, game::CCharaStatus::DEFAULT_SPEED_ARCHER);
   }
 }
 

@@ -9,6 +9,7 @@
 #include "engine/resource/Templates.h"
 #include "game/app/CGameManager.h"
 #include "game/battle/CCharaController.h"
+#include "game/battle/CCharaSoldier_archer.h"
 #include "game/battle/CCharaStatus.h"
 #include "game/net/CLogin.h"
 #include "game/net/CMasterClientManager.h"
@@ -48,6 +49,7 @@ struct Game {
         auto tree = engine::Object::MakeDetached(name);
         tree->Add<game::CCharaStatus>();
         tree->Add<game::CCharaController>();
+        tree->Add<game::CCharaSoldier_archer>();
         return tree;
       });
   }
