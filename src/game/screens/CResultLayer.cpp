@@ -4,8 +4,6 @@
 #include <cstdio>
 #include <string>
 
-#include "engine/scene/Scene.h"
-#include "engine/tween/TweenSystem.h"
 #include "game/app/CAudioManager.h"
 #include "game/app/CGameManager.h"
 #include "game/app/CLauncherScript.h"
@@ -35,8 +33,8 @@ constexpr float kBonusBounce = 0.3f, kBonusStartScale = 2.0f, kBeforeBonusCount 
 constexpr int kGoldClinks = 6;
 constexpr float kGoldClinkGap = 0.1f;
 
-// ---- the rank change: the mark rises from below, the letter turns, the mark leaves upwards
-constexpr float kRankStep = 1.0f, kRankMarkTravel = 1000.0f, kRankLetterBounce = 0.5f, kRankLetterRate = 2.0f;
+// ---- the rank change: the mark pops in, the letter turns and bounces, the mark shrinks away
+constexpr float kRankStep = 1.0f, kRankMarkPop = 0.3f, kRankLetterBounce = 0.5f, kRankLetterRate = 2.0f;
 
 // ---- sound
 constexpr float kDrumRollVolume = 0.5f, kJingleVolume = 0.3f, kChimeVolume = 0.5f, kClinkVolume = 0.4f;
@@ -81,20 +79,12 @@ void PopBonus(const engine::Ref<engine::Object>& o) { GameUtility::Boyon(o, kBon
 
 }  // namespace
 
-void ViewResultLayer::OnCreate() {
-  if (m_rankUpMark) m_rankUpMarkDefaultPos = m_rankUpMark->LocalPosition();
-  Init();
-}
 
 void ViewResultLayer::Init() {
   for (const auto& medal : m_noMarkArr) Hide(medal);
   for (const auto* text : {&m_addCoinText, &m_addRateText, &m_resultCoinText, &m_resultateText, &m_rateResultText})
     Show(*text, "");
-  if (m_rankUpMark) {
-    m_rankUpMark->SetActive(false);
-    m_rankUpMark->SetLocalPosition(m_rankUpMarkDefaultPos);
-  }
-  for (const auto* mark : {&m_winMark, &m_loseMark, &m_drawMark, &m_chanceBattleMark, &m_contriWinBonusCoinObj}) Hide(*mark);
+  for (const auto* mark : {&m_rankUpMark, &m_winMark, &m_loseMark, &m_drawMark, &m_chanceBattleMark, &m_contriWinBonusCoinObj}) Hide(*mark);
   HideParent(m_wins);
   for (const auto& team : m_teamRows)
     for (const Row& row : team) Hide(row.row);
@@ -291,23 +281,18 @@ void CResultLayer::ShowRankUp(int _rankBefore, int _rankAfter) {
 
 engine::Routine CResultLayer::ShowRankUpCol(int before, int after) {
   ViewResultLayer* view = View();
-  engine::TweenSystem* tweens = GetObject().InScene() ? GetObject().GetScene()->GetService<engine::TweenSystem>() : nullptr;
   if (!view) co_return;
   co_await Seconds(kRankStep);
   Show(view->m_rateResultText, CRatingUtility::GetRankStr(before));
-  const glm::vec3 home = view->m_rankUpMarkDefaultPos, below = home - glm::vec3(0, kRankMarkTravel, 0);
-  if (engine::Object* mark = view->m_rankUpMark.TryGet()) {
-    mark->SetLocalPosition(below);
-    mark->SetActive(true);
-    if (tweens) tweens->MoveLocal(view->m_rankUpMark, home, kRankStep);
-  }
+  // The mark pops in and out where the layout put it: a laid-out widget keeps to its place.
+  GameUtility::Boyon(view->m_rankUpMark, kRankMarkPop, kBannerRate, 0.0f, 0.0f, 1.0f);
   co_await Seconds(kRankStep);
   Show(view->m_rateResultText, CRatingUtility::GetRankStr(after));
   co_await Seconds(kRankStep);
   if (view->m_rateResultText)
     GameUtility::Boyon(engine::Ref<engine::Object>(view->m_rateResultText->GetObject()), kRankLetterBounce, kRankLetterRate, 1.0f,
                        0.0f, 1.0f);
-  if (tweens && view->m_rankUpMark) tweens->MoveLocal(view->m_rankUpMark, home + glm::vec3(0, kRankMarkTravel, 0), kRankStep);
+  GameUtility::Shun(view->m_rankUpMark, kRankStep, 0.0f, true);
   PlaySE(after > before ? SE::PAFUPAFU : SE::SHIPPAI, kChimeVolume);
 }
 

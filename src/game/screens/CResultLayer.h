@@ -8,6 +8,8 @@
 #include <functional>
 #include <vector>
 
+#include <glm/glm.hpp>
+
 #include "engine/routine/Routine.h"
 #include "game/app/layers/CLayerBase.h"
 #include "game/screens/ResultReckoning.h"

@@ -4,8 +4,6 @@
 #include <array>
 #include <vector>
 
-#include <glm/glm.hpp>
-
 #include "engine/core/Handle.h"
 #include "engine/render/ui/Label.h"
 #include "engine/scene/Component.h"
@@ -39,14 +37,12 @@ class ViewResultLayer : public engine::Component {
   engine::Ref<engine::Label> m_contriWinBonusCoinText;
   // The name lists by team number: team 1 is the left half, team 0 the right.
   std::array<std::vector<Row>, 2> m_teamRows;
-  glm::vec3 m_rankUpMarkDefaultPos{0.0f};
 
-  // Back to an empty result: no marks, medals or bonus lines, blank numbers, no name rows, and the
-  // rank-change mark at its place.
+  // Back to an empty result: no marks, medals or bonus lines, blank numbers, no name rows.
   void Init();
 
  protected:
-  void OnCreate() override;
+  void OnCreate() override { Init(); }
 };
 
 }  // namespace game
