@@ -87,7 +87,8 @@ TEST_F(MainScreensTest, EveryScreensBackButtonLeadsToTheTitle) {
     SCOPED_TRACE(std::string(game::CLayerController::LayerName(id)));
     layers->Open(id, true);
     scene.RunFrame();
-    engine::Object* back = Layer(id).Find("BackButton");
+    // The results lead back through their home button.
+    engine::Object* back = Layer(id).Find(id == Id::RESULT ? "Buttons/Home" : "BackButton");
     ASSERT_NE(back, nullptr);
     Tap(*back);
     EXPECT_FALSE(layers->IsOpen(id));

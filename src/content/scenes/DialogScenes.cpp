@@ -10,8 +10,11 @@
 #include "engine/scene/Component.h"
 #include "engine/ui/Panel.h"
 #include "game/app/GameUtilityPopup.h"
+#include "game/app/layers/CLayerController.h"
 #include "game/app/ui/CInfScrollController.h"
 #include "game/data/CSaveData.h"
+#include "game/data/SaveLoad.h"
+#include "game/screens/CResultLayer.h"
 
 namespace content {
 namespace {
@@ -97,7 +100,55 @@ void ShowRanking() {
   ranking.UpdateList(SampleRanking());
 }
 
+// A match of five a side: the player is first of the blue team (team 1).
+constexpr int kOwnId = 1;
+std::vector<game::ResultRow> SampleTeam(int team) {
+  constexpr std::array<const char*, 5> kBlue = {"Archer0042", "ゆうき", "Robin", "さくら", "Bot Lancelot"};
+  constexpr std::array<const char*, 5> kRed = {"NightOwl", "たろう", "Marigold", "Bot Percival", "ひまわり"};
+  const auto& names = team == 1 ? kBlue : kRed;
+  std::vector<game::ResultRow> rows;
+  for (size_t i = 0; i < names.size(); ++i) {
+    const int id = team == 1 ? kOwnId + static_cast<int>(i) : 10 + static_cast<int>(i);
+    rows.push_back({.charaId = id, .name = names[i], .rate = 720 - 90 * static_cast<int>(i) + 40 * team,
+                    .contribution = 500 - 80 * static_cast<int>(i), .isBot = std::string(names[i]).rfind("Bot", 0) == 0});
+  }
+  return rows;
+}
+
+// The sample's records before the match; the outcome picks the numbers that show the most.
+struct SampleResult {
+  int winTeamId, place, chanceRate, rate, coin, streak;
+};
+constexpr SampleResult kSampleWin{1, 0, 150, 590, 1200, 2};  // a rank rise, both bonuses
+constexpr SampleResult kSampleLose{0, 1, 0, 1003, 860, 5};   // a rank fall, a broken streak
+constexpr SampleResult kSampleDraw{-1, 2, 0, 250, 430, 3};   // only the standing streak pays
+
+void ShowResult(const SampleResult& sample) {
+  auto* layers = game::CLayerController::instance();
+  auto* result = layers ? layers->GetLayer<game::CResultLayer>(game::CLayerController::LAYER_ID::RESULT) : nullptr;
+  if (!result) return;
+  if (game::CSaveData::s_masterData.empty())
+    game::CSaveData::s_masterData.assign(game::kMasterDataDefaults.begin(), game::kMasterDataDefaults.end());
+  game::CSaveData::s_rate = sample.rate;
+  game::CSaveData::s_coin = sample.coin;
+  game::SaveLoad::Save(game::SAVE_KEY::NUM_CONSECUTIVE_WIN, sample.streak);
+  result->m_exits.retry = [] {
+    if (auto* to = game::CLayerController::instance()) to->OpenAvatarChangeLayer(1);
+  };
+  game::MatchResultInput match{.winTeamId = sample.winTeamId, .chanceBattleRate = sample.chanceRate, .myTeam = 1,
+                               .myCharaId = kOwnId + sample.place, .myTopRate = 720, .otherTopRate = 760,
+                               .botsInOtherTeam = 1, .nowRate = sample.rate, .nowCoin = sample.coin,
+                               .streak = sample.streak, .bestStreak = sample.streak};
+  for (int team = 0; team < 2; ++team) match.teamLists[team] = SampleTeam(team);
+  layers->Open(game::CLayerController::LAYER_ID::RESULT, true);
+  result->ShowResult(match);
+}
+
 }  // namespace
+
+void BuildResultsScene(engine::Scene& scene) { BuildWithShow(scene, [] { ShowResult(kSampleWin); }); }
+void BuildResultsLoseScene(engine::Scene& scene) { BuildWithShow(scene, [] { ShowResult(kSampleLose); }); }
+void BuildResultsDrawScene(engine::Scene& scene) { BuildWithShow(scene, [] { ShowResult(kSampleDraw); }); }
 
 void BuildInputDialogScene(engine::Scene& scene) {
   BuildWithShow(scene, [] {

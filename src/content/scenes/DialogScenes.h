@@ -1,7 +1,8 @@
 #pragma once
 // The main scene with one of the dialogs the game keeps in its kit but no screen opens, to judge
-// its look: the name dialog, the five button-less notes, or a ranking list. On a first run the
-// consent shows beneath them, as in the popups scene.
+// its look: the name dialog, the five button-less notes, or a ranking list; and the result screen
+// after a sample match won, lost or drawn. On a first run the consent shows beneath them, as in the
+// popups scene.
 #include "engine/scene/Scene.h"
 
 namespace content {
@@ -9,5 +10,8 @@ namespace content {
 void BuildInputDialogScene(engine::Scene& scene);
 void BuildNotesScene(engine::Scene& scene);
 void BuildRankingScene(engine::Scene& scene);
+void BuildResultsScene(engine::Scene& scene);
+void BuildResultsLoseScene(engine::Scene& scene);
+void BuildResultsDrawScene(engine::Scene& scene);
 
 }  // namespace content

@@ -3,6 +3,7 @@
 #include <array>
 
 #include "content/scenes/Palette.h"
+#include "content/scenes/ResultLayout.h"
 #include "content/scenes/ScreenKit.h"
 #include "content/scenes/TitleScreen.h"
 #include "engine/render/ui/Image.h"
@@ -30,7 +31,6 @@ struct ScreenInfo {
 
 constexpr ScreenInfo kScreens[] = {
     {Id::PLAYER_WAITING, {"対戦相手をさがしています", "Finding players"}, palette::kGreen, Back::Home},
-    {Id::RESULT, {"結果", "Results"}, palette::kGreen, Back::Home},
     {Id::INGAME, {"バトル", "Battle"}, palette::kGreen, Back::Home},
     {Id::AVATAR, {"アバター", "Avatar"}, palette::kBlue, Back::Title},
     {Id::TUTORIAL, {"あそびかた", "How to play"}, palette::kBlue, Back::Title},
@@ -112,6 +112,10 @@ void BuildLayers(engine::Object& canvas, Controller& controller) {
     const Id id = static_cast<Id>(i);
     if (id == Id::OPENING) {
       BuildTitle(canvas, controller);
+      continue;
+    }
+    if (id == Id::RESULT) {
+      controller.m_layers[static_cast<size_t>(id)] = &BuildResultLayer(Panel(canvas));
       continue;
     }
     for (const ScreenInfo& screen : kScreens)

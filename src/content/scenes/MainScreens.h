@@ -1,7 +1,7 @@
 #pragma once
 // The screens of the main scene: one full-screen layer per layer id. The title stands over the
-// stage's scenery; every other screen is its name, a way back and a card saying that its content
-// is on its way.
+// stage's scenery and the results have their own layout; every other screen is its name, a way
+// back and a card saying that its content is on its way.
 #include "engine/scene/Object.h"
 #include "game/app/layers/CLayerController.h"
 

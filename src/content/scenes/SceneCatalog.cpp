@@ -38,6 +38,9 @@ constexpr Entry kScenes[] = {
     {"popups:input", &BuildInputDialogScene},
     {"popups:notes", &BuildNotesScene},
     {"ranking", &BuildRankingScene},
+    {"results", &BuildResultsScene},
+    {"results:lose", &BuildResultsLoseScene},
+    {"results:draw", &BuildResultsDrawScene},
 };
 
 // One effect alone, large: "effect:fire_exp".
