@@ -27,13 +27,14 @@
 #include "game/app/CAudioManager.h"
 #include "game/app/CGameManager.h"
 #include "game/app/EffectManager.h"
-#include "game/battle/BattleActionQueue.h"
+#include "game/app/MatchHooks.h"
 #include "game/battle/CArrowCalcManager.h"
 #include "game/battle/CCharaCtrlBtn.h"
 #include "game/battle/CCharaSoldier_archer.h"
 #include "game/battle/CCpuAI.h"
 #include "game/battle/CObjectPoolManager.h"
 #include "game/battle/CharaAnimStates.h"
+#include "game/net/CNetworkActionManager.h"
 
 namespace content {
 namespace {
@@ -264,7 +265,8 @@ void BuildBattle(engine::Scene& scene, const BattleStart& start) {
   rootTree->Add<W>();
   root.m_objPoolManager = &rootTree->Add<game::CObjectPoolManager>();
   root.m_arrowCalcManager = &rootTree->Add<game::CArrowCalcManager>();
-  rootTree->Add<game::BattleActionQueue>();
+  rootTree->Add<game::CNetworkActionManager>();
+  rootTree->Add<game::MatchHooks>();
   auto& buttons = rootTree->Add<game::CCharaCtrlBtn>();
   root.m_audioManager = &audio;
   root.m_effectManager = &effects;
