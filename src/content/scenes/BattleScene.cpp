@@ -27,13 +27,14 @@
 #include "game/app/CAudioManager.h"
 #include "game/app/CGameManager.h"
 #include "game/app/EffectManager.h"
-#include "game/battle/BattleActionQueue.h"
+#include "game/app/MatchHooks.h"
 #include "game/battle/CArrowCalcManager.h"
 #include "game/battle/CCharaCtrlBtn.h"
 #include "game/battle/CCharaSoldier_archer.h"
 #include "game/battle/CCpuAI.h"
 #include "game/battle/CObjectPoolManager.h"
 #include "game/battle/CharaAnimStates.h"
+#include "game/net/CNetworkActionManager.h"
 
 namespace content {
 namespace {
@@ -159,27 +160,39 @@ void AddPlate(Object& o, const char* name, glm::vec4 colour, int font) {
   plate.Add<engine::WorldLabel>(name, style);
 }
 
+}  // namespace
+
+CCharaController& FitOutFighter(Object& o, const Fighter& look, game::CCharaCtrlBtn& buttons) {
+  o.Add<engine::BlobShadow>().groundHeight = kGroundHeight;
+  auto* status = o.Get<game::CCharaStatus>();
+  if (!status) status = &o.Add<game::CCharaStatus>();
+  auto* archer = o.Get<game::CCharaSoldier_archer>();
+  if (!archer) archer = &o.Add<game::CCharaSoldier_archer>();
+  CCharaController& chara = models::Dress(o, look.outfit, "Idle");
+  status->m_team = static_cast<uint8_t>(look.team);
+  status->SetWeaponType(look.outfit.weapon, look.weaponLevel);
+  chara.Init();
+  archer->Init();
+  chara.SetStaminaRate();
+  chara.m_ctrlBtn = &buttons;
+  UseMatchMotions(chara);
+  AddBody(o, chara);
+  AddPlate(o, look.plate, look.team == 1 ? palette::kBlue : palette::kRed, look.font);
+  return chara;
+}
+
+namespace {
+
 CCharaController& MakeArcher(Object& parent, const CastRow& row, short id, game::CCharaCtrlBtn& buttons, const StageWords& words) {
   Object& o = parent.CreateChild(row.name);
   o.SetLocalPosition({row.x, kGroundHeight, 0});
-  o.Add<engine::BlobShadow>().groundHeight = kGroundHeight;
-  auto& status = o.Add<game::CCharaStatus>();
-  auto& archer = o.Add<game::CCharaSoldier_archer>();
   models::Outfit outfit = row.outfit();
   outfit.weapon = row.bow;
-  CCharaController& chara = models::Dress(o, outfit, "Idle");
-  status.m_team = static_cast<uint8_t>(row.team);
-  status.SetWeaponType(row.bow, 5);
-  chara.Init();
-  archer.Init();
-  chara.SetStaminaRate();
+  CCharaController& chara =
+      FitOutFighter(o, {.outfit = outfit, .team = row.team, .plate = row.own ? words.hero : "", .font = words.font}, buttons);
   chara.m_myId = id;
   chara.m_isAI = !row.own;
-  chara.m_ctrlBtn = &buttons;
   chara.m_ownerName = row.own ? words.hero : row.name;
-  UseMatchMotions(chara);
-  AddBody(o, chara);
-  AddPlate(o, row.own ? words.hero : "", row.team == 1 ? palette::kBlue : palette::kRed, words.font);
   chara.TurnForEnemy();
   if (row.botLevel >= 0) o.Add<game::CCpuAI>().SetLevel(row.botLevel);
   return chara;
@@ -243,9 +256,27 @@ void StartMatch(engine::Scene& scene, game::CInGameUILayer& display, CGameManage
 }
 
 void BuildBattle(engine::Scene& scene, const BattleStart& start) {
+  BattleStage stage = BuildBattleStage(scene, nullptr);
+  CGameManager& root = stage.root;
+  const StageWords& words = WordsFor(SceneLanguage(scene));
+  short nextBot = CCharaController::kBotIdBase;
+  for (const CastRow& row : kCast) {
+    CCharaController& chara = MakeArcher(stage.charas, row, row.own ? 1 : nextBot++, stage.buttons, words);
+    root.m_charaObjList.push_back(&chara);
+    if (row.own)
+      root.m_myCharaInfo = &chara;
+    else
+      root.m_charaObjList_ai.push_back(&chara);
+  }
+  root.m_gameState = CGameManager::STATE_GAME::IN_GAME;
+  StartMatch(scene, stage.display, root, start);
+}
+
+}  // namespace
+
+BattleStage BuildBattleStage(engine::Scene& scene, void (*addToRoot)(Object& rootTree, engine::Scene& scene)) {
   scene.SetService<engine::Theme>(&KitTheme());
   scene.CreateObject("PlayerData").Add<PlayerDataBinding>(scene);
-  const StageWords& words = WordsFor(SceneLanguage(scene));
   if (auto* templates = scene.GetService<engine::Templates>()) {
     RegisterDamageNumber(*templates);
     RegisterPopupTemplates(scene, *templates);
@@ -259,39 +290,30 @@ void BuildBattle(engine::Scene& scene, const BattleStart& start) {
 
   auto& audio = scene.CreateObject("AudioManager").Add<game::CAudioManager>();
   auto& effects = scene.CreateObject("EffectManager").Add<game::EffectManager>();
+  // The root is wired whole before it is attached, so its creation step sees every reference.
   std::unique_ptr<Object> rootTree = Object::MakeDetached("GameRoot");
   auto& root = rootTree->Add<CGameManager>();
   rootTree->Add<W>();
   root.m_objPoolManager = &rootTree->Add<game::CObjectPoolManager>();
   root.m_arrowCalcManager = &rootTree->Add<game::CArrowCalcManager>();
-  rootTree->Add<game::BattleActionQueue>();
+  rootTree->Add<game::CNetworkActionManager>();
+  rootTree->Add<game::MatchHooks>();
   auto& buttons = rootTree->Add<game::CCharaCtrlBtn>();
   root.m_audioManager = &audio;
   root.m_effectManager = &effects;
+  root.m_charaObjParent = charas;
+  if (addToRoot) addToRoot(*rootTree, scene);
   scene.Instantiate(std::move(rootTree));
 
-  root.m_charaObjParent = charas;
   root.m_endPosBlick_playAreaL = Marker(arena, "PlayAreaL", -kArenaEnd);
   root.m_endPosBlick_playAreaR = Marker(arena, "PlayAreaR", kArenaEnd);
   root.m_pillerStart = Marker(arena, "PillarStart", -kArenaEnd);
   root.m_pillerEnd = Marker(arena, "PillarEnd", kArenaEnd);
   CGameManager::s_centerEndPosL = CGameManager::s_centerEndPosR = CGameManager::CENTER_END_POS;
-  short nextBot = CCharaController::kBotIdBase;
-  for (const CastRow& row : kCast) {
-    CCharaController& chara = MakeArcher(charas, row, row.own ? 1 : nextBot++, buttons, words);
-    root.m_charaObjList.push_back(&chara);
-    if (row.own)
-      root.m_myCharaInfo = &chara;
-    else
-      root.m_charaObjList_ai.push_back(&chara);
-  }
   HangEndPillars(arena, root);
   game::CInGameUILayer& display = BuildControls(scene, buttons, arena, root);
-  root.m_gameState = CGameManager::STATE_GAME::IN_GAME;
-  StartMatch(scene, display, root, start);
+  return {root, buttons, display, charas};
 }
-
-}  // namespace
 
 void BuildBattleScene(engine::Scene& scene) { BuildBattle(scene, {}); }
 void BuildBattleSceneLate(engine::Scene& scene) { BuildBattle(scene, {.seconds = kLateStartSeconds}); }

@@ -1,8 +1,12 @@
 #pragma once
 // A battle to see and play on one device: the stage, three archers a side, the player's own on
 // the left driven by the control halves (Left/A, Right/D, both to aim, Space the super), the
-// others bots of mixed levels and bows.
+// others bots of mixed levels and bows. Its stage and its fighters' fit-out serve the match too.
+#include "content/models/Dress.h"
 #include "engine/scene/Scene.h"
+#include "game/app/CGameManager.h"
+#include "game/battle/CCharaCtrlBtn.h"
+#include "game/screens/CInGameUILayer.h"
 
 namespace content {
 
@@ -10,5 +14,28 @@ void BuildBattleScene(engine::Scene& scene);
 // The same two seconds before the arena starts to close in, and with the own character down.
 void BuildBattleSceneLate(engine::Scene& scene);
 void BuildBattleSceneDown(engine::Scene& scene);
+
+// What a fight stands on: the arena with its end markers, the root with the pool, the landing
+// registry, the received-action queues, the match's hooks and the control buttons, the control
+// halves and the in-match display. No characters yet: they go under `charas`.
+struct BattleStage {
+  game::CGameManager& root;
+  game::CCharaCtrlBtn& buttons;
+  game::CInGameUILayer& display;
+  engine::Object& charas;
+};
+// addToRoot, when set, adds to the root's tree before the root is attached.
+BattleStage BuildBattleStage(engine::Scene& scene, void (*addToRoot)(engine::Object& rootTree, engine::Scene& scene));
+
+// A fighter as a match shows one: dressed, its soldier set up for its team, the match's motions,
+// the body colliders and a name plate in its team's colour.
+struct Fighter {
+  models::Outfit outfit;
+  int team = 0;
+  int weaponLevel = 5;
+  const char* plate = "";
+  int font = 0;
+};
+game::CCharaController& FitOutFighter(engine::Object& o, const Fighter& look, game::CCharaCtrlBtn& buttons);
 
 }  // namespace content

@@ -38,11 +38,6 @@
 #include "game/data/CWeaponInfoManager.h"
 #include "game/data/SaveLoad.h"
 #include "game/data/TextResource.h"
-#include "game/net/CLogin.h"
-#include "game/net/CMasterClientManager.h"
-#include "game/net/CNetConnectManager.h"
-#include "game/net/CNetworkActionManager.h"
-#include "game/net/CNormalClientManager.h"
 
 namespace content {
 namespace {
@@ -234,18 +229,6 @@ void BuildOverlays(Object& canvas, CGameManager& root) {
   }
   BuildDebugPanel(canvas, root);
   BuildLoadingMark(canvas, root);
-}
-
-// Network play on the root: the queues of received actions, the master's and every client's
-// calls, the connection and the room entry, whose character names the room's templates take.
-// They find the host's room session among the scene's services.
-void AddNetPlay(Object& root, engine::Templates* templates) {
-  root.Add<game::CNetworkActionManager>();
-  root.Add<game::CMasterClientManager>();
-  root.Add<game::CNormalClientManager>();
-  root.Add<game::CNetConnectManager>();
-  auto& login = root.Add<game::CLogin>();
-  if (templates) RegisterNetCharacters(*templates, login);
 }
 
 // The floating gold: the text every gain of gold copies, and the place its icons fly to.

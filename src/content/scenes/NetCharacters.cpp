@@ -5,6 +5,10 @@
 #include "game/battle/CCharaController.h"
 #include "game/battle/CCharaSoldier_archer.h"
 #include "game/battle/CCharaStatus.h"
+#include "game/net/CMasterClientManager.h"
+#include "game/net/CNetConnectManager.h"
+#include "game/net/CNetworkActionManager.h"
+#include "game/net/CNormalClientManager.h"
 
 namespace content {
 namespace {
@@ -25,6 +29,15 @@ void RegisterNetCharacters(engine::Templates& templates, const game::CLogin& log
   for (const std::string* name : {&login.playerPrefab, &login.playerPrefab_Shield, &login.playerPrefab_cpu,
                                   &login.playerPrefab_Shield_cpu})
     templates.Register(*name, [name = *name] { return NetCharacter(name); });
+}
+
+void AddNetPlay(engine::Object& root, engine::Templates* templates) {
+  if (!root.Get<game::CNetworkActionManager>()) root.Add<game::CNetworkActionManager>();
+  root.Add<game::CMasterClientManager>();
+  root.Add<game::CNormalClientManager>();
+  root.Add<game::CNetConnectManager>();
+  auto& login = root.Add<game::CLogin>();
+  if (templates) RegisterNetCharacters(*templates, login);
 }
 
 }  // namespace content

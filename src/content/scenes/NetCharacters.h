@@ -9,4 +9,9 @@ namespace content {
 
 void RegisterNetCharacters(engine::Templates& templates, const game::CLogin& login);
 
+// Network play on the root: the queues of received actions, the master's and every client's
+// calls, the connection and the room entry, whose character names the room's templates take.
+// They find the host's room session among the scene's services.
+void AddNetPlay(engine::Object& root, engine::Templates* templates);
+
 }  // namespace content

@@ -8,6 +8,7 @@
 #include "content/scenes/KitTheme.h"
 #include "content/scenes/LobbyScene.h"
 #include "content/scenes/MainScene.h"
+#include "content/scenes/MatchScene.h"
 #include "content/scenes/PartsScene.h"
 #include "content/scenes/PopupScene.h"
 #include "content/scenes/StageScene.h"
@@ -26,6 +27,7 @@ constexpr Entry kScenes[] = {
     {"main:debug", &BuildMainSceneShowingTools},
     {"main:loading", &BuildMainSceneLoading},
     {"lobby", &BuildLobbyScene},
+    {"match", &BuildMatchScene},
     {"stage", &BuildStageScene},
     {"battle", &BuildBattleScene},
     {"battle:late", &BuildBattleSceneLate},

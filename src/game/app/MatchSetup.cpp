@@ -355,8 +355,8 @@ void CGameManager::ShowErrorPopAndDisconnect(int errorCode) {
   engine::log::Error("match set-up error " + std::to_string(errorCode));
   GameUtility::ShowPopup({.str = CSaveData::s_textTable.GetTextData(kErrorText) + " error:" + std::to_string(errorCode),
                           .title = CSaveData::s_textTable.GetTextData(kErrorTitle),
-                          .isOneBtn = true,
                           .eventA = [] {},
+                          .isOneBtn = true,
                           .fadeColorBlack = true});
   ForceDisconnect(false, false, true);
 }

@@ -20,7 +20,6 @@
 namespace game {
 namespace {
 
-constexpr int kTwoOnTwoRoomSize = 4;
 constexpr int kTwoOnTwoBots = 3;
 constexpr float kStartSoundVolume = 0.5f;
 

@@ -49,7 +49,7 @@ engine::Routine CGameManager::WaitUntilPlayerMaxNum() {
   m_checkPlayerNumOld = -1;
   rooms::replica::RoomSession* session = NetAccess::SessionOf(&GetScene());
   const int roomSize = GetMasterDataMaxPlayerNum();
-  float waited = 0.0f, takeOver = 0.0f;
+  float takeOver = 0.0f;
   if (IsMaster()) {
     co_await WaitTimeAndSendPlayerNumCol();
   } else {
@@ -65,7 +65,6 @@ engine::Routine CGameManager::WaitUntilPlayerMaxNum() {
         }
         co_await engine::Seconds(kBlockedPause);
       }
-      waited += GetTime().deltaTime;
       takeOver += GetTime().deltaTime;
       // The master left: this device notices within a while and takes the matchmaking over.
       if (takeOver > kTakeOverSeconds) {

@@ -7,7 +7,6 @@
 #include "engine/core/Log.h"
 #include "engine/tween/TweenSystem.h"
 #include "game/app/CGameManager.h"
-#include "game/battle/BattleActionQueue.h"
 #include "game/battle/BattleFx.h"
 #include "game/battle/CArrow.h"
 #include "game/battle/CArrowCalcManager.h"
@@ -75,7 +74,7 @@ void CCharaSoldier_archer::CreateArrowAndShot(float posX, int team, float flight
     const float grow = static_cast<float>(level * tuning::Value(MASTER_DATA_KEY::S2_ARROW_BIG_RATE)) / tuning::kHundredths;
     o->SetLocalScale({1.0f + grow, 1.0f + kBigBowGrowY * static_cast<float>(level), o->LocalScale().z});
   }
-  const bool reflected = additionalVal == BattleActionQueue::kReflectedArrow;
+  const bool reflected = additionalVal == kReflectedArrow;
   if (weaponType == W::ARROW_POWER_BOW && !reflected) {
     if (additionalVal != kSuperVolleyCode) flightSeconds = PowerBowFlight(additionalVal, level, gm->m_arrowSpeed);
     engine::log::Info("パワー speed = " + std::to_string(flightSeconds) + " _additionalVal" + std::to_string(additionalVal));

@@ -2,14 +2,11 @@
 // What the battle sends to every device: shots, super attacks, damage, tiredness, holds, cheers
 // and ghosts coming back.
 // Every send goes through the current calls; without a network the local calls loop each one
-// back through this device's action queue, which the fixed step drains, just as a call to all
-// comes back to its sender.
-#include "engine/core/Handle.h"
+// back through this device's received-action queues, which the fixed step drains, just as a call
+// to all comes back to its sender.
 #include "game/battle/BattleRecords.h"
 
 namespace game {
-
-class BattleActionQueue;
 
 class BattleCalls {
  public:
@@ -31,7 +28,7 @@ class BattleCalls {
   static void Install(BattleCalls* calls);
 };
 
-// Loops every send back through the root's action queue.
+// Loops every send back through the root's received-action queues.
 class LocalBattleCalls final : public BattleCalls {
  public:
   void SendStartAttack(const AttackInfo& info) override;
@@ -39,8 +36,8 @@ class LocalBattleCalls final : public BattleCalls {
   void SendDamaged(const DamagedInfo& info) override;
   void SendStaminaOut(const StaminaOutInfo& info) override;
   void SendArrowHold(int id) override;
-  // No queue drains cheers or ghosts: these are logged and dropped.
   void SendOuen(const OuenInfo& info) override;
+  // A ghost's return acts at once where it arrives; alone there is no ghost to bring back.
   void SendRebornYurei(int id) override;
 };
 

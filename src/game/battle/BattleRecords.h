@@ -7,6 +7,10 @@
 
 namespace game {
 
+// Additional values of a shot that marks what a reflection shield threw back.
+constexpr int kReflectedArrow = 9999;
+constexpr int kReflectedShield = 9998;
+
 // A shot, or a super attack.
 struct AttackInfo {
   int id = 0;          // character id

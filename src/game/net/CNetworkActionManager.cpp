@@ -16,8 +16,6 @@
 namespace game {
 namespace {
 
-constexpr int kReflectedArrow = 9999;
-constexpr int kReflectedShield = 9998;
 constexpr int kTwoOnTwoMode = 1;
 constexpr float kFullSuper = 100.0f;
 constexpr float kReflectVolume = 0.8f;

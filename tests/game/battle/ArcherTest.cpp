@@ -85,7 +85,7 @@ TEST_F(ArcherTest, AReflectedArrowStartsHigherWithoutThePauseFromTheArenaLocalPo
   const glm::vec3 met = arena.TransformPoint({3.5f, 1.0f, 0.0f});  // where the shield met it, in the world
   const float x = CCharaSoldier_archer::ArenaLocalX(met);
   EXPECT_NEAR(x, 3.5f, 1e-5f);
-  queue->m_attackInfoQueue.push_back({reflector.m_myId, 10, x, 0, W::ARROW_NORMAL, BattleActionQueue::kReflectedArrow, 0, false});
+  queue->m_attackInfoQueue.Enqueue({reflector.m_myId, 10, x, 0, W::ARROW_NORMAL, game::kReflectedArrow, 0, false});
   scene.RunFrames(2);
   ASSERT_EQ(Flying().size(), 1u);
   const glm::vec3 p = Flying()[0]->GetObject().LocalPosition();

@@ -1,11 +1,11 @@
 #pragma once
-// A match on one device for the battle's tests: the root with its pool, landing registry, action
-// queue and control buttons; plain arrows with a collider at the point; archers standing on a
+// A match on one device for the battle's tests: the root with its pool, landing registry, received-action
+// queues, the match's hooks and control buttons; plain arrows with a collider at the point; archers standing on a
 // flat arena at scale 1, with a body collider each. Time runs in frames of 1/60 s.
 #include "engine/contact/BoxCollider.h"
 #include "engine/contact/ContactSystem.h"
 #include "game/app/CGameManager.h"
-#include "game/battle/BattleActionQueue.h"
+#include "game/app/MatchHooks.h"
 #include "game/battle/CArrowCalcManager.h"
 #include "game/battle/CCharaController.h"
 #include "game/battle/CCharaCtrlBtn.h"
@@ -13,6 +13,7 @@
 #include "game/battle/CObjectPoolManager.h"
 #include "game/data/CSaveData.h"
 #include "game/data/MasterData.h"
+#include "game/net/CNetworkActionManager.h"
 #include "game/support/AppTest.h"
 
 namespace testsupport {
@@ -32,7 +33,8 @@ class BattleTest : public AppTest {
     for (W::TYPE_WEAPON type : W::TYPE_ARROW_LIST) templates.Register(W::MissileModelPathOf(type), [] { return MakeArrow(); });
     manager.m_objPoolManager = &root.Add<game::CObjectPoolManager>();
     manager.m_arrowCalcManager = &root.Add<game::CArrowCalcManager>();
-    queue = &root.Add<game::BattleActionQueue>();
+    queue = &root.Add<game::CNetworkActionManager>();
+    root.Add<game::MatchHooks>();
     buttons = &root.Add<game::CCharaCtrlBtn>();
     manager.m_charaObjParent = &arena;
     manager.m_endPosBlick_playAreaL = &Marker("PlayAreaL", -kArenaEnd);
@@ -87,7 +89,7 @@ class BattleTest : public AppTest {
 
   engine::ContactSystem contacts{scene};
   engine::Object& arena = scene.CreateObject("Arena");
-  game::BattleActionQueue* queue = nullptr;
+  game::CNetworkActionManager* queue = nullptr;
   game::CCharaCtrlBtn* buttons = nullptr;
   int nextId = 1;
 };

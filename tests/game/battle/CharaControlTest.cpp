@@ -1,5 +1,5 @@
 // The control buttons, running, holding, automatic attacks, stamina and tiredness, and the
-// action queue that brings sent actions back.
+// received-action queues that bring sent actions back.
 #include "game/battle/BattleTest.h"
 
 using namespace game;
@@ -63,7 +63,7 @@ TEST_F(CharaControlTest, AnArcherShootsAfterRunningAndNeverAgainWhileStandingSti
   EXPECT_EQ(FlyingCount(), 1);
   Play(4.0f);
   EXPECT_EQ(manager.m_objPoolManager->GetObjPoolNum(W::ARROW_NORMAL), 1) << "standing still fires nothing more";
-  EXPECT_TRUE(queue->m_attackInfoQueue.empty()) << "the own shot's echo is drained and not shot again";
+  EXPECT_TRUE(queue->m_attackInfoQueue.Empty()) << "the own shot's echo is drained and not shot again";
   (void)chara;
 }
 
@@ -72,7 +72,7 @@ TEST_F(CharaControlTest, ReleasingAHoldFiresAHoldShotInThatStep) {
   Hold(CCharaCtrlBtn::kBothBits);
   Play(0.3f);
   EXPECT_TRUE(chara.m_isHoldShot);
-  EXPECT_EQ(queue->m_arrowHold.size(), 0u) << "the hold went out once and came back";
+  EXPECT_EQ(queue->m_arrowHold.Count(), 0u) << "the hold went out once and came back";
   Hold(CCharaCtrlBtn::kLeftBit);
   Play(0.05f);
   EXPECT_FALSE(chara.m_isHoldShot);
@@ -101,7 +101,7 @@ TEST_F(CharaControlTest, TirednessLastsItsTimeAndAForcedRefreshStopsTheOldTimer)
   Hold(CCharaCtrlBtn::kRightBit);
   Play(0.2f);
   EXPECT_TRUE(chara.m_staminaOut);
-  EXPECT_EQ(queue->m_staminaOut.size(), 0u) << "sent and drained: the owner applied it already";
+  EXPECT_EQ(queue->m_staminaOut.Count(), 0u) << "sent and drained: the owner applied it already";
   Play(1.0f);
   chara.RefleshStaminaForce();
   EXPECT_FALSE(chara.m_staminaOut);
@@ -116,18 +116,18 @@ TEST_F(CharaControlTest, TirednessLastsItsTimeAndAForcedRefreshStopsTheOldTimer)
 
 TEST_F(CharaControlTest, TheQueueGivesUpAboutHalfItsBacklogAStep) {
   Chara& bot = MakeArcher(0, 5.0f, W::ARROW_NORMAL, true);
-  for (int i = 0; i < 3; ++i) queue->m_attackInfoQueue.push_back({bot.m_myId, 10, 5.0f, 0, W::ARROW_NORMAL, 0, 0, false});
+  for (int i = 0; i < 3; ++i) queue->m_attackInfoQueue.Enqueue({bot.m_myId, 10, 5.0f, 0, W::ARROW_NORMAL, 0, 0, false});
   queue->Drain();
-  EXPECT_EQ(queue->m_attackInfoQueue.size(), 1u);
+  EXPECT_EQ(queue->m_attackInfoQueue.Count(), 1u);
   queue->Drain();
-  EXPECT_TRUE(queue->m_attackInfoQueue.empty());
-  queue->m_damagedInfoQueue.push_back({999, 100, 0, 1});  // nobody: dropped
+  EXPECT_TRUE(queue->m_attackInfoQueue.Empty());
+  queue->m_damagedInfoQueue.Enqueue({999, 100, 0, 1});  // nobody: dropped
   manager.m_gameState = CGameManager::STATE_GAME::RESULT;
-  queue->Drain();
-  EXPECT_EQ(queue->m_damagedInfoQueue.size(), 1u) << "entries wait outside play";
+  scene.RunFrames(1);
+  EXPECT_EQ(queue->m_damagedInfoQueue.Count(), 1u) << "entries wait outside play";
   manager.m_gameState = CGameManager::STATE_GAME::IN_GAME;
-  queue->Drain();
-  EXPECT_TRUE(queue->m_damagedInfoQueue.empty());
+  scene.RunFrames(1);
+  EXPECT_TRUE(queue->m_damagedInfoQueue.Empty());
 }
 
 }  // namespace

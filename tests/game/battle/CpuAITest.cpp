@@ -199,15 +199,15 @@ TEST_F(BotTest, ASuperGoesOutOnceUntilItsEchoEmptiesTheGauge) {
   };
   chara.m_status->m_super = CCharaStatus::kFullSuper;
   trySuper();
-  ASSERT_EQ(queue->m_supuerInfoQueue.size(), 1u);
-  const AttackInfo sent = queue->m_supuerInfoQueue.front();
+  ASSERT_EQ(queue->m_supuerInfoQueue.Count(), 1u);
+  const AttackInfo sent = queue->m_supuerInfoQueue.Peek(0);
   EXPECT_EQ(sent.id, chara.m_myId);
   EXPECT_EQ(sent.arrowSpeed, AI::kSuperFlight);
   EXPECT_FLOAT_EQ(sent.pos, 4.0f);
   EXPECT_EQ(sent._weaponType, W::ARROW_POWER_BOW);
 
   trySuper();
-  EXPECT_EQ(queue->m_supuerInfoQueue.size(), 1u) << "no second super before the echo";
+  EXPECT_EQ(queue->m_supuerInfoQueue.Count(), 1u) << "no second super before the echo";
   EXPECT_GE(brain.m_cnt, AI::kDecideAtOnce) << "a super that did not fire decides again at once";
 
   queue->Drain();
@@ -215,13 +215,13 @@ TEST_F(BotTest, ASuperGoesOutOnceUntilItsEchoEmptiesTheGauge) {
   brain.Step();  // sees it empty
   chara.m_status->m_super = CCharaStatus::kFullSuper;
   trySuper();
-  EXPECT_EQ(queue->m_supuerInfoQueue.size(), 1u) << "after the echo the next full gauge fires again";
+  EXPECT_EQ(queue->m_supuerInfoQueue.Count(), 1u) << "after the echo the next full gauge fires again";
 
   queue->Drain();
   chara.m_status->m_super = CCharaStatus::kFullSuper;
   chara.m_staminaOut = true;
   trySuper();
-  EXPECT_TRUE(queue->m_supuerInfoQueue.empty()) << "a tired bot does not fire";
+  EXPECT_TRUE(queue->m_supuerInfoQueue.Empty()) << "a tired bot does not fire";
 }
 
 // The local loop-back, seen through calls a test can change.

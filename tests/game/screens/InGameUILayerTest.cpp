@@ -4,7 +4,6 @@
 
 #include "engine/render/MeshRenderer.h"
 #include "game/app/GameUtilityGuard.h"
-#include "game/battle/BattleActionQueue.h"
 #include "game/screens/CInGameUILayer.h"
 #include "game/screens/MatchClock.h"
 #include "game/battle/BattleTest.h"
@@ -183,7 +182,7 @@ TEST_F(InGameUILayerTest, TheSuperButtonFiresOnlyAFullLivingRestedCharacter) {
   Chara& own = MakeArcher(1, -3.0f);
   manager.m_myCharaInfo = &own;
   display->Init();
-  auto sent = [&] { return queue->m_supuerInfoQueue.size(); };
+  auto sent = [&] { return queue->m_supuerInfoQueue.Count(); };
   own.m_status->m_super = 99.9f;
   display->ShowSuperButtonIf();
   display->OnClick_superBtn();

@@ -1,0 +1,130 @@
+#include "content/scenes/MatchScene.h"
+
+#include <array>
+#include <cstdio>
+#include <memory>
+#include <string>
+
+#include "content/scenes/BattleControls.h"
+#include "content/scenes/BattleScene.h"
+#include "content/scenes/NetCharacters.h"
+#include "content/scenes/Palette.h"
+#include "content/scenes/StageScene.h"
+#include "content/scenes/StageWords.h"
+#include "engine/render/WorldLabel.h"
+#include "engine/resource/Templates.h"
+#include "engine/scene/Component.h"
+#include "engine/scene/Object.h"
+#include "game/app/CGameManager.h"
+#include "game/battle/CCharaController.h"
+#include "game/battle/CCpuAI.h"
+#include "game/net/CLogin.h"
+#include "game/net/CNetConnectManager.h"
+#include "game/net/NetBattleCalls.h"
+#include "game/net/NetAccess.h"
+
+namespace content {
+namespace {
+
+using engine::Object;
+using game::CGameManager;
+using W = game::CWeaponInfoManager;
+
+// The bots' looks, taken in turn as the room makes them.
+models::Outfit BotOutfit(size_t turn) {
+  static const std::array<models::Outfit, 6> kLooks{
+      models::OutfitOf("Male Brown Archer 05 Yellow", "Hair Male 09 Red", "", "", W::ARROW_NORMAL),
+      models::OutfitOf("Female White Archer 01 Magenta", "Hair Female 04 Blonde", "", "", W::ARROW_NORMAL),
+      models::OutfitOf("Female Brown Archer 04 Red", "Hair Female 03 Black", "", "m_KnightHelmet02", W::ARROW_NORMAL),
+      models::OutfitOf("Female Black Archer 02 Purple", "Hair Female 06 Cyan", "", "", W::ARROW_NORMAL),
+      outfits::GreenHero(),
+      outfits::BlueArcher(),
+  };
+  models::Outfit look = kLooks[turn % kLooks.size()];
+  look.weapon = W::ARROW_NORMAL;
+  return look;
+}
+
+// The room's character templates as a match shows them: fitted-out fighters, the bots with
+// their brain. The room entry dresses the own one from the save over this.
+void RegisterMatchCharacters(engine::Scene& scene, const game::CLogin& login, game::CCharaCtrlBtn& buttons) {
+  auto* templates = scene.GetService<engine::Templates>();
+  if (!templates) return;
+  const int font = WordsFor(SceneLanguage(scene)).font;
+  auto turn = std::make_shared<size_t>(0);
+  const engine::Ref<game::CCharaCtrlBtn> controls(buttons);
+  for (const std::string* name : {&login.playerPrefab, &login.playerPrefab_Shield, &login.playerPrefab_cpu,
+                                  &login.playerPrefab_Shield_cpu}) {
+    const bool bot = name == &login.playerPrefab_cpu || name == &login.playerPrefab_Shield_cpu;
+    templates->Register(*name, [name = *name, bot, font, turn, controls] {
+      auto tree = Object::MakeDetached(name);
+      game::CCharaCtrlBtn* buttons = controls.TryGet();
+      const models::Outfit look = bot ? BotOutfit((*turn)++) : outfits::BlueArcher();
+      if (buttons) FitOutFighter(*tree, {.outfit = look, .font = font}, *buttons);
+      if (bot) tree->Add<game::CCpuAI>();
+      return tree;
+    });
+  }
+}
+
+// Once the teams are set every character wears its name in its team's colour.
+void NamePlates(const CGameManager& root) {
+  for (const auto& ref : root.m_charaObjList) {
+    game::CCharaController* chara = ref.TryGet();
+    Object* plate = chara ? chara->GetObject().Find("NamePlate") : nullptr;
+    auto* label = plate ? plate->Get<engine::WorldLabel>() : nullptr;
+    if (!label) continue;
+    engine::TextStyle style = label->Style();
+    style.colour = chara->m_status && chara->m_status->m_team == 1 ? palette::kBlue : palette::kRed;
+    label->SetStyle(style);
+    label->SetText(chara->m_ownerName);
+  }
+}
+
+// Enters the room once the root has started, then prints each state the match moves to.
+class MatchWatch : public engine::Component {
+ protected:
+  void OnStart() override {
+    CGameManager* root = CGameManager::instance;
+    auto* connect = root ? root->GetObject().Get<game::CNetConnectManager>() : nullptr;
+    if (!connect) return Print("match: no connection manager");
+    game::CNetConnectManager::s_selectGameMode = game::CNetConnectManager::TEN_PLAYER;
+    connect->ConnectInnner();
+  }
+
+  void OnFixedStep() override {
+    CGameManager* root = CGameManager::instance;
+    if (!root || !root->m_init || root->m_gameState == last_) return;
+    last_ = root->m_gameState;
+    char line[96];
+    std::snprintf(line, sizeof line, "%8.3f go next = %s", GetTime().time, CGameManager::StateName(last_));
+    Print(line);
+    if (last_ == CGameManager::STATE_GAME::PRE_IN_GAME) NamePlates(*root);
+  }
+
+ private:
+  static void Print(const std::string& line) {
+    std::printf("%s\n", line.c_str());
+    std::fflush(stdout);
+  }
+
+  CGameManager::STATE_GAME last_ = CGameManager::STATE_GAME::PRE_WAIT;
+};
+
+void AddMatchPlay(Object& rootTree, engine::Scene& scene) {
+  AddNetPlay(rootTree, scene.GetService<engine::Templates>());
+  rootTree.Add<game::NetBattleCalls>();
+  RegisterMatchCharacters(scene, *rootTree.Get<game::CLogin>(), *rootTree.Get<game::CCharaCtrlBtn>());
+}
+
+}  // namespace
+
+void BuildMatchScene(engine::Scene& scene) {
+  BattleStage stage = BuildBattleStage(scene, &AddMatchPlay);
+  stage.display.Init();
+  Object& watch = scene.CreateObject("Match");
+  watch.Add<MatchWatch>();
+  watch.Add<OwnCharaFeed>(&stage.display);
+}
+
+}  // namespace content

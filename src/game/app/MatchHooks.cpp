@@ -1,0 +1,56 @@
+#include "game/app/MatchHooks.h"
+
+#include "engine/scene/Object.h"
+#include "engine/scene/Scene.h"
+#include "game/app/CGameManager.h"
+#include "game/battle/CCharaController.h"
+#include "game/battle/CCharaSoldier_archer.h"
+#include "game/battle/CCharaStatus.h"
+
+namespace game {
+namespace {
+
+constexpr float kTenthsToSeconds = 0.1f;
+
+int TeamOf(const CCharaController& chara) { return chara.m_status ? chara.m_status->m_team : 0; }
+
+}  // namespace
+
+void MatchHooks::OnCreate() { GetScene().SetService<NetBattleHooks>(this); }
+
+void MatchHooks::OnDestroy() {
+  if (GetScene().GetService<NetBattleHooks>() == this) GetScene().SetService<NetBattleHooks>(nullptr);
+}
+
+void MatchHooks::MatchInit() {
+  if (auto* root = GetObject().Get<CGameManager>()) root->Init();
+}
+
+void MatchHooks::Attack(CCharaController& chara, const AttackInfo& info) {
+  chara.Attack(info.arrowSpeed, info.pos, TeamOf(chara), info.isHoldShot == 1, info.id, info._weaponType,
+               info._additionalVal, info._level, info.isToRightAttack);
+}
+
+// Thrown back by a reflection shield: every device launches it, the sender's included.
+void MatchHooks::ReflectArrow(CCharaController& chara, const AttackInfo& info) {
+  if (auto* archer = chara.GetObject().Get<CCharaSoldier_archer>())
+    archer->CreateArrowAndShot(info.pos, TeamOf(chara), static_cast<float>(info.arrowSpeed) * kTenthsToSeconds, info.id, 0,
+                               info._weaponType, info._additionalVal, info._level);
+}
+
+void MatchHooks::SuperAttack(CCharaController& chara, const AttackInfo& info) {
+  chara.SuperAttack(info.pos, TeamOf(chara), info.id, &chara.GetObject(), info._weaponType, info._additionalVal,
+                    info._level, info.arrowSpeed);
+}
+
+void MatchHooks::LastAttack(CCharaController& chara, const LastAttackInfo& info) { chara.LastAttack(info); }
+
+// Damage is applied on every device, the hit character's own included: that is how its owner
+// takes the hit it reported.
+void MatchHooks::Damaged(CCharaController& chara, const DamagedInfo& info) { chara.Damaged(info.damage); }
+
+void MatchHooks::StaminaOut(CCharaController& chara, int) { chara.StaminaOutAction(nullptr); }
+
+void MatchHooks::ArrowHold(CCharaController& chara) { chara.m_inputState = CCharaController::HOLD; }
+
+}  // namespace game
