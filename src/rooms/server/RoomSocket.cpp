@@ -1,8 +1,8 @@
 // Boost.Beast's WebSocket lives in this one translation unit: it takes long to compile.
 #include "rooms/server/RoomSocket.h"
+#include "rooms/server/WireFrames.h"
 
 #include <chrono>
-#include <deque>
 #include <unordered_map>
 #include <utility>
 #include <vector>
@@ -10,9 +10,10 @@
 #include <boost/asio/co_spawn.hpp>
 #include <boost/asio/detached.hpp>
 #include <boost/asio/redirect_error.hpp>
+#include <boost/asio/post.hpp>
 #include <boost/asio/steady_timer.hpp>
+#include <boost/asio/write.hpp>
 #include <boost/asio/use_awaitable.hpp>
-#include <boost/beast/core/flat_buffer.hpp>
 #include <boost/beast/websocket.hpp>
 
 namespace rooms::server {
@@ -21,6 +22,7 @@ namespace {
 namespace asio = boost::asio;
 namespace beast = boost::beast;
 namespace websocket = beast::websocket;
+using tcp = asio::ip::tcp;
 
 constexpr auto kTickInterval = std::chrono::milliseconds(100);
 constexpr auto kHandshakeTimeout = std::chrono::seconds(10);
@@ -30,15 +32,19 @@ int64_t NowMs() {
   return duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count();
 }
 
+// Past the handshake a connection is its socket and this framing: Beast's stream only answers the
+// handshake, so that every frame queued for a connection leaves in one write.
 struct Session {
-  explicit Session(beast::tcp_stream stream) : socket(std::move(stream)) {}
-  websocket::stream<beast::tcp_stream> socket;
+  explicit Session(tcp::socket socket) : socket(std::move(socket)) {}
+  tcp::socket socket;
   service::ConnId id = 0;
-  std::deque<std::vector<uint8_t>> queue;  // the front is being written
-  size_t queuedBytes = 0;
+  FrameReader reader{protocol::kMaxMessageBytes};
+  std::vector<uint8_t> pending;   // framed, waiting for the next write
+  std::vector<uint8_t> inFlight;  // the write under way
   bool writing = false;
-  bool closing = false;  // the service ended it: flush the queue, then close
-  bool dropped = false;  // cut off at once
+  bool flushDue = false;  // in the list of sessions the next flush writes
+  bool closing = false;   // a close frame is queued: nothing after it, and the socket's sending side ends once it is out
+  bool dropped = false;   // cut off at once
 };
 
 }  // namespace
@@ -58,21 +64,18 @@ struct RoomSockets::Impl final : service::Outbox, std::enable_shared_from_this<I
   void Send(service::ConnId conn, std::span<const uint8_t> frame) override {
     Session* session = Find(conn);
     if (!session || session->closing || session->dropped) return;
-    if (session->queuedBytes + frame.size() > maxQueuedBytes) {
+    if (session->pending.size() + session->inFlight.size() + frame.size() > maxQueuedBytes) {
       session->dropped = true;
       slow.push_back(conn);
       return;
     }
-    session->queue.emplace_back(frame.begin(), frame.end());
-    session->queuedBytes += frame.size();
-    StartWriting(conn);
+    AppendFrame(session->pending, WireOp::Binary, frame);
+    FlushSoon(sessions.at(conn));
   }
 
   void Close(service::ConnId conn) override {
-    Session* session = Find(conn);
-    if (!session || session->closing) return;
-    session->closing = true;
-    StartWriting(conn);
+    auto it = sessions.find(conn);
+    if (it != sessions.end()) QueueClose(it->second, kCloseNormal);
   }
 
   Session* Find(service::ConnId conn) {
@@ -80,11 +83,54 @@ struct RoomSockets::Impl final : service::Outbox, std::enable_shared_from_this<I
     return it == sessions.end() ? nullptr : it->second.get();
   }
 
-  void StartWriting(service::ConnId conn) {
-    const std::shared_ptr<Session>& session = sessions.at(conn);
-    if (session->writing) return;
+  void QueueClose(const std::shared_ptr<Session>& session, uint16_t code) {
+    if (session->closing || session->dropped) return;
+    session->closing = true;
+    AppendClose(session->pending, code);
+    FlushSoon(session);
+  }
+
+  // Frames queued while the loop handles what is ready now leave together: one write for each
+  // session, once the handlers already due have run.
+  void FlushSoon(const std::shared_ptr<Session>& session) {
+    if (session->flushDue) return;
+    session->flushDue = true;
+    due.push_back(session);
+    if (due.size() == 1) asio::post(events, [self = shared_from_this()] { self->FlushDue(); });
+  }
+
+  void FlushDue() {
+    std::vector<std::shared_ptr<Session>> now;
+    now.swap(due);
+    for (const std::shared_ptr<Session>& session : now) {
+      session->flushDue = false;
+      if (!session->writing) WriteNext(shared_from_this(), session);
+    }
+    now.clear();
+    if (due.empty()) due.swap(now);  // keeps the list's room for the next round
+  }
+
+  // Writes all that is pending in one go, then what piled up meanwhile; after the close frame the
+  // sending side ends, so the peer sees the connection finish.
+  static void WriteNext(std::shared_ptr<Impl> self, std::shared_ptr<Session> session) {
+    if (session->dropped) return;
+    if (session->pending.empty()) {
+      if (session->closing) {
+        beast::error_code ignored;
+        session->socket.shutdown(tcp::socket::shutdown_send, ignored);
+      }
+      return;
+    }
     session->writing = true;
-    asio::co_spawn(events, Write(shared_from_this(), session), asio::detached);
+    session->inFlight.swap(session->pending);
+    Session& s = *session;
+    asio::async_write(s.socket, asio::buffer(s.inFlight),
+                      [self = std::move(self), session = std::move(session)](const beast::error_code& error, size_t) {
+                        session->writing = false;
+                        session->inFlight.clear();
+                        if (error) return;  // the read side sees the broken connection and ends it
+                        WriteNext(self, session);
+                      });
   }
 
   // Drops the sessions found slow: a leave for the others, which may find more.
@@ -96,51 +142,66 @@ struct RoomSockets::Impl final : service::Outbox, std::enable_shared_from_this<I
       service.OnDisconnect(conn, NowMs());
       if (Session* session = Find(conn)) {
         beast::error_code ignored;
-        beast::get_lowest_layer(session->socket).socket().close(ignored);
+        session->socket.close(ignored);
       }
     }
   }
 
-  static asio::awaitable<void> Write(std::shared_ptr<Impl> self, std::shared_ptr<Session> session) {
+  // Beast answers the handshake, on the socket itself; the stream is gone once it is done.
+  static asio::awaitable<bool> Handshake(tcp::socket& socket, UpgradeRequest request) {
+    websocket::stream<tcp::socket&> handshake(socket);
+    handshake.set_option(websocket::stream_base::timeout{.handshake_timeout = kHandshakeTimeout,
+                                                         .idle_timeout = websocket::stream_base::none(),
+                                                         .keep_alive_pings = false});
     beast::error_code error;
-    while (!session->queue.empty() && !session->dropped && !error) {
-      co_await session->socket.async_write(asio::buffer(session->queue.front()),
-                                           asio::redirect_error(asio::use_awaitable, error));
-      session->queuedBytes -= session->queue.front().size();
-      session->queue.pop_front();
+    co_await handshake.async_accept(request, asio::redirect_error(asio::use_awaitable, error));
+    co_return !error;
+  }
+
+  // One frame read from the session; false once nothing more is to be read.
+  bool Take(const std::shared_ptr<Session>& session, const WireEvent& event) {
+    switch (event.kind) {
+      case WireEvent::Kind::Message:
+        service.OnMessage(session->id, event.payload, NowMs());
+        Settle();
+        return true;
+      case WireEvent::Kind::Ping:
+        if (!session->closing) {
+          AppendFrame(session->pending, WireOp::Pong, event.payload);
+          FlushSoon(session);
+        }
+        return true;
+      case WireEvent::Kind::Close:
+        QueueClose(session, event.code);  // the answer to a close echoes its code
+        return false;
+      case WireEvent::Kind::Error:
+        if (event.code == kCloseTooBig) ++stats.oversized;
+        QueueClose(session, event.code);
+        return false;
     }
-    if (session->closing && !session->dropped && !error)
-      co_await session->socket.async_close(websocket::close_code::normal, asio::redirect_error(asio::use_awaitable, error));
-    session->writing = false;
+    return false;
   }
 
   static asio::awaitable<void> Serve(std::shared_ptr<Impl> self, std::shared_ptr<Session> session, UpgradeRequest request) {
-    websocket::stream<beast::tcp_stream>& socket = session->socket;
-    beast::get_lowest_layer(socket).expires_never();  // the WebSocket's own timeouts from here
-    socket.set_option(websocket::stream_base::timeout{.handshake_timeout = kHandshakeTimeout,
-                                                      .idle_timeout = websocket::stream_base::none(),
-                                                      .keep_alive_pings = false});
-    socket.read_message_max(protocol::kMaxMessageBytes);
-    socket.binary(true);
-    beast::error_code error;
-    co_await socket.async_accept(request, asio::redirect_error(asio::use_awaitable, error));
-    if (error) co_return;
+    if (!co_await Handshake(session->socket, std::move(request))) co_return;
 
     session->id = self->nextConn++;
     self->sessions.emplace(session->id, session);
     ++self->stats.connections;
     self->service.OnConnect(session->id, NowMs());
-    beast::flat_buffer buffer;
-    for (;;) {
-      co_await socket.async_read(buffer, asio::redirect_error(asio::use_awaitable, error));
+    for (bool reading = true; reading;) {
+      beast::error_code error;
+      const std::span<uint8_t> space = session->reader.Space();
+      const size_t got = co_await session->socket.async_read_some(asio::buffer(space.data(), space.size()),
+                                                                  asio::redirect_error(asio::use_awaitable, error));
       if (error) break;
-      const auto* bytes = static_cast<const uint8_t*>(buffer.cdata().data());
-      self->service.OnMessage(session->id, {bytes, buffer.size()}, NowMs());
-      self->Settle();
-      buffer.consume(buffer.size());
+      session->reader.Commit(got);
+      while (reading) {
+        const std::optional<WireEvent> event = session->reader.Next();
+        if (!event) break;
+        reading = self->Take(session, *event);
+      }
     }
-    // Beast answers a frame over the limit with a close of its own.
-    if (error == websocket::error::message_too_big) ++self->stats.oversized;
     self->sessions.erase(session->id);
     self->service.OnDisconnect(session->id, NowMs());  // nothing when the service ended it
     self->Settle();
@@ -162,6 +223,7 @@ struct RoomSockets::Impl final : service::Outbox, std::enable_shared_from_this<I
   service::Service service;
   std::unordered_map<service::ConnId, std::shared_ptr<Session>> sessions;
   std::vector<service::ConnId> slow;
+  std::vector<std::shared_ptr<Session>> due;  // sessions with frames for the next flush
   service::ConnId nextConn = 1;
   asio::steady_timer ticker{events};
   RoomServerStats stats;
@@ -179,8 +241,9 @@ void RoomSockets::Accept(beast::tcp_stream stream, UpgradeRequest request) {
   // delayed acknowledgement of the one before (tens of milliseconds).
   beast::error_code ignored;
   stream.socket().set_option(asio::ip::tcp::no_delay(true), ignored);
+  stream.expires_never();
   asio::co_spawn(m_impl->events,
-                 Impl::Serve(m_impl, std::make_shared<Session>(std::move(stream)), std::move(request)),
+                 Impl::Serve(m_impl, std::make_shared<Session>(stream.release_socket()), std::move(request)),
                  asio::detached);
 }
 
