@@ -1,9 +1,11 @@
 #include "host/desktop/DesktopHost.h"
 
+#include <chrono>
 #include <cstdio>
 #include <exception>
 #include <memory>
 #include <optional>
+#include <thread>
 
 #include <SDL.h>
 
@@ -51,11 +53,20 @@ PictureMap MapFor(const SdlWindow& window, glm::ivec2 picture, const engine::Vie
   return m;
 }
 
-// With an input script the shot shows the scene after the script's touches, frame by frame.
+// With an input script the shot shows the scene after the script's touches, frame by frame. The
+// frames run back to back, except while the scene is linked to a room server: that server keeps
+// to the wall clock, so the frames do too, or the game would hear it fall silent.
 int WriteShot(engine::Scene& scene, engine::Renderer& renderer, SdlWindow& window, const HostOptions& options,
               InputScriptPlayer& input) {
   FrameLoop loop({.scene = &scene, .script = &input});
-  loop.Run(options.frames > 0 ? options.frames : kShotSettleFrames);
+  const int frames = options.frames > 0 ? options.frames : kShotSettleFrames;
+  const auto wallStart = std::chrono::steady_clock::now();
+  for (int i = 0; i < frames; ++i) {
+    const auto* session = scene.GetService<rooms::replica::RoomSession>();
+    if (session && session->State() != rooms::replica::SessionState::Offline)
+      std::this_thread::sleep_until(wallStart + std::chrono::duration<double>(loop.FramesRun() * engine::kFrameSeconds));
+    loop.Run(1);
+  }
   const glm::ivec2 drawable = window.DrawableSize();
   const engine::Viewport vp{0, 0, drawable.x, drawable.y};
   renderer.DrawScene(scene, vp, drawable);
