@@ -9,5 +9,8 @@ namespace content {
 void BuildInputDialogScene(engine::Scene& scene);
 void BuildNotesScene(engine::Scene& scene);
 void BuildRankingScene(engine::Scene& scene);
+// The waiting room while a random room fills, and a friend room's creator with a sample scoreboard.
+void BuildWaitingScene(engine::Scene& scene);
+void BuildWaitingFriendScene(engine::Scene& scene);
 
 }  // namespace content

@@ -5,6 +5,7 @@
 #include "content/scenes/Palette.h"
 #include "content/scenes/ScreenKit.h"
 #include "content/scenes/TitleScreen.h"
+#include "content/scenes/WaitingLayout.h"
 #include "engine/render/ui/Image.h"
 
 namespace content {
@@ -29,7 +30,6 @@ struct ScreenInfo {
 };
 
 constexpr ScreenInfo kScreens[] = {
-    {Id::PLAYER_WAITING, {"対戦相手をさがしています", "Finding players"}, palette::kGreen, Back::Home},
     {Id::RESULT, {"結果", "Results"}, palette::kGreen, Back::Home},
     {Id::INGAME, {"バトル", "Battle"}, palette::kGreen, Back::Home},
     {Id::AVATAR, {"アバター", "Avatar"}, palette::kBlue, Back::Title},
@@ -112,6 +112,10 @@ void BuildLayers(engine::Object& canvas, Controller& controller) {
     const Id id = static_cast<Id>(i);
     if (id == Id::OPENING) {
       BuildTitle(canvas, controller);
+      continue;
+    }
+    if (id == Id::PLAYER_WAITING) {
+      controller.m_layers[static_cast<size_t>(id)] = &BuildWaitingLayer(Panel(canvas), controller);
       continue;
     }
     for (const ScreenInfo& screen : kScreens)

@@ -38,6 +38,8 @@ constexpr Entry kScenes[] = {
     {"popups:input", &BuildInputDialogScene},
     {"popups:notes", &BuildNotesScene},
     {"ranking", &BuildRankingScene},
+    {"waiting", &BuildWaitingScene},
+    {"waiting:friend", &BuildWaitingFriendScene},
 };
 
 // One effect alone, large: "effect:fire_exp".
