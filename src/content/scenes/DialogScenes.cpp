@@ -12,9 +12,12 @@
 #include "game/app/GameUtilityPopup.h"
 #include "game/app/layers/CLayerController.h"
 #include "game/app/ui/CInfScrollController.h"
+#include "game/app/layers/CLayerController.h"
 #include "game/data/CSaveData.h"
 #include "game/data/SaveLoad.h"
 #include "game/screens/CResultLayer.h"
+#include "game/net/CNetConnectManager.h"
+#include "game/screens/CPlayerWaitingLayer.h"
 
 namespace content {
 namespace {
@@ -144,6 +147,37 @@ void ShowResult(const SampleResult& sample) {
   result->ShowResult(match);
 }
 
+// The waiting room as a player sees it while a random room fills.
+void ShowWaiting(bool friendRoom) {
+  using game::CNetConnectManager;
+  game::CLayerController* layers = game::CLayerController::instance();
+  if (!layers) return;
+  CNetConnectManager::s_selectGameMode = friendRoom ? CNetConnectManager::FRIEND_CREATE : CNetConnectManager::TEN_PLAYER;
+  layers->Open(game::CLayerController::LAYER_ID::PLAYER_WAITING, true);
+  game::CPlayerWaitingLayer* waiting = game::CPlayerWaitingLayer::Of();
+  if (!waiting) return;
+  if (!friendRoom) {
+    waiting->SetPlayerNumText(4, 10);
+    return;
+  }
+  constexpr std::array<const char*, 6> kNames = {"ゆうき", "Robin", "さくら", "NightOwl", "たろう", "Archer0042"};
+  constexpr std::array<std::array<int, 3>, 6> kScores = {{{5, 2, 1}, {3, 3, 0}, {7, 1, 0}, {0, 0, 1}, {2, 5, 1}, {4, 4, 2}}};
+  CNetConnectManager::s_friendBattleInfoDic.clear();
+  for (size_t i = 0; i < kNames.size(); ++i) {
+    auto& info = CNetConnectManager::FriendBattleInfoOf(static_cast<int>(i) + 1);
+    info.name = kNames[i];
+    info.win = kScores[i][0];
+    info.lose = kScores[i][1];
+    info.draw = kScores[i][2];
+  }
+  waiting->m_selectValidNum = 3;
+  waiting->SetPlayerNumText(3, 10);
+  waiting->SetFrindBtlMsg("arrowclub", game::CSaveData::s_textTable.GetTextData(CNetConnectManager::kTextInRoom));
+  waiting->SetFriendRoomMasterObj(true);
+  waiting->OnClick_frindeProvNum(3);
+  waiting->SetFrindBtlStartBtn(true);
+}
+
 }  // namespace
 
 void BuildResultsScene(engine::Scene& scene) { BuildWithShow(scene, [] { ShowResult(kSampleWin); }); }
@@ -160,5 +194,9 @@ void BuildInputDialogScene(engine::Scene& scene) {
 void BuildNotesScene(engine::Scene& scene) { BuildWithShow(scene, &ShowNotes); }
 
 void BuildRankingScene(engine::Scene& scene) { BuildWithShow(scene, &ShowRanking); }
+
+void BuildWaitingScene(engine::Scene& scene) { BuildWithShow(scene, [] { ShowWaiting(false); }); }
+
+void BuildWaitingFriendScene(engine::Scene& scene) { BuildWithShow(scene, [] { ShowWaiting(true); }); }
 
 }  // namespace content

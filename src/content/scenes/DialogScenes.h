@@ -13,5 +13,8 @@ void BuildRankingScene(engine::Scene& scene);
 void BuildResultsScene(engine::Scene& scene);
 void BuildResultsLoseScene(engine::Scene& scene);
 void BuildResultsDrawScene(engine::Scene& scene);
+// The waiting room while a random room fills, and a friend room's creator with a sample scoreboard.
+void BuildWaitingScene(engine::Scene& scene);
+void BuildWaitingFriendScene(engine::Scene& scene);
 
 }  // namespace content

@@ -6,6 +6,7 @@
 #include "content/scenes/ResultLayout.h"
 #include "content/scenes/ScreenKit.h"
 #include "content/scenes/TitleScreen.h"
+#include "content/scenes/WaitingLayout.h"
 #include "engine/render/ui/Image.h"
 
 namespace content {
@@ -30,7 +31,6 @@ struct ScreenInfo {
 };
 
 constexpr ScreenInfo kScreens[] = {
-    {Id::PLAYER_WAITING, {"対戦相手をさがしています", "Finding players"}, palette::kGreen, Back::Home},
     {Id::INGAME, {"バトル", "Battle"}, palette::kGreen, Back::Home},
     {Id::AVATAR, {"アバター", "Avatar"}, palette::kBlue, Back::Title},
     {Id::TUTORIAL, {"あそびかた", "How to play"}, palette::kBlue, Back::Title},
@@ -116,6 +116,10 @@ void BuildLayers(engine::Object& canvas, Controller& controller) {
     }
     if (id == Id::RESULT) {
       controller.m_layers[static_cast<size_t>(id)] = &BuildResultLayer(Panel(canvas));
+      continue;
+    }
+    if (id == Id::PLAYER_WAITING) {
+      controller.m_layers[static_cast<size_t>(id)] = &BuildWaitingLayer(Panel(canvas), controller);
       continue;
     }
     for (const ScreenInfo& screen : kScreens)

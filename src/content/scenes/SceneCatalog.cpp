@@ -43,6 +43,8 @@ constexpr Entry kScenes[] = {
     {"results", &BuildResultsScene},
     {"results:lose", &BuildResultsLoseScene},
     {"results:draw", &BuildResultsDrawScene},
+    {"waiting", &BuildWaitingScene},
+    {"waiting:friend", &BuildWaitingFriendScene},
 };
 
 // One effect alone, large: "effect:fire_exp".

@@ -12,6 +12,7 @@
 #include "game/net/CNetworkActionManager.h"
 #include "game/net/CNormalClientManager.h"
 #include "game/net/NetAccess.h"
+#include "game/screens/CPlayerWaitingLayer.h"
 
 namespace game {
 namespace {
@@ -31,6 +32,17 @@ constexpr int kChanceMinRate = 150;
 constexpr int kPercent = 100;
 
 bool RandomMode() { return CNetConnectManager::s_selectGameMode <= CNetConnectManager::TWO_ON_TWO; }
+bool FriendCreator() { return CNetConnectManager::s_selectGameMode == CNetConnectManager::FRIEND_CREATE; }
+
+// Friend rooms and the hidden switch show the real count.
+bool RealCount() { return CGameManager::s_showRealPlayerNum || !RandomMode(); }
+
+// The waiting room shows the count for the waited time; returns it.
+int SetPlayerNumTextWithFake(int realNum, int maxNum, float waited) {
+  const int shown = CGameManager::ShownPlayerNum(realNum, maxNum, waited, RealCount());
+  if (CPlayerWaitingLayer* waiting = CPlayerWaitingLayer::Of()) waiting->SetPlayerNumText(shown, maxNum);
+  return shown;
+}
 
 }  // namespace
 
@@ -49,8 +61,10 @@ engine::Routine CGameManager::WaitUntilPlayerMaxNum() {
   m_checkPlayerNumOld = -1;
   rooms::replica::RoomSession* session = NetAccess::SessionOf(&GetScene());
   const int roomSize = GetMasterDataMaxPlayerNum();
-  float takeOver = 0.0f;
+  float waited = 0.0f, takeOver = 0.0f;
+  const auto players = [session] { return session ? session->PlayerCount() : 1; };
   if (IsMaster()) {
+    SetPlayerNumTextWithFake(players(), roomSize, waited);
     co_await WaitTimeAndSendPlayerNumCol();
   } else {
     while (m_maxPlayerNum == -1) {
@@ -65,6 +79,8 @@ engine::Routine CGameManager::WaitUntilPlayerMaxNum() {
         }
         co_await engine::Seconds(kBlockedPause);
       }
+      SetPlayerNumTextWithFake(players(), roomSize, waited);
+      waited += GetTime().deltaTime;
       takeOver += GetTime().deltaTime;
       // The master left: this device notices within a while and takes the matchmaking over.
       if (takeOver > kTakeOverSeconds) {
@@ -79,12 +95,16 @@ engine::Routine CGameManager::WaitUntilPlayerMaxNum() {
   }
   while (session && session->InRoom() && session->PlayerCount() < m_maxPlayerNum) {
     if (m_isForceEnd) co_return;
+    SetPlayerNumTextWithFake(players(), roomSize, waited);
     co_await engine::NextFrame();
   }
-  const int shown = ShownPlayerNum(session ? session->PlayerCount() : 1, roomSize,
-                                   static_cast<float>(CSaveData::GetMasterData(MASTER_DATA_KEY::TIME_MATCH_WAITING)),
-                                   s_showRealPlayerNum || !RandomMode());
-  for (int c = shown + 1; c <= roomSize; ++c) co_await engine::Seconds(kCountUpPause);
+  // The count runs up to the full room just before the match is set up.
+  const int shown = SetPlayerNumTextWithFake(
+      players(), roomSize, static_cast<float>(CSaveData::GetMasterData(MASTER_DATA_KEY::TIME_MATCH_WAITING)));
+  for (int c = shown + 1; c <= roomSize; ++c) {
+    if (CPlayerWaitingLayer* waiting = CPlayerWaitingLayer::Of()) waiting->SetPlayerNumText(c, roomSize);
+    co_await engine::Seconds(kCountUpPause);
+  }
 
   // The room's settings: the master draws and sends them, every device waits for them.
   if (IsMaster()) {
@@ -108,6 +128,8 @@ engine::Routine CGameManager::WaitUntilPlayerMaxNum() {
     if (m_isForceEnd) co_return;
     co_await engine::NextFrame();
   }
+  if (CNetConnectManager::s_selectGameMode == CNetConnectManager::TWO_ON_TWO)
+    if (CPlayerWaitingLayer* waiting = CPlayerWaitingLayer::Of()) waiting->ShowStart2vs2Text();
   NextState();
 }
 
@@ -118,6 +140,10 @@ engine::Routine CGameManager::WaitTimeAndSendPlayerNumCol() {
   const float limit = static_cast<float>(CSaveData::GetMasterData(MASTER_DATA_KEY::TIME_MATCH_WAITING));
   float waited = 0.0f;
   const auto players = [session] { return session ? session->PlayerCount() : 1; };
+  CPlayerWaitingLayer* waiting = CPlayerWaitingLayer::Of();
+  if (waiting && FriendCreator()) waiting->ShowFriendBtlRankingText(true);
+  if (waiting) waiting->SetFriendRoomMasterObj(FriendCreator());
+  int friendCountShown = -1;
   for (;;) {
     if (RandomMode() && players() >= roomSize) break;
     if (CheckPlayerUniqIdsAndProc()) {
@@ -132,8 +158,19 @@ engine::Routine CGameManager::WaitTimeAndSendPlayerNumCol() {
     if (session) session->SetRoomOpen(players() < roomSize);
     co_await engine::NextFrame();
     if (m_isForceEnd) co_return;
+    if (RandomMode()) {
+      SetPlayerNumTextWithFake(players(), roomSize, waited);
+    } else if (players() != friendCountShown) {
+      friendCountShown = players();
+      if ((waiting = CPlayerWaitingLayer::Of())) {
+        waiting->SetPlayerNumText(friendCountShown, roomSize);
+        if (FriendCreator()) waiting->ShowFriendBtlRankingText(true);
+      }
+    }
     waited += GetTime().deltaTime;
     if (s_startGameByMaster || (RandomMode() && waited > limit)) break;
+    if (FriendCreator())
+      if ((waiting = CPlayerWaitingLayer::Of())) waiting->SetFrindBtlStartBtn(players() > 1);
   }
   s_2on2roomExpandCnt = 0;
   m_maxPlayerNum = players();

@@ -9,6 +9,7 @@
 #include "game/net/NetAccess.h"
 #include "game/net/NetBattleHooks.h"
 #include "game/net/NetReceiveRules.h"
+#include "game/screens/CPlayerWaitingLayer.h"
 #include "rooms/replica/RoomSession.h"
 
 namespace game {
@@ -40,8 +41,8 @@ void CMasterClientManager::SendTimeCntData(int time) {
 void CMasterClientManager::SendRoomPlayerNumOK(int gameMode, int chanceBattleRate, int isYureiMode) {
   if (!CanSend()) return;
   Session()->Call("ReceiveRoomPlayerNumOK", Target::All,
-                  CallArg::Ints({gameMode, chanceBattleRate, isYureiMode, s_isClassicBattle ? 1 : 0,
-                                 s_isNoHelmentBattle ? 1 : 0}));
+                  CallArg::Ints({gameMode, chanceBattleRate, isYureiMode, CPlayerWaitingLayer::s_isClassicBattle ? 1 : 0,
+                                 CPlayerWaitingLayer::s_isNoHelmentBattle ? 1 : 0}));
   Session()->Call("ReceiveRoomPlayerNumOK", Target::All);
 }
 
@@ -128,8 +129,8 @@ void CMasterClientManager::ReceiveRoomPlayerNumOK(const ReceivedCall& call) {
   CGameManager* root = Root();
   if (!root) return;
   root->m_isYureiSystem = info.At(kGhosts) == 1;
-  if (info.count > kClassic) s_isClassicBattle = info.At(kClassic) == 1;
-  if (info.count > kNoHelmet) s_isNoHelmentBattle = info.At(kNoHelmet) == 1;
+  if (info.count > kClassic) CPlayerWaitingLayer::s_isClassicBattle = info.At(kClassic) == 1;
+  if (info.count > kNoHelmet) CPlayerWaitingLayer::s_isNoHelmentBattle = info.At(kNoHelmet) == 1;
   // A guest of a ten-player room that the master made a two-versus-two follows it; friend
   // rooms keep their own mode.
   const int mode = info.At(kMode);

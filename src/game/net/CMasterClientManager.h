@@ -32,8 +32,6 @@ class CMasterClientManager : public NetCallComponent {
   void Init() { m_endGameStarted = false; }
 
   // ---- what the master said that the match does not keep (the rest goes onto the root)
-  bool s_isClassicBattle = false;
-  bool s_isNoHelmentBattle = false;
   bool m_endGameStarted = false;  // the end runs once a match, however often the master repeats it
   int m_winTeam = 0;
 

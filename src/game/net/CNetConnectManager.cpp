@@ -47,6 +47,12 @@ std::string FriendRoom() { return FriendRoomName::Clean(CNetConnectManager::s_pa
 
 }  // namespace
 
+CNetConnectManager::FriendBattlePlayerInfo& CNetConnectManager::FriendBattleInfoOf(int uniqId) {
+  for (FriendBattlePlayerInfo& info : s_friendBattleInfoDic)
+    if (info.uniqId == uniqId) return info;
+  return s_friendBattleInfoDic.emplace_back(FriendBattlePlayerInfo{.uniqId = uniqId});
+}
+
 rooms::replica::RoomSession* CNetConnectManager::Session() const {
   return GetObject().InScene() ? NetAccess::SessionOf(&GetScene()) : nullptr;
 }
@@ -119,6 +125,7 @@ void CNetConnectManager::ConnectWithSettings() {
 
 engine::Routine CNetConnectManager::ConnectCol() {
   OpenLayer(Layer::PLAYER_WAITING);
+  NetBattleHooks::Of(&GetScene()).WaitingRoomOpened(GetMasterDataMaxPlayerNum());
   m_friendCreateFails = 0;
   for (int round = 1;; ++round) {
     rooms::replica::RoomSession* session = Session();

@@ -4,6 +4,7 @@
 // players agree on. On joining it resets the match and hands over to the room entry.
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "engine/routine/Routine.h"
 #include "engine/scene/Component.h"
@@ -23,6 +24,19 @@ class CNetConnectManager : public engine::Component {
   static inline int s_selectGameMode = TEN_PLAYER;
   static inline std::string s_passWord;  // the friend-room name as typed on the title screen
   static inline int s_myUniqId = 0;
+
+  // One player's score in friend rooms over this run of the app.
+  struct FriendBattlePlayerInfo {
+    int uniqId = 0;
+    std::string name;
+    int win = 0, lose = 0, draw = 0;
+    int victoryProv = -1;  // win rate in whole percent; -1 while too few games are counted
+  };
+  // Every player met in a friend room this run, by unique id, in the order first met (the
+  // scoreboard keeps that order among equal rates). Only the reset button clears it.
+  static inline std::vector<FriendBattlePlayerInfo> s_friendBattleInfoDic;
+  // The player's entry, added at the end when it is new.
+  static FriendBattlePlayerInfo& FriendBattleInfoOf(int uniqId);
 
   const std::string GAME_MODE_PROP_KEY = "mode";
   const std::string ROOM_RANK_KEY = "rank";

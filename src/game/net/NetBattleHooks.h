@@ -1,7 +1,8 @@
 #pragma once
 // Where the net layer hands over to the match, the characters and the match screens: the actions
 // drained from the queues and what the match-control calls start. The match installs its own as
-// the scene's service; without one every hook does nothing, so the net layer runs on its own.
+// the scene's service. Unless overridden, the waiting room's hooks reach the scene's waiting room
+// (when it has one) and every other hook does nothing, so the net layer runs on its own.
 #include <string>
 #include <vector>
 
@@ -36,14 +37,16 @@ class NetBattleHooks {
 
   // ---- the match and its screens
   virtual void MatchInit() {}  // a room was joined: the match starts afresh
-  virtual void FriendRoomMessage(const std::string& roomName, int textId) {}
+  // Connecting started: one player of roomSize, no friend-room message, no start button.
+  virtual void WaitingRoomOpened(int roomSize);
+  virtual void FriendRoomMessage(const std::string& roomName, int textId);
   virtual void EndGame(int winTeam) {}
   virtual void TimeShown(int seconds) {}
   virtual void CharaStatusReceived(const NetCharaStatus&) {}
   virtual void GhostReborn(int id) {}
-  virtual bool WaitingRoomShown() const { return false; }
-  virtual void FriendRankingReceived(const std::vector<int>& rows) {}
-  virtual void FriendNamesReceived(const std::vector<std::string>& names) {}
+  virtual bool WaitingRoomShown() const;
+  virtual void FriendRankingReceived(const std::vector<int>& rows);
+  virtual void FriendNamesReceived(const std::vector<std::string>& names);
   virtual bool QuickMessagesShown() const { return false; }
   virtual void QuickMessageReceived(int senderId, int messageId) {}
 
