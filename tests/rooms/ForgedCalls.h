@@ -12,7 +12,7 @@
 namespace rooms::testing {
 
 using protocol::CallArg;
-using protocol::CallSpec;
+using protocol::CallEntry;
 using protocol::CallTable;
 using protocol::Refusal;
 using protocol::Sender;
@@ -31,7 +31,7 @@ inline std::vector<uint8_t> Call(std::string_view name, std::vector<CallArg> arg
 
 inline std::vector<Forged> ForgedCalls() {
   std::vector<Forged> cases;
-  for (const CallSpec& row : CallTable())
+  for (const CallEntry& row : CallTable())
     if (row.sender == Sender::Master)
       cases.push_back({"non-master " + std::string(row.name), kGuest, Call(row.name, ValidArgs(row, kGuest)),
                        Refusal::NotMaster});

@@ -40,7 +40,7 @@ void NetCallComponent::On(std::string_view name, std::initializer_list<rooms::pr
 
 bool NetCallComponent::Refuse(const rooms::replica::ReceivedCall& call, std::string_view why) {
   ++m_refused;
-  engine::log::Warning("net: refused \"" + std::string(call.spec->name) + "\" from actor " +
+  engine::log::Warning("net: refused \"" + std::string(call.entry->name) + "\" from actor " +
                        std::to_string(call.sender) + ": " + std::string(why));
   return false;
 }

@@ -58,7 +58,7 @@ constexpr ValueRange kCheer[] = {kTeam, kCharacterId, kFlag};
 constexpr ValueRange kGhostDive[] = {kCharacterId, kPosition};
 constexpr ValueRange kTextMsg[] = {kCharacterId, kMessageId};
 
-constexpr CallSpec kCalls[] = {
+constexpr CallEntry kCalls[] = {
     // The room master's match control.
     {.name = "ReceiveTimeData", .args = {Scalar(T::Byte)}, .sender = Sender::Master,
      .about = "remaining match time in whole seconds"},
@@ -111,16 +111,16 @@ constexpr CallSpec kCalls[] = {
 
 }  // namespace
 
-std::span<const CallSpec> CallTable() { return kCalls; }
+std::span<const CallEntry> CallTable() { return kCalls; }
 
-const CallSpec* FindCall(std::string_view name, std::span<const ArgType> types, bool* nameKnown) {
+const CallEntry* FindCall(std::string_view name, std::span<const ArgType> types, bool* nameKnown) {
   if (nameKnown) *nameKnown = false;
-  for (const CallSpec& call : kCalls) {
+  for (const CallEntry& call : kCalls) {
     if (call.name != name) continue;
     if (nameKnown) *nameKnown = true;
     const auto args = call.args.View();
     if (std::equal(args.begin(), args.end(), types.begin(), types.end(),
-                   [](const ArgSpec& arg, ArgType type) { return arg.type == type; }))
+                   [](const ArgRule& arg, ArgType type) { return arg.type == type; }))
       return &call;
   }
   return nullptr;

@@ -25,7 +25,7 @@ struct OwnerRef {
   uint8_t element = 0;
 };
 
-struct CallSpec {
+struct CallEntry {
   std::string_view name;
   ArgList args;
   Sender sender = Sender::Anyone;
@@ -35,10 +35,10 @@ struct CallSpec {
   std::string_view about;
 };
 
-std::span<const CallSpec> CallTable();
+std::span<const CallEntry> CallTable();
 
 // The row of that name and those argument types, or null; `nameKnown` tells the two misses apart.
-const CallSpec* FindCall(std::string_view name, std::span<const ArgType> types, bool* nameKnown = nullptr);
+const CallEntry* FindCall(std::string_view name, std::span<const ArgType> types, bool* nameKnown = nullptr);
 
 // Character ids: a human's is its actor number (the low byte; actor numbers stop at 255), a bot's
 // is 1000 x (level + 1) + the index of its name, and bots belong to the room master.

@@ -117,23 +117,23 @@ bool ReadCall(Reader& in, CallView& call) {
   return in.Ok();
 }
 
-Refusal CheckValue(const Value& value, const ArgSpec& spec) {
-  if (IsArray(spec.type) || spec.type == ArgType::Props) {
-    if (value.count < spec.minCount || value.count > spec.maxCount || value.count % spec.stride != 0)
+Refusal CheckValue(const Value& value, const ArgRule& entry) {
+  if (IsArray(entry.type) || entry.type == ArgType::Props) {
+    if (value.count < entry.minCount || value.count > entry.maxCount || value.count % entry.stride != 0)
       return Refusal::BadLength;
   }
-  if (IsNumeric(spec.type)) {
+  if (IsNumeric(entry.type)) {
     for (size_t i = 0; i < value.count; ++i)
-      if (!spec.RangeAt(i).Contains(value.At(i))) return Refusal::OutOfRange;
+      if (!entry.RangeAt(i).Contains(value.At(i))) return Refusal::OutOfRange;
     return Refusal::None;
   }
-  if (spec.type == ArgType::String) return spec.maxChars ? CheckText(value.Text(), spec.maxChars) : Refusal::None;
-  if (spec.type == ArgType::StringArray) {
+  if (entry.type == ArgType::String) return entry.maxChars ? CheckText(value.Text(), entry.maxChars) : Refusal::None;
+  if (entry.type == ArgType::StringArray) {
     Reader in(value.bytes);
     for (size_t i = 0; i < value.count; ++i)
-      if (Refusal r = CheckText(in.String(), spec.maxChars); r != Refusal::None) return r;
+      if (Refusal r = CheckText(in.String(), entry.maxChars); r != Refusal::None) return r;
   }
-  if (spec.type == ArgType::Props) {
+  if (entry.type == ArgType::Props) {
     for (const Property& prop : value.Props()) {
       if (Refusal r = CheckText(prop.key, kPropKeyChars); r != Refusal::None) return r;
       if (auto* text = std::get_if<std::string>(&prop.value))
@@ -147,10 +147,10 @@ Refusal CheckCall(CallView& call) {
   ArgType types[kMaxArgs];
   for (uint8_t i = 0; i < call.argCount; ++i) types[i] = call.args[i].type;
   bool nameKnown = false;
-  call.spec = FindCall(call.name, {types, call.argCount}, &nameKnown);
-  if (!call.spec) return nameKnown ? Refusal::WrongTypes : Refusal::UnknownCall;
+  call.entry = FindCall(call.name, {types, call.argCount}, &nameKnown);
+  if (!call.entry) return nameKnown ? Refusal::WrongTypes : Refusal::UnknownCall;
   for (uint8_t i = 0; i < call.argCount; ++i)
-    if (Refusal r = CheckValue(call.args[i], call.spec->args.items[i]); r != Refusal::None) return r;
+    if (Refusal r = CheckValue(call.args[i], call.entry->args.items[i]); r != Refusal::None) return r;
   return Refusal::None;
 }
 
@@ -244,10 +244,10 @@ Refusal Decode(std::span<const uint8_t> frame, Message& out) {
   out = Message{};
   if (frame.size() > kMaxMessageBytes) return Refusal::TooLarge;
   if (frame.empty()) return Refusal::Malformed;
-  out.spec = FindMessage(frame[0]);
-  if (!out.spec) return Refusal::UnknownMessage;
+  out.entry = FindMessage(frame[0]);
+  if (!out.entry) return Refusal::UnknownMessage;
   Reader in(frame.subspan(1));
-  const auto fields = out.spec->fields.View();
+  const auto fields = out.entry->fields.View();
   out.fieldCount = static_cast<uint8_t>(fields.size());
   for (size_t i = 0; i < fields.size(); ++i) {
     const bool read = fields[i].type == ArgType::Call ? ReadCall(in, out.call) : ReadValue(in, fields[i].type, out.fields[i]);
@@ -262,25 +262,25 @@ Refusal Decode(std::span<const uint8_t> frame, Message& out) {
   return Refusal::None;
 }
 
-MessageWriter::MessageWriter(std::vector<uint8_t>& out, MessageKind kind) : m_out(out), m_spec(SpecOf(kind)) {
+MessageWriter::MessageWriter(std::vector<uint8_t>& out, MessageKind kind) : m_out(out), m_spec(EntryOf(kind)) {
   m_out.clear();
   PutU8(m_out, static_cast<uint32_t>(kind));
 }
 
-const ArgSpec& MessageWriter::Next(bool (*fits)(ArgType)) {
+const ArgRule& MessageWriter::Next(bool (*fits)(ArgType)) {
   if (m_next >= m_spec.fields.count || !fits(m_spec.fields.items[m_next].type))
     throw std::logic_error("a field out of its row's order: " + std::string(m_spec.name));
   return m_spec.fields.items[m_next++];
 }
 
 MessageWriter& MessageWriter::Number(int32_t value) {
-  const ArgSpec& field = Next([](ArgType t) { return IsNumeric(t) && !IsArray(t); });
+  const ArgRule& field = Next([](ArgType t) { return IsNumeric(t) && !IsArray(t); });
   PutNumber(m_out, field.type, value);
   return *this;
 }
 
 MessageWriter& MessageWriter::Numbers(std::span<const int32_t> values) {
-  const ArgSpec& field = Next([](ArgType t) { return IsNumeric(t) && IsArray(t); });
+  const ArgRule& field = Next([](ArgType t) { return IsNumeric(t) && IsArray(t); });
   PutCount(m_out, values.size());
   for (int32_t v : values) PutNumber(m_out, field.type, v);
   return *this;

@@ -37,7 +37,7 @@ struct Value {
 };
 
 struct CallView {
-  const CallSpec* spec = nullptr;
+  const CallEntry* entry = nullptr;
   std::string_view name;
   Value args[kMaxArgs];
   uint8_t argCount = 0;
@@ -45,17 +45,17 @@ struct CallView {
 };
 
 struct Message {
-  const MessageSpec* spec = nullptr;
+  const MessageEntry* entry = nullptr;
   Value fields[kMaxArgs];
   uint8_t fieldCount = 0;
   CallView call;                    // for a message with a call field
 
-  MessageKind Kind() const { return spec->kind; }
+  MessageKind Kind() const { return entry->kind; }
   const Value& operator[](size_t i) const { return fields[i]; }
 };
 
 // Decodes one frame and checks it against its rows: shape, lengths, ranges, text. A call's row is
-// found by name and argument types. On a refusal `out.spec` is still set when the kind was known.
+// found by name and argument types. On a refusal `out.entry` is still set when the kind was known.
 Refusal Decode(std::span<const uint8_t> frame, Message& out);
 
 // One argument of a call to encode.
@@ -89,11 +89,11 @@ class MessageWriter {
   std::span<const uint8_t> Finish();
 
  private:
-  const ArgSpec& Next(bool (*fits)(ArgType));
+  const ArgRule& Next(bool (*fits)(ArgType));
   void WriteNumber(ArgType type, int32_t value);
 
   std::vector<uint8_t>& m_out;
-  const MessageSpec& m_spec;
+  const MessageEntry& m_spec;
   uint8_t m_next = 0;
 };
 

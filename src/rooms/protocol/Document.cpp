@@ -20,7 +20,7 @@ std::string RangeText(const ValueRange& range) {
   return text;
 }
 
-std::string Count(const ArgSpec& arg) {
+std::string Count(const ArgRule& arg) {
   if (arg.stride > 1 && arg.minCount != arg.maxCount)
     return fmt::format("rows of {}, at most {} rows", arg.stride, arg.maxCount / arg.stride);
   return arg.minCount == arg.maxCount ? fmt::format("exactly {}", arg.maxCount)
@@ -28,7 +28,7 @@ std::string Count(const ArgSpec& arg) {
 }
 
 // One argument or field in a table cell: type, length and value ranges.
-std::string ArgText(const ArgSpec& arg) {
+std::string ArgText(const ArgRule& arg) {
   std::string text(TypeName(arg.type));
   if (IsArray(arg.type) || arg.type == ArgType::Props) text += " (" + Count(arg) + ")";
   if (arg.maxChars) text += fmt::format(", at most {} characters", arg.maxChars);
@@ -44,7 +44,7 @@ std::string ArgText(const ArgSpec& arg) {
   return text;
 }
 
-std::string SenderText(const CallSpec& call) {
+std::string SenderText(const CallEntry& call) {
   switch (call.sender) {
     case Sender::Anyone: return "anyone";
     case Sender::Master: return "master";
@@ -78,9 +78,9 @@ Types: byte, short, int, byte[], short[], int[], string[] (the types calls carry
 std::string ProtocolMarkdown() {
   std::string out = fmt::format(kHead, kMaxMessageBytes, kProtocolVersion);
   out += "\n## Messages\n\n| kind | message | direction | fields | what it does |\n|---|---|---|---|---|\n";
-  for (const MessageSpec& message : MessageTable()) {
+  for (const MessageEntry& message : MessageTable()) {
     std::string fields;
-    for (const ArgSpec& field : message.fields.View())
+    for (const ArgRule& field : message.fields.View())
       fields += fmt::format("{}`{}`: {}", fields.empty() ? "" : "<br>", field.name, ArgText(field));
     constexpr std::string_view kDirections[] = {"to the service", "to a device", "both ways"};
     out += fmt::format("| {} | {} | {} | {} | {} |\n", static_cast<int>(message.kind), message.name,
@@ -91,9 +91,9 @@ std::string ProtocolMarkdown() {
          "room's calls in one order. Character ids: a human's is its actor number; a bot's (1000 and up) "
          "belongs to the room master.\n\n| call | arguments | sender | target | queued | what it carries |\n"
          "|---|---|---|---|---|---|\n";
-  for (const CallSpec& call : CallTable()) {
+  for (const CallEntry& call : CallTable()) {
     std::string args;
-    for (const ArgSpec& arg : call.args.View()) args += (args.empty() ? "" : "<br>") + ArgText(arg);
+    for (const ArgRule& arg : call.args.View()) args += (args.empty() ? "" : "<br>") + ArgText(arg);
     out += fmt::format("| {} | {} | {} | {} | {} | {} |\n", call.name, args.empty() ? "none" : args,
                        SenderText(call), call.target == Target::All ? "all" : "others", call.queued ? "yes" : "no",
                        call.about);
@@ -109,9 +109,9 @@ std::string ProtocolMarkdown() {
 
 std::string FuzzDictionary() {
   std::string out;
-  for (const MessageSpec& message : MessageTable())
+  for (const MessageEntry& message : MessageTable())
     out += fmt::format("kind_{}=\"\\x{:02x}\"\n", message.name, static_cast<int>(message.kind));
-  for (const CallSpec& call : CallTable())
+  for (const CallEntry& call : CallTable())
     out += fmt::format("call_{}=\"\\x{:02x}{}\"\n", call.name, call.name.size(), call.name);
   for (int type = 0; type <= static_cast<int>(ArgType::StringArray); ++type)
     out += fmt::format("type_{}=\"\\x{:02x}\"\n", type, type);

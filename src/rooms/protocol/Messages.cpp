@@ -13,15 +13,15 @@ constexpr ValueRange kActor{.lo = 1, .hi = 255};
 constexpr ValueRange kActorOrRoom{.lo = 0, .hi = 255};
 constexpr ValueRange kObjectId{.lo = 1};
 
-constexpr ArgSpec kRoomName = Named("room", Text(kRoomNameChars));
-constexpr ArgSpec kProps = Named("props", {.type = T::Props, .maxCount = kMaxProps});
+constexpr ArgRule kRoomName = Named("room", Text(kRoomNameChars));
+constexpr ArgRule kProps = Named("props", {.type = T::Props, .maxCount = kMaxProps});
 
 // Position and rotation of a network object: local coordinates and Euler degrees, times 1000.
 #define ROOMS_PLACEMENT                                                                                 \
   Named("x", Scalar(T::Int)), Named("y", Scalar(T::Int)), Named("z", Scalar(T::Int)),                   \
       Named("rx", Scalar(T::Int)), Named("ry", Scalar(T::Int)), Named("rz", Scalar(T::Int))
 
-constexpr MessageSpec kMessages[] = {
+constexpr MessageEntry kMessages[] = {
     {K::Hello, "Hello", D::ToServer,
      {Named("protocol", Scalar(T::Short)), Named("app", Text(32)), Named("clientVersion", Scalar(T::Int)),
       Named("nickname", {.type = T::String})},
@@ -91,8 +91,8 @@ static_assert(RowsFollowTheKinds(), "message rows must follow MessageKind's orde
 
 }  // namespace
 
-std::span<const MessageSpec> MessageTable() { return kMessages; }
+std::span<const MessageEntry> MessageTable() { return kMessages; }
 
-const MessageSpec* FindMessage(uint8_t kind) { return kind < std::size(kMessages) ? &kMessages[kind] : nullptr; }
+const MessageEntry* FindMessage(uint8_t kind) { return kind < std::size(kMessages) ? &kMessages[kind] : nullptr; }
 
 }  // namespace rooms::protocol

@@ -68,7 +68,7 @@ enum class MessageKind : uint8_t {
 
 enum class Direction : uint8_t { ToServer, ToClient, Both };
 
-struct MessageSpec {
+struct MessageEntry {
   MessageKind kind;
   std::string_view name;
   Direction direction;
@@ -76,8 +76,8 @@ struct MessageSpec {
   std::string_view about;
 };
 
-std::span<const MessageSpec> MessageTable();
-const MessageSpec* FindMessage(uint8_t kind);  // null for a byte no row has
-inline const MessageSpec& SpecOf(MessageKind kind) { return *FindMessage(static_cast<uint8_t>(kind)); }
+std::span<const MessageEntry> MessageTable();
+const MessageEntry* FindMessage(uint8_t kind);  // null for a byte no row has
+inline const MessageEntry& EntryOf(MessageKind kind) { return *FindMessage(static_cast<uint8_t>(kind)); }
 
 }  // namespace rooms::protocol

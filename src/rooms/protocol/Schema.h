@@ -32,7 +32,7 @@ struct ValueRange {
 // One argument of a call or one field of a message. Arrays hold between minCount and maxCount
 // elements, a whole number of rows of `stride`; element i must lie in ranges[i % stride] (or in
 // `each` when no row ranges are given). Strings hold at most maxChars characters.
-struct ArgSpec {
+struct ArgRule {
   ArgType type = ArgType::Int;
   ValueRange each{};
   std::span<const ValueRange> ranges{};
@@ -49,35 +49,35 @@ inline constexpr size_t kMaxArgs = 10;
 
 // A short list of arguments or fields, stored inline so the tables are plain constants.
 struct ArgList {
-  ArgSpec items[kMaxArgs]{};
+  ArgRule items[kMaxArgs]{};
   uint8_t count = 0;
   constexpr ArgList() = default;
-  constexpr ArgList(std::initializer_list<ArgSpec> list) {
-    for (const ArgSpec& arg : list) items[count++] = arg;
+  constexpr ArgList(std::initializer_list<ArgRule> list) {
+    for (const ArgRule& arg : list) items[count++] = arg;
   }
-  std::span<const ArgSpec> View() const { return {items, count}; }
+  std::span<const ArgRule> View() const { return {items, count}; }
 };
 
 // Builders that keep the tables one line a row.
-constexpr ArgSpec Scalar(ArgType type, ValueRange range = {}) { return {.type = type, .each = range}; }
-constexpr ArgSpec Fixed(ArgType type, std::span<const ValueRange> elements) {
+constexpr ArgRule Scalar(ArgType type, ValueRange range = {}) { return {.type = type, .each = range}; }
+constexpr ArgRule Fixed(ArgType type, std::span<const ValueRange> elements) {
   const auto n = static_cast<uint16_t>(elements.size());
   return {.type = type, .ranges = elements, .minCount = n, .maxCount = n, .stride = n};
 }
-constexpr ArgSpec List(ArgType type, ValueRange each, uint16_t maxCount) {
+constexpr ArgRule List(ArgType type, ValueRange each, uint16_t maxCount) {
   return {.type = type, .each = each, .minCount = 0, .maxCount = maxCount};
 }
-constexpr ArgSpec Rows(ArgType type, std::span<const ValueRange> row, uint16_t maxRows) {
+constexpr ArgRule Rows(ArgType type, std::span<const ValueRange> row, uint16_t maxRows) {
   const auto n = static_cast<uint16_t>(row.size());
   return {.type = type, .ranges = row, .minCount = 0, .maxCount = static_cast<uint16_t>(n * maxRows), .stride = n};
 }
-constexpr ArgSpec Text(uint8_t maxChars) { return {.type = ArgType::String, .maxChars = maxChars}; }
-constexpr ArgSpec Texts(uint16_t maxCount, uint8_t maxChars) {
+constexpr ArgRule Text(uint8_t maxChars) { return {.type = ArgType::String, .maxChars = maxChars}; }
+constexpr ArgRule Texts(uint16_t maxCount, uint8_t maxChars) {
   return {.type = ArgType::StringArray, .minCount = 0, .maxCount = maxCount, .maxChars = maxChars};
 }
-constexpr ArgSpec Named(std::string_view name, ArgSpec spec) {
-  spec.name = name;
-  return spec;
+constexpr ArgRule Named(std::string_view name, ArgRule entry) {
+  entry.name = name;
+  return entry;
 }
 
 }  // namespace rooms::protocol

@@ -10,27 +10,27 @@
 namespace rooms::replica {
 
 using protocol::ArgType;
-using protocol::CallSpec;
+using protocol::CallEntry;
 using protocol::Refusal;
 
-size_t RemoteCalls::RowOf(const CallSpec& spec) { return static_cast<size_t>(&spec - protocol::CallTable().data()); }
+size_t RemoteCalls::RowOf(const CallEntry& entry) { return static_cast<size_t>(&entry - protocol::CallTable().data()); }
 
-const CallSpec* RemoteCalls::Row(std::string_view name, std::initializer_list<ArgType> types) const {
+const CallEntry* RemoteCalls::Row(std::string_view name, std::initializer_list<ArgType> types) const {
   return protocol::FindCall(name, {types.begin(), types.size()});
 }
 
 bool RemoteCalls::On(std::string_view name, std::initializer_list<ArgType> types, Handler handler) {
-  const CallSpec* spec = Row(name, types);
-  if (!spec) {
+  const CallEntry* entry = Row(name, types);
+  if (!entry) {
     engine::log::Error("calls: no call \"" + std::string(name) + "\" takes those argument types");
     return false;
   }
-  m_handlers[RowOf(*spec)] = std::move(handler);
+  m_handlers[RowOf(*entry)] = std::move(handler);
   return true;
 }
 
 void RemoteCalls::Off(std::string_view name, std::initializer_list<ArgType> types) {
-  if (const CallSpec* spec = Row(name, types)) m_handlers[RowOf(*spec)] = nullptr;
+  if (const CallEntry* entry = Row(name, types)) m_handlers[RowOf(*entry)] = nullptr;
 }
 
 bool RemoteCalls::Send(std::string_view name, protocol::Target target, std::span<const protocol::CallArg> args) {
@@ -38,8 +38,8 @@ bool RemoteCalls::Send(std::string_view name, protocol::Target target, std::span
   ArgType types[protocol::kMaxArgs];
   if (args.size() > protocol::kMaxArgs) return false;
   for (size_t i = 0; i < args.size(); ++i) types[i] = args[i].type;
-  const CallSpec* spec = protocol::FindCall(name, {types, args.size()});
-  if (!spec || spec->target != target) {
+  const CallEntry* entry = protocol::FindCall(name, {types, args.size()});
+  if (!entry || entry->target != target) {
     engine::log::Error("calls: \"" + std::string(name) + "\" is not a call of these argument types and target");
     return false;
   }
@@ -56,13 +56,13 @@ void RemoteCalls::RefuseOnReceipt(std::string_view name, Refusal reason) {
 void RemoteCalls::Receive(const protocol::Message& relay, int32_t masterActor) {
   if (Refusal r = protocol::CheckReceivedCall(relay, masterActor); r != Refusal::None)
     return RefuseOnReceipt(relay.call.name, r);
-  const Handler& handler = m_handlers[RowOf(*relay.call.spec)];
+  const Handler& handler = m_handlers[RowOf(*relay.call.entry)];
   if (!handler) {
     ++m_unhandled;
     return;
   }
   const ReceivedCall call{.sender = relay[0].Number(),
-                          .spec = relay.call.spec,
+                          .entry = relay.call.entry,
                           .args = {relay.call.args, relay.call.argCount}};
   // A failing handler ends itself only; the room plays on.
   engine::RunGuarded("remote call", [&] { handler(call); });

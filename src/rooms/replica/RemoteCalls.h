@@ -20,7 +20,7 @@ class RoomSession;
 // One call as it arrived: views into the frame, valid only during the handler.
 struct ReceivedCall {
   int32_t sender = 0;  // the actor the service stamped
-  const protocol::CallSpec* spec = nullptr;
+  const protocol::CallEntry* entry = nullptr;
   std::span<const protocol::Value> args;
 };
 
@@ -48,8 +48,8 @@ class RemoteCalls {
   uint64_t Unhandled() const { return m_unhandled; }
 
  private:
-  static size_t RowOf(const protocol::CallSpec& spec);
-  const protocol::CallSpec* Row(std::string_view name, std::initializer_list<protocol::ArgType> types) const;
+  static size_t RowOf(const protocol::CallEntry& entry);
+  const protocol::CallEntry* Row(std::string_view name, std::initializer_list<protocol::ArgType> types) const;
 
   RoomSession& m_session;
   std::vector<Handler> m_handlers = std::vector<Handler>(protocol::CallTable().size());  // by table row

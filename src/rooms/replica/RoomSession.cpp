@@ -178,9 +178,9 @@ void RoomSession::OnFrame(std::span<const uint8_t> frame) {
   m_lastHeardMs = m_nowMs;
   Message m;
   const Refusal decoded = protocol::Decode(frame, m);
-  if (decoded != Refusal::None && m.spec && m.Kind() == MessageKind::CallRelay)
+  if (decoded != Refusal::None && m.entry && m.Kind() == MessageKind::CallRelay)
     return m_calls.RefuseOnReceipt(m.call.name, decoded);  // a relayed call that fails its row
-  if (decoded != Refusal::None || m.spec->direction == protocol::Direction::ToServer) {
+  if (decoded != Refusal::None || m.entry->direction == protocol::Direction::ToServer) {
     ++m_malformed;
     return;
   }
@@ -267,7 +267,7 @@ void RoomSession::OnActorLeft(int32_t number) {
 
 void RoomSession::OnRefused(Refusal reason, MessageKind kind) {
   ++m_refusedByService;
-  const protocol::MessageSpec* asked = protocol::FindMessage(static_cast<uint8_t>(kind));
+  const protocol::MessageEntry* asked = protocol::FindMessage(static_cast<uint8_t>(kind));
   engine::log::Warning("rooms: the service refused " + std::string(asked ? asked->name : "a frame") + ": " +
                        std::string(protocol::RefusalName(reason)));
   switch (kind) {

@@ -48,7 +48,7 @@ bool Service::Impl::AdmitCall(Connection& conn, int64_t nowMs) {
 Refusal Service::Impl::RelayCall(Connection& conn, const Message& m) {
   if (!conn.room) return Refusal::NotInRoom;
   if (Refusal r = protocol::CheckSender(m.call, conn.actor, IsMaster(conn)); r != Refusal::None) return r;
-  const bool toOthers = m.call.spec->target == protocol::Target::Others;
+  const bool toOthers = m.call.entry->target == protocol::Target::Others;
   SendToRoom(*conn.room, MessageWriter(frame, MessageKind::CallRelay).Number(conn.actor).Call(m.call).Finish(),
              toOthers ? conn.id : 0);
   ++relayedCalls;

@@ -37,12 +37,12 @@ void Service::OnMessage(ConnId id, std::span<const uint8_t> bytes, int64_t nowMs
 
   Message message;
   const Refusal decoded = protocol::Decode(bytes, message);
-  const uint8_t kind = message.spec ? static_cast<uint8_t>(message.Kind()) : kNoKind;
+  const uint8_t kind = message.entry ? static_cast<uint8_t>(message.Kind()) : kNoKind;
   // Every call frame counts against the sender's rate, good or bad, so a flood of junk is a flood.
   if (kind == uint8_t(MessageKind::Call) && conn.room && !s.AdmitCall(conn, nowMs))
     return s.Refuse(conn, Refusal::Flood, kind);
   if (decoded != Refusal::None) return s.Refuse(conn, decoded, kind);
-  if (message.spec->direction == protocol::Direction::ToClient) return s.Refuse(conn, Refusal::UnknownMessage, kind);
+  if (message.entry->direction == protocol::Direction::ToClient) return s.Refuse(conn, Refusal::UnknownMessage, kind);
   if (conn.greeted == (message.Kind() == MessageKind::Hello)) return s.Refuse(conn, Refusal::NoHello, kind);
   s.Dispatch(conn, message, nowMs);
 }

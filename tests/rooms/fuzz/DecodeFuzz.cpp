@@ -17,12 +17,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     else if (value.type == ArgType::StringArray) (void)value.Texts();
     else if (IsNumeric(value.type)) (void)value.Numbers();
   }
-  if (message.call.spec) {
+  if (message.call.entry) {
     (void)CheckSender(message.call, 2, false);
     std::vector<uint8_t> relay;
     MessageWriter(relay, MessageKind::CallRelay).Number(2).Call(message.call).Finish();
     Message again;
-    if (Decode(relay, again) != Refusal::None || again.call.spec != message.call.spec) __builtin_trap();
+    if (Decode(relay, again) != Refusal::None || again.call.entry != message.call.entry) __builtin_trap();
   }
   return 0;
 }

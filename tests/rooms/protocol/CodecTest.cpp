@@ -15,13 +15,13 @@ std::vector<uint8_t> Frame(std::initializer_list<uint8_t> bytes) { return bytes;
 }  // namespace
 
 TEST(Codec, EveryCallRowRoundTripsToItself) {
-  for (const CallSpec& row : CallTable()) {
+  for (const CallEntry& row : CallTable()) {
     SCOPED_TRACE(std::string(row.name));
     const auto args = ValidArgs(row, 2);
     const auto frame = EncodeCall(row.name, args);
     Message message;
     ASSERT_EQ(Decode(frame, message), Refusal::None);
-    EXPECT_EQ(message.call.spec, &row);  // overloads are told apart by their types
+    EXPECT_EQ(message.call.entry, &row);  // overloads are told apart by their types
     ASSERT_EQ(message.call.argCount, args.size());
     for (size_t i = 0; i < args.size(); ++i) {
       const Value& value = message.call.args[i];
@@ -92,9 +92,9 @@ TEST(Codec, CallsAreFoundByNameAndTypes) {
   EXPECT_EQ(Decode(EncodeCall("ReceiveArrowHold", wrongType), m), Refusal::WrongTypes);
   const CallArg settings[] = {CallArg::Ints({1, 0, 1, 0, 0})};
   ASSERT_EQ(Decode(EncodeCall("ReceiveRoomPlayerNumOK", settings), m), Refusal::None);
-  EXPECT_EQ(m.call.spec->args.count, 1);
+  EXPECT_EQ(m.call.entry->args.count, 1);
   ASSERT_EQ(Decode(EncodeCall("ReceiveRoomPlayerNumOK", {}), m), Refusal::None);
-  EXPECT_EQ(m.call.spec->args.count, 0);
+  EXPECT_EQ(m.call.entry->args.count, 0);
 }
 
 TEST(Codec, ReceiptCheckUsesTheRowsSenderRule) {

@@ -40,7 +40,7 @@ TEST(ForgedCalls, EachIsRefusedCountedAndTheRoomPlaysOn) {
 
 TEST(ForgedCalls, TheSameCallsFromTheirRightfulSendersPass) {
   Match m;
-  for (const CallSpec& row : CallTable()) {
+  for (const CallEntry& row : CallTable()) {
     const int32_t sender = row.sender == Sender::Master ? kMaster : kGuest;
     m.h.Push(m.conns[sender], rooms::protocol::EncodeCall(row.name, ValidArgs(row, sender)));
     EXPECT_TRUE(m.h.Take(m.conns[sender]).Refusals().empty()) << row.name;
