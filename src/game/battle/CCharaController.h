@@ -166,6 +166,7 @@ class CCharaController : public engine::ContactListener {
   void HitLiving(class CArrow& arrow);
   void HitDeadBody(class CArrow& arrow);
   void StickIntoBody(engine::Object& arrow);
+  void KnockAwayThrownShield(class CArrow& shield);
   void ShowDamage(int damage);
 };
 
