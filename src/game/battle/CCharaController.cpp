@@ -24,6 +24,16 @@ bool PlaysMatchMotions(const engine::Animator* animator) {
   return animator && animator->Controller() && animator->Controller()->FindParameter(chara_anim::kBools[0]) >= 0;
 }
 
+// The behaviour of the character's kind. A shield character also carries the archer's launch,
+// for what its shield throws back, so the archer acts only for an archer.
+CCharaBase* SoldierOfKind(const engine::Object& o, CCharaStatus::CHARA_TYPE kind) {
+  if (kind == CCharaStatus::CHARA_ARCHER) return o.Get<CCharaSoldier_archer>();
+  for (size_t i = 0; i < o.ComponentCount(); ++i)
+    if (auto* soldier = dynamic_cast<CCharaBase*>(&o.ComponentAt(i)); soldier && !dynamic_cast<CCharaSoldier_archer*>(soldier))
+      return soldier;
+  return nullptr;
+}
+
 }  // namespace
 
 void CCharaController::Init() {
@@ -31,9 +41,7 @@ void CCharaController::Init() {
   animator = o.GetInChildren<engine::Animator>(true);
   m_status = o.Get<CCharaStatus>();
   m_oldPos = o.LocalPosition();
-  // Every character carries the archer's launch; the shield soldier's behaviour acts for a shield
-  // character once it exists.
-  m_charaCmp = o.Get<CCharaBase>();
+  m_charaCmp = SoldierOfKind(o, m_status ? m_status->m_charaType : CCharaStatus::CHARA_ARCHER);
 }
 
 void CCharaController::SetStaminaRate() {

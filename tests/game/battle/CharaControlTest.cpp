@@ -1,6 +1,7 @@
 // The control buttons, running, holding, automatic attacks, stamina and tiredness, and the
 // received-action queues that bring sent actions back.
 #include "game/battle/BattleTest.h"
+#include "game/battle/CharaAnimStates.h"
 
 using namespace game;
 
@@ -97,6 +98,8 @@ TEST_F(CharaControlTest, AHoldReleasedDuringTheCooldownFiresAPlainShotOnceTheCoo
 
 TEST_F(CharaControlTest, TirednessLastsItsTimeAndAForcedRefreshStopsTheOldTimer) {
   Chara& chara = MakeArcher(1, -5.0f);
+  auto& animator = chara.GetObject().Add<engine::Animator>(chara_anim::Controller());
+  chara.Init();
   chara.m_status->m_stamina = 1.0f;
   Hold(CCharaCtrlBtn::kRightBit);
   Play(0.2f);
@@ -105,6 +108,7 @@ TEST_F(CharaControlTest, TirednessLastsItsTimeAndAForcedRefreshStopsTheOldTimer)
   Play(1.0f);
   chara.RefleshStaminaForce();
   EXPECT_FALSE(chara.m_staminaOut);
+  EXPECT_TRUE(animator.GetBool("IDLE")) << "standing again";
   EXPECT_EQ(chara.m_status->m_stamina, 100.0f);
   // Tired again at once: the first tiredness's timer must not end this one early.
   chara.StaminaOutAction(nullptr);
@@ -128,6 +132,28 @@ TEST_F(CharaControlTest, TheQueueGivesUpAboutHalfItsBacklogAStep) {
   manager.m_gameState = CGameManager::STATE_GAME::IN_GAME;
   scene.RunFrames(1);
   EXPECT_TRUE(queue->m_damagedInfoQueue.Empty());
+}
+
+// Stands for the shield soldier's behaviour: it records the attacks it is given.
+class OtherSoldier final : public CCharaBase {
+ public:
+  void Attack(int, float, int, bool, int, CWeaponInfoManager::TYPE_WEAPON, int, int, bool) override { ++attacks; }
+  int attacks = 0;
+};
+
+TEST_F(CharaControlTest, TheBehaviourOfTheCharactersKindActsAndTheArchersLaunchStaysForTheOtherKind) {
+  Chara& archer = MakeArcher(1, -5.0f);
+  EXPECT_EQ(archer.Soldier(), archer.GetObject().Get<CCharaSoldier_archer>());
+
+  Chara& other = MakeArcher(1, -3.0f);
+  auto& soldier = other.GetObject().Add<OtherSoldier>();
+  other.m_status->m_charaType = CCharaStatus::SHIELDER;
+  other.Init();
+  ASSERT_EQ(other.Soldier(), &soldier);
+  other.Attack(20, -3.0f, 1, false, other.m_myId, W::ARROW_NORMAL, 0, 1, true);
+  EXPECT_EQ(soldier.attacks, 1);
+  Play(0.1f);
+  EXPECT_EQ(FlyingCount(), 0) << "the archer did not shoot for it";
 }
 
 }  // namespace
