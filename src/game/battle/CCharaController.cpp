@@ -8,6 +8,7 @@
 #include "game/battle/BattleFx.h"
 #include "game/battle/CCharaBase.h"
 #include "game/battle/CCharaSoldier_archer.h"
+#include "game/battle/CPlayerNameObjController.h"
 #include "game/battle/CharaAnimStates.h"
 #include "game/battle/Tuning.h"
 
@@ -53,6 +54,11 @@ void CCharaController::SetStaminaRate() {
     RATE_STAMINA = tuning::Scaled(MASTER_DATA_KEY::S2_RATE_STAMINA, tuning::kHundredths);
     TIME_TIRED = kTiredSeconds;
   }
+}
+
+void CCharaController::SetPlayerName(std::string_view name) {
+  m_ownerName = name;
+  if (CPlayerNameObjController* plate = m_playerNameController.TryGet()) plate->SetText(name);
 }
 
 bool CCharaController::IsTutorial() const { return CGameManager::instance && CGameManager::instance->m_isTutorial; }
@@ -109,8 +115,8 @@ void CCharaController::TurnTo(bool right) {
   glm::vec3 euler = o.LocalEuler();
   euler.y = right ? kYawRight : kYawLeft;
   o.SetLocalEuler(euler);
-  // The plate and the gauge sit in the turned object: undo the turn so that they read upright.
-  if (engine::Object* plate = m_namePlate.TryGet()) plate->SetLocalEuler({0, right ? -kYawRight : -kYawLeft, 0});
+  if (CPlayerNameObjController* plate = m_playerNameController.TryGet()) plate->Rotate(right);
+  // The gauge sits in the turned object: undo the turn so that it reads upright.
   if (!IsMyCharaNotAI()) return;
   if (engine::Object* slider = m_staminaSlider.TryGet(); slider && slider->Parent()) {
     engine::Object& gauge = *slider->Parent();

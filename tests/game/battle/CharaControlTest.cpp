@@ -53,6 +53,27 @@ TEST_F(CharaControlTest, RunningASecondCostsStaminaFillsTheSuperAndStopsAtTheCen
   EXPECT_FLOAT_EQ(chara.m_oldPos.x, -CGameManager::s_centerEndPosL);
 }
 
+TEST_F(CharaControlTest, StaminaUseAndTiredTimeByBow) {
+  // Master values set apart, so that each row shows which ones its bow reads.
+  const auto set = [](MASTER_DATA_KEY key, int value) { CSaveData::s_masterData[static_cast<size_t>(key)] = value; };
+  set(MASTER_DATA_KEY::S2_RATE_STAMINA, 1200);
+  set(MASTER_DATA_KEY::S2_RATE_STAMINA_STEP, 1600);
+  set(MASTER_DATA_KEY::S2_TIME_TIRED_STEP, 250);
+  struct Row {
+    W::TYPE_WEAPON bow;
+    float perSecond, tiredSeconds;
+  };
+  const Row rows[] = {{W::ARROW_NORMAL, 12.0f, 3.0f}, {W::ARROW_POWER_BOW, 12.0f, 3.0f}, {W::ARROW_STEP_BOW, 16.0f, 2.5f}};
+  std::vector<Chara*> charas;
+  for (const Row& row : rows) charas.push_back(&MakeArcher(1, -8.0f + 2.0f * static_cast<float>(charas.size()), row.bow));
+  Hold(CCharaCtrlBtn::kRightBit);
+  Play(0.5f);
+  for (size_t i = 0; i < charas.size(); ++i) {
+    EXPECT_NEAR(charas[i]->m_status->m_stamina, 100.0f - rows[i].perSecond * 0.5f, 0.01f) << rows[i].bow;
+    EXPECT_FLOAT_EQ(charas[i]->TIME_TIRED, rows[i].tiredSeconds) << rows[i].bow;
+  }
+}
+
 TEST_F(CharaControlTest, AnArcherShootsAfterRunningAndNeverAgainWhileStandingStill) {
   Chara& chara = MakeArcher(1, -5.0f);
   Hold(CCharaCtrlBtn::kLeftBit);

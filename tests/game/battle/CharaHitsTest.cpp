@@ -36,6 +36,7 @@ TEST_F(CharaHitsTest, DamageWithAndWithoutACap) {
     engine::Object* cap = row.cap ? &target.GetObject().CreateChild("Cap") : nullptr;
     const engine::Ref<engine::Object> capRef(cap);
     if (cap) target.m_status->SetCap(cap, 1007);
+    if (cap) target.StaminaOutAction(nullptr);  // a cap hit ends the tiredness at once
     CArrow& arrow = ShootAt(0, x);
     Play(1.0f);
     EXPECT_EQ(target.m_status->m_hp, row.hp) << (row.cap ? "cap" : "bare");
@@ -43,6 +44,7 @@ TEST_F(CharaHitsTest, DamageWithAndWithoutACap) {
     EXPECT_FALSE(arrow.m_colliders[0]->Enabled()) << "a hit arrow hits nothing more";
     EXPECT_EQ(arrow.GetObject().Parent() == &target.GetObject(), !row.cap) << "stuck, unless a cap took it";
     if (row.cap) {
+      EXPECT_FALSE(target.m_staminaOut);
       EXPECT_EQ(target.m_status->GetSettedCapObj(), nullptr);
       Play(0.5f);
       EXPECT_FALSE(capRef) << "the cap flew off";
