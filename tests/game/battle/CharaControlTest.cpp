@@ -117,6 +117,73 @@ TEST_F(CharaControlTest, AHoldReleasedDuringTheCooldownFiresAPlainShotOnceTheCoo
   EXPECT_TRUE(chara.m_cannotMove);
 }
 
+TEST_F(CharaControlTest, TheStepBowRollsTheWayItRanAfterAPauseAndAtOnceAfterAnAttack) {
+  Chara& chara = MakeArcher(1, -6.0f, W::ARROW_STEP_BOW);
+  const auto x = [&] { return chara.GetObject().LocalPosition().x; };
+  Hold(CCharaCtrlBtn::kRightBit);
+  Play(0.1f);
+  Hold(0);
+  const float stopped = x();
+  Play(0.15f);
+  EXPECT_FLOAT_EQ(x(), stopped) << "it waits 0.2 s first";
+  Play(0.45f);
+  EXPECT_NEAR(x(), stopped + CCharaSoldier_archer::kRollDistance, 1e-3f) << "rolled right";
+  EXPECT_EQ(FlyingCount(), 0) << "a roll shoots nothing";
+
+  Play(0.5f);  // the roll is ready again
+  Hold(CCharaCtrlBtn::kLeftBit);
+  Play(0.05f);
+  Hold(0);
+  const float again = x();
+  Play(0.35f);
+  EXPECT_NEAR(x(), again - CCharaSoldier_archer::kRollDistance, 1e-3f) << "rolled left without the pause";
+}
+
+TEST_F(CharaControlTest, TheStepBowsShortHoldDoesNothingAndALongOneReleasedTooSoonFails) {
+  struct Row {
+    float hold;
+    bool coolingDown;
+  };
+  for (const Row& row : {Row{0.1f, false}, Row{0.3f, true}}) {
+    Chara& chara = MakeArcher(1, -6.0f, W::ARROW_STEP_BOW);
+    chara.m_canAttack_time = !row.coolingDown;
+    Hold(CCharaCtrlBtn::kBothBits);
+    Play(row.hold);
+    Hold(0);
+    Play(1.0f);
+    EXPECT_FLOAT_EQ(chara.GetObject().LocalPosition().x, -6.0f) << row.hold;
+    EXPECT_EQ(FlyingCount(), 0) << row.hold;
+    EXPECT_FALSE(chara.m_isHoldShot);
+    EXPECT_EQ(chara.m_canStep_time, !row.coolingDown) << "a failed release takes the roll's readiness";
+    chara.m_status->m_isDeath = true;  // out of the next row's way
+  }
+}
+
+TEST_F(CharaControlTest, ACopyTurnsAndRunsOnlyWhenItMovesAndHoldsUntilItsAttackComes) {
+  Chara& copy = MakeArcher(1, -5.0f);
+  auto& animator = copy.GetObject().Add<engine::Animator>(chara_anim::Controller());
+  copy.Init();
+  copy.m_isMine = false;
+  engine::Object& o = copy.GetObject();
+  ASSERT_TRUE(copy.m_isRight);
+  o.SetLocalPosition({-5.005f, 0, 0});
+  Play(0.02f);
+  EXPECT_FALSE(animator.GetBool("RUN")) << "too small a step to be a run";
+  o.SetLocalPosition({-5.025f, 0, 0});
+  Play(0.02f);
+  EXPECT_TRUE(animator.GetBool("RUN"));
+  EXPECT_FALSE(copy.m_isRight);
+  EXPECT_FLOAT_EQ(o.LocalEuler().y, 270.0f);
+
+  queue->m_arrowHold.Enqueue(copy.m_myId);
+  Play(0.1f);
+  EXPECT_TRUE(animator.GetBool("ARROW_HOLD"));
+  queue->m_attackInfoQueue.Enqueue({copy.m_myId, 20, -5.025f, 1, W::ARROW_NORMAL, 0, 1, false});
+  Play(0.1f);
+  EXPECT_EQ(copy.m_inputState, Chara::NONE) << "the replayed attack ends the replayed hold";
+  EXPECT_FALSE(animator.GetBool("ARROW_HOLD"));
+}
+
 TEST_F(CharaControlTest, TirednessLastsItsTimeAndAForcedRefreshStopsTheOldTimer) {
   Chara& chara = MakeArcher(1, -5.0f);
   auto& animator = chara.GetObject().Add<engine::Animator>(chara_anim::Controller());
