@@ -159,6 +159,20 @@ TEST_F(CharaControlTest, TheStepBowsShortHoldDoesNothingAndALongOneReleasedTooSo
   }
 }
 
+TEST_F(CharaControlTest, AStepBowBotLettingGoOfAHoldTooSoonKeepsItsRollReady) {
+  Chara& bot = MakeArcher(1, -4.0f, W::ARROW_STEP_BOW, true);
+  bot.m_canAttack_time = false;
+  bot.m_inputState = Chara::HOLD;  // as its brain writes it
+  Play(0.3f);
+  bot.m_inputState = Chara::NONE;
+  Play(0.2f);
+  EXPECT_TRUE(bot.m_canStep_time) << "a failed shot is the player's";
+  EXPECT_TRUE(bot.m_canAttack_move);
+  bot.SetCanAttackTimeTrue();
+  Play(0.5f);
+  EXPECT_FLOAT_EQ(bot.GetObject().LocalPosition().x, -4.0f) << "standing still after a hold, it waits to run";
+}
+
 TEST_F(CharaControlTest, ACopyTurnsAndRunsOnlyWhenItMovesAndHoldsUntilItsAttackComes) {
   Chara& copy = MakeArcher(1, -5.0f);
   auto& animator = copy.GetObject().Add<engine::Animator>(chara_anim::Controller());
