@@ -22,14 +22,14 @@ class RemoteCallsGameTest : public NetPlayTest {
 };
 
 TEST_F(RemoteCallsGameTest, AnActionReachesEveryQueueTheSendersToo) {
-  G(1).normal.SendStartAttack(2, 20, 1.5f, true, 2, 120, 3, true);
+  G(1).normal.SendStartAttack(2, 20, 8.2f, true, 2, 120, 3, true);
   G(1).normal.SendDamaged(2, 30, -4, 1);
   Step(2);
   for (size_t i = 0; i < 3; ++i) {
     ASSERT_EQ(G(i).actions.m_attackInfoQueue.Count(), 1u);
     const game::AttackInfo& a = G(i).actions.m_attackInfoQueue.Peek(0);
     EXPECT_EQ(a.id, 2);
-    EXPECT_FLOAT_EQ(a.pos, 1.5f);
+    EXPECT_FLOAT_EQ(a.pos, 8.2f) << "8200 thousandths on the wire";
     EXPECT_EQ(a.isHoldShot, 1);
     EXPECT_EQ(a._additionalVal, 120);
     EXPECT_TRUE(a.isToRightAttack);
