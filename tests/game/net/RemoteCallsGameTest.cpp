@@ -64,6 +64,23 @@ TEST_F(RemoteCallsGameTest, AnotherPlayersCopyTakesTheShotsItsOwnerSends) {
   EXPECT_TRUE(G(1).manager.m_myCharaInfo->m_isMine);
 }
 
+TEST_F(RemoteCallsGameTest, TheBotsPassToTheNewMasterWithTheirFlags) {
+  ASSERT_TRUE(G(0).session.Instantiate("Player", glm::vec3(0.0f), glm::vec3(0.0f), true));
+  Step(2);
+  std::vector<game::CCharaController*> charas;
+  G(1).session.Objects().List(charas);
+  const auto bot = std::find_if(charas.begin(), charas.end(), [](auto* c) {
+    return c->GetObject().template Get<rooms::replica::NetView>()->RoomOwned();
+  });
+  ASSERT_NE(bot, charas.end());
+  (*bot)->Init();
+  ASSERT_FALSE((*bot)->m_isMine) << "the master's, not this guest's";
+  G(0).session.Disconnect();
+  Step(3);
+  ASSERT_TRUE(G(1).session.IsMasterClient());
+  EXPECT_TRUE((*bot)->m_isMine);
+}
+
 TEST_F(RemoteCallsGameTest, ValuesTheGameHasNoRowForAreRefusedWhereTheyArrive) {
   // Status: id, soldier, 200, AI level, body, head, accessory, cap, rating, unique id, streak, weapon, level.
   struct Case {
