@@ -11,6 +11,7 @@
 #include "game/battle/CPlayerNameObjController.h"
 #include "game/battle/CharaAnimStates.h"
 #include "game/battle/Tuning.h"
+#include "rooms/replica/NetView.h"
 
 namespace game {
 namespace {
@@ -42,6 +43,9 @@ void CCharaController::Init() {
   animator = o.GetInChildren<engine::Animator>(true);
   m_status = o.Get<CCharaStatus>();
   m_oldPos = o.LocalPosition();
+  // In a room the character is this device's when its network object is: another player's copy
+  // is not, nor a bot on a device that is not the master.
+  if (const auto* view = o.Get<rooms::replica::NetView>()) m_isMine = view->IsMine();
   m_charaCmp = SoldierOfKind(o, m_status ? m_status->m_charaType : CCharaStatus::CHARA_ARCHER);
 }
 
