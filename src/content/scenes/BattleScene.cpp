@@ -47,6 +47,8 @@ using W = game::CWeaponInfoManager;
 
 constexpr float kCameraDepth = -30.0f;
 constexpr int kBodyLayer = 8;
+constexpr const char* kDamageNumberPath = "Prefab/Battle/DamageNumber";
+constexpr float kDamageNumberSize = 0.7f;
 constexpr float kPlateHeight = 2.35f, kPlateSize = 0.42f;
 constexpr int kMatchSeconds = 90;
 constexpr int kLateStartSeconds = 62;  // two seconds before the arena starts to close in
@@ -105,6 +107,20 @@ const CastRow kCast[] = {
     {"RedHelmet", 0, 6.4f, W::ARROW_NORMAL, false, 1, &RedTwo},
     {"RedNormal", 0, 1.6f, W::ARROW_NORMAL, false, 3, &RedNormalOutfit},
 };
+
+void RegisterDamageNumber(engine::Templates& templates) {
+  templates.Register(kDamageNumberPath, [] {
+    auto root = Object::MakeDetached("DamageNumber");
+    engine::TextStyle style;
+    style.size = kDamageNumberSize;
+    style.colour = palette::kGold;
+    style.minSize = 0;
+    style.outlineWidth = kDamageNumberSize * 0.14f;
+    style.outlineColour = palette::kInk;
+    root->Add<engine::WorldLabel>("0", style);
+    return root;
+  });
+}
 
 void UseMatchMotions(CCharaController& chara) {
   engine::Animator* animator = chara.animator.TryGet();
@@ -262,6 +278,7 @@ BattleStage BuildBattleStage(engine::Scene& scene, void (*addToRoot)(Object& roo
   scene.SetService<engine::Theme>(&KitTheme());
   scene.CreateObject("PlayerData").Add<PlayerDataBinding>(scene);
   if (auto* templates = scene.GetService<engine::Templates>()) {
+    RegisterDamageNumber(*templates);
     RegisterPopupTemplates(scene, *templates);
   }
   Object& camera = scene.CreateObject("MainCamera");

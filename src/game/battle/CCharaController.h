@@ -170,6 +170,7 @@ class CCharaController : public engine::ContactListener {
   void HitDeadBody(class CArrow& arrow);
   void StickIntoBody(engine::Object& arrow);
   void KnockAwayThrownShield(class CArrow& shield);
+  void ShowDamage(int damage);
 };
 
 }  // namespace game

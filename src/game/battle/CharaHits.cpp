@@ -5,10 +5,12 @@
 #include <algorithm>
 
 #include "engine/core/Log.h"
+#include "engine/render/WorldLabel.h"
 #include "engine/scene/Scene.h"
 #include "engine/tween/TweenSystem.h"
 #include "game/app/CGameManager.h"
 #include "game/app/GameUtilityAnim.h"
+#include "game/app/GameUtilityObject.h"
 #include "game/battle/BattleCalls.h"
 #include "game/battle/BattleFx.h"
 #include "game/battle/CArrow.h"
@@ -33,6 +35,11 @@ constexpr float kDeathRise = 3.0f, kDeathRiseSeconds = 0.8f, kDeathLandSeconds =
 // A thrown shield that meets a body in its death flight hops off it, shaking, and is gone.
 constexpr float kShieldHop = 1.0f, kShieldHopPower = 1.5f, kShieldHopSeconds = 0.5f;
 constexpr engine::ShakeSettings kShieldHopShake{.strength = 90.0f, .vibrato = 10.0f, .randomness = 90.0f, .fadeOut = true};
+// A damage number rises over the head and shrinks away.
+constexpr const char* kDamageNumberPath = "Prefab/Battle/DamageNumber";
+constexpr glm::vec3 kDamageNumberAt{0.0f, 2.9f, 0.0f};
+constexpr float kDamageNumberRise = 0.8f, kDamageNumberSeconds = 0.7f;
+
 bool IsTagged(const engine::Object& o) { return o.Tag() == CArrow::kTag; }
 
 }  // namespace
@@ -162,6 +169,7 @@ void CCharaController::Damaged(int damage) {
     battle_fx::PlaySE(battle_fx::SE::BUSYU, 0.4f);
   }
   m_status->m_hp = std::max(m_status->m_hp - damage, 0);
+  ShowDamage(damage);
   if (engine::Animator* a = animator.TryGet(); a && a->Controller() && a->Controller()->FindParameter("DAMAGED") >= 0)
     a->SetTrigger("DAMAGED");
   m_cannotMove = true;
@@ -193,6 +201,19 @@ void CCharaController::Die() {
       .Append(tweens.MoveLocal(o, at, kDeathLandSeconds).SetEase(engine::Ease::OutBounce))
       .OnComplete([this] { m_isDeathJumping = false; }, *this);
   if (engine::Object* gauge = m_staminaSlider.TryGet(); gauge && IsMyCharaNotAI() && gauge->Parent()) gauge->Parent()->SetActive(false);
+}
+
+void CCharaController::ShowDamage(int damage) {
+  engine::Object* number = GameUtility::CreateObject(kDamageNumberPath);
+  if (!number) return;
+  number->SetParent(&GetObject(), false);
+  number->SetLocalPosition(kDamageNumberAt);
+  number->SetParent(GetObject().Parent(), true);
+  number->SetLocalEuler(glm::vec3(0.0f));
+  if (auto* label = number->GetInChildren<engine::WorldLabel>()) label->SetNumber(damage);
+  engine::TweenSystem& tweens = engine::TweenSystem::Of(GetScene());
+  tweens.MoveBy(number, {0, kDamageNumberRise, 0}, kDamageNumberSeconds).SetEase(engine::Ease::OutCubic);
+  GameUtility::Shun(number, kDamageNumberSeconds * 0.4f, 0.0f, false, kDamageNumberSeconds * 0.6f);
 }
 
 }  // namespace game
