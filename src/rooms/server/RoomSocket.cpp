@@ -26,6 +26,9 @@ using tcp = asio::ip::tcp;
 
 constexpr auto kTickInterval = std::chrono::milliseconds(100);
 constexpr auto kHandshakeTimeout = std::chrono::seconds(10);
+// A turn's frames for one player come to a few hundred bytes; a write buffer grown past this by a
+// backlog is given back once it is out, so ten thousand idle sessions do not each keep their peak.
+constexpr size_t kKeptWriteBytes = 2048;
 
 int64_t NowMs() {
   using namespace std::chrono;
@@ -134,6 +137,7 @@ struct RoomSockets::Impl final : service::Outbox, std::enable_shared_from_this<I
                       [self = std::move(self), session = std::move(session)](const beast::error_code& error, size_t) {
                         session->writing = false;
                         session->inFlight.clear();
+                        if (session->inFlight.capacity() > kKeptWriteBytes) std::vector<uint8_t>().swap(session->inFlight);
                         if (error) return;  // the read side sees the broken connection and ends it
                         WriteNext(self, session);
                       });
