@@ -169,10 +169,10 @@ struct RoomSockets::Impl final : service::Outbox, std::enable_shared_from_this<I
   }
 
   // One frame read from the session; false once nothing more is to be read.
-  bool Take(const std::shared_ptr<Session>& session, const WireEvent& event) {
+  bool Take(const std::shared_ptr<Session>& session, const WireEvent& event, int64_t nowMs) {
     switch (event.kind) {
       case WireEvent::Kind::Message:
-        service.OnMessage(session->id, event.payload, NowMs());
+        service.OnMessage(session->id, event.payload, nowMs);
         Settle();
         return !session->dropped;
       case WireEvent::Kind::Ping:
@@ -204,10 +204,11 @@ struct RoomSockets::Impl final : service::Outbox, std::enable_shared_from_this<I
                                                                   asio::redirect_error(asio::use_awaitable, error));
       if (error) break;
       session->reader.Commit(got);
+      const int64_t nowMs = NowMs();  // one reading of the clock for all the frames of one read
       while (reading) {
         const std::optional<WireEvent> event = session->reader.Next();
         if (!event) break;
-        reading = self->Take(session, *event);
+        reading = self->Take(session, *event, nowMs);
       }
     }
     self->sessions.erase(session->id);
