@@ -49,7 +49,8 @@ class SlowClientTest : public LoopbackRooms {
   int BenPlacements() const {
     return int(std::count(ben_->heard.kinds.begin(), ben_->heard.kinds.end(), MessageKind::PositionRelay));
   }
-  bool MuteLeft() const { return !host_->heard.actorsLeft.empty(); }
+  // Both the others have heard the mute one leave.
+  bool MuteLeft() const { return !host_->heard.actorsLeft.empty() && !ben_->heard.actorsLeft.empty(); }
 
   // The mute one was dropped alone, counted, and the host's moves still reach Ben.
   void ExpectDroppedAndRoomPlaysOn() {
@@ -69,7 +70,7 @@ class SlowClientTest : public LoopbackRooms {
 
 TEST_F(SlowClientTest, RelayedTrafficItNeverReadsDropsIt) {
   while (!MuteLeft() && moves_ < kFloodFrames) MoveHost();
-  ASSERT_TRUE(MuteLeft()) << "never dropped after " << moves_ << " placements";
+  ASSERT_TRUE(PumpUntil([&] { return MuteLeft(); })) << "never dropped after " << moves_ << " placements";
   // Not before its bound was full: the kernel's buffers come on top of it.
   EXPECT_GT(size_t(moves_) * kPlacementWireBytes, server::kMaxQueuedRoomBytes);
   ExpectDroppedAndRoomPlaysOn();
