@@ -23,6 +23,7 @@ void MatchHooks::OnDestroy() {
 }
 
 void MatchHooks::MatchInit() {
+  hits_.clear();
   if (auto* root = GetObject().Get<CGameManager>()) root->Init();
 }
 
@@ -47,7 +48,11 @@ void MatchHooks::LastAttack(CCharaController& chara, const LastAttackInfo& info)
 
 // Damage is applied on every device, the hit character's own included: that is how its owner
 // takes the hit it reported.
-void MatchHooks::Damaged(CCharaController& chara, const DamagedInfo& info) { chara.Damaged(info.damage); }
+void MatchHooks::Damaged(CCharaController& chara, const DamagedInfo& info) {
+  hits_.push_back({.second = CGameManager::MatchSeconds() - info.shownSecond, .attackerId = info.attackerId,
+                   .hitId = info.id, .damage = info.damage});
+  chara.Damaged(info.damage);
+}
 
 void MatchHooks::StaminaOut(CCharaController& chara, int) { chara.StaminaOutAction(nullptr); }
 
