@@ -26,6 +26,7 @@
 #include "game/net/CLogin.h"
 #include "game/net/CMasterClientManager.h"
 #include "game/net/CNetConnectManager.h"
+#include "game/net/FriendRoomName.h"
 #include "game/net/NetBattleCalls.h"
 #include "game/net/NetAccess.h"
 #include "rooms/replica/RoomSession.h"
@@ -109,6 +110,9 @@ class MatchWatch : public engine::Component {
     CGameManager* root = CGameManager::instance;
     auto* connect = root ? root->GetObject().Get<game::CNetConnectManager>() : nullptr;
     if (!connect) return Print("match: no connection manager");
+    if (entry_.mode != game::CNetConnectManager::TEN_PLAYER && !game::FriendRoomName::Clean(entry_.room))
+      return Print("match: a friend match needs a room name (--room NAME: at most " +
+                   std::to_string(game::FriendRoomName::kMaxChars) + " characters, none of <>{})");
     game::CNetConnectManager::s_selectGameMode = entry_.mode;
     game::CNetConnectManager::s_passWord = entry_.room;
     connect->ConnectInnner();
