@@ -22,9 +22,9 @@ void MatchHooks::OnDestroy() {
   if (GetScene().GetService<NetBattleHooks>() == this) GetScene().SetService<NetBattleHooks>(nullptr);
 }
 
-void MatchHooks::MatchInit() {
+void MatchHooks::MatchInit(CGameManager& root) {
   hits_.clear();
-  if (auto* root = GetObject().Get<CGameManager>()) root->Init();
+  NetBattleHooks::MatchInit(root);
 }
 
 void MatchHooks::Attack(CCharaController& chara, const AttackInfo& info) {

@@ -1,7 +1,7 @@
 #pragma once
-// The match's side of the net layer's hooks: a joined room starts the match afresh on the root,
-// and each action drained from the received-action queues acts on this device's copy of the
-// character it names. Lives on the root and is the scene's hooks while it is there.
+// The match's side of the net layer's hooks: each action drained from the received-action queues
+// acts on this device's copy of the character it names, and the hits among them are kept for the
+// match. Lives on the root and is the scene's hooks while it is there.
 #include <vector>
 
 #include "engine/scene/Component.h"
@@ -30,7 +30,8 @@ class MatchHooks : public engine::Component, public NetBattleHooks {
   void Damaged(CCharaController& chara, const DamagedInfo& info) override;
   void StaminaOut(CCharaController& chara, int ghostId) override;
   void ArrowHold(CCharaController& chara) override;
-  void MatchInit() override;
+  // A room was joined: the hits start afresh with the match.
+  void MatchInit(CGameManager& root) override;
 
  protected:
   void OnCreate() override;

@@ -10,6 +10,7 @@
 #include "game/battle/CCharaSoldier_archer.h"
 #include "game/battle/CharaAnimStates.h"
 #include "game/battle/Tuning.h"
+#include "rooms/replica/NetView.h"
 
 namespace game {
 namespace {
@@ -31,6 +32,9 @@ void CCharaController::Init() {
   animator = o.GetInChildren<engine::Animator>(true);
   m_status = o.Get<CCharaStatus>();
   m_oldPos = o.LocalPosition();
+  // In a room the character is this device's when its network object is: another player's copy
+  // is not, nor a bot on a device that is not the master.
+  if (const auto* view = o.Get<rooms::replica::NetView>()) m_isMine = view->IsMine();
   // Every character carries the archer's launch; the shield soldier's behaviour acts for a shield
   // character once it exists.
   m_charaCmp = o.Get<CCharaBase>();
