@@ -32,8 +32,8 @@ FRAMES = 60 * DEADLINE_SECONDS  # the games stop by themselves should this scrip
 NAMES = ["Aoi", "Ren", "Mio"]  # the first creates the room, the others join it by name
 ROOM = "arrowfall-test"
 # Seconds of play before the kill: a match runs 80 s at most, and a side of idle players and bots
-# may be wiped out in about 40.
-KILL_AFTER_SECONDS = 20
+# is often wiped out 20 to 40 s into it.
+KILL_AFTER_SECONDS = 12
 DELAY_MS, JITTER_MS = 80, 30
 
 STATE = re.compile(r"^\s*([\d.]+) go next = (\w+)$")
