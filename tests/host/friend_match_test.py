@@ -328,6 +328,7 @@ def main(game_exe, server_exe, mode):
             winner, hits = play(mode, game_exe, server_exe, folder, started, games, network)
             for g in games:
                 print(f"--- {g.name}:\n" + "\n".join(l for l in g.lines if STATE.match(l) or WINNER.match(l)))
+            print("--- the hits on every device:\n" + "\n".join(l for l in games[-1].lines if HIT.match(l)))
             print(f"{mode}: winner {winner}, {len(hits)} hits alike on every device, "
                   f"{time.monotonic() - begun:.1f} s")
         except AssertionError as failure:
