@@ -35,6 +35,8 @@ ROOM = "arrowfall-test"
 # is often wiped out 20 to 40 s into it.
 KILL_AFTER_SECONDS = 12
 DELAY_MS, JITTER_MS = 80, 30
+MATCH_SECONDS = 80
+LATE_END_SECONDS = 2  # the time messages' way to the guests and back, and a frame or two
 
 STATE = re.compile(r"^\s*([\d.]+) go next = (\w+)$")
 HIT = re.compile(r"^hit at (\d+) s: (\d+) -> (\d+), (\d+) damage$")
@@ -312,7 +314,11 @@ def play(mode, game_exe, server_exe, folder, started, games, network):
     if mode == "kill":
         before = owner.seen()[1]
         assert hits[:len(before)] == before, f"the owner saw other hits before its end:\n{before}\n{hits}"
-    assert any("RESULT" in g.seen()[0] for g in left), "no master reached the result"
+    ended = [g.seen()[0] for g in left if "RESULT" in g.seen()[0]]
+    assert ended, "no master reached the result"
+    # A master that took over goes on from the second it was shown, never from the top again.
+    played = ended[0]["RESULT"] - ended[0]["IN_GAME"]
+    assert played <= MATCH_SECONDS + LATE_END_SECONDS, f"the match was played for {played:.1f} s"
     return winner, hits
 
 
