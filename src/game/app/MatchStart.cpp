@@ -1,5 +1,6 @@
 // Before play: both teams run in from outside the arena's ends, a short window for quick
 // messages, then the master's start, which every device waits for.
+#include <array>
 #include <cmath>
 #include <vector>
 
@@ -10,6 +11,7 @@
 #include "game/data/SaveLoad.h"
 #include "game/net/CMasterClientManager.h"
 #include "game/net/CNetConnectManager.h"
+#include "game/net/CNormalClientManager.h"
 #include "game/screens/CInGameUILayer.h"
 
 namespace game {
@@ -25,6 +27,11 @@ constexpr float kMessageWindowSeconds = 4.0f;
 constexpr float kReadySeconds = 2.0f;
 constexpr int kReadyBanner = 0, kStartBanner = 1;
 constexpr float kStartBannerSeconds = 1.0f;
+// The bots' stamps as the quick-message window opens: half of them post one of these after a
+// moment.
+constexpr int kStampChance = 2;  // one in two
+constexpr float kStampMinDelay = 1.0f, kStampMaxDelay = 3.0f;
+constexpr std::array<short, 4> kStartStamps{26, 27, 25, 31};
 
 // Team 1 holds the left half.
 float Side(const CCharaController& chara) { return chara.m_status && chara.m_status->m_team == 1 ? -1.0f : 1.0f; }
@@ -35,7 +42,25 @@ struct RunIn {
   float from, to;
 };
 
+engine::Routine PostStamp(engine::Ref<CCharaController> bot, engine::Ref<CNormalClientManager> calls, float delay, short stamp) {
+  co_await engine::RealSeconds(delay);
+  if (bot && calls) calls->SendTextMsg(static_cast<short>(bot->m_myId), stamp);
+}
+
 }  // namespace
+
+// The master's bots post their stamps in the random battles only.
+void CGameManager::StartBotStamps() {
+  if (!IsMaster() || CNetConnectManager::s_selectGameMode > CNetConnectManager::TWO_ON_TWO) return;
+  engine::Ref<CNormalClientManager> calls(GetObject().Get<CNormalClientManager>());
+  engine::RandomStream& random = GetScene().MatchRandom();
+  for (const auto& bot : m_charaObjList_ai) {
+    if (!bot || random.Range(0, kStampChance) != 0) continue;
+    const float delay = random.Range(kStampMinDelay, kStampMaxDelay);
+    const short stamp = kStartStamps[static_cast<size_t>(random.Range(0, static_cast<int>(kStartStamps.size())))];
+    StartRoutine(PostStamp(bot, calls, delay, stamp));
+  }
+}
 
 engine::Routine CGameManager::PreStartGameCol() {
   if (m_isPreStartGame) co_return;
@@ -49,6 +74,8 @@ engine::Routine CGameManager::PreStartGameCol() {
     display->SetRemainTime(static_cast<int>(m_gameCnt), m_arrowSpeed);
     display->Open();
   }
+  // The cap the match may take, for a friend room's end to give back.
+  m_helmetId = own->m_status ? own->m_status->GetSettedCapId() : -1;
 
   // This device places its own character and, on the master, the bots; the rest follow by sync.
   std::vector<engine::Ref<CCharaController>> moved{m_myCharaInfo};
@@ -100,6 +127,7 @@ engine::Routine CGameManager::PreStartGameCol() {
     }
 
   // The quick-message window closes early when the start arrives.
+  StartBotStamps();
   for (float waited = 0.0f; waited < kMessageWindowSeconds && !m_startGameNot; waited += GetTime().deltaTime)
     co_await engine::NextFrame();
   CMasterClientManager* calls = GetObject().Get<CMasterClientManager>();

@@ -14,6 +14,7 @@
 #include "game/data/SaveLoad.h"
 #include "game/net/CMasterClientManager.h"
 #include "game/net/CNetConnectManager.h"
+#include "game/net/CNetworkActionManager.h"
 #include "game/net/NetAccess.h"
 #include "game/screens/CInGameUILayer.h"
 
@@ -60,6 +61,8 @@ void CGameManager::Init() {
   // Reset here, at the join, not when the waiting begins: the master's count may reach a guest
   // before its first fixed step, and clearing it then would leave the guest waiting for good.
   m_maxPlayerNum = -1;
+  // The unique ids of the last room's players are no one's here: actor numbers start again.
+  if (auto* actions = GetObject().Get<CNetworkActionManager>()) actions->m_playersUniqIdList.clear();
   m_arrowSpeed = 1;
   m_gameState = m_isTutorial ? STATE_GAME::IN_GAME : STATE_GAME::PRE_WAIT;
   m_gameCnt = static_cast<float>(MatchSeconds());

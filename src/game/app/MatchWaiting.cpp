@@ -5,6 +5,7 @@
 
 #include "engine/core/Log.h"
 #include "game/app/CGameManager.h"
+#include "game/app/GameUtilityPopup.h"
 #include "game/data/CSaveData.h"
 #include "game/data/SaveLoad.h"
 #include "game/net/CMasterClientManager.h"
@@ -30,9 +31,16 @@ constexpr int kNewPlayerGames = 2;  // up to this many games played, a random ma
 constexpr int kChanceFromGames = 4;
 constexpr int kChanceMinRate = 150;
 constexpr int kPercent = 100;
+// The two-versus-two offer: from this long a wait, to a room of this many, until this share of
+// the waiting limit.
+constexpr float kOfferFromSeconds = 10.0f;
+constexpr int kOfferMinPlayers = 2, kOfferMaxPlayers = 4;
+constexpr float kOfferUntilShare = 0.9f;
+constexpr int kAloneInFriendRoomText = 165;
 
 bool RandomMode() { return CNetConnectManager::s_selectGameMode <= CNetConnectManager::TWO_ON_TWO; }
 bool FriendCreator() { return CNetConnectManager::s_selectGameMode == CNetConnectManager::FRIEND_CREATE; }
+bool FriendGuest() { return CNetConnectManager::s_selectGameMode == CNetConnectManager::FRIEND_JOIN; }
 
 // Friend rooms and the hidden switch show the real count.
 bool RealCount() { return CGameManager::s_showRealPlayerNum || !RandomMode(); }
@@ -55,6 +63,15 @@ int CGameManager::ShownPlayerNum(int realNum, int maxNum, float waited, bool rea
         break;
       }
   return std::min(shown, maxNum);
+}
+
+CGameManager::OfferStep CGameManager::TwoOnTwoOfferStep(float waited, float limit, int players, bool shown, int answer) {
+  const bool offered = waited >= kOfferFromSeconds && players >= kOfferMinPlayers && players <= kOfferMaxPlayers;
+  if (!offered) return shown ? OfferStep::Hide : OfferStep::None;
+  // The buttons hide the question as they answer, so an answer counts whether it still shows.
+  if (answer == CPlayerWaitingLayer::ANSWER_YES) return OfferStep::Accept;
+  if (answer == CPlayerWaitingLayer::ANSWER_NO || waited >= kOfferUntilShare * limit) return OfferStep::Decline;
+  return shown ? OfferStep::None : OfferStep::Show;
 }
 
 engine::Routine CGameManager::WaitUntilPlayerMaxNum() {
@@ -138,9 +155,12 @@ engine::Routine CGameManager::WaitTimeAndSendPlayerNumCol() {
   const int roomSize = GetMasterDataMaxPlayerNum();
   s_startGameByMaster = RandomMode() && SaveLoad::Load<int>(SAVE_KEY::NUM_PLAY_GAME) <= kNewPlayerGames;
   const float limit = static_cast<float>(CSaveData::GetMasterData(MASTER_DATA_KEY::TIME_MATCH_WAITING));
+  const bool offers = RandomMode() && CSaveData::GetMasterData(MASTER_DATA_KEY::IS_MOVE_20n2) == 1;
+  bool offerSettled = false;
   float waited = 0.0f;
   const auto players = [session] { return session ? session->PlayerCount() : 1; };
   CPlayerWaitingLayer* waiting = CPlayerWaitingLayer::Of();
+  if (waiting) waiting->m_start2vs2Ans = CPlayerWaitingLayer::NO_ANSWER;
   if (waiting && FriendCreator()) waiting->ShowFriendBtlRankingText(true);
   if (waiting) waiting->SetFriendRoomMasterObj(FriendCreator());
   int friendCountShown = -1;
@@ -157,7 +177,8 @@ engine::Routine CGameManager::WaitTimeAndSendPlayerNumCol() {
     }
     if (session) session->SetRoomOpen(players() < roomSize);
     co_await engine::NextFrame();
-    if (m_isForceEnd) co_return;
+    // A guest of a friend room whose creator left has no match to wait for.
+    if (FriendGuest() && IsMaster()) co_return LeaveFriendRoomLeftAlone();
     if (RandomMode()) {
       SetPlayerNumTextWithFake(players(), roomSize, waited);
     } else if (players() != friendCountShown) {
@@ -167,17 +188,49 @@ engine::Routine CGameManager::WaitTimeAndSendPlayerNumCol() {
         if (FriendCreator()) waiting->ShowFriendBtlRankingText(true);
       }
     }
+    if (m_isForceEnd) co_return;
     waited += GetTime().deltaTime;
     if (s_startGameByMaster || (RandomMode() && waited > limit)) break;
-    if (FriendCreator())
-      if ((waiting = CPlayerWaitingLayer::Of())) waiting->SetFrindBtlStartBtn(players() > 1);
+    waiting = CPlayerWaitingLayer::Of();
+    if (FriendCreator() && waiting) waiting->SetFrindBtlStartBtn(players() > 1);
+    if (!waiting) continue;
+    const OfferStep offer = offers && !offerSettled
+                                ? TwoOnTwoOfferStep(waited, limit, players(), waiting->IsShow2vs2Question(), waiting->m_start2vs2Ans)
+                                : (waiting->IsShow2vs2Question() ? OfferStep::Hide : OfferStep::None);
+    if (offer == OfferStep::Show) waiting->Show2vs2Question();
+    if (offer == OfferStep::Hide || offer == OfferStep::Accept || offer == OfferStep::Decline) waiting->Hide2vs2Question();
+    if (offer == OfferStep::Decline) {
+      waiting->m_start2vs2Ans = CPlayerWaitingLayer::ANSWER_NO;
+      CNetConnectManager::s_selectGameMode = CNetConnectManager::TEN_PLAYER;
+      offerSettled = true;
+    }
+    if (offer == OfferStep::Accept) {
+      if (session) session->SetRoomOpen(false);
+      CNetConnectManager::s_selectGameMode = CNetConnectManager::TWO_ON_TWO;
+      break;
+    }
   }
   s_2on2roomExpandCnt = 0;
   m_maxPlayerNum = players();
-  m_maxAINum = std::min(roomSize - m_maxPlayerNum, GetMasterDataMaxAINum());
+  // The room size of the mode as it is now: an accepted offer makes it a room of four.
+  m_maxAINum = BotsFor(GetMasterDataMaxPlayerNum(), m_maxPlayerNum);
   engine::log::Info("players " + std::to_string(m_maxPlayerNum) + ", bots " + std::to_string(m_maxAINum));
   if (auto* calls = GetObject().Get<CMasterClientManager>()) calls->SendPlayerNum(m_maxPlayerNum, m_maxAINum);
   if (session) session->SetRoomOpen(false);
+}
+
+int CGameManager::BotsFor(int roomSize, int players) { return std::max(0, std::min(roomSize - players, GetMasterDataMaxAINum())); }
+
+// Leaves the room, every routine of the match with it, and tells the player why.
+void CGameManager::LeaveFriendRoomLeftAlone() {
+  engine::log::Info("friend room: the creator left; back to the title");
+  if (rooms::replica::RoomSession* session = NetAccess::SessionOf(&GetScene())) session->Disconnect();
+  StopAllRoutines();
+  OnClickHomeBtn();
+  GameUtility::ShowPopup({.str = CSaveData::s_textTable.GetTextData(kAloneInFriendRoomText),
+                          .eventA = [] {},
+                          .isOneBtn = true,
+                          .fadeColorBlack = true});
 }
 
 // True when this device acted on a blocked player, or is out of the room.
