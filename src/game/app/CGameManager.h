@@ -140,9 +140,11 @@ class CGameManager : public engine::Component {
   engine::Routine PreStartGameCol();
   void StartBotStamps();
 
-  // Room size and bot count from the master data, for the match.
-  static inline int MASTER_DATA_MAX_PLAYER_NUM = 0;
-  static inline int MASTER_DATA_AI_PLAYER_NUM = 0;
+  // Room size and bot count from the master data, for the match; a full room until the start-up
+  // has read them.
+  static constexpr int kDefaultMaxPlayers = 10, kDefaultMaxBots = 9;
+  static inline int MASTER_DATA_MAX_PLAYER_NUM = kDefaultMaxPlayers;
+  static inline int MASTER_DATA_AI_PLAYER_NUM = kDefaultMaxBots;
   bool m_isYureiSystem = false;
 
   // Font stacks of the TextService by language: 0 Japanese, 1 the others. Both stacks start with
