@@ -3,6 +3,7 @@
 // friend rules, the bots post stamps in random battles only, and a character too many is a bot
 // that leaves the match.
 #include <algorithm>
+#include <map>
 #include <set>
 
 #include "game/battle/CCpuAI.h"
@@ -155,6 +156,91 @@ TEST_F(MatchSetupTest, ACharacterTooManyIsABotThatLeavesTheMatch) {
     std::vector<game::CCpuAI*> brains;
     G(device).session.Objects().List(brains);
     EXPECT_EQ(brains.size(), 8u) << "the bot left out is gone, not playing uncounted";
+  }
+}
+
+TEST_F(MatchSetupTest, RandomBattlesOrderTeamsByRatingAndMayTurnTheOrderRoundTwice) {
+  CNetConnectManager::s_selectGameMode = CNetConnectManager::TWO_ON_TWO;
+  Game& g = AddGame();
+  const int rates[] = {700, 300, 900, 500};  // ids 1 to 4
+  for (short id = 1; id <= 4; ++id) g.AddChara(id, 0, id == 1).m_rate = rates[id - 1];
+  // How often each order of ids comes.
+  std::map<std::vector<int>, int> seen;
+  for (uint64_t seed = 1; seed <= 200; ++seed) {
+    g.scene.Seed(seed);
+    ++seen[g.manager.DecideTeamOrder()];
+  }
+  const std::vector<int> sorted{3, 1, 4, 2}, once{2, 3, 1, 4}, twice{4, 2, 3, 1};  // 900 700 500 300, and turned
+  ASSERT_EQ(seen.size(), 3u);
+  EXPECT_NEAR(seen[sorted], 50, 20) << "no turn a quarter of the time: 900 and 300 against 700 and 500";
+  EXPECT_NEAR(seen[once], 100, 25);
+  EXPECT_NEAR(seen[twice], 50, 20) << "turned twice: 500 and 700 against 300 and 900";
+
+  CNetConnectManager::s_selectGameMode = CNetConnectManager::FRIEND_CREATE;
+  seen.clear();
+  for (uint64_t seed = 1; seed <= 200; ++seed) {
+    g.scene.Seed(seed);
+    ++seen[g.manager.DecideTeamOrder()];
+  }
+  EXPECT_EQ(seen.size(), 24u) << "friend rooms: any order at all";
+}
+
+TEST_F(MatchSetupTest, ABotsMemoryIsKeptByNameAndItsRatingFollowsTheLevel) {
+  Game& g = AddGame();
+  struct Row {
+    const char* what;
+    int mode;
+    bool known;
+    int recordStreak, streak;
+  };
+  const Row rows[] = {{"met again: the streak it had", CNetConnectManager::TEN_PLAYER, true, 6, 3},
+                      {"new: the streak the master sent", CNetConnectManager::TEN_PLAYER, false, 6, 6},
+                      {"new in a friend room: none", CNetConnectManager::FRIEND_CREATE, false, 6, 0}};
+  for (const Row& row : rows) {
+    CNetConnectManager::s_selectGameMode = row.mode;
+    game::CCpuAI::s_cpuInfoDic.clear();
+    const std::string name = game::CCpuAI::GetAINameByIdx(2, 7);
+    if (row.known) game::CCpuAI::s_cpuInfoDic[name] = {.m_rate = 5, .m_streakWinNum = 3};
+    game::CCharaController& bot = g.AddChara(0, 0, false, true);
+    g.manager.m_charaObjList.clear();
+    g.manager.m_receiveCharaStatusList = {{.id = 3007, .charaType = 0, .AILevel = 2, .avatarIdList = {0, 0, 0, -1},
+                                           .streakWinsNum = row.recordStreak}};
+    g.manager.ApplyBotRecords({&bot});
+    const int rate = game::CRatingUtility::NEED_RATE[2] - 100;
+    ASSERT_EQ(game::CCpuAI::s_cpuInfoDic.size(), 1u) << row.what;
+    EXPECT_EQ(game::CCpuAI::s_cpuInfoDic[name].m_rate, rate) << row.what;
+    EXPECT_EQ(game::CCpuAI::s_cpuInfoDic[name].m_streakWinNum, row.streak) << row.what;
+    EXPECT_EQ(bot.m_status->m_streakWinsNum, row.streak) << row.what;
+    EXPECT_EQ(bot.m_rate, rate);
+    EXPECT_EQ(bot.m_myId, 3007);
+    EXPECT_EQ(g.manager.m_charaObjList.size(), 1u);
+  }
+}
+
+TEST(BotLevels, ByTheMastersGamesAndRating) {
+  using game::CRatingUtility;
+  struct Row {
+    int games, rate;
+    std::set<int> levels;
+  };
+  const Row rows[] = {
+      {0, 5000, {0}},
+      {1, 5000, {0, 1}},
+      {2, 5000, {0, 1, 2}},
+      {3, CRatingUtility::NEED_RATE[0] - 1, {0, 1}},
+      {50, CRatingUtility::NEED_RATE[1], {0, 1, 2, 3}},
+      {50, CRatingUtility::NEED_RATE[3], {0, 1, 2, 3, 4, 5}},
+      {50, CRatingUtility::NEED_RATE[4], {1, 2, 3, 4, 5}},
+  };
+  engine::RandomStream random(5);
+  for (const Row& row : rows) {
+    std::map<int, int> counts;
+    for (int i = 0; i < 3000; ++i) ++counts[CGameManager::BotLevelFor(row.games, row.rate, random)];
+    std::set<int> levels;
+    for (const auto& [level, n] : counts) levels.insert(level);
+    EXPECT_EQ(levels, row.levels) << row.games << " games, rating " << row.rate;
+    if (row.levels.size() == 6)
+      for (int level = 0; level < 6; ++level) EXPECT_NEAR(counts[level], 500, 90) << "level " << level;
   }
 }
 

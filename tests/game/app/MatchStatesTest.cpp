@@ -126,6 +126,68 @@ TEST_F(MatchStatesTest, AFriendRoomsGuestLeftAsMasterLeavesTheRoom) {
   game::CNetConnectManager::s_selectGameMode = game::CNetConnectManager::TEN_PLAYER;
 }
 
+TEST_F(MatchStatesTest, TheEndCheckCountsTheLivingOfEachSide) {
+  struct Chara {
+    uint8_t team;
+    bool dead;
+  };
+  struct Row {
+    const char* what;
+    std::vector<Chara> charas;
+    bool decided;
+    int winTeam;
+  };
+  const Row rows[] = {
+      {"three against three", {{0, false}, {0, false}, {0, false}, {1, false}, {1, false}, {1, false}}, false, -1},
+      {"three against two", {{0, false}, {0, false}, {0, false}, {1, false}, {1, false}, {1, true}}, false, 0},
+      {"both sides down at once", {{0, true}, {1, true}}, true, -1},
+      {"one side down", {{0, true}, {1, false}, {1, false}}, true, 1},
+      {"a team other than 0 counts as team 1", {{0, false}, {7, false}}, false, -1},
+  };
+  game::CGameManager& m = G(0).manager;
+  for (const Row& row : rows) {
+    m.m_charaObjList.clear();
+    short id = 1;
+    for (const Chara& c : row.charas) G(0).AddChara(id++, c.team, false).m_status->m_isDeath = c.dead;
+    int winTeam = 99;
+    EXPECT_EQ(m.CheckGameEnd(winTeam), row.decided) << row.what;
+    EXPECT_EQ(winTeam, row.winTeam) << row.what;
+  }
+}
+
+TEST_F(MatchStatesTest, TheMastersCountdownSendsEachSecondRoundedUpAndTheEndWithTheLast) {
+  struct Row {
+    const char* what;
+    float from;
+    uint8_t oldCnt;
+    float step;
+    int sent;        // the second the guest shows
+    bool ends;
+  };
+  const Row rows[] = {
+      {"the first step of the match", 80.0f, 80, 0.02f, 80, false},
+      {"within a second nothing goes", 45.5f, 45, 0.02f, -1, false},
+      {"the last step: 0 and the end together", 0.4f, 0, 0.5f, 0, true},
+  };
+  game::CGameManager& m = G(0).manager;
+  G(0).AddChara(1, 0, false);
+  G(0).AddChara(2, 1, false);
+  G(0).AddChara(3, 1, false);  // time-out goes to team 1, with more living
+  for (const Row& row : rows) {
+    m.m_gameState = game::CGameManager::STATE_GAME::IN_GAME;
+    m.m_gameCnt = row.from;
+    m.m_oldCnt = row.oldCnt;
+    G(1).manager.m_gameCnt = -1.0f;
+    G(1).master.Init();
+    G(1).hooks.heard.clear();
+    m.InGameUpdate(row.step);
+    Step(2);
+    EXPECT_EQ(G(1).manager.m_gameCnt, static_cast<float>(row.sent)) << row.what;
+    EXPECT_EQ(G(1).hooks.heard, row.ends ? std::vector<std::string>{"end 1"} : std::vector<std::string>{}) << row.what;
+    EXPECT_EQ(m.IsGameResult(), row.ends) << row.what;
+  }
+}
+
 TEST(TwoOnTwoOffer, StepsByWaitPlayersAndAnswer) {
   using Step = game::CGameManager::OfferStep;
   constexpr int kNone = game::CPlayerWaitingLayer::NO_ANSWER, kYes = game::CPlayerWaitingLayer::ANSWER_YES,
