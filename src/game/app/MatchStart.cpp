@@ -5,7 +5,9 @@
 #include <vector>
 
 #include "engine/core/Log.h"
+#include "game/app/CAudioManager.h"
 #include "game/app/CGameManager.h"
+#include "game/app/layers/CLayerController.h"
 #include "game/battle/CCharaController.h"
 #include "game/battle/CCharaStatus.h"
 #include "game/data/SaveLoad.h"
@@ -27,6 +29,7 @@ constexpr float kMessageWindowSeconds = 4.0f;
 constexpr float kReadySeconds = 2.0f;
 constexpr int kReadyBanner = 0, kStartBanner = 1;
 constexpr float kStartBannerSeconds = 1.0f;
+constexpr float kCheerVolume = 0.5f;  // the crowd as the teams are named
 // The bots' stamps as the quick-message window opens: half of them post one of these after a
 // moment.
 constexpr int kStampChance = 2;  // one in two
@@ -65,6 +68,7 @@ void CGameManager::StartBotStamps() {
 engine::Routine CGameManager::PreStartGameCol() {
   if (m_isPreStartGame) co_return;
   m_isPreStartGame = true;
+  if (CLayerController* layers = CLayerController::instance()) layers->Close(CLayerController::LAYER_ID::PLAYER_WAITING);
   co_await engine::Seconds(kOpeningPause);
   CCharaController* own = m_myCharaInfo.TryGet();
   if (!own) co_return ShowErrorPopAndDisconnect(1);
@@ -74,6 +78,7 @@ engine::Routine CGameManager::PreStartGameCol() {
     display->SetRemainTime(static_cast<int>(m_gameCnt), m_arrowSpeed);
     display->Open();
   }
+  if (CAudioManager* audio = m_audioManager.TryGet()) audio->PlaySE(CAudioManager::ID_SE::UOOOO, 1.0f, kCheerVolume);
   // The cap the match may take, for a friend room's end to give back.
   m_helmetId = own->m_status ? own->m_status->GetSettedCapId() : -1;
 

@@ -23,6 +23,7 @@ namespace {
 
 constexpr int kTwoOnTwoBots = 3;
 constexpr float kStartSoundVolume = 0.5f;
+constexpr float kMatchMusicFade = 1.0f, kMatchMusicVolume = 0.3f;
 
 CMasterClientManager* MasterCalls(const CGameManager& root) { return root.GetObject().Get<CMasterClientManager>(); }
 
@@ -154,7 +155,11 @@ void CGameManager::CheckEndGameAndSendEndGame() {
 
 void CGameManager::GameStart() {
   engine::log::Info(std::string("ゲーム開始！私はマスタークライアント") + (IsMaster() ? "です" : "ではありません"));
-  if (CAudioManager* audio = m_audioManager.TryGet()) audio->PlaySE(CAudioManager::ID_SE::HORAGAI, 1.0f, kStartSoundVolume);
+  if (CAudioManager* audio = m_audioManager.TryGet()) {
+    audio->PlaySE(CAudioManager::ID_SE::HORAGAI, 1.0f, kStartSoundVolume);
+    // The arena has its first background only, whose music is the battle theme.
+    audio->PlayBGMwithFadeOut(CAudioManager::ID_BGM::INGAME001, kMatchMusicFade, kMatchMusicVolume);
+  }
   SaveLoad::Save(SAVE_KEY::NUM_PLAY_GAME, SaveLoad::Load<int>(SAVE_KEY::NUM_PLAY_GAME) + 1);
   SaveLoad::Save(SAVE_KEY::NUM_PLAY_GAME_ONCE, SaveLoad::Load<int>(SAVE_KEY::NUM_PLAY_GAME_ONCE) + 1);
   SaveLoad::Save(SAVE_KEY::IS_DONE_LOT_LUCKY_CM, false);

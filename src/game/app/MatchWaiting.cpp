@@ -4,7 +4,9 @@
 #include <string>
 
 #include "engine/core/Log.h"
+#include "game/app/CAudioManager.h"
 #include "game/app/CGameManager.h"
+#include "game/app/HostAccess.h"
 #include "game/app/GameUtilityPopup.h"
 #include "game/data/CSaveData.h"
 #include "game/data/SaveLoad.h"
@@ -37,6 +39,7 @@ constexpr float kOfferFromSeconds = 10.0f;
 constexpr int kOfferMinPlayers = 2, kOfferMaxPlayers = 4;
 constexpr float kOfferUntilShare = 0.9f;
 constexpr int kAloneInFriendRoomText = 165;
+constexpr float kMusicFadeSeconds = 1.0f;
 
 bool RandomMode() { return CNetConnectManager::s_selectGameMode <= CNetConnectManager::TWO_ON_TWO; }
 bool FriendCreator() { return CNetConnectManager::s_selectGameMode == CNetConnectManager::FRIEND_CREATE; }
@@ -145,6 +148,10 @@ engine::Routine CGameManager::WaitUntilPlayerMaxNum() {
     if (m_isForceEnd) co_return;
     co_await engine::NextFrame();
   }
+  // The match is found: the waiting music goes and the phone buzzes, unless the player said not to.
+  if (CAudioManager* audio = m_audioManager.TryGet()) audio->FadeOutBGM(kMusicFadeSeconds);
+  if (!SaveLoad::Load<bool>(SAVE_KEY::SETTING_MATCH_VIVE_NOT))
+    if (engine::Device* device = HostAccess::DeviceOf(GetScene())) device->Vibrate();
   if (CNetConnectManager::s_selectGameMode == CNetConnectManager::TWO_ON_TWO)
     if (CPlayerWaitingLayer* waiting = CPlayerWaitingLayer::Of()) waiting->ShowStart2vs2Text();
   NextState();
