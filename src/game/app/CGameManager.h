@@ -117,6 +117,8 @@ class CGameManager : public engine::Component {
   // Bots that fill a room of that size beside the players, at most the mode's bot maximum.
   static int BotsFor(int roomSize, int players);
   void LeaveFriendRoomLeftAlone();
+  // Fills the arrow pool before play, a few arrows a frame.
+  engine::Routine WarmUpPool();
 
   // ---- status exchange, bots and teams (MatchSetup.cpp)
   static constexpr std::array<int, 5> kTeamOnePositions{0, 3, 5, 7, 9};

@@ -8,6 +8,7 @@
 #include "game/app/GameUtilityPopup.h"
 #include "game/app/HostAccess.h"
 #include "game/avatar/AvatarPartCatalogue.h"
+#include "game/battle/CCharaBase.h"
 #include "game/battle/CCharaController.h"
 #include "game/battle/CCharaStatus.h"
 #include "game/battle/CCpuAI.h"
@@ -132,6 +133,7 @@ void CGameManager::CreateAIPlayer(int num) {
     if (auto* chara = bot->Get<CCharaController>()) {
       chara->m_isAI = true;
       if (chara->m_status) chara->m_status->SetSoldierType(shield ? CCharaStatus::SHIELD : CCharaStatus::ARCHER);
+      if (CCharaBase* soldier = chara->Soldier()) soldier->Init();
     }
   }
 }
@@ -319,6 +321,9 @@ void CGameManager::FinishCharacters(const rooms::replica::RoomSession& session) 
       if (const auto* actor = session.FindActor(OwnerActor(*chara))) chara->m_ownerName = actor->nickname;
     }
     chara->Init();
+    // The soldier takes its pace and timings from the weapon its record gave it.
+    if (CCharaBase* soldier = chara->Soldier()) soldier->Init();
+    chara->SetEnabled(true);
     chara->GetObject().SetParent(m_charaObjParent.TryGet());
     chara->GetObject().SetLocalScale(glm::vec3(1.0f));
   }

@@ -15,6 +15,7 @@
 #include "game/net/CNetConnectManager.h"
 #include "game/net/CNormalClientManager.h"
 #include "game/screens/CInGameUILayer.h"
+#include "game/screens/CPlayerWaitingLayer.h"
 
 namespace game {
 namespace {
@@ -99,6 +100,9 @@ engine::Routine CGameManager::PreStartGameCol() {
       chara->TurnForEnemy();
     }
   co_await engine::Seconds(kOpeningPause);
+  if (CInGameUILayer* display = m_inGameUILayer.TryGet())
+    display->SetBattleModeText(CNetConnectManager::s_selectGameMode > CNetConnectManager::TWO_ON_TWO,
+                               CPlayerWaitingLayer::s_isClassicBattle, CPlayerWaitingLayer::s_isNoHelmentBattle);
   if (m_chanceBattleRate > 0 && CNetConnectManager::s_selectGameMode <= CNetConnectManager::TWO_ON_TWO)
     co_await engine::Seconds(kChanceNoticeSeconds);
 

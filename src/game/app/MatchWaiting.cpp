@@ -7,6 +7,8 @@
 #include "game/app/CAudioManager.h"
 #include "game/app/CGameManager.h"
 #include "game/app/HostAccess.h"
+#include "game/battle/CArrow.h"
+#include "game/battle/CObjectPoolManager.h"
 #include "game/app/GameUtilityPopup.h"
 #include "game/data/CSaveData.h"
 #include "game/data/SaveLoad.h"
@@ -15,6 +17,7 @@
 #include "game/net/CNetworkActionManager.h"
 #include "game/net/CNormalClientManager.h"
 #include "game/net/NetAccess.h"
+#include "game/screens/CInGameUILayer.h"
 #include "game/screens/CPlayerWaitingLayer.h"
 
 namespace game {
@@ -40,6 +43,12 @@ constexpr int kOfferMinPlayers = 2, kOfferMaxPlayers = 4;
 constexpr float kOfferUntilShare = 0.9f;
 constexpr int kAloneInFriendRoomText = 165;
 constexpr float kMusicFadeSeconds = 1.0f;
+// The pool is filled before play, so that no arrow of the match is made while it is played:
+// unless it holds this many plain arrows, this many of each bow's, a frame every few.
+constexpr int kWarmPoolFrom = 50;
+constexpr int kWarmArrowsPerBow = 15;
+constexpr int kWarmArrowsPerFrame = 5;
+constexpr glm::vec3 kWarmAt{0.0f, 999.0f, 0.0f};
 
 bool RandomMode() { return CNetConnectManager::s_selectGameMode <= CNetConnectManager::TWO_ON_TWO; }
 bool FriendCreator() { return CNetConnectManager::s_selectGameMode == CNetConnectManager::FRIEND_CREATE; }
@@ -126,6 +135,8 @@ engine::Routine CGameManager::WaitUntilPlayerMaxNum() {
     co_await engine::Seconds(kCountUpPause);
   }
 
+  co_await WarmUpPool();
+
   // The room's settings: the master draws and sends them, every device waits for them.
   if (IsMaster()) {
     m_chanceBattleRate = 0;
@@ -144,6 +155,7 @@ engine::Routine CGameManager::WaitUntilPlayerMaxNum() {
   }
   m_gameCnt = static_cast<float>(MatchSeconds());
   m_oldCnt = static_cast<uint8_t>(MatchSeconds());
+  if (CInGameUILayer* display = m_inGameUILayer.TryGet()) display->SetMiddleTimeView(MatchSeconds());
   while (!m_myCharaInfo) {
     if (m_isForceEnd) co_return;
     co_await engine::NextFrame();
@@ -155,6 +167,21 @@ engine::Routine CGameManager::WaitUntilPlayerMaxNum() {
   if (CNetConnectManager::s_selectGameMode == CNetConnectManager::TWO_ON_TWO)
     if (CPlayerWaitingLayer* waiting = CPlayerWaitingLayer::Of()) waiting->ShowStart2vs2Text();
   NextState();
+}
+
+engine::Routine CGameManager::WarmUpPool() {
+  CObjectPoolManager* pool = m_objPoolManager.TryGet();
+  if (!pool || pool->GetObjPoolNum(CWeaponInfoManager::ARROW_NORMAL) >= kWarmPoolFrom) co_return;
+  for (int type = CWeaponInfoManager::ARROW_NORMAL; type <= CWeaponInfoManager::ARROW_STEP_BOW; ++type)
+    for (int i = 0; i < kWarmArrowsPerBow; ++i) {
+      engine::Object* arrow = pool->GetArrowData(static_cast<CWeaponInfoManager::TYPE_WEAPON>(type), kWarmAt, m_charaObjParent.TryGet());
+      if (CArrow* a = arrow ? arrow->Get<CArrow>() : nullptr; a && CSaveData::s_isEffectOff)
+        if (engine::Object* trail = a->m_effect.TryGet()) trail->SetActive(false);
+      if (i % kWarmArrowsPerFrame == 0) co_await engine::NextFrame();
+    }
+  co_await engine::NextFrame();
+  if ((pool = m_objPoolManager.TryGet())) pool->ClearNullArrow();
+  co_await engine::NextFrame();
 }
 
 engine::Routine CGameManager::WaitTimeAndSendPlayerNumCol() {

@@ -217,6 +217,20 @@ TEST_F(MatchSetupTest, ABotsMemoryIsKeptByNameAndItsRatingFollowsTheLevel) {
   }
 }
 
+TEST_F(MatchSetupTest, EveryCharacterTakesThePaceOfTheBowItsRecordGave) {
+  Game& g = AddGame();
+  engine::Object& obj = g.scene.CreateObject("Bot");
+  obj.Add<game::CCharaStatus>();
+  auto& bot = obj.Add<game::CCharaController>();
+  obj.Add<game::CCharaSoldier_archer>();
+  bot.m_isAI = true;
+  g.manager.m_receiveCharaStatusList = {{.id = 3007, .charaType = 0, .AILevel = 2, .avatarIdList = {0, 0, 0, -1},
+                                         .equipWeapon = game::CWeaponInfoManager::ARROW_STEP_BOW, .weaponLevel = 4}};
+  g.manager.ApplyBotRecords({&bot});
+  g.manager.FinishCharacters(g.session);
+  EXPECT_GT(bot.m_status->m_speed, game::CCharaStatus::DEFAULT_SPEED_ARCHER) << "the step bow runs faster";
+}
+
 TEST(BotLevels, ByTheMastersGamesAndRating) {
   using game::CRatingUtility;
   struct Row {
