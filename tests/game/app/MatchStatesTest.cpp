@@ -54,6 +54,19 @@ TEST_F(MatchStatesTest, TheBlockListNeverMatchesThisDevicesOwnId) {
   game::CSaveData::s_myUniqueId = 0;
 }
 
+TEST_F(MatchStatesTest, AGuestLeftAsMasterWhileWaitingTakesTheMatchmakingOverWithinTenSeconds) {
+  G(1).manager.Init();
+  Step();
+  games.erase(games.begin());  // the master goes before it fixed the numbers
+  int frames = 0;
+  for (; frames < 60 * 30 && game::CGameManager::m_maxPlayerNum == -1; ++frames) Step();
+  EXPECT_TRUE(G(0).session.IsMasterClient());
+  EXPECT_GE(frames, 60 * 10) << "noticed at the tenth second of waiting";
+  EXPECT_LE(frames, 60 * 21) << "within ten seconds of becoming master";
+  EXPECT_EQ(game::CGameManager::m_maxPlayerNum, 1);
+  EXPECT_EQ(game::CGameManager::m_maxAINum, 9);
+}
+
 TEST_F(MatchStatesTest, TheJoinForgetsTheLastRoomsUniqueIds) {
   G(1).actions.m_playersUniqIdList = {{2, 4242}};  // actor 2 of the room before
   G(1).manager.Init();
