@@ -6,6 +6,7 @@
 #include "engine/core/Log.h"
 #include "game/app/CAudioManager.h"
 #include "game/app/CGameManager.h"
+#include "game/app/layers/CLayerController.h"
 #include "game/battle/BattleCalls.h"
 #include "game/battle/CArrowCalcManager.h"
 #include "game/battle/CCharaController.h"
@@ -55,6 +56,9 @@ int CGameManager::MatchSeconds() {
 
 void CGameManager::Init() {
   instance = this;
+  // The in-match display is the layer controller's; a scene without the layer keeps its own.
+  if (CLayerController* layers = CLayerController::instance())
+    if (auto* display = layers->GetLayer<CInGameUILayer>(CLayerController::LAYER_ID::INGAME)) m_inGameUILayer = display;
   m_receiveCharaStatusList.clear();
   m_charaObjList.clear();
   m_charaObjList_ai.clear();
