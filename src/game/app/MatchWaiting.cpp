@@ -89,7 +89,7 @@ CGameManager::OfferStep CGameManager::TwoOnTwoOfferStep(float waited, float limi
 engine::Routine CGameManager::WaitUntilPlayerMaxNum() {
   m_checkPlayerNumOld = -1;
   rooms::replica::RoomSession* session = NetAccess::SessionOf(&GetScene());
-  const int roomSize = GetMasterDataMaxPlayerNum();
+  int roomSize = GetMasterDataMaxPlayerNum();
   float waited = 0.0f, takeOver = 0.0f;
   const auto players = [session] { return session ? session->PlayerCount() : 1; };
   if (IsMaster()) {
@@ -122,6 +122,7 @@ engine::Routine CGameManager::WaitUntilPlayerMaxNum() {
       co_await engine::NextFrame();
     }
   }
+  roomSize = GetMasterDataMaxPlayerNum();  // a master whose offer was taken counts a room of four
   while (session && session->InRoom() && session->PlayerCount() < m_maxPlayerNum) {
     if (m_isForceEnd) co_return;
     SetPlayerNumTextWithFake(players(), roomSize, waited);
