@@ -117,6 +117,8 @@ class CGameManager : public engine::Component {
   // Bots that fill a room of that size beside the players, at most the mode's bot maximum.
   static int BotsFor(int roomSize, int players);
   void LeaveFriendRoomLeftAlone();
+  // The master's draw of the room's settings (chance battle, ghosts), sent with the mode.
+  void SendRoomSettings();
   // Fills the arrow pool before play, a few arrows a frame.
   engine::Routine WarmUpPool();
 

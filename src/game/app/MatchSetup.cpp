@@ -233,9 +233,14 @@ engine::Routine CGameManager::SetupCharaInfoCol() {
   ApplyBotRecords(botCharas);
   FinishCharacters(*session);
 
-  if (IsMaster())
-    if (auto* calls = GetObject().Get<CMasterClientManager>()) calls->SendTeamMemberIdList(DecideTeamOrder());
+  // The master decides the order; a device made master while it waits for one (the master left
+  // before sending it) decides it itself.
+  bool orderSent = false;
   for (;;) {
+    if (!orderSent && !m_teamIdListFromMaster && IsMaster()) {
+      if (auto* calls = GetObject().Get<CMasterClientManager>()) calls->SendTeamMemberIdList(DecideTeamOrder());
+      orderSent = true;
+    }
     if (m_teamIdListFromMaster) {
       const int error = ApplyTeamOrder(*m_teamIdListFromMaster);
       if (error > 0) co_return ShowErrorPopAndDisconnect(error);

@@ -138,21 +138,15 @@ engine::Routine CGameManager::WaitUntilPlayerMaxNum() {
 
   co_await WarmUpPool();
 
-  // The room's settings: the master draws and sends them, every device waits for them.
-  if (IsMaster()) {
-    m_chanceBattleRate = 0;
-    engine::RandomStream& random = GetScene().MatchRandom();
-    if (session && session->PlayerCount() >= 2 && SaveLoad::Load<int>(SAVE_KEY::NUM_PLAY_GAME) >= kChanceFromGames &&
-        RandomMode() && random.Range(0, kPercent) < CSaveData::GetMasterData(MASTER_DATA_KEY::PROV_CHANGE_BATTLE))
-      m_chanceBattleRate = random.Range(kChanceMinRate, CSaveData::GetMasterData(MASTER_DATA_KEY::RATE_CHANCE_BATTLE));
-    m_isYureiSystem = CSaveData::GetMasterData(MASTER_DATA_KEY::S2_IS_YUREI) == 1;
-    if (auto* calls = GetObject().Get<CMasterClientManager>())
-      calls->SendRoomPlayerNumOK(CNetConnectManager::s_selectGameMode, m_chanceBattleRate, m_isYureiSystem ? 1 : 0);
-  } else {
-    while (!m_roomPlayerNumOK) {
-      if (m_isForceEnd) co_return;
-      co_await engine::NextFrame();
+  // The room's settings: the master draws and sends them, every device waits for them. A device
+  // made master while it waits (the master left before sending them) sends them itself.
+  while (!m_roomPlayerNumOK) {
+    if (IsMaster()) {
+      SendRoomSettings();
+      break;
     }
+    if (m_isForceEnd) co_return;
+    co_await engine::NextFrame();
   }
   m_gameCnt = static_cast<float>(MatchSeconds());
   m_oldCnt = static_cast<uint8_t>(MatchSeconds());
@@ -168,6 +162,18 @@ engine::Routine CGameManager::WaitUntilPlayerMaxNum() {
   if (CNetConnectManager::s_selectGameMode == CNetConnectManager::TWO_ON_TWO)
     if (CPlayerWaitingLayer* waiting = CPlayerWaitingLayer::Of()) waiting->ShowStart2vs2Text();
   NextState();
+}
+
+void CGameManager::SendRoomSettings() {
+  rooms::replica::RoomSession* session = NetAccess::SessionOf(&GetScene());
+  m_chanceBattleRate = 0;
+  engine::RandomStream& random = GetScene().MatchRandom();
+  if (session && session->PlayerCount() >= 2 && SaveLoad::Load<int>(SAVE_KEY::NUM_PLAY_GAME) >= kChanceFromGames &&
+      RandomMode() && random.Range(0, kPercent) < CSaveData::GetMasterData(MASTER_DATA_KEY::PROV_CHANGE_BATTLE))
+    m_chanceBattleRate = random.Range(kChanceMinRate, CSaveData::GetMasterData(MASTER_DATA_KEY::RATE_CHANCE_BATTLE));
+  m_isYureiSystem = CSaveData::GetMasterData(MASTER_DATA_KEY::S2_IS_YUREI) == 1;
+  if (auto* calls = GetObject().Get<CMasterClientManager>())
+    calls->SendRoomPlayerNumOK(CNetConnectManager::s_selectGameMode, m_chanceBattleRate, m_isYureiSystem ? 1 : 0);
 }
 
 engine::Routine CGameManager::WarmUpPool() {

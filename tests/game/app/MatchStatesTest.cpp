@@ -2,6 +2,8 @@
 // player count that reaches a guest before its first step, the block list's own pair, the
 // match-control calls that only the master's act, the start a new master sends, the
 // two-versus-two offer and a friend room's guest left alone.
+#include <functional>
+
 #include "game/app/layers/CLayerController.h"
 #include "game/data/CSaveData.h"
 #include "game/screens/CPlayerWaitingLayer.h"
@@ -125,6 +127,48 @@ TEST_F(MatchStatesTest, AGuestMadeMasterWhileWaitingForTheStartSendsIt) {
   StepSeconds(1.0f);
   EXPECT_EQ(G(0).manager.m_gameState, game::CGameManager::STATE_GAME::IN_GAME) << "the start went out from the new master";
   EXPECT_FALSE(G(0).manager.m_isPreStartGame);
+}
+
+// A third device joins; the master's waiting and set-up do not run, so that a test can send what
+// the master would and then let it go.
+class MasterGoesTest : public MatchStatesTest {
+ protected:
+  void SetUp() override {
+    MatchStatesTest::SetUp();
+    AddGame().session.Connect(service.Connect(static_cast<int64_t>(now)));
+    Step();
+    G(2).session.JoinRoom("hall");
+    Step(2);
+    for (size_t i = 1; i < 3; ++i) G(i).manager.Init();
+    Step();
+    G(0).master.SendPlayerNum(3, 0);
+  }
+  bool StepUntil(const std::function<bool()>& done, float seconds) {
+    for (int frame = 0; frame < static_cast<int>(seconds * 60.0f); ++frame, Step())
+      if (done()) return true;
+    return false;
+  }
+};
+
+TEST_F(MasterGoesTest, AGuestMadeMasterWhileWaitingForTheRoomSettingsSendsThem) {
+  Step(10);
+  games.erase(games.begin());  // the master fixed the numbers and went before the settings
+  EXPECT_TRUE(StepUntil([&] { return G(0).manager.m_roomPlayerNumOK && G(1).manager.m_roomPlayerNumOK; }, 25.0f));
+  EXPECT_EQ(G(0).manager.m_gameState, game::CGameManager::STATE_GAME::WAITING_CHARA_INFO) << "on to the set-up";
+}
+
+TEST_F(MasterGoesTest, AGuestMadeMasterWhileWaitingForTheTeamOrderDecidesIt) {
+  G(0).master.SendRoomPlayerNumOK(0, 0, 0);
+  // The master's record, as its set-up would send it.
+  G(0).normal.SendMyStatusData({G(0).session.MyActor(), 0, 200, -1, 0, 0, -1, -1, 0, 0, 0, 0, 0});
+  ASSERT_TRUE(StepUntil([&] { return G(1).manager.m_charaObjList.size() == 3 && G(2).manager.m_charaObjList.size() == 3 &&
+                                     G(1).manager.m_gameState == game::CGameManager::STATE_GAME::WAITING_CHARA_INFO; }, 5.0f));
+  Step(30);
+  games.erase(games.begin());  // the master goes without sending the order
+  EXPECT_TRUE(StepUntil([&] { return G(0).manager.m_gameState == game::CGameManager::STATE_GAME::PRE_IN_GAME &&
+                                     G(1).manager.m_gameState == game::CGameManager::STATE_GAME::PRE_IN_GAME; }, 25.0f));
+  EXPECT_EQ(G(0).manager.m_teamIdListFromMaster, G(1).manager.m_teamIdListFromMaster);
+  EXPECT_EQ(G(0).manager.m_charaObjList.size(), 2u);
 }
 
 TEST_F(MatchStatesTest, AFriendRoomsGuestLeftAsMasterLeavesTheRoom) {
