@@ -123,8 +123,15 @@ engine::Routine CGameManager::WaitUntilPlayerMaxNum() {
     }
   }
   roomSize = GetMasterDataMaxPlayerNum();  // a master whose offer was taken counts a room of four
-  while (session && session->InRoom() && session->PlayerCount() < m_maxPlayerNum) {
+  // The players the master counted may not all have reached this device yet. One who left since
+  // never will: after a while the match goes on with those here.
+  for (float shortFor = 0.0f; session && session->InRoom() && session->PlayerCount() < m_maxPlayerNum; shortFor += GetTime().deltaTime) {
     if (m_isForceEnd) co_return;
+    if (shortFor > kTakeOverSeconds) {
+      engine::log::Info("a counted player left: the match goes on with " + std::to_string(players()));
+      m_maxPlayerNum = players();
+      break;
+    }
     SetPlayerNumTextWithFake(players(), roomSize, waited);
     co_await engine::NextFrame();
   }

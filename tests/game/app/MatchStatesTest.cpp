@@ -157,6 +157,15 @@ TEST_F(MasterGoesTest, AGuestMadeMasterWhileWaitingForTheRoomSettingsSendsThem) 
   EXPECT_EQ(G(0).manager.m_gameState, game::CGameManager::STATE_GAME::WAITING_CHARA_INFO) << "on to the set-up";
 }
 
+TEST_F(MasterGoesTest, APlayerWhoLeftAfterTheCountIsNotWaitedForForever) {
+  G(0).master.SendPlayerNum(4, 0);  // one of the four the master counted has gone since
+  G(0).master.SendRoomPlayerNumOK(0, 0, 0);
+  StepSeconds(9.0f);
+  EXPECT_EQ(G(1).manager.m_gameState, game::CGameManager::STATE_GAME::WAITING_PLAYERS) << "still waiting for the fourth";
+  EXPECT_TRUE(StepUntil([&] { return G(1).manager.m_gameState >= game::CGameManager::STATE_GAME::SETUP_CHARA_INFO; }, 3.0f));
+  EXPECT_EQ(game::CGameManager::m_maxPlayerNum, 3);
+}
+
 TEST_F(MasterGoesTest, AGuestMadeMasterWhileWaitingForTheTeamOrderDecidesIt) {
   G(0).master.SendRoomPlayerNumOK(0, 0, 0);
   // The master's record, as its set-up would send it.
