@@ -56,9 +56,11 @@ int CGameManager::MatchSeconds() {
 
 void CGameManager::Init() {
   instance = this;
-  // The in-match display is the layer controller's; a scene without the layer keeps its own.
+  // The in-match display is the layer controller's; a scene without it (or with a stand-in screen
+  // in its place) keeps its own.
   if (CLayerController* layers = CLayerController::instance())
-    if (auto* display = layers->GetLayer<CInGameUILayer>(CLayerController::LAYER_ID::INGAME)) m_inGameUILayer = display;
+    if (auto* display = dynamic_cast<CInGameUILayer*>(layers->GetLayer(CLayerController::LAYER_ID::INGAME)))
+      m_inGameUILayer = display;
   m_receiveCharaStatusList.clear();
   m_charaObjList.clear();
   m_charaObjList_ai.clear();
