@@ -224,7 +224,9 @@ engine::Routine CGameManager::SetupCharaInfoCol() {
   const int limitValue = CSaveData::GetMasterData(MASTER_DATA_KEY::TimeStartWait);
   const float limit = limitValue < 1 ? kDefaultRecordsLimit : static_cast<float>(limitValue);
   float recordsWaited = 0.0f;
-  while (recordsWaited < limit && static_cast<int>(m_receiveCharaStatusList.size()) < m_maxAINum + m_maxPlayerNum) {
+  // A player who left the room since the count was fixed sends no record: those still here do.
+  const auto recordsDue = [&] { return m_maxAINum + std::min(m_maxPlayerNum, session->PlayerCount()); };
+  while (recordsWaited < limit && static_cast<int>(m_receiveCharaStatusList.size()) < recordsDue()) {
     if (m_isForceEnd) co_return;
     recordsWaited += GetTime().deltaTime;
     co_await engine::NextFrame();

@@ -36,10 +36,10 @@ class MatchSetupTest : public NetPlayTest {
     NetPlayTest::TearDown();
   }
 
-  // Two devices in one room with the bot templates, each starting the match with the archer the
+  // Devices in one room (two unless told) with the bot templates, each starting the match with the archer the
   // join made.
-  void JoinTwo() {
-    RoomOf(2);
+  void JoinTwo(size_t count = 2) {
+    RoomOf(count);
     for (auto& g : games) {
       for (const char* name : {"Player_cpu", "Player_Shield_cpu"})
         g->templates.Register(name, [name] {
@@ -157,6 +157,15 @@ TEST_F(MatchSetupTest, ACharacterTooManyIsABotThatLeavesTheMatch) {
     G(device).session.Objects().List(brains);
     EXPECT_EQ(brains.size(), 8u) << "the bot left out is gone, not playing uncounted";
   }
+}
+
+TEST_F(MatchSetupTest, APlayerWhoLeavesAsTheSetUpBeginsLeavesTheOthersAMatch) {
+  JoinTwo(3);
+  ASSERT_TRUE(StepUntil(State::WAITING_CHARA_INFO, 5.0f));
+  ASSERT_EQ(CGameManager::m_maxPlayerNum, 3);
+  games.pop_back();  // gone before it sent its record
+  ASSERT_TRUE(StepUntil(State::PRE_IN_GAME, 25.0f));
+  EXPECT_EQ(G(0).manager.m_charaObjList.size(), 9u) << "two players and their seven bots";
 }
 
 TEST_F(MatchSetupTest, RandomBattlesOrderTeamsByRatingAndMayTurnTheOrderRoundTwice) {
