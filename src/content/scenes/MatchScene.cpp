@@ -9,25 +9,33 @@
 #include "content/scenes/BattleScene.h"
 #include "content/scenes/NetCharacters.h"
 #include "content/scenes/Palette.h"
+#include "content/scenes/ResultLayout.h"
 #include "content/scenes/StageScene.h"
 #include "content/scenes/StageWords.h"
+#include "content/scenes/TitleScreen.h"
 #include "engine/render/WorldLabel.h"
 #include "engine/resource/Templates.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Object.h"
+#include "engine/ui/Panel.h"
 #include "game/app/CGameManager.h"
+#include "game/app/layers/CLayerController.h"
+#include "game/data/CSaveData.h"
+#include "game/data/SaveLoad.h"
 #include "game/battle/CCharaController.h"
 #include "game/battle/CCpuAI.h"
 #include "game/net/CLogin.h"
 #include "game/net/CNetConnectManager.h"
 #include "game/net/NetBattleCalls.h"
 #include "game/net/NetAccess.h"
+#include "game/screens/CResultLayer.h"
 
 namespace content {
 namespace {
 
 using engine::Object;
 using game::CGameManager;
+using game::CCharaController;
 using W = game::CWeaponInfoManager;
 
 // The bots' looks, taken in turn as the room makes them.
@@ -81,7 +89,22 @@ void NamePlates(const CGameManager& root) {
   }
 }
 
-// Enters the room once the root has started, then prints each state the match moves to.
+// The player's records a match moves, as the save holds them.
+struct Records {
+  int rate = 0, coin = 0, games = 0, losses = 0;
+  bool abnormalEnd = false;
+
+  static Records Now() {
+    using game::SAVE_KEY;
+    using game::SaveLoad;
+    return {SaveLoad::Load<int>(SAVE_KEY::RATE), SaveLoad::Load<int>(SAVE_KEY::COIN), SaveLoad::Load<int>(SAVE_KEY::NUM_PLAY_GAME),
+            SaveLoad::Load<int>(SAVE_KEY::NUM_LOSE), SaveLoad::LoadFirstFlag(game::FIRST_FLAG_KEY::ABNORMAL_END_FLG)};
+  }
+};
+
+// Enters the room once the root has started, then prints each state the match moves to, the
+// opening of the result screen, the winner, and the disconnection with what the match changed in
+// the player's records.
 class MatchWatch : public engine::Component {
  protected:
   void OnStart() override {
@@ -89,27 +112,86 @@ class MatchWatch : public engine::Component {
     auto* connect = root ? root->GetObject().Get<game::CNetConnectManager>() : nullptr;
     if (!connect) return Print("match: no connection manager");
     game::CNetConnectManager::s_selectGameMode = game::CNetConnectManager::TEN_PLAYER;
+    before_ = Records::Now();
     connect->ConnectInnner();
+    // A retry searches again at once: this scene has no avatar screen to start the search from.
+    if (auto* result = ResultLayer())
+      result->m_exits.retry = [root = engine::Ref<CGameManager>(*root), connect = engine::Ref<game::CNetConnectManager>(*connect)] {
+        if (root) root->OnClick_retry();
+        if (connect) connect->ConnectInnner();
+      };
   }
 
   void OnFixedStep() override {
     CGameManager* root = CGameManager::instance;
-    if (!root || !root->m_init || root->m_gameState == last_) return;
+    if (!root) return;
+    WatchResult(*root);
+    if (!root->m_init || root->m_gameState == last_) return;
     last_ = root->m_gameState;
-    char line[96];
-    std::snprintf(line, sizeof line, "%8.3f go next = %s", GetTime().time, CGameManager::StateName(last_));
-    Print(line);
-    if (last_ == CGameManager::STATE_GAME::PRE_IN_GAME) NamePlates(*root);
+    Print(Stamp() + " go next = " + CGameManager::StateName(last_));
+    if (last_ == CGameManager::STATE_GAME::PRE_IN_GAME) {
+      NamePlates(*root);
+      shown_ = disconnected_ = false;
+    }
   }
 
  private:
+  static game::CResultLayer* ResultLayer() {
+    auto* layers = game::CLayerController::instance();
+    return layers ? layers->GetLayer<game::CResultLayer>(game::CLayerController::LAYER_ID::RESULT) : nullptr;
+  }
+
+  void WatchResult(const CGameManager& root) {
+    game::CResultLayer* result = ResultLayer();
+    if (!shown_ && result && result->IsOpen()) {
+      shown_ = true;
+      const int winner = result->m_points.isWin == 1 ? OwnTeam(root) : result->m_points.isWin == 0 ? 1 - OwnTeam(root) : -1;
+      Print(Stamp() + " result shown; winner " + (winner == -1 ? std::string("none (a draw)") : "team " + std::to_string(winner)) +
+            (result->m_points.isWin == 1 ? ", this player's" : ""));
+    }
+    const bool connected = game::NetAccess::IsConnected(&GetScene());
+    if (shown_ && !disconnected_ && !connected) {
+      disconnected_ = true;
+      const Records now = Records::Now();
+      Print(Stamp() + " disconnected; records: rating " + Signed(now.rate - before_.rate) + ", gold " + Signed(now.coin - before_.coin) +
+            ", games " + Signed(now.games - before_.games) + ", losses " + Signed(now.losses - before_.losses) +
+            ", abnormal end " + (now.abnormalEnd ? "set" : "clear"));
+      before_ = now;
+    }
+  }
+
+  static int OwnTeam(const CCharaController& chara) { return chara.m_status ? chara.m_status->m_team : 0; }
+  static int OwnTeam(const CGameManager& root) {
+    const CCharaController* own = root.m_myCharaInfo.TryGet();
+    return own ? OwnTeam(*own) : 0;
+  }
+  static std::string Signed(int value) { return (value < 0 ? "" : "+") + std::to_string(value); }
+  std::string Stamp() const {
+    char at[32];
+    std::snprintf(at, sizeof at, "%8.3f", GetTime().time);
+    return at;
+  }
   static void Print(const std::string& line) {
     std::printf("%s\n", line.c_str());
     std::fflush(stdout);
   }
 
   CGameManager::STATE_GAME last_ = CGameManager::STATE_GAME::PRE_WAIT;
+  Records before_;
+  bool shown_ = false, disconnected_ = false;
 };
+
+// The screens a match leads to, over the match's own: the result and, through its home button,
+// the title. The in-match display is the controller's INGAME layer.
+void BuildMatchScreens(engine::Scene& scene, BattleStage& stage) {
+  constexpr int kOverTheMatch = 1;
+  auto& layers = scene.CreateObject("LayerController").Add<game::CLayerController>();
+  engine::Panel screens = engine::Panel::Screen(scene, "MatchScreens", kOverTheMatch);
+  BuildTitle(screens.GetObject(), layers);
+  layers.m_layers[static_cast<size_t>(game::CLayerController::LAYER_ID::RESULT)] = &BuildResultLayer(screens);
+  layers.m_layers[static_cast<size_t>(game::CLayerController::LAYER_ID::INGAME)] = &stage.display;
+  stage.root.m_inGameUILayer = &stage.display;
+}
 
 void AddMatchPlay(Object& rootTree, engine::Scene& scene) {
   AddNetPlay(rootTree, scene.GetService<engine::Templates>());
@@ -122,6 +204,7 @@ void AddMatchPlay(Object& rootTree, engine::Scene& scene) {
 void BuildMatchScene(engine::Scene& scene) {
   BattleStage stage = BuildBattleStage(scene, &AddMatchPlay);
   stage.display.Init();
+  BuildMatchScreens(scene, stage);
   Object& watch = scene.CreateObject("Match");
   watch.Add<MatchWatch>();
   watch.Add<OwnCharaFeed>(&stage.display);

@@ -19,6 +19,7 @@
 #include "engine/scene/Component.h"
 #include "engine/scene/Object.h"
 #include "engine/scene/Scene.h"
+#include "engine/tween/Tween.h"
 #include "game/net/NetActionRecords.h"
 
 namespace rooms::replica {
@@ -37,6 +38,9 @@ class CObjectPoolManager;
 class CArrowCalcManager;
 class CInGameUILayer;
 class CNormalClientManager;
+class CLogin;
+class Popup;
+struct ResultRow;
 
 class CGameManager : public engine::Component {
  public:
@@ -168,6 +172,8 @@ class CGameManager : public engine::Component {
   // Fetched by the creation step from this object. Weak: a component removed before the root
   // reads as gone.
   engine::Ref<CWeaponInfoManager> m_lastAttackDataManager;
+  // The character templates of the match: the waiting room's, else the root's own.
+  engine::Ref<CLogin> m_cLogin;
 
   // The local player's own character in a match; none, as nothing makes one outside a test.
   engine::Ref<CCharaController> m_myCharaInfo;
@@ -242,6 +248,28 @@ class CGameManager : public engine::Component {
   void Debug_showCapIdListText();
   void TestSave();
 
+  // ---- the end, the result and the exits (MatchEnd.cpp)
+  // The master's end reached this device (or the developer panel ended the match): the end show,
+  // then the result. Runs once a match, however often it is asked.
+  void StartEndGame(int winTeamId);
+  bool m_endStarted = false;
+  engine::Routine EndGameCol(int winTeamId);
+  engine::Routine ShowResultCol(int winTeamId);
+  void PostBotStamps(int winTeamId);
+  // A team's rows on the result screen.
+  std::vector<ResultRow> ResultNameList(int team) const;
+  // The master sends the end again every few seconds while a side stands empty and no result began.
+  engine::Routine ResultBackUpPlan();
+  // Replaces a pending automatic disconnection with one after `time` seconds.
+  void ScheduleAutoDesconnect(float time);
+  engine::Sequence m_autoDisconnectSeq;
+  // The result's retry: the room is left and the next search begins from the avatar screen.
+  void OnClick_retry();
+  // Every character of the match goes.
+  void DestroyAllCharaObj();
+  // The leave question while it is open; the end closes it.
+  engine::Ref<Popup> m_leavePopup;
+
   // ---- leaving a match
   // Home in play asks first, unless a thinned-out match still has a long way to go.
   static constexpr int kFreeLeaveSeconds = 40;
@@ -250,7 +278,10 @@ class CGameManager : public engine::Component {
     return playing && !(secondsLeft > kFreeLeaveSeconds && charactersLeft < kFullMatchCharacters);
   }
   void OnClickHomeBtn();
+  // The leave question's OK.
+  void ConfirmLeave();
   void ForceDisconnect(bool calcRate, bool abnormal, bool toOpening);
+  std::array<int, 2> BestRatesOwnAndOther() const;
   // The rating change and the records of a match left before its result, from the two teams' best.
   void CountLeftMatchAsLoss(int bestOwnTeam, int bestOtherTeam);
 

@@ -17,6 +17,7 @@ class MatchHooks : public engine::Component, public NetBattleHooks {
   void StaminaOut(CCharaController& chara, int ghostId) override;
   void ArrowHold(CCharaController& chara) override;
   void MatchInit() override;
+  void EndGame(int winTeam) override;
 
  protected:
   void OnCreate() override;
