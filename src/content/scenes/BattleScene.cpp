@@ -258,7 +258,7 @@ void StartMatch(engine::Scene& scene, game::CInGameUILayer& display, CGameManage
 }
 
 void BuildBattle(engine::Scene& scene, const BattleStart& start) {
-  BattleStage stage = BuildBattleStage(scene, nullptr);
+  BattleStage stage = BuildBattleStage(scene, PlayerSave::Throwaway, nullptr);
   CGameManager& root = stage.root;
   const StageWords& words = WordsFor(SceneLanguage(scene));
   short nextBot = CCharaController::kBotIdBase;
@@ -276,9 +276,9 @@ void BuildBattle(engine::Scene& scene, const BattleStart& start) {
 
 }  // namespace
 
-BattleStage BuildBattleStage(engine::Scene& scene, void (*addToRoot)(Object& rootTree, engine::Scene& scene)) {
+BattleStage BuildBattleStage(engine::Scene& scene, PlayerSave save, void (*addToRoot)(Object& rootTree, engine::Scene& scene)) {
   scene.SetService<engine::Theme>(&KitTheme());
-  scene.CreateObject("PlayerData").Add<PlayerDataBinding>(scene);
+  scene.CreateObject("PlayerData").Add<PlayerDataBinding>(scene, save);
   if (auto* templates = scene.GetService<engine::Templates>()) {
     RegisterDamageNumber(*templates);
     RegisterPopupTemplates(scene, *templates);

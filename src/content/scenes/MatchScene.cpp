@@ -202,7 +202,7 @@ void AddMatchPlay(Object& rootTree, engine::Scene& scene) {
 }  // namespace
 
 void BuildMatchScene(engine::Scene& scene) {
-  BattleStage stage = BuildBattleStage(scene, &AddMatchPlay);
+  BattleStage stage = BuildBattleStage(scene, PlayerSave::Players, &AddMatchPlay);
   stage.display.Init();
   BuildMatchScreens(scene, stage);
   Object& watch = scene.CreateObject("Match");
