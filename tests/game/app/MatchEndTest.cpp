@@ -1,0 +1,193 @@
+// The end of a match: what the master decides and sends, what one device does with it (once a
+// match, however often it arrives), the result it counts, and the ways out afterwards.
+#include <string>
+#include <vector>
+
+#include <algorithm>
+
+#include "game/app/CLauncherScript.h"
+#include "game/app/layers/CLayerController.h"
+#include "game/app/popup/Popup.h"
+#include "game/data/CRatingUtility.h"
+#include "game/data/CSaveData.h"
+#include "game/data/MasterData.h"
+#include "game/screens/CResultLayer.h"
+#include "game/support/NetPlayTest.h"
+
+namespace testsupport {
+namespace {
+
+using game::CGameManager;
+using game::SAVE_KEY;
+using State = CGameManager::STATE_GAME;
+
+class MatchEndTest : public NetPlayTest {
+ protected:
+  void SetUp() override {
+    NetPlayTest::SetUp();
+    game::CSaveData::s_masterData.assign(game::kMasterDataDefaults.begin(), game::kMasterDataDefaults.end());
+    game::CNetConnectManager::s_selectGameMode = game::CNetConnectManager::TEN_PLAYER;
+  }
+
+  // `alive` living and `dead` fallen characters of a team on game g; the first one of team 1 on
+  // the master is the player's own.
+  void Team(Game& g, uint8_t team, int alive, int dead) {
+    for (int i = 0; i < alive + dead; ++i) {
+      const bool own = team == 1 && i == 0 && &g == &G(0);
+      game::CCharaController& chara = g.AddChara(static_cast<short>(nextId++), team, own, !own);
+      chara.m_status->m_isDeath = i >= alive;
+      if (own) g.manager.m_myCharaInfo = &chara;
+      else g.manager.m_charaObjList_ai.push_back(&chara);
+    }
+  }
+  void Playing(Game& g, float secondsLeft) {
+    g.manager.m_gameState = State::IN_GAME;
+    g.manager.m_init = true;
+    g.manager.m_gameCnt = secondsLeft;
+    g.manager.m_oldCnt = static_cast<uint8_t>(secondsLeft);
+  }
+
+  int nextId = 1;
+};
+
+TEST_F(MatchEndTest, TheMasterEndsAtTheTimeOutOrAtATeamsLastDeath) {
+  struct Case {
+    const char* name;
+    int alive0, alive1;
+    float secondsLeft;
+    const char* heard;
+  } cases[] = {
+      {"time out, 3 against 3: a draw", 3, 3, 0.5f, "end -1"},
+      {"time out, 3 against 2: the three win", 3, 2, 0.5f, "end 0"},
+      {"time out, 2 against 3", 2, 3, 0.5f, "end 1"},
+      {"the last of team 1 falls with time to go", 3, 0, 30.5f, "end 0"},
+      {"both teams fall in the same step: a draw", 0, 0, 30.5f, "end -1"},
+  };
+  int room = 0;
+  for (const Case& c : cases) {
+    RoomOf(2, "hall" + std::to_string(room++));
+    Team(G(0), 0, c.alive0, 5 - c.alive0);
+    Team(G(0), 1, c.alive1, 5 - c.alive1);
+    Playing(G(0), c.secondsLeft);
+    StepSeconds(1.0f);
+    EXPECT_EQ(G(1).hooks.heard, std::vector<std::string>{c.heard}) << c.name;
+    EXPECT_EQ(G(0).manager.m_gameState, State::RESULT) << c.name;
+    games.clear();
+    nextId = 1;
+  }
+}
+
+TEST_F(MatchEndTest, AMatchWithBothSidesStandingGoesOnUntilTheTimeIsUp) {
+  RoomOf(2);
+  Team(G(0), 0, 2, 3);
+  Team(G(0), 1, 1, 4);
+  Playing(G(0), 10.5f);
+  StepSeconds(5.0f);
+  EXPECT_TRUE(G(1).hooks.heard.empty());
+  EXPECT_EQ(G(0).manager.m_gameState, State::IN_GAME);
+}
+
+// One device in its own room, with the result screen over a bare view.
+class MatchEndOnOneDeviceTest : public MatchEndTest {
+ protected:
+  void SetUp() override {
+    MatchEndTest::SetUp();
+    RoomOf(1);
+    Game& g = G(0);
+    layers = &g.scene.CreateObject("Layers").Add<game::CLayerController>();
+    engine::Object& screen = g.scene.CreateObject("RESULT");
+    screen.Add<game::ViewResultLayer>();
+    result = &screen.Add<game::CResultLayer>();
+    screen.SetActive(false);
+    layers->m_layers[static_cast<size_t>(game::CLayerController::LAYER_ID::RESULT)] = result;
+    Team(g, 0, 0, 5);
+    Team(g, 1, 2, 3);
+    Playing(g, 50.0f);
+    game::CSaveData::s_rate = 500;
+    game::CSaveData::s_coin = 1000;
+  }
+  CGameManager& Root() { return G(0).manager; }
+
+  game::CLayerController* layers = nullptr;
+  game::CResultLayer* result = nullptr;
+};
+
+TEST_F(MatchEndOnOneDeviceTest, TheEndRunsToTheResultScreenAndCountsOnce) {
+  Root().StartEndGame(1);
+  Step();
+  Root().StartEndGame(1);  // the master's end heard again
+  Root().DebugWin();       // and the developer panel's
+  StepSeconds(0.5f);
+  EXPECT_EQ(Root().m_gameState, State::RESULT);
+  EXPECT_FALSE(result->IsOpen()) << "the screen waits for the end show";
+  StepSeconds(2.0f);
+  ASSERT_TRUE(result->IsOpen());
+  EXPECT_FALSE(Root().m_init);
+  const int rate = game::CSaveData::s_rate, coin = game::CSaveData::s_coin;
+  EXPECT_GT(coin, 1000);
+  StepSeconds(4.0f);
+  Root().StartEndGame(1);
+  StepSeconds(3.0f);
+  EXPECT_EQ(game::CSaveData::s_rate, rate);
+  EXPECT_EQ(game::CSaveData::s_coin, coin);
+  EXPECT_EQ(game::SaveLoad::Load<int>(SAVE_KEY::NUM_WIN), 1);
+  EXPECT_EQ(game::SaveLoad::Load<int>(SAVE_KEY::NUM_CONSECUTIVE_WIN), 1);
+}
+
+TEST_F(MatchEndOnOneDeviceTest, TheRoomIsLeftFiveSecondsAfterTheOfferUnlessRetryCameFirst) {
+  Root().StartEndGame(1);
+  StepSeconds(2.0f + 4.0f + 4.5f);
+  EXPECT_TRUE(G(0).session.InRoom()) << "still in the room before the five seconds are up";
+  StepSeconds(1.0f);
+  EXPECT_FALSE(G(0).session.IsConnected());
+}
+
+TEST_F(MatchEndOnOneDeviceTest, RetryLeavesTheRoomAndTheCharactersForANewSearch) {
+  game::CNetConnectManager::s_selectGameMode = game::CNetConnectManager::TWO_ON_TWO;
+  Root().StartEndGame(1);
+  StepSeconds(7.0f);
+  Root().OnClick_retry();
+  Step(2);
+  EXPECT_EQ(Root().m_gameState, State::PRE_WAIT);
+  EXPECT_TRUE(Root().m_charaObjList.empty());
+  EXPECT_FALSE(Root().m_myCharaInfo) << "every character object is gone";
+  EXPECT_FALSE(G(0).session.IsConnected());
+  EXPECT_EQ(game::CNetConnectManager::s_selectGameMode, game::CNetConnectManager::TEN_PLAYER);
+}
+
+// The leave question was asked in play and answered after the end: the match is not left as a
+// loss, and the end closes the question in any case.
+TEST_F(MatchEndOnOneDeviceTest, ALeaveQuestionAnsweredAfterTheEndCostsNothing) {
+  engine::Object& question = G(0).scene.CreateObject("LeaveQuestion");
+  Root().m_leavePopup = &question.Add<game::Popup>();
+  const engine::Ref<engine::Object> asked(question);
+  Root().StartEndGame(1);
+  Step();
+  Root().ConfirmLeave();
+  StepSeconds(3.0f);
+  EXPECT_FALSE(asked) << "the end closed the question";
+  EXPECT_EQ(game::SaveLoad::Load<int>(SAVE_KEY::NUM_LOSE), 0);
+  EXPECT_EQ(game::SaveLoad::Load<int>(SAVE_KEY::NUM_WIN), 1);
+  EXPECT_TRUE(result->IsOpen());
+}
+
+TEST_F(MatchEndOnOneDeviceTest, LeavingInPlayCountsALossAgainstTheTeamsBestAndGoesHome) {
+  Root().m_charaObjList[6]->m_rate = 900;  // the player's own team
+  Root().m_charaObjList[2]->m_rate = 1200;  // the other team
+  game::CLauncherScript::s_selectingType = game::CCharaStatus::SHIELD;
+  Root().ConfirmLeave();
+  Step(2);
+  const int expected = std::max(0, 500 + game::CRatingUtility::CalcAddRatingNew(999, 0, 900, 1200, 500));
+  EXPECT_EQ(game::CSaveData::s_rate, expected);
+  EXPECT_EQ(game::SaveLoad::Load<int>(SAVE_KEY::NUM_LOSE), 1);
+  EXPECT_EQ(game::SaveLoad::Load<int>(SAVE_KEY::NUM_LOSE_SHIELD), 1);
+  EXPECT_EQ(game::SaveLoad::Load<int>(SAVE_KEY::NUM_LOSE_ARROW), 0);
+  EXPECT_EQ(Root().m_gameState, State::RESULT);
+  EXPECT_FALSE(Root().m_init);
+  EXPECT_TRUE(Root().m_charaObjList.empty());
+  EXPECT_FALSE(G(0).session.IsConnected());
+  game::CLauncherScript::s_selectingType = game::CCharaStatus::ARCHER;
+}
+
+}  // namespace
+}  // namespace testsupport
