@@ -134,6 +134,32 @@ TEST_F(MatchEndOnOneDeviceTest, TheEndRunsToTheResultScreenAndCountsOnce) {
   EXPECT_EQ(game::SaveLoad::Load<int>(SAVE_KEY::NUM_CONSECUTIVE_WIN), 1);
 }
 
+// What the end pays comes from the match as it stood: the player's place in its team, each team's
+// best rating and the bots it fought.
+TEST_F(MatchEndOnOneDeviceTest, TheEndPaysFromThePlaceTheTeamsBestAndTheBotsFought) {
+  struct Case {
+    const char* name;
+    int winTeam, isWin, wins, losses;
+  } cases[] = {{"won", 1, 1, 1, 0}, {"lost", 0, 0, 0, 1}, {"drawn", -1, -1, 0, 0}};
+  Root().m_charaObjList[6]->m_rate = 900;   // the player's own team
+  Root().m_charaObjList[2]->m_rate = 1200;  // the other team, all bots
+  for (const Case& c : cases) {
+    game::SaveLoad::Save(SAVE_KEY::NUM_WIN, 0);
+    game::SaveLoad::Save(SAVE_KEY::NUM_LOSE, 0);
+    game::CSaveData::s_rate = 500;
+    game::CSaveData::s_coin = 1000;
+    Root().m_endStarted = Root().m_resultDone = false;
+    Root().StartEndGame(c.winTeam);
+    StepSeconds(2.5f);
+    constexpr int kFirstPlace = 0, kBots = 5;
+    EXPECT_EQ(game::CSaveData::s_rate, std::max(0, 500 + game::CRatingUtility::CalcAddRatingNew(kFirstPlace, c.isWin, 900, 1200, 500)))
+        << c.name;
+    EXPECT_EQ(result->m_addCoin, game::CRatingUtility::CalcAddCoin(kFirstPlace, c.isWin, kBots)) << c.name;
+    EXPECT_EQ(game::SaveLoad::Load<int>(SAVE_KEY::NUM_WIN), c.wins) << c.name;
+    EXPECT_EQ(game::SaveLoad::Load<int>(SAVE_KEY::NUM_LOSE), c.losses) << c.name;
+  }
+}
+
 TEST_F(MatchEndOnOneDeviceTest, TheRoomIsLeftFiveSecondsAfterTheOfferUnlessRetryCameFirst) {
   Root().StartEndGame(1);
   StepSeconds(2.0f + 4.0f + 4.5f);
