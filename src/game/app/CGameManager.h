@@ -256,6 +256,7 @@ class CGameManager : public engine::Component {
   engine::Routine EndGameCol(int winTeamId);
   engine::Routine ShowResultCol(int winTeamId);
   void PostBotStamps(int winTeamId);
+  void CountFriendScores(int winTeamId) const;
   // A team's rows on the result screen.
   std::vector<ResultRow> ResultNameList(int team) const;
   // The master sends the end again every few seconds while a side stands empty and no result began.

@@ -25,6 +25,7 @@
 #include "game/net/CNetConnectManager.h"
 #include "game/net/NetAccess.h"
 #include "game/screens/CInGameUILayer.h"
+#include "game/screens/CPlayerWaitingLayer.h"
 #include "game/screens/MatchClock.h"
 
 namespace game {
@@ -233,6 +234,7 @@ void CGameManager::ForceDisconnect(bool calcRate, bool abnormal, bool toOpening)
   StopAllRoutines();
   m_init = false;
   if (toOpening) OpenTitle();
+  if (CPlayerWaitingLayer* waiting = CPlayerWaitingLayer::Of()) waiting->Hide2vs2Question();
   SaveLoad::SaveFirstFlag(FIRST_FLAG_KEY::ABNORMAL_END_FLG, false);
 }
 

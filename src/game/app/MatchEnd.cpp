@@ -139,6 +139,7 @@ engine::Routine CGameManager::ShowResultCol(int winTeamId) {
   co_await Seconds(kBeforeResultScreen);
 
   if (IsMaster() && CountsRecords()) PostBotStamps(winTeamId);
+  if (CNetConnectManager::s_selectGameMode == CNetConnectManager::FRIEND_CREATE) CountFriendScores(winTeamId);
   if (CAudioManager* audio = m_audioManager.TryGet()) audio->StopBGM();
   if (CInGameUILayer* display = m_inGameUILayer.TryGet()) display->Close();
   CResultLayer* result = ResultLayer();
@@ -176,6 +177,23 @@ void CGameManager::PostBotStamps(int winTeamId) {
     if (random.Value() < kBotSecondStampChance)
       seq.AppendInterval(random.Range(kBotSecondFrom, kBotSecondTo)).AppendCallback([send] { send(kBotSecondStamp); }, self);
     seq.SetUnscaled();
+  }
+}
+
+// The friend room's creator keeps every player's score for as long as the app runs, by the unique
+// id each sent with its status.
+void CGameManager::CountFriendScores(int winTeamId) const {
+  for (const auto& ref : m_charaObjList) {
+    const CCharaController* chara = ref.TryGet();
+    if (!chara || chara->m_isAI || !chara->m_status) continue;
+    const auto sent = std::find_if(m_receiveCharaStatusList.begin(), m_receiveCharaStatusList.end(),
+                                   [id = chara->m_myId](const NetCharaStatus& status) { return status.id == id; });
+    if (sent == m_receiveCharaStatusList.end() || sent->uniqId == 0) continue;
+    CNetConnectManager::FriendBattlePlayerInfo& score = CNetConnectManager::FriendBattleInfoOf(sent->uniqId);
+    if (winTeamId == -1) ++score.draw;
+    else if (chara->m_status->m_team == winTeamId) ++score.win;
+    else ++score.lose;
+    score.name = chara->m_ownerName;
   }
 }
 

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include <algorithm>
+#include <array>
 
 #include "game/app/CLauncherScript.h"
 #include "game/app/layers/CLayerController.h"
@@ -158,6 +159,28 @@ TEST_F(MatchEndOnOneDeviceTest, TheEndPaysFromThePlaceTheTeamsBestAndTheBotsFoug
     EXPECT_EQ(game::SaveLoad::Load<int>(SAVE_KEY::NUM_WIN), c.wins) << c.name;
     EXPECT_EQ(game::SaveLoad::Load<int>(SAVE_KEY::NUM_LOSE), c.losses) << c.name;
   }
+}
+
+TEST_F(MatchEndOnOneDeviceTest, AFriendRoomsCreatorScoresEveryPlayerWhoSentAnId) {
+  game::CNetConnectManager::s_selectGameMode = game::CNetConnectManager::FRIEND_CREATE;
+  game::CNetConnectManager::s_friendBattleInfoDic.clear();
+  Root().m_charaObjList[1]->m_isAI = false;  // a human on the losing side
+  Root().m_charaObjList[1]->m_ownerName = "Ren";
+  Root().m_charaObjList[5]->m_ownerName = "Aoi";
+  Root().m_receiveCharaStatusList = {{.id = 2, .uniqId = 222}, {.id = 6, .uniqId = 666}, {.id = 7, .uniqId = 0}};
+  for (int winTeam : {1, -1}) {
+    Root().m_endStarted = Root().m_resultDone = false;
+    Root().StartEndGame(winTeam);
+    StepSeconds(2.5f);
+  }
+  const auto& scores = game::CNetConnectManager::s_friendBattleInfoDic;
+  ASSERT_EQ(scores.size(), 2u) << "a bot and a player without an id are not scored";
+  auto score = [&](int id) { return game::CNetConnectManager::FriendBattleInfoOf(id); };
+  EXPECT_EQ(score(666).name, "Aoi");
+  EXPECT_EQ((std::array<int, 3>{score(666).win, score(666).lose, score(666).draw}), (std::array<int, 3>{1, 0, 1}));
+  EXPECT_EQ((std::array<int, 3>{score(222).win, score(222).lose, score(222).draw}), (std::array<int, 3>{0, 1, 1}));
+  EXPECT_EQ(game::CSaveData::s_rate, 500) << "a friend match moves no rating";
+  game::CNetConnectManager::s_friendBattleInfoDic.clear();
 }
 
 TEST_F(MatchEndOnOneDeviceTest, TheRoomIsLeftFiveSecondsAfterTheOfferUnlessRetryCameFirst) {
