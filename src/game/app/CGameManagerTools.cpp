@@ -234,7 +234,9 @@ void CGameManager::ForceDisconnect(bool calcRate, bool abnormal, bool toOpening)
   StopAllRoutines();
   m_init = false;
   if (toOpening) OpenTitle();
-  if (CPlayerWaitingLayer* waiting = CPlayerWaitingLayer::Of()) waiting->Hide2vs2Question();
+  CLayerController* layers = CLayerController::instance();
+  if (auto* waiting = layers ? dynamic_cast<CPlayerWaitingLayer*>(layers->GetLayer(LAYER_ID::PLAYER_WAITING)) : nullptr)
+    waiting->Hide2vs2Question();
   SaveLoad::SaveFirstFlag(FIRST_FLAG_KEY::ABNORMAL_END_FLG, false);
 }
 
