@@ -15,6 +15,7 @@
 #include "content/scenes/TitleScreen.h"
 #include "engine/render/WorldLabel.h"
 #include "engine/resource/Templates.h"
+#include "engine/routine/Routine.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Object.h"
 #include "engine/ui/Panel.h"
@@ -116,10 +117,17 @@ class MatchWatch : public engine::Component {
     connect->ConnectInnner();
     // A retry searches again at once: this scene has no avatar screen to start the search from.
     if (auto* result = ResultLayer())
-      result->m_exits.retry = [root = engine::Ref<CGameManager>(*root), connect = engine::Ref<game::CNetConnectManager>(*connect)] {
+      result->m_exits.retry = [self = engine::Ref<MatchWatch>(*this), root = engine::Ref<CGameManager>(*root)] {
         if (root) root->OnClick_retry();
-        if (connect) connect->ConnectInnner();
+        if (self) self->StartRoutine(self->SearchAgain());
       };
+  }
+
+  // The room left by the retry is gone at the next dispatch; the new search starts after it.
+  engine::Routine SearchAgain() {
+    co_await engine::NextFrame();
+    CGameManager* root = CGameManager::instance;
+    if (auto* connect = root ? root->GetObject().Get<game::CNetConnectManager>() : nullptr) connect->ConnectInnner();
   }
 
   void OnFixedStep() override {

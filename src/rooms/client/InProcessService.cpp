@@ -9,9 +9,11 @@ namespace rooms::client {
 // A link shares its mailbox with the service, so either side may go first.
 class InProcessService::InProcessLink : public Link {
  public:
+  // A link opened late in a run is on the run's clock from the start: what it sends before its
+  // first drain (the hello) is heard at the time it was opened, not at time 0.
   InProcessLink(InProcessService& owner, service::ConnId conn, std::shared_ptr<Mailbox> mailbox,
-                std::shared_ptr<bool> ownerAlive)
-      : m_owner(owner), m_conn(conn), m_mailbox(std::move(mailbox)), m_ownerAlive(std::move(ownerAlive)) {}
+                std::shared_ptr<bool> ownerAlive, int64_t openedMs)
+      : m_owner(owner), m_conn(conn), m_mailbox(std::move(mailbox)), m_ownerAlive(std::move(ownerAlive)), m_lastMs(openedMs) {}
 
   ~InProcessLink() override { Close(); }
 
@@ -55,7 +57,7 @@ class InProcessService::InProcessLink : public Link {
   service::ConnId m_conn;
   std::shared_ptr<Mailbox> m_mailbox;
   std::shared_ptr<bool> m_ownerAlive;
-  int64_t m_lastMs = 0;
+  int64_t m_lastMs;
   bool m_closedByUs = false;
 };
 
@@ -68,7 +70,7 @@ std::unique_ptr<Link> InProcessService::Connect(int64_t nowMs) {
   auto mailbox = std::make_shared<Mailbox>();
   m_mailboxes.emplace(conn, mailbox);
   m_service.OnConnect(conn, nowMs);
-  return std::make_unique<InProcessLink>(*this, conn, std::move(mailbox), m_alive);
+  return std::make_unique<InProcessLink>(*this, conn, std::move(mailbox), m_alive, nowMs);
 }
 
 void InProcessService::Tick(int64_t nowMs) { m_service.Tick(nowMs); }

@@ -62,6 +62,19 @@ TEST(InProcessService, SilenceOnTheGameClockIsALeave) {
   EXPECT_EQ(service.Stats().online, 0);
 }
 
+// A player who leaves a room and searches again late in a run is heard when it says hello, not
+// taken for a link silent since the run began.
+TEST(InProcessService, ALinkOpenedLateIsHeardAtTheTimeItWasOpened) {
+  InProcessService service;
+  constexpr int64_t kLate = 45000;
+  auto link = service.Connect(kLate);
+  Hello(*link);
+  Collect got;
+  link->Drain(kLate + 16, got);
+  EXPECT_EQ(link->State(), LinkState::Open);
+  EXPECT_EQ(got.kinds, std::vector<MessageKind>{MessageKind::Welcome});
+}
+
 TEST(InProcessService, ALinkOutlivingItsServiceReadsClosed) {
   auto service = std::make_unique<InProcessService>();
   auto link = service->Connect(0);
