@@ -14,6 +14,7 @@
 #include "game/app/popup/Popup.h"
 #include "game/battle/CCharaController.h"
 #include "game/battle/CCharaStatus.h"
+#include "game/data/CSaveData.h"
 #include "game/data/SaveLoad.h"
 #include "game/net/CMasterClientManager.h"
 #include "game/net/CNetConnectManager.h"
@@ -117,14 +118,7 @@ engine::Routine CGameManager::EndGameCol(int winTeamId) {
   CCharaController* own = m_myCharaInfo.TryGet();
   if (!CountsRecords() && m_helmetId != -1 && own && own->m_status && own->m_status->GetSettedCapId() != m_helmetId) {
     own->m_status->SetSettedCapId(m_helmetId);
-    std::vector<int> caps = SaveLoad::LoadList<int>(SAVE_KEY::HAVE_ITEM_LIST_CAP);
-    caps.push_back(m_helmetId);
-    SaveLoad::SaveList(SAVE_KEY::HAVE_ITEM_LIST_CAP, caps);
-    std::vector<int> avatar = SaveLoad::LoadList<int>(SAVE_KEY::AVATAR);
-    constexpr size_t kCapSlot = 3;
-    if (avatar.size() <= kCapSlot) avatar.resize(kCapSlot + 1, -1);
-    avatar[kCapSlot] = m_helmetId;
-    SaveLoad::SaveList(SAVE_KEY::AVATAR, avatar);
+    CSaveData::GiveBackCapAvatar(m_helmetId);
   }
   co_await ShowResultCol(winTeamId);
 }

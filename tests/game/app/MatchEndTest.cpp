@@ -183,6 +183,19 @@ TEST_F(MatchEndOnOneDeviceTest, AFriendRoomsCreatorScoresEveryPlayerWhoSentAnId)
   game::CNetConnectManager::s_friendBattleInfoDic.clear();
 }
 
+TEST_F(MatchEndOnOneDeviceTest, AFriendMatchThatReachesItsEndGivesBackTheCapLostInIt) {
+  constexpr int kCap = 12;
+  game::CNetConnectManager::s_selectGameMode = game::CNetConnectManager::FRIEND_JOIN;
+  game::CSaveData::s_haveItemList_cap = {4};
+  Root().m_helmetId = kCap;  // worn at the run-in, knocked off since
+  Root().StartEndGame(0);
+  StepSeconds(1.0f);
+  EXPECT_EQ(Root().m_myCharaInfo->m_status->GetSettedCapId(), kCap);
+  EXPECT_EQ(game::SaveLoad::LoadList<int>(SAVE_KEY::HAVE_ITEM_LIST_CAP), (std::vector<int>{4, kCap}));
+  EXPECT_EQ(game::SaveLoad::LoadList<int>(SAVE_KEY::AVATAR).at(3), kCap) << "worn again";
+  game::CSaveData::s_haveItemList_cap.clear();
+}
+
 TEST_F(MatchEndOnOneDeviceTest, TheRoomIsLeftFiveSecondsAfterTheOfferUnlessRetryCameFirst) {
   Root().StartEndGame(1);
   StepSeconds(2.0f + 4.0f + 4.5f);
