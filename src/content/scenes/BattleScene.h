@@ -15,6 +15,8 @@ void BuildBattleScene(engine::Scene& scene);
 // The same two seconds before the arena starts to close in, and with the own character down.
 void BuildBattleSceneLate(engine::Scene& scene);
 void BuildBattleSceneDown(engine::Scene& scene);
+// A few seconds of the fight, then its end with the player's team winning.
+void BuildBattleSceneEnd(engine::Scene& scene);
 
 // What a fight stands on: the arena with its end markers, the root with the pool, the landing
 // registry, the received-action queues, the match's hooks and the control buttons, the control
