@@ -57,7 +57,7 @@ class CGameManager : public engine::Component {
   static constexpr size_t kBlockBgCount = static_cast<size_t>(ID_BLOCK_BG::NONE);
 
   // The match's states. Every device runs them; the room master decides when they move on
-  // (MatchStates.cpp, MatchWaiting.cpp, MatchSetup.cpp, MatchStart.cpp).
+  // (MatchStates.cpp, MatchWaiting.cpp, MatchSetup.cpp, MatchStart.cpp, MatchEnd.cpp).
   enum class STATE_GAME : int { PRE_WAIT, WAITING_PLAYERS, SETUP_CHARA_INFO, WAITING_CHARA_INFO, PRE_IN_GAME, IN_GAME, RESULT };
   STATE_GAME m_gameState = STATE_GAME::PRE_WAIT;
   bool m_isTutorial = false;
@@ -257,6 +257,7 @@ class CGameManager : public engine::Component {
   engine::Routine ShowResultCol(int winTeamId);
   void PostBotStamps(int winTeamId);
   void CountFriendScores(int winTeamId) const;
+  void CountBotStreaks(int winTeamId) const;
   // A team's rows on the result screen.
   std::vector<ResultRow> ResultNameList(int team) const;
   // The master sends the end again every few seconds while a side stands empty and no result began.

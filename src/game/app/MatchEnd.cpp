@@ -14,6 +14,7 @@
 #include "game/app/popup/Popup.h"
 #include "game/battle/CCharaController.h"
 #include "game/battle/CCharaStatus.h"
+#include "game/battle/CCpuAI.h"
 #include "game/data/CSaveData.h"
 #include "game/data/SaveLoad.h"
 #include "game/net/CMasterClientManager.h"
@@ -134,6 +135,7 @@ engine::Routine CGameManager::ShowResultCol(int winTeamId) {
 
   if (IsMaster() && CountsRecords()) PostBotStamps(winTeamId);
   if (CNetConnectManager::s_selectGameMode == CNetConnectManager::FRIEND_CREATE) CountFriendScores(winTeamId);
+  CountBotStreaks(winTeamId);
   if (CAudioManager* audio = m_audioManager.TryGet()) audio->StopBGM();
   if (CInGameUILayer* display = m_inGameUILayer.TryGet()) display->Close();
   CResultLayer* result = ResultLayer();
@@ -188,6 +190,17 @@ void CGameManager::CountFriendScores(int winTeamId) const {
     else if (chara->m_status->m_team == winTeamId) ++score.win;
     else ++score.lose;
     score.name = chara->m_ownerName;
+  }
+}
+
+// The bots remember their streaks by name while the app runs; a draw leaves them as they are.
+void CGameManager::CountBotStreaks(int winTeamId) const {
+  if (winTeamId == -1) return;
+  for (const auto& ref : m_charaObjList_ai) {
+    const CCharaController* bot = ref.TryGet();
+    if (!bot || !bot->m_status) continue;
+    int& streak = CCpuAI::s_cpuInfoDic[bot->m_ownerName].m_streakWinNum;
+    streak = bot->m_status->m_team == winTeamId ? streak + 1 : 0;
   }
 }
 

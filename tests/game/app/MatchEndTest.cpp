@@ -8,6 +8,7 @@
 
 #include "game/app/CLauncherScript.h"
 #include "game/app/layers/CLayerController.h"
+#include "game/battle/CCpuAI.h"
 #include "game/app/popup/Popup.h"
 #include "game/data/CRatingUtility.h"
 #include "game/data/CSaveData.h"
@@ -194,6 +195,23 @@ TEST_F(MatchEndOnOneDeviceTest, AFriendMatchThatReachesItsEndGivesBackTheCapLost
   EXPECT_EQ(game::SaveLoad::LoadList<int>(SAVE_KEY::HAVE_ITEM_LIST_CAP), (std::vector<int>{4, kCap}));
   EXPECT_EQ(game::SaveLoad::LoadList<int>(SAVE_KEY::AVATAR).at(3), kCap) << "worn again";
   game::CSaveData::s_haveItemList_cap.clear();
+}
+
+TEST_F(MatchEndOnOneDeviceTest, TheBotsRememberTheirStreaksByNameAndADrawKeepsThem) {
+  game::CCpuAI::s_cpuInfoDic = {{"Wren", {.m_streakWinNum = 2}}, {"Pip", {.m_streakWinNum = 4}}};
+  Root().m_charaObjList[6]->m_ownerName = "Wren";  // with the player, team 1
+  Root().m_charaObjList[0]->m_ownerName = "Pip";   // team 0
+  struct Case {
+    int winTeam, wren, pip;
+  } cases[] = {{1, 3, 0}, {-1, 3, 0}, {0, 0, 1}};
+  for (const Case& c : cases) {
+    Root().m_endStarted = Root().m_resultDone = false;
+    Root().StartEndGame(c.winTeam);
+    StepSeconds(2.5f);
+    EXPECT_EQ(game::CCpuAI::s_cpuInfoDic["Wren"].m_streakWinNum, c.wren) << c.winTeam;
+    EXPECT_EQ(game::CCpuAI::s_cpuInfoDic["Pip"].m_streakWinNum, c.pip) << c.winTeam;
+  }
+  game::CCpuAI::s_cpuInfoDic.clear();
 }
 
 TEST_F(MatchEndOnOneDeviceTest, TheRoomIsLeftFiveSecondsAfterTheOfferUnlessRetryCameFirst) {
