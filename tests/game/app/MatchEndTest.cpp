@@ -214,6 +214,25 @@ TEST_F(MatchEndOnOneDeviceTest, TheBotsRememberTheirStreaksByNameAndADrawKeepsTh
   game::CCpuAI::s_cpuInfoDic.clear();
 }
 
+TEST_F(MatchEndOnOneDeviceTest, TheResultsHomeLeavesTheRoomAndTheCharactersForTheTitle) {
+  Root().StartEndGame(1);
+  StepSeconds(3.0f);
+  ASSERT_TRUE(result->IsOpen());
+  result->OnClick_home();
+  Step(2);
+  EXPECT_FALSE(G(0).session.IsConnected());
+  EXPECT_TRUE(Root().m_charaObjList.empty());
+  EXPECT_FALSE(Root().m_myCharaInfo) << "every character object is gone";
+  EXPECT_FALSE(result->IsOpen());
+}
+
+TEST_F(MatchEndOnOneDeviceTest, TheTitleOpeningOverTheMatchHidesTheOwnStaminaGauge) {
+  engine::Object& gauge = Root().m_myCharaInfo->GetObject().CreateChild("StaminaGauge");
+  Root().m_myCharaInfo->m_staminaSlider = &gauge.CreateChild("Bar");
+  layers->Open(game::CLayerController::LAYER_ID::OPENING, true);
+  EXPECT_FALSE(gauge.ActiveSelf());
+}
+
 TEST_F(MatchEndOnOneDeviceTest, TheRoomIsLeftFiveSecondsAfterTheOfferUnlessRetryCameFirst) {
   Root().StartEndGame(1);
   StepSeconds(2.0f + 4.0f + 4.5f);
