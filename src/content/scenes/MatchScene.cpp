@@ -130,10 +130,14 @@ class MatchWatch : public engine::Component {
     if (auto* connect = root ? root->GetObject().Get<game::CNetConnectManager>() : nullptr) connect->ConnectInnner();
   }
 
+  // Every frame: a retry leaves the room and searches again a frame later, between two steps.
+  void OnUpdate() override {
+    if (CGameManager* root = CGameManager::instance) WatchResult(*root);
+  }
+
   void OnFixedStep() override {
     CGameManager* root = CGameManager::instance;
     if (!root) return;
-    WatchResult(*root);
     if (!root->m_init || root->m_gameState == last_) return;
     last_ = root->m_gameState;
     Print(Stamp() + " go next = " + CGameManager::StateName(last_));
