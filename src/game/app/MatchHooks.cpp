@@ -22,10 +22,6 @@ void MatchHooks::OnDestroy() {
   if (GetScene().GetService<NetBattleHooks>() == this) GetScene().SetService<NetBattleHooks>(nullptr);
 }
 
-void MatchHooks::MatchInit() {
-  if (auto* root = GetObject().Get<CGameManager>()) root->Init();
-}
-
 void MatchHooks::EndGame(int winTeam) {
   if (auto* root = GetObject().Get<CGameManager>()) root->StartEndGame(winTeam);
 }

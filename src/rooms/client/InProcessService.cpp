@@ -13,12 +13,18 @@ class InProcessService::InProcessLink : public Link {
   // first drain (the hello) is heard at the time it was opened, not at time 0.
   InProcessLink(InProcessService& owner, service::ConnId conn, std::shared_ptr<Mailbox> mailbox,
                 std::shared_ptr<bool> ownerAlive, int64_t openedMs)
-      : m_owner(owner), m_conn(conn), m_mailbox(std::move(mailbox)), m_ownerAlive(std::move(ownerAlive)), m_lastMs(openedMs) {}
+      : m_owner(owner),
+        m_conn(conn),
+        m_mailbox(std::move(mailbox)),
+        m_ownerAlive(std::move(ownerAlive)),
+        m_lastMs(openedMs) {}
 
   ~InProcessLink() override { Close(); }
 
   LinkState State() const override { return Closed() ? LinkState::Closed : LinkState::Open; }
 
+  // A frame is heard at the time of the last drain (or of opening, before the first one): the
+  // service times the link's silence from it.
   void Send(std::span<const uint8_t> frame) override {
     if (Closed()) return;
     m_owner.m_service.OnMessage(m_conn, frame, m_lastMs);

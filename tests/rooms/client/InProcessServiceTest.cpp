@@ -62,17 +62,22 @@ TEST(InProcessService, SilenceOnTheGameClockIsALeave) {
   EXPECT_EQ(service.Stats().online, 0);
 }
 
-// A player who leaves a room and searches again late in a run is heard when it says hello, not
-// taken for a link silent since the run began.
-TEST(InProcessService, ALinkOpenedLateIsHeardAtTheTimeItWasOpened) {
+// The way back into a room after leaving one: the old link closes and a new one greets at once,
+// before its first drain, with the game's clock long past the silence limit.
+TEST(InProcessService, ANewLinkGreetingBeforeItsFirstDrainIsHeardAtTheClockItOpenedAt) {
   InProcessService service;
-  constexpr int64_t kLate = 45000;
-  auto link = service.Connect(kLate);
-  Hello(*link);
+  auto old = service.Connect(0);
+  Hello(*old);
   Collect got;
-  link->Drain(kLate + 16, got);
-  EXPECT_EQ(link->State(), LinkState::Open);
-  EXPECT_EQ(got.kinds, std::vector<MessageKind>{MessageKind::Welcome});
+  for (int64_t ms = 0; ms <= 10500; ms += 500) old->Drain(ms, got);
+  old->Close();
+
+  auto fresh = service.Connect(10500);
+  Hello(*fresh);
+  Collect heard;
+  fresh->Drain(10516, heard);
+  EXPECT_EQ(fresh->State(), LinkState::Open);
+  EXPECT_EQ(heard.kinds, std::vector<MessageKind>{MessageKind::Welcome});
 }
 
 TEST(InProcessService, ALinkOutlivingItsServiceReadsClosed) {
