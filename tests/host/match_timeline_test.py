@@ -42,7 +42,7 @@ def check(seed, out):
         t = at(out, pattern)
         if t is None or t > by:
             sys.exit(f"seed {seed}: {what} at {t} s, wanted by {by} s:\n{out}")
-    if not re.search(r"result shown; winner (team [01]|none \(a draw\))", out):
+    if not re.search(r"^winner: (team [01]|draw)$", out, re.M) or not re.search(r"result shown: (won|lost|a draw)$", out, re.M):
         sys.exit(f"seed {seed}: no winner named:\n{out}")
     records = re.search(r"records: rating ([+-]\d+), gold ([+-]\d+), games ([+-]\d+), losses ([+-]\d+), "
                         r"abnormal end (set|clear)$", out, re.M)

@@ -22,6 +22,11 @@ void MatchHooks::OnDestroy() {
   if (GetScene().GetService<NetBattleHooks>() == this) GetScene().SetService<NetBattleHooks>(nullptr);
 }
 
+void MatchHooks::MatchInit(CGameManager& root) {
+  hits_.clear();
+  NetBattleHooks::MatchInit(root);
+}
+
 void MatchHooks::EndGame(int winTeam) {
   if (auto* root = GetObject().Get<CGameManager>()) root->StartEndGame(winTeam);
 }
@@ -47,7 +52,11 @@ void MatchHooks::LastAttack(CCharaController& chara, const LastAttackInfo& info)
 
 // Damage is applied on every device, the hit character's own included: that is how its owner
 // takes the hit it reported.
-void MatchHooks::Damaged(CCharaController& chara, const DamagedInfo& info) { chara.Damaged(info.damage); }
+void MatchHooks::Damaged(CCharaController& chara, const DamagedInfo& info) {
+  hits_.push_back({.second = CGameManager::MatchSeconds() - info.shownSecond, .attackerId = info.attackerId,
+                   .hitId = info.id, .damage = info.damage});
+  chara.Damaged(info.damage);
+}
 
 void MatchHooks::StaminaOut(CCharaController& chara, int) { chara.StaminaOutAction(nullptr); }
 
