@@ -49,7 +49,9 @@ void OwnCharaFeed::OnUpdate() {
 }
 
 void BattleClock::OnUpdate() {
-  if (left_ <= 0) return;
+  // The clock stops with the match, however it ended.
+  const game::CGameManager* root = game::CGameManager::instance;
+  if (left_ <= 0 || (root && !root->IsGamePlaying())) return;
   sinceTick_ += GetTime().deltaTime;
   if (sinceTick_ < 1.0f) return;
   sinceTick_ -= 1.0f;

@@ -52,6 +52,7 @@ constexpr float kDamageNumberSize = 0.7f;
 constexpr float kPlateHeight = 2.35f, kPlateSize = 0.42f;
 constexpr int kMatchSeconds = 90;
 constexpr int kLateStartSeconds = 62;  // two seconds before the arena starts to close in
+constexpr float kEndAfterSeconds = 4.0f;
 constexpr int kStartBanner = 1;
 constexpr float kStartBannerSeconds = 1.0f;
 constexpr float kPointerDelay = 0.05f;
@@ -71,7 +72,9 @@ struct PoseRow {
 };
 constexpr PoseRow kPoses[] = {{"ATTACK", "Aim"},      {"ARROW_HOLD", "Aim"},   {"SUPER_ATTACK", "Aim"},
                               {"THROW_POSE1", "Aim"}, {"THROW_POSE2", "Aim"},  {"SHIELD", "Guard"},
-                              {"FIX_SHIELD", "Guard"}, {"SUPER_SHIELD", "Guard"}, {"DAMAGED", "Hurt"}};
+                              {"FIX_SHIELD", "Guard"}, {"SUPER_SHIELD", "Guard"}, {"DAMAGED", "Hurt"},
+                              {"DANCE0", "Cheer"},    {"DANCE1", "Run"},       {"DANCE2", "Cheer"},
+                              {"DANCE3", "Idle"}};
 
 // Who stands where: team 1 holds the left half, team 0 the right.
 struct CastRow {
@@ -208,6 +211,24 @@ Object& Marker(Object& parent, const char* name, float x) {
 struct BattleStart {
   int seconds = kMatchSeconds;
   bool ownDown = false;
+  float endAfter = 0.0f;  // when above 0, the player's team wins after these seconds of play
+};
+
+// Ends the fight with the player's team as the winner, as the developers' panel does: the end
+// show plays (the winners dance, the others drop tired) over the arena.
+class EndAfter : public engine::Component {
+ public:
+  EndAfter(engine::Ref<CGameManager> root, float seconds) : root_(std::move(root)), left_(seconds) {}
+
+ protected:
+  void OnUpdate() override {
+    if (left_ <= 0.0f || (left_ -= GetTime().deltaTime) > 0.0f) return;
+    if (CGameManager* root = root_.TryGet()) root->DebugWin();
+  }
+
+ private:
+  engine::Ref<CGameManager> root_;
+  float left_;
 };
 
 // The two halves under everything, then the display over them, with a dimmer over it all for
@@ -251,12 +272,13 @@ void StartMatch(engine::Scene& scene, game::CInGameUILayer& display, CGameManage
   Object& clock = scene.CreateObject("MatchClock");
   clock.Add<BattleClock>(&display, start.seconds);
   clock.Add<OwnCharaFeed>(&display);
+  if (start.endAfter > 0.0f) clock.Add<EndAfter>(engine::Ref<CGameManager>(root), start.endAfter);
   if (!start.ownDown) return;
   if (game::CCharaController* own = root.m_myCharaInfo.TryGet()) own->Damaged(game::CCharaStatus::kFullHp);
 }
 
 void BuildBattle(engine::Scene& scene, const BattleStart& start) {
-  BattleStage stage = BuildBattleStage(scene, nullptr);
+  BattleStage stage = BuildBattleStage(scene, PlayerSave::Throwaway, nullptr);
   CGameManager& root = stage.root;
   const StageWords& words = WordsFor(SceneLanguage(scene));
   short nextBot = CCharaController::kBotIdBase;
@@ -274,9 +296,9 @@ void BuildBattle(engine::Scene& scene, const BattleStart& start) {
 
 }  // namespace
 
-BattleStage BuildBattleStage(engine::Scene& scene, void (*addToRoot)(Object& rootTree, engine::Scene& scene)) {
+BattleStage BuildBattleStage(engine::Scene& scene, PlayerSave save, void (*addToRoot)(Object& rootTree, engine::Scene& scene)) {
   scene.SetService<engine::Theme>(&KitTheme());
-  scene.CreateObject("PlayerData").Add<PlayerDataBinding>(scene);
+  scene.CreateObject("PlayerData").Add<PlayerDataBinding>(scene, save);
   if (auto* templates = scene.GetService<engine::Templates>()) {
     RegisterDamageNumber(*templates);
     RegisterPopupTemplates(scene, *templates);
@@ -318,5 +340,6 @@ BattleStage BuildBattleStage(engine::Scene& scene, void (*addToRoot)(Object& roo
 void BuildBattleScene(engine::Scene& scene) { BuildBattle(scene, {}); }
 void BuildBattleSceneLate(engine::Scene& scene) { BuildBattle(scene, {.seconds = kLateStartSeconds}); }
 void BuildBattleSceneDown(engine::Scene& scene) { BuildBattle(scene, {.ownDown = true}); }
+void BuildBattleSceneEnd(engine::Scene& scene) { BuildBattle(scene, {.endAfter = kEndAfterSeconds}); }
 
 }  // namespace content

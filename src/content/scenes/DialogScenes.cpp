@@ -54,7 +54,7 @@ class Showcase : public engine::Component {
 };
 
 void BuildWithShow(engine::Scene& scene, std::function<void()> show) {
-  BuildMainScene(scene);
+  BuildMainScene(scene, PlayerSave::Throwaway);
   scene.CreateObject("Showcase").Add<Showcase>().show = std::move(show);
 }
 

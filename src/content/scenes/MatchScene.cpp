@@ -13,13 +13,20 @@
 #include "content/scenes/BattleScene.h"
 #include "content/scenes/NetCharacters.h"
 #include "content/scenes/Palette.h"
+#include "content/scenes/ResultLayout.h"
 #include "content/scenes/StageScene.h"
 #include "content/scenes/StageWords.h"
+#include "content/scenes/TitleScreen.h"
 #include "engine/render/WorldLabel.h"
 #include "engine/resource/Templates.h"
+#include "engine/routine/Routine.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Object.h"
+#include "engine/ui/Panel.h"
 #include "game/app/CGameManager.h"
+#include "game/app/layers/CLayerController.h"
+#include "game/data/CSaveData.h"
+#include "game/data/SaveLoad.h"
 #include "game/app/MatchHooks.h"
 #include "game/battle/CCharaController.h"
 #include "game/battle/CCpuAI.h"
@@ -29,6 +36,7 @@
 #include "game/net/FriendRoomName.h"
 #include "game/net/NetBattleCalls.h"
 #include "game/net/NetAccess.h"
+#include "game/screens/CResultLayer.h"
 #include "rooms/replica/RoomSession.h"
 
 namespace content {
@@ -36,6 +44,7 @@ namespace {
 
 using engine::Object;
 using game::CGameManager;
+using game::CCharaController;
 using W = game::CWeaponInfoManager;
 
 // The bots' looks, taken in turn as the room makes them.
@@ -89,6 +98,19 @@ void NamePlates(const CGameManager& root) {
   }
 }
 
+// The player's records a match moves, as the save holds them.
+struct Records {
+  int rate = 0, coin = 0, games = 0, losses = 0;
+  bool abnormalEnd = false;
+
+  static Records Now() {
+    using game::SAVE_KEY;
+    using game::SaveLoad;
+    return {SaveLoad::Load<int>(SAVE_KEY::RATE), SaveLoad::Load<int>(SAVE_KEY::COIN), SaveLoad::Load<int>(SAVE_KEY::NUM_PLAY_GAME),
+            SaveLoad::Load<int>(SAVE_KEY::NUM_LOSE), SaveLoad::LoadFirstFlag(game::FIRST_FLAG_KEY::ABNORMAL_END_FLG)};
+  }
+};
+
 // How a match scene meets its room: a ten-player room at random, or a friend room by name.
 struct MatchEntry {
   game::CNetConnectManager::GAME_MODE mode = game::CNetConnectManager::TEN_PLAYER;
@@ -99,8 +121,9 @@ struct MatchEntry {
 constexpr int kFriendStartDefault = 2;  // the fewest the owner's start button shows for
 
 // Enters the room once the root has started, then prints each state the match moves to, each
-// hit as it takes effect and the winner the master sends. A friend room's owner presses its
-// start button once enough players are in.
+// hit as it takes effect, the winner the master sends, the opening of the result screen and the
+// disconnection with what the match changed in the player's records. A friend room's owner
+// presses its start button once enough players are in.
 class MatchWatch : public engine::Component {
  public:
   explicit MatchWatch(MatchEntry entry) : entry_(std::move(entry)) {}
@@ -115,7 +138,26 @@ class MatchWatch : public engine::Component {
                    std::to_string(game::FriendRoomName::kMaxChars) + " characters, none of <>{})");
     game::CNetConnectManager::s_selectGameMode = entry_.mode;
     game::CNetConnectManager::s_passWord = entry_.room;
+    before_ = Records::Now();
     connect->ConnectInnner();
+    // A retry searches again at once: this scene has no avatar screen to start the search from.
+    if (auto* result = ResultLayer())
+      result->m_exits.retry = [self = engine::Ref<MatchWatch>(*this), root = engine::Ref<CGameManager>(*root)] {
+        if (root) root->OnClick_retry();
+        if (self) self->StartRoutine(self->SearchAgain());
+      };
+  }
+
+  // The room left by the retry is gone at the next dispatch; the new search starts after it.
+  engine::Routine SearchAgain() {
+    co_await engine::NextFrame();
+    CGameManager* root = CGameManager::instance;
+    if (auto* connect = root ? root->GetObject().Get<game::CNetConnectManager>() : nullptr) connect->ConnectInnner();
+  }
+
+  // Every frame: a retry leaves the room and searches again a frame later, between two steps.
+  void OnUpdate() override {
+    WatchResult();
   }
 
   void OnFixedStep() override {
@@ -126,13 +168,43 @@ class MatchWatch : public engine::Component {
     PressFriendStart(*root);
     if (root->m_gameState == last_) return;
     last_ = root->m_gameState;
-    char line[96];
-    std::snprintf(line, sizeof line, "%8.3f go next = %s", GetTime().time, CGameManager::StateName(last_));
-    Print(line);
-    if (last_ == CGameManager::STATE_GAME::PRE_IN_GAME) NamePlates(*root);
+    Print(Stamp() + " go next = " + CGameManager::StateName(last_));
+    if (last_ == CGameManager::STATE_GAME::PRE_IN_GAME) {
+      NamePlates(*root);
+      shown_ = disconnected_ = false;
+    }
   }
 
  private:
+  static game::CResultLayer* ResultLayer() {
+    auto* layers = game::CLayerController::instance();
+    return layers ? layers->GetLayer<game::CResultLayer>(game::CLayerController::LAYER_ID::RESULT) : nullptr;
+  }
+
+  void WatchResult() {
+    game::CResultLayer* result = ResultLayer();
+    if (!shown_ && result && result->IsOpen()) {
+      shown_ = true;
+      const int outcome = result->m_points.isWin;
+      Print(Stamp() + " result shown: " + (outcome == 1 ? "won" : outcome == 0 ? "lost" : "a draw"));
+    }
+    const bool connected = game::NetAccess::IsConnected(&GetScene());
+    if (shown_ && !disconnected_ && !connected) {
+      disconnected_ = true;
+      const Records now = Records::Now();
+      Print(Stamp() + " disconnected; records: rating " + Signed(now.rate - before_.rate) + ", gold " + Signed(now.coin - before_.coin) +
+            ", games " + Signed(now.games - before_.games) + ", losses " + Signed(now.losses - before_.losses) +
+            ", abnormal end " + (now.abnormalEnd ? "set" : "clear"));
+      before_ = now;
+    }
+  }
+
+  static std::string Signed(int value) { return (value < 0 ? "" : "+") + std::to_string(value); }
+  std::string Stamp() const {
+    char at[32];
+    std::snprintf(at, sizeof at, "%8.3f", GetTime().time);
+    return at;
+  }
   static void Print(const std::string& line) {
     std::printf("%s\n", line.c_str());
     std::fflush(stdout);
@@ -170,9 +242,23 @@ class MatchWatch : public engine::Component {
 
   MatchEntry entry_;
   CGameManager::STATE_GAME last_ = CGameManager::STATE_GAME::PRE_WAIT;
+  Records before_;
+  bool shown_ = false, disconnected_ = false;
   size_t hitsPrinted_ = 0;
   bool endPrinted_ = false;
 };
+
+// The screens a match leads to, over the match's own: the result and, through its home button,
+// the title. The in-match display is the controller's INGAME layer.
+void BuildMatchScreens(engine::Scene& scene, BattleStage& stage) {
+  constexpr int kOverTheMatch = 1;
+  auto& layers = scene.CreateObject("LayerController").Add<game::CLayerController>();
+  engine::Panel screens = engine::Panel::Screen(scene, "MatchScreens", kOverTheMatch);
+  BuildTitle(screens.GetObject(), layers);
+  layers.m_layers[static_cast<size_t>(game::CLayerController::LAYER_ID::RESULT)] = &BuildResultLayer(screens);
+  layers.m_layers[static_cast<size_t>(game::CLayerController::LAYER_ID::INGAME)] = &stage.display;
+  stage.root.m_inGameUILayer = &stage.display;
+}
 
 void AddMatchPlay(Object& rootTree, engine::Scene& scene) {
   AddNetPlay(rootTree, scene.GetService<engine::Templates>());
@@ -181,8 +267,9 @@ void AddMatchPlay(Object& rootTree, engine::Scene& scene) {
 }
 
 void BuildMatch(engine::Scene& scene, MatchEntry entry) {
-  BattleStage stage = BuildBattleStage(scene, &AddMatchPlay);
+  BattleStage stage = BuildBattleStage(scene, PlayerSave::Players, &AddMatchPlay);
   stage.display.Init();
+  BuildMatchScreens(scene, stage);
   Object& watch = scene.CreateObject("Match");
   watch.Add<MatchWatch>(std::move(entry));
   watch.Add<OwnCharaFeed>(&stage.display);

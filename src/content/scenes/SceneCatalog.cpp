@@ -32,6 +32,7 @@ constexpr Entry kScenes[] = {
     {"battle", &BuildBattleScene},
     {"battle:late", &BuildBattleSceneLate},
     {"battle:down", &BuildBattleSceneDown},
+    {"battle:end", &BuildBattleSceneEnd},
     {"poses", &BuildPoseLineup},
     {"effects", &BuildEffectsScene},
     {"widgets", &BuildWidgetScene},

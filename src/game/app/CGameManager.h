@@ -19,6 +19,7 @@
 #include "engine/scene/Component.h"
 #include "engine/scene/Object.h"
 #include "engine/scene/Scene.h"
+#include "engine/tween/Tween.h"
 #include "game/net/NetActionRecords.h"
 
 namespace rooms::replica {
@@ -37,6 +38,9 @@ class CObjectPoolManager;
 class CArrowCalcManager;
 class CInGameUILayer;
 class CNormalClientManager;
+class CLogin;
+class Popup;
+struct ResultRow;
 
 class CGameManager : public engine::Component {
  public:
@@ -53,7 +57,7 @@ class CGameManager : public engine::Component {
   static constexpr size_t kBlockBgCount = static_cast<size_t>(ID_BLOCK_BG::NONE);
 
   // The match's states. Every device runs them; the room master decides when they move on
-  // (MatchStates.cpp, MatchWaiting.cpp, MatchSetup.cpp, MatchStart.cpp).
+  // (MatchStates.cpp, MatchWaiting.cpp, MatchSetup.cpp, MatchStart.cpp, MatchEnd.cpp).
   enum class STATE_GAME : int { PRE_WAIT, WAITING_PLAYERS, SETUP_CHARA_INFO, WAITING_CHARA_INFO, PRE_IN_GAME, IN_GAME, RESULT };
   STATE_GAME m_gameState = STATE_GAME::PRE_WAIT;
   bool m_isTutorial = false;
@@ -183,6 +187,8 @@ class CGameManager : public engine::Component {
   // Fetched by the creation step from this object. Weak: a component removed before the root
   // reads as gone.
   engine::Ref<CWeaponInfoManager> m_lastAttackDataManager;
+  // The character templates of the match: the waiting room's, else the root's own.
+  engine::Ref<CLogin> m_cLogin;
 
   // The local player's own character in a match; none, as nothing makes one outside a test.
   engine::Ref<CCharaController> m_myCharaInfo;
@@ -257,6 +263,30 @@ class CGameManager : public engine::Component {
   void Debug_showCapIdListText();
   void TestSave();
 
+  // ---- the end, the result and the exits (MatchEnd.cpp)
+  // The master's end reached this device (or the developer panel ended the match): the end show,
+  // then the result. Runs once a match, however often it is asked.
+  void StartEndGame(int winTeamId);
+  bool m_endStarted = false;
+  engine::Routine EndGameCol(int winTeamId);
+  engine::Routine ShowResultCol(int winTeamId);
+  void PostBotStamps(int winTeamId);
+  void CountFriendScores(int winTeamId) const;
+  void CountBotStreaks(int winTeamId) const;
+  // A team's rows on the result screen.
+  std::vector<ResultRow> ResultNameList(int team) const;
+  // The master sends the end again every few seconds while a side stands empty and no result began.
+  engine::Routine ResultBackUpPlan();
+  // Replaces a pending automatic disconnection with one after `time` seconds.
+  void ScheduleAutoDesconnect(float time);
+  engine::Sequence m_autoDisconnectSeq;
+  // The result's retry: the room is left and the next search begins from the avatar screen.
+  void OnClick_retry();
+  // Every character of the match goes.
+  void DestroyAllCharaObj();
+  // The leave question while it is open; the end closes it.
+  engine::Ref<Popup> m_leavePopup;
+
   // ---- leaving a match
   // Home in play asks first, unless a thinned-out match still has a long way to go.
   static constexpr int kFreeLeaveSeconds = 40;
@@ -265,7 +295,10 @@ class CGameManager : public engine::Component {
     return playing && !(secondsLeft > kFreeLeaveSeconds && charactersLeft < kFullMatchCharacters);
   }
   void OnClickHomeBtn();
+  // The leave question's OK.
+  void ConfirmLeave();
   void ForceDisconnect(bool calcRate, bool abnormal, bool toOpening);
+  std::array<int, 2> BestRatesOwnAndOther() const;
   // The rating change and the records of a match left before its result, from the two teams' best.
   void CountLeftMatchAsLoss(int bestOwnTeam, int bestOtherTeam);
 

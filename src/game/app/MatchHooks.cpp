@@ -27,6 +27,10 @@ void MatchHooks::MatchInit(CGameManager& root) {
   NetBattleHooks::MatchInit(root);
 }
 
+void MatchHooks::EndGame(int winTeam) {
+  if (auto* root = GetObject().Get<CGameManager>()) root->StartEndGame(winTeam);
+}
+
 void MatchHooks::Attack(CCharaController& chara, const AttackInfo& info) {
   chara.Attack(info.arrowSpeed, info.pos, TeamOf(chara), info.isHoldShot == 1, info.id, info._weaponType,
                info._additionalVal, info._level, info.isToRightAttack);

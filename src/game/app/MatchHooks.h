@@ -32,6 +32,7 @@ class MatchHooks : public engine::Component, public NetBattleHooks {
   void ArrowHold(CCharaController& chara) override;
   // A room was joined: the hits start afresh with the match.
   void MatchInit(CGameManager& root) override;
+  void EndGame(int winTeam) override;
 
  protected:
   void OnCreate() override;

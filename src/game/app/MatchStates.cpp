@@ -84,6 +84,7 @@ void CGameManager::Init() {
   m_chanceBattleRate = 0;
   m_resultDone = false;
   m_activeBackUpPlan = false;
+  m_endStarted = false;
   m_init = true;
 }
 
@@ -110,8 +111,14 @@ void CGameManager::OnFixedStep() {
     case STATE_GAME::IN_GAME:
       InGameUpdate(GetTime().deltaTime);
       break;
+    case STATE_GAME::RESULT:
+      if (IsMaster() && !m_activeBackUpPlan) {
+        m_activeBackUpPlan = true;
+        StartRoutine(ResultBackUpPlan());
+      }
+      break;
     default:
-      break;  // the waiting routines run on their own; the result is not this file's
+      break;  // the waiting routines run on their own
   }
 }
 

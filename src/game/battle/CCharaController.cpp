@@ -114,6 +114,12 @@ void CCharaController::LastAttack(const LastAttackInfo& info) {
 
 // ---- facing
 
+bool CCharaController::HasMatchMotions() const { return PlaysMatchMotions(animator.TryGet()); }
+
+void CCharaController::HideStaminaObjSet() {
+  if (engine::Object* slider = m_staminaSlider.TryGet(); slider && slider->Parent()) slider->Parent()->SetActive(false);
+}
+
 void CCharaController::TurnTo(bool right) {
   engine::Object& o = GetObject();
   glm::vec3 euler = o.LocalEuler();

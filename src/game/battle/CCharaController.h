@@ -87,6 +87,10 @@ class CCharaController : public engine::ContactListener {
   void ForceAnimStart(ANIM_STATE state, float seconds);
   // 0 standing, 1 tired, 2 repairing; nothing when a set is missing.
   void ChangeCollider(int idx);
+  // The own stamina gauge over the character goes; a screen opening over the match hides it.
+  void HideStaminaObjSet();
+  // The animator plays the match's motions (a look scene's plain pose controller does not).
+  bool HasMatchMotions() const;
 
   // ---- holds and the power bow's charge
   void StopHold();

@@ -9,6 +9,8 @@ namespace rooms::client {
 // A link shares its mailbox with the service, so either side may go first.
 class InProcessService::InProcessLink : public Link {
  public:
+  // A link opened late in a run is on the run's clock from the start: what it sends before its
+  // first drain (the hello) is heard at the time it was opened, not at time 0.
   InProcessLink(InProcessService& owner, service::ConnId conn, std::shared_ptr<Mailbox> mailbox,
                 std::shared_ptr<bool> ownerAlive, int64_t openedMs)
       : m_owner(owner),
