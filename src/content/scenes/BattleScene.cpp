@@ -17,7 +17,6 @@
 #include "engine/render/Camera.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/WorldLabel.h"
-#include "engine/render/character/PoseFollower.h"
 #include "engine/render/ui/Canvas.h"
 #include "engine/render/ui/Image.h"
 #include "engine/render/ui/Widget.h"
@@ -33,7 +32,6 @@
 #include "game/battle/CCharaSoldier_archer.h"
 #include "game/battle/CCpuAI.h"
 #include "game/battle/CObjectPoolManager.h"
-#include "game/battle/CharaAnimStates.h"
 #include "game/net/CNetworkActionManager.h"
 
 namespace content {
@@ -46,6 +44,7 @@ using game::CGameManager;
 using W = game::CWeaponInfoManager;
 
 constexpr float kCameraDepth = -30.0f;
+constexpr float kCharaDepth = CGameManager::kPlayerBasePos.z;
 constexpr int kBodyLayer = 8;
 constexpr const char* kDamageNumberPath = "Prefab/Battle/DamageNumber";
 constexpr float kDamageNumberSize = 0.7f;
@@ -63,15 +62,6 @@ struct BodyBox {
   glm::vec3 size;
 };
 constexpr BodyBox kBodyBoxes[] = {{"BodyUp", {0.7f, 1.6f, 0.6f}}, {"BodyCenter", {0.9f, 1.0f, 0.6f}}, {"BodyDown", {0.7f, 1.1f, 0.6f}}};
-
-// Each pose the skeleton knows stands for the match's motions.
-struct PoseRow {
-  const char* state;
-  const char* pose;
-};
-constexpr PoseRow kPoses[] = {{"ATTACK", "Aim"},      {"ARROW_HOLD", "Aim"},   {"SUPER_ATTACK", "Aim"},
-                              {"THROW_POSE1", "Aim"}, {"THROW_POSE2", "Aim"},  {"SHIELD", "Guard"},
-                              {"FIX_SHIELD", "Guard"}, {"SUPER_SHIELD", "Guard"}, {"DAMAGED", "Hurt"}};
 
 // Who stands where: team 1 holds the left half, team 0 the right.
 struct CastRow {
@@ -122,16 +112,6 @@ void RegisterDamageNumber(engine::Templates& templates) {
   });
 }
 
-void UseMatchMotions(CCharaController& chara) {
-  engine::Animator* animator = chara.animator.TryGet();
-  if (!animator) return;
-  animator->SetController(game::chara_anim::Controller());
-  auto* follower = animator->GetObject().Get<engine::PoseFollower>();
-  if (follower)
-    for (const PoseRow& row : kPoses) follower->Map(row.state, row.pose);
-  chara.StartAnim("IDLE");
-}
-
 void AddBody(Object& o, CCharaController& chara) {
   engine::Ref<Object> sets[3];
   for (int i = 0; i < 3; ++i) {
@@ -162,34 +142,41 @@ void AddPlate(Object& o, const char* name, glm::vec4 colour, int font) {
 
 }  // namespace
 
-CCharaController& FitOutFighter(Object& o, const Fighter& look, game::CCharaCtrlBtn& buttons) {
+CCharaController& KitOutFighter(Object& o, const FighterKit& kit, game::CCharaCtrlBtn& buttons) {
   o.Add<engine::BlobShadow>().groundHeight = kGroundHeight;
-  auto* status = o.Get<game::CCharaStatus>();
-  if (!status) status = &o.Add<game::CCharaStatus>();
+  if (!o.Get<game::CCharaStatus>()) o.Add<game::CCharaStatus>();
   auto* archer = o.Get<game::CCharaSoldier_archer>();
   if (!archer) archer = &o.Add<game::CCharaSoldier_archer>();
-  CCharaController& chara = models::Dress(o, look.outfit, "Idle");
-  status->m_team = static_cast<uint8_t>(look.team);
-  status->SetWeaponType(look.outfit.weapon, look.weaponLevel);
-  chara.Init();
+  auto* chara = o.Get<CCharaController>();
+  if (!chara) chara = &o.Add<CCharaController>();
+  chara->Init();
   archer->Init();
-  chara.SetStaminaRate();
-  chara.m_ctrlBtn = &buttons;
-  UseMatchMotions(chara);
-  AddBody(o, chara);
-  AddPlate(o, look.plate, look.team == 1 ? palette::kBlue : palette::kRed, look.font);
-  return chara;
+  chara->SetStaminaRate();
+  chara->m_ctrlBtn = &buttons;
+  chara->UseMatchMotions();
+  AddBody(o, *chara);
+  AddPlate(o, kit.plate, kit.team == 1 ? palette::kBlue : palette::kRed, kit.font);
+  return *chara;
+}
+
+CCharaController& FitOutFighter(Object& o, const Fighter& look, game::CCharaCtrlBtn& buttons) {
+  CCharaController& chara = models::Dress(o, look.outfit, "Idle");
+  if (game::CCharaStatus* status = chara.m_status.TryGet()) {
+    status->m_team = static_cast<uint8_t>(look.kit.team);
+    status->SetWeaponType(look.outfit.weapon, look.weaponLevel);
+  }
+  return KitOutFighter(o, look.kit, buttons);
 }
 
 namespace {
 
 CCharaController& MakeArcher(Object& parent, const CastRow& row, short id, game::CCharaCtrlBtn& buttons, const StageWords& words) {
   Object& o = parent.CreateChild(row.name);
-  o.SetLocalPosition({row.x, kGroundHeight, 0});
+  o.SetLocalPosition({row.x, kGroundHeight, kCharaDepth});
   models::Outfit outfit = row.outfit();
   outfit.weapon = row.bow;
   CCharaController& chara =
-      FitOutFighter(o, {.outfit = outfit, .team = row.team, .plate = row.own ? words.hero : "", .font = words.font}, buttons);
+      FitOutFighter(o, {.outfit = outfit, .kit = {.team = row.team, .plate = row.own ? words.hero : "", .font = words.font}}, buttons);
   chara.m_myId = id;
   chara.m_isAI = !row.own;
   chara.m_ownerName = row.own ? words.hero : row.name;
@@ -240,7 +227,6 @@ void HangEndPillars(Object& arena, CGameManager& root) {
 // The match as the pre-start leaves it: the display open, the home button up, the start banner
 // and the pointer at the own character; the clock running.
 void StartMatch(engine::Scene& scene, game::CInGameUILayer& display, CGameManager& root, const BattleStart& start) {
-  root.m_inGameUILayer = &display;
   display.Init();
   display.Open();
   display.ShowHomeBtn();
@@ -286,7 +272,9 @@ BattleStage BuildBattleStage(engine::Scene& scene, void (*addToRoot)(Object& roo
   camera.Add<engine::Camera>().clearColor = palette::kSkyTop;
   BuildBackdrop(scene);
   Object& arena = BuildArena(scene);
+  // The game stands its fighters at its base depth; set back by it, they stand on the walkway.
   Object& charas = arena.CreateChild("Charas");
+  charas.SetLocalPosition({0, 0, -kCharaDepth});
 
   auto& audio = scene.CreateObject("AudioManager").Add<game::CAudioManager>();
   auto& effects = scene.CreateObject("EffectManager").Add<game::EffectManager>();
@@ -312,6 +300,7 @@ BattleStage BuildBattleStage(engine::Scene& scene, void (*addToRoot)(Object& roo
   CGameManager::s_centerEndPosL = CGameManager::s_centerEndPosR = CGameManager::CENTER_END_POS;
   HangEndPillars(arena, root);
   game::CInGameUILayer& display = BuildControls(scene, buttons, arena, root);
+  root.m_inGameUILayer = &display;
   return {root, buttons, display, charas};
 }
 

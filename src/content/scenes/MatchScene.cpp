@@ -1,8 +1,6 @@
 #include "content/scenes/MatchScene.h"
 
-#include <array>
 #include <cstdio>
-#include <memory>
 #include <string>
 
 #include "content/scenes/BattleControls.h"
@@ -28,39 +26,21 @@ namespace {
 
 using engine::Object;
 using game::CGameManager;
-using W = game::CWeaponInfoManager;
 
-// The bots' looks, taken in turn as the room makes them.
-models::Outfit BotOutfit(size_t turn) {
-  static const std::array<models::Outfit, 6> kLooks{
-      models::OutfitOf("Male Brown Archer 05 Yellow", "Hair Male 09 Red", "", "", W::ARROW_NORMAL),
-      models::OutfitOf("Female White Archer 01 Magenta", "Hair Female 04 Blonde", "", "", W::ARROW_NORMAL),
-      models::OutfitOf("Female Brown Archer 04 Red", "Hair Female 03 Black", "", "m_KnightHelmet02", W::ARROW_NORMAL),
-      models::OutfitOf("Female Black Archer 02 Purple", "Hair Female 06 Cyan", "", "", W::ARROW_NORMAL),
-      outfits::GreenHero(),
-      outfits::BlueArcher(),
-  };
-  models::Outfit look = kLooks[turn % kLooks.size()];
-  look.weapon = W::ARROW_NORMAL;
-  return look;
-}
-
-// The room's character templates as a match shows them: fitted-out fighters, the bots with
-// their brain. The room entry dresses the own one from the save over this.
+// The room's character templates as a match kits them out, the bots with their brain. They come
+// undressed: the room entry dresses the own one from the save, the set-up every other one from
+// the look its record carries.
 void RegisterMatchCharacters(engine::Scene& scene, const game::CLogin& login, game::CCharaCtrlBtn& buttons) {
   auto* templates = scene.GetService<engine::Templates>();
   if (!templates) return;
   const int font = WordsFor(SceneLanguage(scene)).font;
-  auto turn = std::make_shared<size_t>(0);
   const engine::Ref<game::CCharaCtrlBtn> controls(buttons);
   for (const std::string* name : {&login.playerPrefab, &login.playerPrefab_Shield, &login.playerPrefab_cpu,
                                   &login.playerPrefab_Shield_cpu}) {
     const bool bot = name == &login.playerPrefab_cpu || name == &login.playerPrefab_Shield_cpu;
-    templates->Register(*name, [name = *name, bot, font, turn, controls] {
+    templates->Register(*name, [name = *name, bot, font, controls] {
       auto tree = Object::MakeDetached(name);
-      game::CCharaCtrlBtn* buttons = controls.TryGet();
-      const models::Outfit look = bot ? BotOutfit((*turn)++) : outfits::BlueArcher();
-      if (buttons) FitOutFighter(*tree, {.outfit = look, .font = font}, *buttons);
+      if (game::CCharaCtrlBtn* buttons = controls.TryGet()) KitOutFighter(*tree, {.font = font}, *buttons);
       if (bot) tree->Add<game::CCpuAI>();
       return tree;
     });

@@ -6,6 +6,7 @@
 #include "engine/core/Log.h"
 #include "game/app/CGameManager.h"
 #include "game/app/GameUtilityPopup.h"
+#include "game/avatar/CAvatarChangeHelper.h"
 #include "game/battle/CCharaController.h"
 #include "game/battle/CCharaStatus.h"
 #include "game/battle/CCpuAI.h"
@@ -65,6 +66,12 @@ bool FriendMode() { return CNetConnectManager::s_selectGameMode >= CNetConnectMa
 int OwnerActor(const CCharaController& chara) {
   const auto* view = chara.GetObject().Get<rooms::replica::NetView>();
   return view ? view->Owner() : 0;
+}
+
+// Every character but the own one wears the look its record carries (the own one was dressed
+// from the save as it was made). The status names the soldier first, so the right weapon is in hand.
+void DressFromRecord(CCharaController& chara, const NetCharaStatus& record) {
+  CAvatarChangeHelper::LoadAvatarFromList(nullptr, record.avatarIdList, chara.GetObject(), CLogin::kAvatarYaw, &chara);
 }
 
 }  // namespace
@@ -155,6 +162,7 @@ engine::Routine CGameManager::SetupCharaInfoCol() {
         chara->m_status->SetIsSettedUp(true);
         chara->m_status->SetStreakWinsNum(record.streakWinsNum);
         chara->m_status->SetWeaponType(record.equipWeapon, record.weaponLevel);
+        if (chara != m_myCharaInfo.TryGet()) DressFromRecord(*chara, record);
       }
 
   if (IsMaster()) {
@@ -253,6 +261,7 @@ void CGameManager::ApplyBotRecords(const std::vector<engine::Ref<CCharaControlle
     status.m_team = static_cast<uint8_t>(position % 2);
     status.SetSoldierType(static_cast<CCharaStatus::TYPE_SOLDIER>(record.charaType));
     chara->m_myId = record.id;
+    DressFromRecord(*chara, record);
     const auto known = CCpuAI::s_cpuInfoDic.find(name);
     CCpuAI::Cpu_info info = known != CCpuAI::s_cpuInfoDic.end() ? known->second : CCpuAI::Cpu_info{};
     if (known == CCpuAI::s_cpuInfoDic.end())

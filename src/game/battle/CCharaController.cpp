@@ -29,11 +29,21 @@ bool PlaysMatchMotions(const engine::Animator* animator) {
 void CCharaController::Init() {
   engine::Object& o = GetObject();
   animator = o.GetInChildren<engine::Animator>(true);
+  // A new model comes with the plain pose states of the wardrobe.
+  if (engine::Animator* a = animator.TryGet(); a && m_matchMotions && !PlaysMatchMotions(a)) {
+    a->SetController(chara_anim::Controller());
+    StartAnim("IDLE");
+  }
   m_status = o.Get<CCharaStatus>();
   m_oldPos = o.LocalPosition();
   // Every character carries the archer's launch; the shield soldier's behaviour acts for a shield
   // character once it exists.
   m_charaCmp = o.Get<CCharaBase>();
+}
+
+void CCharaController::UseMatchMotions() {
+  m_matchMotions = true;
+  Init();
 }
 
 void CCharaController::SetStaminaRate() {
