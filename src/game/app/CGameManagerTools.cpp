@@ -1,5 +1,6 @@
 // The root's back key, hidden buttons, recording-cache removal and developer panel.
 #include <algorithm>
+#include <array>
 #include <filesystem>
 #include <string>
 #include <system_error>
@@ -181,7 +182,11 @@ void CGameManager::OnClickHomeBtn() {
 void CGameManager::UpdateTimeCntText(int cnt) {
   m_gameCnt = cnt;
   m_arrowSpeed = match_clock::ArrowLevelFor(cnt);
-  if (CInGameUILayer* layer = m_inGameUILayer.TryGet()) layer->SetRemainTime(cnt, m_arrowSpeed);
+  CInGameUILayer* layer = m_inGameUILayer.TryGet();
+  if (!layer) return;
+  layer->SetRemainTime(cnt, m_arrowSpeed);
+  const std::array<int, 2> living = LivingByTeam();
+  layer->SetTeamCounts(living[0], living[1]);
 }
 
 // Leaving a match before its result: with calcRate (outside friend rooms) it counts as a loss, and

@@ -1,5 +1,6 @@
 // Before play: both teams run in from outside the arena's ends, a short window for quick
 // messages, then the master's start, which every device waits for.
+#include <array>
 #include <cmath>
 #include <vector>
 
@@ -47,6 +48,8 @@ engine::Routine CGameManager::PreStartGameCol() {
     SaveLoad::SaveFirstFlag(FIRST_FLAG_KEY::ABNORMAL_END_FLG, true);
   if (CInGameUILayer* display = m_inGameUILayer.TryGet()) {
     display->SetRemainTime(static_cast<int>(m_gameCnt), m_arrowSpeed);
+    const std::array<int, 2> living = LivingByTeam();
+    display->SetTeamCounts(living[0], living[1]);
     display->Open();
   }
 
