@@ -7,6 +7,7 @@
 #include "content/scenes/BattleControls.h"
 #include "content/scenes/InGameLayout.h"
 #include "content/scenes/KitTheme.h"
+#include "content/scenes/OverheadText.h"
 #include "content/scenes/PlayerDataBinding.h"
 #include "content/scenes/Palette.h"
 #include "content/scenes/StageScene.h"
@@ -45,6 +46,7 @@ using W = game::CWeaponInfoManager;
 
 constexpr float kCameraDepth = -30.0f;
 constexpr float kCharaDepth = CGameManager::kPlayerBasePos.z;
+constexpr float kStandDepth = -0.6f;  // arena depth of the fighters: in front of the end pillars
 constexpr int kBodyLayer = 8;
 constexpr const char* kDamageNumberPath = "Prefab/Battle/DamageNumber";
 constexpr float kDamageNumberSize = 0.7f;
@@ -100,6 +102,7 @@ const CastRow kCast[] = {
 
 void RegisterDamageNumber(engine::Templates& templates) {
   templates.Register(kDamageNumberPath, [] {
+    // The number rises with its root; its text slides sideways to stay in view.
     auto root = Object::MakeDetached("DamageNumber");
     engine::TextStyle style;
     style.size = kDamageNumberSize;
@@ -107,7 +110,9 @@ void RegisterDamageNumber(engine::Templates& templates) {
     style.minSize = 0;
     style.outlineWidth = kDamageNumberSize * 0.14f;
     style.outlineColour = palette::kInk;
-    root->Add<engine::WorldLabel>("0", style);
+    Object& text = root->CreateChild("Text");
+    text.Add<engine::WorldLabel>("0", style);
+    text.Add<KeepInView>();
     return root;
   });
 }
@@ -127,7 +132,7 @@ void AddBody(Object& o, CCharaController& chara) {
   chara.ChangeCollider(0);
 }
 
-void AddPlate(Object& o, const char* name, glm::vec4 colour, int font) {
+void AddPlate(Object& o, CCharaController& chara, const char* name, glm::vec4 colour, int font) {
   Object& plate = o.CreateChild("NamePlate");
   plate.SetLocalPosition({0, kPlateHeight, 0});
   engine::TextStyle style;
@@ -138,6 +143,8 @@ void AddPlate(Object& o, const char* name, glm::vec4 colour, int font) {
   style.outlineColour = palette::kInk;
   style.font = font;
   plate.Add<engine::WorldLabel>(name, style);
+  plate.Add<engine::AlphaGroup>();
+  chara.m_namePlate = plate;
 }
 
 }  // namespace
@@ -155,7 +162,7 @@ CCharaController& KitOutFighter(Object& o, const FighterKit& kit, game::CCharaCt
   chara->m_ctrlBtn = &buttons;
   chara->UseMatchMotions();
   AddBody(o, *chara);
-  AddPlate(o, kit.plate, kit.team == 1 ? palette::kBlue : palette::kRed, kit.font);
+  AddPlate(o, *chara, kit.plate, kit.team == 1 ? palette::kBlue : palette::kRed, kit.font);
   return *chara;
 }
 
@@ -272,9 +279,10 @@ BattleStage BuildBattleStage(engine::Scene& scene, void (*addToRoot)(Object& roo
   camera.Add<engine::Camera>().clearColor = palette::kSkyTop;
   BuildBackdrop(scene);
   Object& arena = BuildArena(scene);
-  // The game stands its fighters at its base depth; set back by it, they stand on the walkway.
+  // The game stands its fighters at its base depth: the parent takes them from there to the
+  // front of the walkway.
   Object& charas = arena.CreateChild("Charas");
-  charas.SetLocalPosition({0, 0, -kCharaDepth});
+  charas.SetLocalPosition({0, 0, kStandDepth - kCharaDepth});
 
   auto& audio = scene.CreateObject("AudioManager").Add<game::CAudioManager>();
   auto& effects = scene.CreateObject("EffectManager").Add<game::EffectManager>();
@@ -299,6 +307,7 @@ BattleStage BuildBattleStage(engine::Scene& scene, void (*addToRoot)(Object& roo
   root.m_pillerEnd = Marker(arena, "PillarEnd", kArenaEnd);
   CGameManager::s_centerEndPosL = CGameManager::s_centerEndPosR = CGameManager::CENTER_END_POS;
   HangEndPillars(arena, root);
+  scene.CreateObject("NamePlates").Add<NamePlateRows>();
   game::CInGameUILayer& display = BuildControls(scene, buttons, arena, root);
   root.m_inGameUILayer = &display;
   return {root, buttons, display, charas};
