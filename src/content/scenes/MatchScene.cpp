@@ -9,7 +9,9 @@
 #include "content/scenes/Palette.h"
 #include "content/scenes/StageScene.h"
 #include "content/scenes/StageWords.h"
+#include "content/scenes/WaitingLayout.h"
 #include "engine/render/WorldLabel.h"
+#include "engine/render/ui/Canvas.h"
 #include "engine/resource/Templates.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Object.h"
@@ -91,6 +93,17 @@ class MatchWatch : public engine::Component {
   CGameManager::STATE_GAME last_ = CGameManager::STATE_GAME::PRE_WAIT;
 };
 
+// The waiting room covers the battle from the joining to the run-in, under the leave question's
+// dimmer.
+void AddWaitingRoom(engine::Scene& scene, CGameManager& root) {
+  engine::Canvas* canvas = root.m_mainCanvas.TryGet();
+  if (!canvas) return;
+  auto& layers = scene.CreateObject("LayerController").Add<game::CLayerController>();
+  game::CPlayerWaitingLayer& waiting = BuildWaitingLayer(engine::Panel(canvas->GetObject()), layers);
+  layers.m_layers[static_cast<size_t>(game::CLayerController::LAYER_ID::PLAYER_WAITING)] = &waiting;
+  if (Object* dimmer = canvas->GetObject().Find("Dimmer")) waiting.GetObject().SetSiblingIndex(dimmer->SiblingIndex());
+}
+
 void AddMatchPlay(Object& rootTree, engine::Scene& scene) {
   AddNetPlay(rootTree, scene.GetService<engine::Templates>());
   rootTree.Add<game::NetBattleCalls>();
@@ -102,6 +115,7 @@ void AddMatchPlay(Object& rootTree, engine::Scene& scene) {
 void BuildMatchScene(engine::Scene& scene) {
   BattleStage stage = BuildBattleStage(scene, &AddMatchPlay);
   stage.display.Init();
+  AddWaitingRoom(scene, stage.root);
   Object& watch = scene.CreateObject("Match");
   watch.Add<MatchWatch>();
   watch.Add<OwnCharaFeed>(&stage.display);

@@ -118,19 +118,27 @@ void NamePlateRows::OnUpdate() {
   }
   std::stable_sort(plates.begin(), plates.end(), [](const Plate& a, const Plate& b) { return a.rank < b.rank; });
 
+  // A fighter out of view (running in from beyond an end) shows no plate.
   const ViewSpan span = ShownSpan(GetScene(), kEdgeMargin);
   std::vector<PlateSpan> spans;
   std::vector<float> heights;
-  for (const Plate& p : plates) {
+  std::vector<size_t> inView;
+  for (size_t i = 0; i < plates.size(); ++i) {
+    const Plate& p = plates[i];
     const glm::vec3 feet = p.chara->GetObject().Position();
     const float height = p.scale > 0.0f ? (p.plate->Position().y - feet.y) / p.scale : kRowBase;
     const bool holding = !p.fade || p.fade->alpha >= kShownAlpha;
     const float halfWidth = HalfWidth(*p.plate->Get<engine::WorldLabel>());
     spans.push_back({KeepWithin(span, feet.x, halfWidth), halfWidth, holding ? NearestRow(height) : -1});
     heights.push_back(height);
+    if (feet.x >= span.left && feet.x <= span.right) inView.push_back(i);
   }
+  std::vector<PlateSpan> shown;
+  for (size_t i : inView) shown.push_back(spans[i]);
   const float gap = kPlateGap * (plates.empty() ? 1.0f : plates.front().scale);
-  const std::vector<int> rows = StackPlates(spans, kRows, gap);
+  const std::vector<int> shownRows = StackPlates(shown, kRows, gap);
+  std::vector<int> rows(plates.size(), -1);
+  for (size_t k = 0; k < inView.size(); ++k) rows[inView[k]] = shownRows[k];
 
   const float dt = GetTime().deltaTime;
   for (size_t i = 0; i < plates.size(); ++i) {

@@ -6,6 +6,7 @@
 
 #include "engine/core/Log.h"
 #include "game/app/CGameManager.h"
+#include "game/app/layers/CLayerController.h"
 #include "game/battle/CCharaController.h"
 #include "game/battle/CCharaStatus.h"
 #include "game/data/SaveLoad.h"
@@ -41,6 +42,7 @@ struct RunIn {
 engine::Routine CGameManager::PreStartGameCol() {
   if (m_isPreStartGame) co_return;
   m_isPreStartGame = true;
+  if (CLayerController* layers = CLayerController::instance()) layers->Close(CLayerController::LAYER_ID::PLAYER_WAITING);
   co_await engine::Seconds(kOpeningPause);
   CCharaController* own = m_myCharaInfo.TryGet();
   if (!own) co_return ShowErrorPopAndDisconnect(1);
