@@ -128,6 +128,8 @@ class CGameManager : public engine::Component {
   int ApplyTeamOrder(const std::vector<int>& ids);
   // Level of a new bot from the master's games played and rating.
   static int BotLevelFor(int gamesPlayed, int rate, engine::RandomStream& random);
+  // A new bot's body, hair, accessory and cap ids, from the master's games played.
+  static std::array<int, 4> BotLooksFor(int gamesPlayed, engine::RandomStream& random);
 
   // ---- pre-start and start (MatchStart.cpp)
   engine::Routine PreStartGameCol();

@@ -18,6 +18,7 @@
 #include "game/net/CNetConnectManager.h"
 #include "game/net/CNormalClientManager.h"
 #include "game/net/NetAccess.h"
+#include "game/screens/CPlayerWaitingLayer.h"
 #include "rooms/replica/NetView.h"
 
 namespace game {
@@ -36,6 +37,7 @@ constexpr glm::vec3 kBotMadeAt{9999.0f};
 constexpr float kBotYaw = 90.0f;
 constexpr glm::vec3 kBotParked{0.0f, -999999.0f, 0.0f};
 constexpr int kPlainBodies = 3;
+constexpr int kPlainBodyChance = 3, kBareHeadChance = 3;  // one in this many
 constexpr int kErrorText = 95, kErrorTitle = 47;
 // A new bot's streak: weights of 0 to 7 wins.
 constexpr std::array<int, 8> kStreakWeights{30, 20, 15, 10, 8, 6, 4, 2};
@@ -62,14 +64,16 @@ int WeightedPick(const std::array<int, N>& weights, engine::RandomStream& random
 }
 
 bool FriendMode() { return CNetConnectManager::s_selectGameMode >= CNetConnectManager::FRIEND_CREATE; }
+// A friend room's rule that nobody wears a cap.
+bool NoCaps() { return FriendMode() && CPlayerWaitingLayer::s_isNoHelmentBattle; }
 
 int OwnerActor(const CCharaController& chara) {
   const auto* view = chara.GetObject().Get<rooms::replica::NetView>();
   return view ? view->Owner() : 0;
 }
 
-// Every character but the own one wears the look its record carries (the own one was dressed
-// from the save as it was made). The status names the soldier first, so the right weapon is in hand.
+// A character wears the look its record carries; the status names the soldier first, so the
+// right weapon is in hand.
 void DressFromRecord(CCharaController& chara, const NetCharaStatus& record) {
   CAvatarChangeHelper::LoadAvatarFromList(nullptr, record.avatarIdList, chara.GetObject(), CLogin::kAvatarYaw, &chara);
 }
@@ -113,6 +117,7 @@ std::vector<int> OwnRecord(const CCharaController& own) {
   r[kLevel] = -1;
   const std::vector<int> avatar = SaveLoad::LoadList<int>(SAVE_KEY::AVATAR);
   for (size_t i = 0; i < 4; ++i) r[kBody + i] = i < avatar.size() ? avatar[i] : (i >= 2 ? -1 : 0);
+  if (NoCaps()) r[kCap] = AvatarPartCatalogue::kNoPart;
   r[kRate] = CSaveData::s_rate;
   if (FriendMode()) {
     if (CNetConnectManager::s_myUniqId == 0) CNetConnectManager::s_myUniqId = engine::RandomStream().Range(1, 2147483646);
@@ -162,7 +167,8 @@ engine::Routine CGameManager::SetupCharaInfoCol() {
         chara->m_status->SetIsSettedUp(true);
         chara->m_status->SetStreakWinsNum(record.streakWinsNum);
         chara->m_status->SetWeaponType(record.equipWeapon, record.weaponLevel);
-        if (chara != m_myCharaInfo.TryGet()) DressFromRecord(*chara, record);
+        // The own one was dressed from the save as it was made: it changes only to take its cap off.
+        if (chara != m_myCharaInfo.TryGet() || NoCaps()) DressFromRecord(*chara, record);
       }
 
   if (IsMaster()) {
@@ -213,6 +219,21 @@ engine::Routine CGameManager::SetupCharaInfoCol() {
   NextState();
 }
 
+// Drawn on the master: a plain body one time in three, else any body a draw can give; any hair;
+// any accessory; a cap two times in three once the master has played a game.
+std::array<int, 4> CGameManager::BotLooksFor(int gamesPlayed, engine::RandomStream& random) {
+  using Catalogue = AvatarPartCatalogue;
+  std::array<int, 4> looks{};
+  looks[0] = random.Range(0, kPlainBodyChance) == 0 ? random.Range(0, kPlainBodies) : random.Range(0, Catalogue::Get_bodyPartsNum());
+  looks[1] = random.Range(0, static_cast<int>(Catalogue::NAME_PARTS_HEAD.size()));
+  looks[2] = random.Range(0, Catalogue::Get_accessoryPartsNum());
+  looks[3] = Catalogue::kNoPart;
+  if (gamesPlayed > 0 && random.Range(0, kBareHeadChance) != 0)
+    looks[3] = random.Range(0, static_cast<int>(Catalogue::NAME_PARTS_CAP.size()));
+  if (NoCaps()) looks[3] = Catalogue::kNoPart;
+  return looks;
+}
+
 void CGameManager::SendBotRecords(CNormalClientManager& normal, size_t count) {
   engine::RandomStream& random = GetScene().MatchRandom();
   const int games = SaveLoad::Load<int>(SAVE_KEY::NUM_PLAY_GAME);
@@ -221,10 +242,8 @@ void CGameManager::SendBotRecords(CNormalClientManager& normal, size_t count) {
     CCharaController* chara = m_charaObjList_ai[k].TryGet();
     const int soldier = chara && chara->m_status ? chara->m_status->GetSoldierType() : CCharaStatus::ARCHER;
     std::vector<int> r(kRecordSize, 0);
-    r[kBody] = random.Range(0, kPlainBodies);
-    r[kHead] = 0;
-    r[kAccessory] = -1;
-    r[kCap] = -1;
+    const std::array<int, 4> looks = BotLooksFor(games, random);
+    std::copy(looks.begin(), looks.end(), r.begin() + kBody);
     const int level = BotLevelFor(games, CSaveData::s_rate, random);
     int nameIdx = 0;
     const std::string name = CCpuAI::GetAIName(level, nameIdx);
