@@ -22,10 +22,12 @@ constexpr float kPlateGap = 0.15f;    // between two plates of one row, in the f
 constexpr float kRowBase = 2.1f, kRowStep = 0.42f;
 constexpr int kRows = 3;
 constexpr float kRiseRate = 14.0f;  // how fast a plate goes to its row's height, per second
-constexpr float kFadeRate = 5.0f;   // alpha per second
+constexpr float kFadeRate = 8.0f;   // alpha per second
 constexpr float kShownAlpha = 0.5f; // above this a plate still holds its row
 constexpr float kFallenAlpha = 0.5f; // a fallen fighter's plate stays, dimmed
-constexpr float kPlateFront = 1.0f; // nearer the camera than its fighter, so that no end pillar hides it
+// Text stands this much nearer the camera than what it belongs to, so that neither an end pillar
+// nor a fighter flying past hides it.
+constexpr float kTextFront = 1.0f;
 
 float RowHeight(int row) { return kRowBase + kRowStep * static_cast<float>(row); }
 
@@ -94,7 +96,7 @@ void KeepInView::OnUpdate() {
   if (!label || !parent) return;
   const glm::vec3 anchor = parent->Position();
   const float x = KeepWithin(ShownSpan(GetScene(), kEdgeMargin), anchor.x, HalfWidth(*label));
-  o.SetPosition({x, anchor.y, anchor.z});
+  o.SetPosition({x, anchor.y, anchor.z - kTextFront});
 }
 
 void NamePlateRows::OnUpdate() {
@@ -146,7 +148,7 @@ void NamePlateRows::OnUpdate() {
     const glm::vec3 feet = p.chara->GetObject().Position();
     // A plate with no room keeps its height while it fades.
     const float height = rows[i] >= 0 ? Approach(heights[i], RowHeight(rows[i]), kRiseRate, dt) : heights[i];
-    p.plate->SetPosition({spans[i].x, feet.y + height * p.scale, feet.z - kPlateFront});
+    p.plate->SetPosition({spans[i].x, feet.y + height * p.scale, feet.z - kTextFront});
     const float shown = rows[i] < 0 ? 0.0f : p.chara->IsAlive() ? 1.0f : kFallenAlpha;
     if (p.fade) p.fade->alpha = StepToward(p.fade->alpha, shown, kFadeRate * dt);
   }

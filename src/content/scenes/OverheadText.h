@@ -31,7 +31,7 @@ struct PlateSpan {
 std::vector<int> StackPlates(const std::vector<PlateSpan>& plates, int rows, float gap);
 
 // On a text's own object below a moving one (a damage number): slides it sideways so that the
-// whole text stays in view.
+// whole text stays in view, and a little toward the camera.
 class KeepInView : public engine::Component {
  protected:
   void OnUpdate() override;
