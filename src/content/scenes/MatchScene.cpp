@@ -53,7 +53,7 @@ void RegisterMatchCharacters(engine::Scene& scene, const game::CLogin& login, ga
 void NamePlates(const CGameManager& root) {
   for (const auto& ref : root.m_charaObjList) {
     game::CCharaController* chara = ref.TryGet();
-    Object* plate = chara ? chara->GetObject().Find("NamePlate") : nullptr;
+    Object* plate = chara ? chara->m_namePlate.TryGet() : nullptr;
     auto* label = plate ? plate->Get<engine::WorldLabel>() : nullptr;
     if (!label) continue;
     engine::TextStyle style = label->Style();
