@@ -18,8 +18,9 @@ using engine::Object;
 
 constexpr float kEdgeMargin = 0.12f;  // world units kept clear at either edge
 constexpr float kPlateGap = 0.15f;    // between two plates of one row, in the fighter's units
-// The rows' heights over a fighter's feet, in its units: the lowest clears the tallest cap.
-constexpr float kRowBase = 2.1f, kRowStep = 0.42f;
+// The rows' heights over a fighter's feet, in its units: the lowest clears the tallest cap, and
+// each stands a plate's line (at the plates' size) and a little above the one below.
+constexpr float kRowBase = 2.1f, kRowStep = 0.52f;
 constexpr int kRows = 3;
 constexpr float kRiseRate = 14.0f;  // how fast a plate goes to its row's height, per second
 constexpr float kFadeRate = 8.0f;   // alpha per second
