@@ -1,10 +1,21 @@
 // The text over the fighters: plates stacked into rows where they crowd, and text kept inside
-// the screen's edges.
+// the screen's edges, alone and as the match lays out its fighters' plates.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <memory>
 #include <vector>
 
 #include "content/scenes/OverheadText.h"
+#include "engine/host/FolderFiles.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Screen.h"
+#include "engine/render/WorldLabel.h"
+#include "engine/render/ui/Image.h"
+#include "engine/text/TextService.h"
+#include "game/battle/CCharaController.h"
+#include "game/battle/CCharaStatus.h"
+#include "game/support/AppTest.h"
 
 namespace {
 
@@ -38,6 +49,59 @@ TEST(OverheadTextTest, CrowdedPlatesTakeTheLowestClearRowAndTheRestFade) {
       {"closer than the gap counts as crowding", {{0, 1, -1}, {2.1f, 1, -1}}, {0, 1}},
   };
   for (const Case& c : cases) EXPECT_EQ(content::StackPlates(c.plates, 3, 0.15f), c.rows) << c.what;
+}
+
+// Fighters crowding at the right end of a 16:9 screen, one more still out beyond it.
+class NamePlateRowsTest : public testsupport::AppTest {
+ protected:
+  static void SetUpTestSuite() {
+    engine::FolderFiles files(ARROWFALL_ASSET_DIR, ".");
+    text_ = engine::TextService::Load(files);
+  }
+  static void TearDownTestSuite() { text_.reset(); }
+
+  NamePlateRowsTest() {
+    scene.SetService<engine::Screen>(&screen);
+    scene.SetService<engine::TextService>(text_.get());
+    engine::Object& camera = scene.CreateObject("Camera");
+    camera.SetLocalPosition({0, 0, -30});
+    camera.Add<engine::Camera>();
+    scene.CreateObject("Plates").Add<content::NamePlateRows>();
+  }
+
+  engine::Object& Fighter(const char* name, float x) {
+    engine::Object& o = scene.CreateObject(name);
+    o.SetLocalPosition({x, -6.78f, 0});
+    auto& status = o.Add<game::CCharaStatus>();
+    status.Reset();
+    auto& chara = o.Add<game::CCharaController>();
+    engine::Object& plate = o.CreateChild("NamePlate");
+    plate.SetLocalPosition({0, 2.35f, 0});
+    plate.Add<engine::WorldLabel>(name, engine::TextStyle{.size = 0.42f});
+    plate.Add<engine::AlphaGroup>();
+    chara.m_namePlate = plate;
+    manager.m_charaObjList.emplace_back(&chara);
+    return plate;
+  }
+
+  engine::Screen screen;  // 1334 x 750: the view spans x from -8.89 to 8.89
+  static inline std::unique_ptr<engine::TextService> text_;
+};
+
+TEST_F(NamePlateRowsTest, CrowdedPlatesStackInsideTheScreenAndOnesOutOfViewFade) {
+  std::vector<engine::Object*> plates = {&Fighter("Sprocket", 8.6f), &Fighter("Pinecone", 8.3f), &Fighter("Saffron", 8.0f)};
+  engine::Object& beyond = Fighter("Rook", 20.0f);
+  Play(1.0f);
+  std::vector<float> heights;
+  for (engine::Object* plate : plates) {
+    const float half = plate->Get<engine::WorldLabel>()->Block()->Extent().x * 0.5f;
+    EXPECT_LE(plate->Position().x + half, 8.89f) << plate->Parent()->Name();
+    EXPECT_NEAR(plate->Get<engine::AlphaGroup>()->alpha, 1.0f, 1e-4f) << plate->Parent()->Name();
+    heights.push_back(plate->Position().y);
+  }
+  std::sort(heights.begin(), heights.end());
+  for (size_t i = 1; i < heights.size(); ++i) EXPECT_GT(heights[i] - heights[i - 1], 0.45f) << "one row each";
+  EXPECT_FLOAT_EQ(beyond.Get<engine::AlphaGroup>()->alpha, 0.0f);
 }
 
 }  // namespace
