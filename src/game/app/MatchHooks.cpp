@@ -2,7 +2,6 @@
 
 #include "engine/scene/Object.h"
 #include "engine/scene/Scene.h"
-#include "game/app/CGameManager.h"
 #include "game/battle/CCharaController.h"
 #include "game/battle/CCharaSoldier_archer.h"
 #include "game/battle/CCharaStatus.h"
@@ -20,10 +19,6 @@ void MatchHooks::OnCreate() { GetScene().SetService<NetBattleHooks>(this); }
 
 void MatchHooks::OnDestroy() {
   if (GetScene().GetService<NetBattleHooks>() == this) GetScene().SetService<NetBattleHooks>(nullptr);
-}
-
-void MatchHooks::MatchInit() {
-  if (auto* root = GetObject().Get<CGameManager>()) root->Init();
 }
 
 void MatchHooks::Attack(CCharaController& chara, const AttackInfo& info) {

@@ -1,7 +1,7 @@
 #pragma once
-// The match's side of the net layer's hooks: a joined room starts the match afresh on the root,
-// and each action drained from the received-action queues acts on this device's copy of the
-// character it names. Lives on the root and is the scene's hooks while it is there.
+// The match's side of the net layer's hooks: each action drained from the received-action queues
+// acts on this device's copy of the character it names. Lives on the root and is the scene's
+// hooks while it is there.
 #include "engine/scene/Component.h"
 #include "game/net/NetBattleHooks.h"
 
@@ -16,7 +16,6 @@ class MatchHooks : public engine::Component, public NetBattleHooks {
   void Damaged(CCharaController& chara, const DamagedInfo& info) override;
   void StaminaOut(CCharaController& chara, int ghostId) override;
   void ArrowHold(CCharaController& chara) override;
-  void MatchInit() override;
 
  protected:
   void OnCreate() override;

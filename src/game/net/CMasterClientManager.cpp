@@ -5,11 +5,13 @@
 
 #include "engine/core/Log.h"
 #include "game/app/CGameManager.h"
+#include "game/battle/CCharaController.h"
 #include "game/net/CNetConnectManager.h"
 #include "game/net/NetAccess.h"
 #include "game/net/NetBattleHooks.h"
 #include "game/net/NetReceiveRules.h"
 #include "game/screens/CPlayerWaitingLayer.h"
+#include "rooms/replica/NetView.h"
 #include "rooms/replica/RoomSession.h"
 
 namespace game {
@@ -74,10 +76,17 @@ void CMasterClientManager::SendFriendBattlePlayerName(const std::vector<std::str
   Session()->Call("ReceiveFriendBattlePlayerName", Target::Others, CallArg::Strings(list));
 }
 
+// The room's bots pass to the new master with their network objects; each character's own flag
+// follows, so the new master's copies judge the bots' hits and the old master's stop.
 void CMasterClientManager::OnMasterClientSwitched() {
-  const rooms::replica::RoomSession* session = Session();
+  rooms::replica::RoomSession* session = Session();
   engine::log::Info(std::string("net: master switched; this device is master: ") +
                     (session && session->IsMasterClient() ? "yes" : "no"));
+  if (!session) return;
+  std::vector<CCharaController*> charas;
+  session->Objects().List(charas);
+  for (CCharaController* chara : charas)
+    if (const auto* view = chara->GetObject().Get<rooms::replica::NetView>()) chara->m_isMine = view->IsMine();
 }
 
 // ---- receiving

@@ -25,7 +25,7 @@ class CMasterClientManager : public NetCallComponent {
   void SendFriendBattlePlayerInfo(const std::vector<int>& list);
   void SendFriendBattlePlayerName(const std::vector<std::string>& list);
 
-  // Another device became master: this one only notes whether it is now.
+  // Another device became master: the characters' flags follow who controls them now.
   void OnMasterClientSwitched();
 
   // A new match: the end may start again.

@@ -162,7 +162,7 @@ int CNetConnectManager::GetRoomIdxByRate(int rankIdx, int step) {
 }
 
 int CNetConnectManager::GetRoomIdxByRate() const {
-  const int step = CSaveData::GetMasterData(MASTER_DATA_KEY::ROOM_DIV_MARGINE2on2);
+  const int step = CSaveData::GetMasterData(MASTER_DATA_KEY::ROOM_DIV_MARGINE2on2) + CGameManager::s_2on2roomExpandCnt;
   const int band = GetRoomIdxByRate(CRatingUtility::GetRankIdx(CSaveData::s_rate), step);
   engine::log::Info("net: rating band " + std::to_string(band));
   return band;
@@ -178,6 +178,7 @@ engine::Routine CNetConnectManager::WaitForOpenRoom(float margineTime) {
       Create10PlayerRoomFriend();
       co_return;
     case FRIEND_JOIN: {
+      engine::log::Info("net: joining the friend room");
       const float pause = waitCnt_friend < kFriendPatientTries   ? kFriendLongPause
                           : waitCnt_friend < kFriendHopefulTries ? kFriendMiddlePause
                                                                  : kFriendShortPause;
@@ -286,7 +287,7 @@ void CNetConnectManager::OnJoinedRoom() {
   m_friendCreateFails = 0;
   if (auto* actions = GetObject().Get<CNetworkActionManager>()) actions->Init();
   if (auto* master = GetObject().Get<CMasterClientManager>()) master->Init();
-  hooks.MatchInit();
+  if (CGameManager* root = NetAccess::RootOf(*this)) hooks.MatchInit(*root);
   OpenLayer(Layer::PLAYER_WAITING);
   CLogin* login = GetObject().Get<CLogin>();
   if (!login) login = CLogin::instance();

@@ -12,6 +12,8 @@
 #include "game/net/CNetConnectManager.h"
 #include "game/net/NetAccess.h"
 #include "game/net/NetBattleHooks.h"
+#include "game/screens/CInGameUILayer.h"
+#include "rooms/replica/NetView.h"
 
 namespace game {
 namespace {
@@ -25,9 +27,16 @@ bool CharaAlive(const CCharaController& chara) {
   const CCharaStatus* status = chara.m_status.TryGet();
   return status && !status->m_isDeath;
 }
+// This device controls the character's network object: its own character, and the room's bots
+// while it is the master (so the bots pass to a new master with it). A character outside the
+// room's objects is this device's as its flag says.
+bool Mine(const CCharaController& chara) {
+  if (const auto* view = chara.GetObject().Get<rooms::replica::NetView>()) return view->IsMine();
+  return chara.m_isMine;
+}
 // Actions that the sender's device applied when it made them come back to it: a human's own copy
 // skips them, while a bot's were sent by the master's brain and are applied here like anywhere.
-bool NotMineOrBot(const CCharaController& chara) { return !chara.m_isMine || chara.m_isAI; }
+bool NotMineOrBot(const CCharaController& chara) { return !Mine(chara) || chara.m_isAI; }
 
 void PlayReflectSound() {
   if (CAudioManager* audio = CAudioManager::instance())
@@ -118,7 +127,7 @@ void CNetworkActionManager::Drain() {
   });
   // The owner (the master, for its bots) applied the tiredness as it sent it.
   DrainHalf(m_staminaOut, [&](const StaminaOutInfo& info) {
-    if (CCharaController* chara = FindChara(info[0]); chara && CharaAlive(*chara) && !chara->m_isMine)
+    if (CCharaController* chara = FindChara(info[0]); chara && CharaAlive(*chara) && !Mine(*chara))
       hooks.StaminaOut(*chara, info[1]);  // -1 is no ghost
   });
   DrainHalf(m_destroyShield, [&](int id) {
@@ -129,7 +138,7 @@ void CNetworkActionManager::Drain() {
       hooks.RenewShield(*chara);
   });
   DrainHalf(m_arrowHold, [&](int id) {
-    if (CCharaController* chara = FindChara(id); chara && CharaAlive(*chara) && !chara->m_isMine) hooks.ArrowHold(*chara);
+    if (CCharaController* chara = FindChara(id); chara && CharaAlive(*chara) && !Mine(*chara)) hooks.ArrowHold(*chara);
   });
   DrainHalf(m_ouen, [&](const OuenInfo& info) { ApplyCheer(info, hooks); });
 }
@@ -171,7 +180,10 @@ void CNetworkActionManager::ApplyCheer(const OuenInfo& info, NetBattleHooks& hoo
     EffectManager::PlayEffectNew(engine::Ref<engine::Object>(&member->GetObject()),
                                  EffectManager::PARTICLE::ADD_OUEN_POWER, {.isSetChild = true});
     if (own && own->m_myId == member->m_myId) {
-      hooks.OwnSuperChanged(status.m_super / kFullSuper);
+      if (CInGameUILayer* display = root->m_inGameUILayer.TryGet()) {
+        display->UpdateSuperUI(status.m_super / kFullSuper);
+        display->ShowReceiveOuenText();
+      }
       if (CAudioManager* audio = CAudioManager::instance())
         audio->PlaySE(CAudioManager::ID_SE::DURURU, 1.0f, kCheerVolume);
     }

@@ -145,13 +145,18 @@ void CNormalClientManager::RegisterHandlers() {
   });
   On("ReceiveStaminaOut", {ArgType::ShortArray}, [this](const ReceivedCall& call) {
     if (!Owned(call, 0)) return;
+    engine::log::Info("net: " + std::to_string(El(call, 0)) + " is tired");
     Queues().m_staminaOut.Enqueue({static_cast<short>(El(call, 0)), static_cast<short>(El(call, 1))});
   });
   On("ReceiveDestroyShield", {ArgType::Short}, [this](const ReceivedCall& call) {
-    if (Owned(call, 0)) Queues().m_destroyShield.Enqueue(El(call, 0));
+    if (!Owned(call, 0)) return;
+    engine::log::Info("net: shield of " + std::to_string(El(call, 0)) + " broke");
+    Queues().m_destroyShield.Enqueue(El(call, 0));
   });
   On("ReceiveRenewShield", {ArgType::Short}, [this](const ReceivedCall& call) {
-    if (Owned(call, 0)) Queues().m_renewShield.Enqueue(El(call, 0));
+    if (!Owned(call, 0)) return;
+    engine::log::Info("net: shield of " + std::to_string(El(call, 0)) + " renewed");
+    Queues().m_renewShield.Enqueue(El(call, 0));
   });
   On("ReceiveSendOuen", {ArgType::ShortArray}, [this](const ReceivedCall& call) {
     if (!Owned(call, 1)) return;

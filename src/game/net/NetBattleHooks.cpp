@@ -1,6 +1,7 @@
 #include "game/net/NetBattleHooks.h"
 
 #include "engine/scene/Scene.h"
+#include "game/app/CGameManager.h"
 #include "game/data/CSaveData.h"
 #include "game/screens/CPlayerWaitingLayer.h"
 
@@ -11,6 +12,8 @@ NetBattleHooks& NetBattleHooks::Of(const engine::Scene* scene) {
   NetBattleHooks* hooks = scene ? scene->GetService<NetBattleHooks>() : nullptr;
   return hooks ? *hooks : none;
 }
+
+void NetBattleHooks::MatchInit(CGameManager& root) { root.Init(); }
 
 void NetBattleHooks::WaitingRoomOpened(int roomSize) {
   CPlayerWaitingLayer* waiting = CPlayerWaitingLayer::Of();

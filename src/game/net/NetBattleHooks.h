@@ -1,8 +1,8 @@
 #pragma once
 // Where the net layer hands over to the match, the characters and the match screens: the actions
 // drained from the queues and what the match-control calls start. The match installs its own as
-// the scene's service. Unless overridden, the waiting room's hooks reach the scene's waiting room
-// (when it has one) and every other hook does nothing, so the net layer runs on its own.
+// the scene's service. Unless overridden, a joined room starts the root's match, the waiting
+// room's hooks reach the scene's waiting room (when it has one) and every other hook does nothing.
 #include <string>
 #include <vector>
 
@@ -15,6 +15,7 @@ class Scene;
 namespace game {
 
 class CCharaController;
+class CGameManager;
 
 class NetBattleHooks {
  public:
@@ -33,10 +34,10 @@ class NetBattleHooks {
   virtual void ArrowHold(CCharaController&) {}  // the copy shows the hold
   virtual void GhostDive(const YureiAttackInfo&) {}
   virtual void CheerReceived(const OuenInfo&) {}  // credits the sender's contribution
-  virtual void OwnSuperChanged(float super01) {}  // the own character took cheer power
 
   // ---- the match and its screens
-  virtual void MatchInit() {}  // a room was joined: the match starts afresh
+  // A room was joined: the match starts afresh on the root.
+  virtual void MatchInit(CGameManager& root);
   // Connecting started: one player of roomSize, no friend-room message, no start button.
   virtual void WaitingRoomOpened(int roomSize);
   virtual void FriendRoomMessage(const std::string& roomName, int textId);

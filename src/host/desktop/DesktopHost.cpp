@@ -11,12 +11,12 @@
 
 #include "content/scenes/SceneCatalog.h"
 #include "engine/audio/AudioDevice.h"
-#include "engine/audio/AudioSystem.h"
 #include "engine/host/FolderFiles.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Screen.h"
 #include "engine/scene/Scene.h"
 #include "engine/store/AtomicFile.h"
+#include "host/common/AppPause.h"
 #include "host/common/Fonts.h"
 #include "host/common/FrameLoop.h"
 #include "host/common/HostPaths.h"
@@ -98,8 +98,7 @@ int Loop(engine::Scene& scene, engine::Renderer& renderer, SdlWindow& window, gl
         const bool was = paused;
         if (e.window.event == SDL_WINDOWEVENT_MINIMIZED) paused = true;
         if (e.window.event == SDL_WINDOWEVENT_RESTORED || e.window.event == SDL_WINDOWEVENT_MAXIMIZED) paused = false;
-        if (paused != was)
-          if (auto* audio = scene.GetService<engine::AudioSystem>()) audio->SetPaused(paused);
+        if (paused != was) SetAppPaused(scene, paused);
         if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) input.ReleaseEverything();
         continue;
       }

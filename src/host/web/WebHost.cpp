@@ -6,9 +6,9 @@
 
 #include "content/scenes/SceneCatalog.h"
 #include "engine/audio/AudioDevice.h"
-#include "engine/audio/AudioSystem.h"
 #include "engine/store/BrowserStorage.h"
 #include "rooms/client/SocketLink.h"
+#include "host/common/AppPause.h"
 #include "host/common/Fonts.h"
 #include "host/common/PictureFit.h"
 
@@ -92,7 +92,7 @@ void WebHost::SetHidden(bool hidden) {
   // caught up when it comes back.
   ReleaseEverything();
   loop_.Forget();
-  if (auto* audio = scene_.GetService<engine::AudioSystem>()) audio->SetPaused(hidden);
+  SetAppPaused(scene_, hidden);
 }
 
 void WebHost::ReleaseEverything() {

@@ -37,10 +37,12 @@ MessageWriter& WritePlacement(MessageWriter& out, const Placement& p) {
 
 }  // namespace
 
+// Scaled in single precision, as every device computes its positions: 8.2 goes as 8200, where a
+// double's product (8199.99...) would truncate to 8199.
 int32_t ToWire(float value) {
-  const double scaled = std::trunc(static_cast<double>(value) * kPlacementScale);
+  const float scaled = std::trunc(value * kPlacementScale);
   if (!(scaled == scaled)) return 0;  // NaN
-  return static_cast<int32_t>(std::clamp(scaled, double(INT32_MIN), double(INT32_MAX)));
+  return static_cast<int32_t>(std::clamp(static_cast<double>(scaled), double(INT32_MIN), double(INT32_MAX)));
 }
 
 float FromWire(int32_t value) { return static_cast<float>(value) / kPlacementScale; }

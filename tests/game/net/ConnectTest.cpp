@@ -1,7 +1,10 @@
-// Finding a room: the rating bands, the friend-room name, a new player's own room, a friend room
-// whose name stays taken, and the forced re-creation that will not wait for ever.
+// Finding a room: the rating bands, the friend-room name, a new player's own room and the match it
+// starts, a friend room whose name stays taken, and the forced re-creation that will not wait for
+// ever.
 #include "game/support/NetPlayTest.h"
 
+#include "game/data/CRatingUtility.h"
+#include "game/data/CSaveData.h"
 #include "game/data/SaveLoad.h"
 #include "game/net/FriendRoomName.h"
 
@@ -19,6 +22,17 @@ TEST_F(ConnectTest, RatingBandsByRankAndStep) {
   const Case cases[] = {{2, 3, 0}, {8, 3, 1}, {9, 3, 2}, {11, 3, 2}, {9, 1, 9}, {10, 1, 0}, {11, 1, 0}};
   for (const Case& c : cases)
     EXPECT_EQ(CNetConnectManager::GetRoomIdxByRate(c.rank, c.step), c.band) << c.rank << " step " << c.step;
+
+  // The search's step is the master value (3) widened by the match flow's count.
+  Game& g = AddGame();
+  game::CSaveData::s_masterData.assign(game::kMasterDataDefaults.begin(), game::kMasterDataDefaults.end());
+  game::CSaveData::s_rate = game::CRatingUtility::NEED_RATE[2];
+  ASSERT_EQ(game::CRatingUtility::GetRankIdx(game::CSaveData::s_rate), 3);
+  EXPECT_EQ(g.connect.GetRoomIdxByRate(), 1);
+  game::CGameManager::s_2on2roomExpandCnt = 1;
+  const int widened = g.connect.GetRoomIdxByRate();
+  game::CGameManager::s_2on2roomExpandCnt = 0;
+  EXPECT_EQ(widened, 0);
 }
 
 TEST_F(ConnectTest, AFriendRoomNameIsTrimmedShortAndPlain) {
@@ -43,6 +57,16 @@ TEST_F(ConnectTest, ANewPlayerMakesARoomOfTheModesSize) {
     ASSERT_TRUE(g.manager.m_myCharaInfo) << "the room entry made the own character";
     EXPECT_EQ(g.manager.m_myCharaInfo->m_myId, g.session.MyActor());
   }
+}
+
+TEST_F(ConnectTest, AJoinedRoomStartsTheMatchOnTheRootWithoutTheMatchsOwnHooks) {
+  Game& g = AddGame();
+  g.scene.SetService<game::NetBattleHooks>(nullptr);
+  g.connect.ConnectInnner();
+  StepSeconds(0.5f);
+  ASSERT_TRUE(g.session.InRoom());
+  EXPECT_TRUE(g.manager.m_init);
+  EXPECT_NE(g.manager.m_gameState, game::CGameManager::STATE_GAME::PRE_WAIT) << "the waiting has begun";
 }
 
 TEST_F(ConnectTest, TheOwnCharacterMovesAsItsEquippedBowSays) {

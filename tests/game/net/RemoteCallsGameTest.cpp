@@ -3,6 +3,10 @@
 // sends that go nowhere while offline or in the tutorial.
 #include "game/support/NetPlayTest.h"
 
+#include <algorithm>
+
+#include "rooms/replica/NetView.h"
+
 namespace testsupport {
 namespace {
 
@@ -18,20 +22,63 @@ class RemoteCallsGameTest : public NetPlayTest {
 };
 
 TEST_F(RemoteCallsGameTest, AnActionReachesEveryQueueTheSendersToo) {
-  G(1).normal.SendStartAttack(2, 20, 1.5f, true, 2, 120, 3, true);
+  G(1).normal.SendStartAttack(2, 20, 8.2f, true, 2, 120, 3, true);
   G(1).normal.SendDamaged(2, 30, -4, 1);
   Step(2);
   for (size_t i = 0; i < 3; ++i) {
     ASSERT_EQ(G(i).actions.m_attackInfoQueue.Count(), 1u);
     const game::AttackInfo& a = G(i).actions.m_attackInfoQueue.Peek(0);
     EXPECT_EQ(a.id, 2);
-    EXPECT_FLOAT_EQ(a.pos, 1.5f);
+    EXPECT_FLOAT_EQ(a.pos, 8.2f) << "8200 thousandths on the wire";
     EXPECT_EQ(a.isHoldShot, 1);
     EXPECT_EQ(a._additionalVal, 120);
     EXPECT_TRUE(a.isToRightAttack);
     ASSERT_EQ(G(i).actions.m_damagedInfoQueue.Count(), 1u);
     EXPECT_EQ(G(i).actions.m_damagedInfoQueue.Peek(0).remainHP, 0) << "never below 0";
   }
+}
+
+TEST_F(RemoteCallsGameTest, AnotherPlayersCopyTakesTheShotsItsOwnerSends) {
+  // The room entry made each device its own character; actor 2's copy on the master's device is
+  // marked as this device's by its template until its network object says otherwise.
+  ASSERT_TRUE(G(1).manager.m_myCharaInfo);
+  std::vector<game::CCharaController*> charas;
+  G(0).session.Objects().List(charas);
+  const auto owner = [](const game::CCharaController* c) { return c->GetObject().Get<rooms::replica::NetView>()->Owner(); };
+  const auto found = std::find_if(charas.begin(), charas.end(), [&](auto* c) { return owner(c) == 2; });
+  ASSERT_NE(found, charas.end());
+  game::CCharaController& copy = **found;
+  copy.m_myId = 2;
+  for (size_t i : {0u, 1u}) {
+    G(i).manager.m_charaObjList.emplace_back(i == 0 ? &copy : G(1).manager.m_myCharaInfo.TryGet());
+    G(i).manager.m_gameState = game::CGameManager::STATE_GAME::IN_GAME;
+  }
+  G(1).normal.SendStartAttack(2, 20, 0.5f, false, 0, 0, 0, false);
+  Step(3);
+  EXPECT_EQ(G(0).hooks.heard, std::vector<std::string>{"attack 2"});
+  EXPECT_TRUE(G(1).hooks.heard.empty()) << "its owner shot it when it was made";
+
+  copy.Init();
+  EXPECT_FALSE(copy.m_isMine) << "the copy's set-up learns whose it is";
+  G(1).manager.m_myCharaInfo->Init();
+  EXPECT_TRUE(G(1).manager.m_myCharaInfo->m_isMine);
+}
+
+TEST_F(RemoteCallsGameTest, TheBotsPassToTheNewMasterWithTheirFlags) {
+  ASSERT_TRUE(G(0).session.Instantiate("Player", glm::vec3(0.0f), glm::vec3(0.0f), true));
+  Step(2);
+  std::vector<game::CCharaController*> charas;
+  G(1).session.Objects().List(charas);
+  const auto bot = std::find_if(charas.begin(), charas.end(), [](auto* c) {
+    return c->GetObject().template Get<rooms::replica::NetView>()->RoomOwned();
+  });
+  ASSERT_NE(bot, charas.end());
+  (*bot)->Init();
+  ASSERT_FALSE((*bot)->m_isMine) << "the master's, not this guest's";
+  G(0).session.Disconnect();
+  Step(3);
+  ASSERT_TRUE(G(1).session.IsMasterClient());
+  EXPECT_TRUE((*bot)->m_isMine);
 }
 
 TEST_F(RemoteCallsGameTest, ValuesTheGameHasNoRowForAreRefusedWhereTheyArrive) {
