@@ -15,6 +15,7 @@
 #include "engine/text/TextService.h"
 #include "game/battle/CCharaController.h"
 #include "game/battle/CCharaStatus.h"
+#include "game/battle/CPlayerNameObjController.h"
 #include "game/support/AppTest.h"
 
 namespace {
@@ -44,7 +45,8 @@ TEST(OverheadTextTest, CrowdedPlatesTakeTheLowestClearRowAndTheRestFade) {
   const Case cases[] = {
       {"apart, all in the lowest row", {{-4, 1, -1}, {0, 1, -1}, {4, 1, -1}}, {0, 0, 0}},
       {"four on one spot: three rows, the last fades", {{0, 1, -1}, {0.5f, 1, -1}, {1, 1, -1}, {1.5f, 1, -1}}, {0, 1, 2, -1}},
-      {"a plate keeps its clear row though a lower one is free", {{-4, 1, 2}, {4, 1, 0}}, {2, 0}},
+      {"a plate goes down to a row with room to spare", {{0, 1, 0}, {2.4f, 1, 1}}, {0, 0}},
+      {"but stays up while the room below is scant", {{0, 1, 0}, {2.2f, 1, 1}}, {0, 1}},
       {"a more wanted plate takes the row; the other moves up", {{0, 1, 0}, {0.5f, 1, 0}}, {0, 1}},
       {"closer than the gap counts as crowding", {{0, 1, -1}, {2.1f, 1, -1}}, {0, 1}},
   };
@@ -77,9 +79,10 @@ class NamePlateRowsTest : public testsupport::AppTest {
     auto& chara = o.Add<game::CCharaController>();
     engine::Object& plate = o.CreateChild("NamePlate");
     plate.SetLocalPosition({0, 2.35f, 0});
-    plate.Add<engine::WorldLabel>(name, engine::TextStyle{.size = 0.42f});
+    auto& controller = plate.Add<game::CPlayerNameObjController>();
+    controller.m_text = &plate.Add<engine::WorldLabel>(name, engine::TextStyle{.size = 0.42f});
     plate.Add<engine::AlphaGroup>();
-    chara.m_namePlate = plate;
+    chara.m_playerNameController = &controller;
     manager.m_charaObjList.emplace_back(&chara);
     return plate;
   }

@@ -33,6 +33,7 @@
 #include "game/battle/CCharaSoldier_archer.h"
 #include "game/battle/CCpuAI.h"
 #include "game/battle/CObjectPoolManager.h"
+#include "game/battle/CPlayerNameObjController.h"
 #include "game/net/CNetworkActionManager.h"
 
 namespace content {
@@ -50,7 +51,7 @@ constexpr float kStandDepth = -0.6f;  // arena depth of the fighters: in front o
 constexpr int kBodyLayer = 8;
 constexpr const char* kDamageNumberPath = "Prefab/Battle/DamageNumber";
 constexpr float kDamageNumberSize = 0.7f;
-constexpr float kPlateHeight = 2.35f, kPlateSize = 0.42f;
+constexpr float kPlateSize = 0.42f;
 constexpr int kMatchSeconds = 90;
 constexpr int kLateStartSeconds = 62;  // two seconds before the arena starts to close in
 constexpr int kStartBanner = 1;
@@ -134,7 +135,7 @@ void AddBody(Object& o, CCharaController& chara) {
 
 void AddPlate(Object& o, CCharaController& chara, const char* name, glm::vec4 colour, int font) {
   Object& plate = o.CreateChild("NamePlate");
-  plate.SetLocalPosition({0, kPlateHeight, 0});
+  plate.SetLocalPosition({0, game::CPlayerNameObjController::kHeights[0], 0});
   engine::TextStyle style;
   style.size = kPlateSize;
   style.colour = colour;
@@ -142,9 +143,10 @@ void AddPlate(Object& o, CCharaController& chara, const char* name, glm::vec4 co
   style.outlineWidth = kPlateSize * 0.14f;
   style.outlineColour = palette::kInk;
   style.font = font;
-  plate.Add<engine::WorldLabel>(name, style);
+  auto& controller = plate.Add<game::CPlayerNameObjController>();
+  controller.m_text = &plate.Add<engine::WorldLabel>(name, style);
   plate.Add<engine::AlphaGroup>();
-  chara.m_namePlate = plate;
+  chara.m_playerNameController = &controller;
 }
 
 }  // namespace

@@ -18,6 +18,7 @@
 #include "game/app/CGameManager.h"
 #include "game/battle/CCharaController.h"
 #include "game/battle/CCpuAI.h"
+#include "game/battle/CPlayerNameObjController.h"
 #include "game/net/CLogin.h"
 #include "game/net/CNetConnectManager.h"
 #include "game/net/NetBattleCalls.h"
@@ -53,13 +54,13 @@ void RegisterMatchCharacters(engine::Scene& scene, const game::CLogin& login, ga
 void NamePlates(const CGameManager& root) {
   for (const auto& ref : root.m_charaObjList) {
     game::CCharaController* chara = ref.TryGet();
-    Object* plate = chara ? chara->m_namePlate.TryGet() : nullptr;
-    auto* label = plate ? plate->Get<engine::WorldLabel>() : nullptr;
+    game::CPlayerNameObjController* plate = chara ? chara->m_playerNameController.TryGet() : nullptr;
+    engine::WorldLabel* label = plate ? plate->m_text.TryGet() : nullptr;
     if (!label) continue;
     engine::TextStyle style = label->Style();
     style.colour = chara->m_status && chara->m_status->m_team == 1 ? palette::kBlue : palette::kRed;
     label->SetStyle(style);
-    label->SetText(chara->m_ownerName);
+    chara->SetPlayerName(chara->m_ownerName);
   }
 }
 

@@ -10,6 +10,7 @@
 #include "engine/scene/Object.h"
 #include "game/app/CGameManager.h"
 #include "game/battle/CCharaController.h"
+#include "game/battle/CPlayerNameObjController.h"
 
 namespace content {
 namespace {
@@ -18,9 +19,10 @@ using engine::Object;
 
 constexpr float kEdgeMargin = 0.12f;  // world units kept clear at either edge
 constexpr float kPlateGap = 0.15f;    // between two plates of one row, in the fighter's units
-// The rows' heights over a fighter's feet, in its units: the lowest clears the tallest cap, and
-// each stands a plate's line (at the plates' size) and a little above the one below.
-constexpr float kRowBase = 2.1f, kRowStep = 0.52f;
+// The rows' heights over a fighter's feet, in its units: the lowest is the plate's lower height,
+// and each stands a plate's line (at the plates' size) and a little above the one below, since
+// the plate's own two heights are too close to keep crowded names apart.
+constexpr float kRowBase = game::CPlayerNameObjController::kHeights[0], kRowStep = 0.52f;
 constexpr int kRows = 3;
 constexpr float kRiseRate = 14.0f;  // how fast a plate goes to its row's height, per second
 constexpr float kFadeRate = 8.0f;   // alpha per second
@@ -70,23 +72,20 @@ float KeepWithin(const ViewSpan& span, float x, float halfWidth) {
 
 std::vector<int> StackPlates(const std::vector<PlateSpan>& plates, int rows, float gap) {
   std::vector<int> taken(plates.size(), -1);
-  const auto clear = [&](size_t i, int row) {
-    if (row < 0 || row >= rows) return false;
+  const auto clear = [&](size_t i, int row, float space) {
     for (size_t j = 0; j < i; ++j)
-      if (taken[j] == row && std::abs(plates[i].x - plates[j].x) < plates[i].halfWidth + plates[j].halfWidth + gap) return false;
+      if (taken[j] == row && std::abs(plates[i].x - plates[j].x) < plates[i].halfWidth + plates[j].halfWidth + space) return false;
     return true;
   };
-  for (size_t i = 0; i < plates.size(); ++i) {
-    if (clear(i, plates[i].row)) {
-      taken[i] = plates[i].row;
-      continue;
-    }
-    for (int row = 0; row < rows; ++row)
-      if (clear(i, row)) {
+  for (size_t i = 0; i < plates.size(); ++i)
+    for (int row = 0; row < rows; ++row) {
+      // Going down a row wants twice the room, so that a plate at the edge of room stays put.
+      const bool down = plates[i].row >= 0 && row < plates[i].row;
+      if (clear(i, row, down ? 2.0f * gap : gap)) {
         taken[i] = row;
         break;
       }
-  }
+    }
   return taken;
 }
 
@@ -113,7 +112,8 @@ void NamePlateRows::OnUpdate() {
   std::vector<Plate> plates;
   for (const auto& ref : root->m_charaObjList) {
     const game::CCharaController* chara = ref.TryGet();
-    Object* plate = chara ? chara->m_namePlate.TryGet() : nullptr;
+    game::CPlayerNameObjController* controller = chara ? chara->m_playerNameController.TryGet() : nullptr;
+    Object* plate = controller ? &controller->GetObject() : nullptr;
     auto* label = plate ? plate->Get<engine::WorldLabel>() : nullptr;
     if (!label || label->Text().empty() || !plate->ActiveInHierarchy()) continue;
     const int rank = chara == root->m_myCharaInfo.TryGet() ? 0 : chara->IsAlive() ? 1 : 2;

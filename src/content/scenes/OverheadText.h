@@ -26,8 +26,8 @@ struct PlateSpan {
   int row = -1;
 };
 // The row for each plate, taken in the order given (the first ones are the most wanted): the
-// row it stands in when that is still clear, else the lowest clear row, else -1 (no room: it
-// fades). Plates in one row keep `gap` between them.
+// lowest row where it keeps `gap` from every plate placed in that row before it, or -1 when no
+// row has room (it fades). To go down from the row it stands in, a plate wants twice the gap.
 std::vector<int> StackPlates(const std::vector<PlateSpan>& plates, int rows, float gap);
 
 // On a text's own object below a moving one (a damage number): slides it sideways so that the
