@@ -111,6 +111,17 @@ class CGameManager : public engine::Component {
   static int ShownPlayerNum(int realNum, int maxNum, float waited, bool real);
   bool CheckPlayerUniqIdsAndProc();
   void Debug_OnClick_startForce() { s_startGameByMaster = true; }
+  // What the master's two-versus-two offer does in one pass of its waiting, from the waited and
+  // limit seconds, the players in the room, whether the question shows and its answer.
+  enum class OfferStep { None, Show, Hide, Accept, Decline };
+  static OfferStep TwoOnTwoOfferStep(float waited, float limit, int players, bool shown, int answer);
+  // Bots that fill a room of that size beside the players, at most the mode's bot maximum.
+  static int BotsFor(int roomSize, int players);
+  void LeaveFriendRoomLeftAlone();
+  // The master's draw of the room's settings (chance battle, ghosts), sent with the mode.
+  void SendRoomSettings();
+  // Fills the arrow pool before play, a few arrows a frame.
+  engine::Routine WarmUpPool();
 
   // ---- status exchange, bots and teams (MatchSetup.cpp)
   static constexpr std::array<int, 5> kTeamOnePositions{0, 3, 5, 7, 9};
@@ -129,15 +140,16 @@ class CGameManager : public engine::Component {
   int ApplyTeamOrder(const std::vector<int>& ids);
   // Level of a new bot from the master's games played and rating.
   static int BotLevelFor(int gamesPlayed, int rate, engine::RandomStream& random);
-  // A new bot's body, hair, accessory and cap ids, from the master's games played.
-  static std::array<int, 4> BotLooksFor(int gamesPlayed, engine::RandomStream& random);
 
   // ---- pre-start and start (MatchStart.cpp)
   engine::Routine PreStartGameCol();
+  void StartBotStamps();
 
-  // Room size and bot count from the master data, for the match.
-  static inline int MASTER_DATA_MAX_PLAYER_NUM = 0;
-  static inline int MASTER_DATA_AI_PLAYER_NUM = 0;
+  // Room size and bot count from the master data, for the match; a full room until the start-up
+  // has read them.
+  static constexpr int kDefaultMaxPlayers = 10, kDefaultMaxBots = 9;
+  static inline int MASTER_DATA_MAX_PLAYER_NUM = kDefaultMaxPlayers;
+  static inline int MASTER_DATA_AI_PLAYER_NUM = kDefaultMaxBots;
   bool m_isYureiSystem = false;
 
   // Font stacks of the TextService by language: 0 Japanese, 1 the others. Both stacks start with

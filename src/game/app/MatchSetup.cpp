@@ -7,6 +7,9 @@
 #include "game/app/CGameManager.h"
 #include "game/app/GameUtilityPopup.h"
 #include "game/avatar/CAvatarChangeHelper.h"
+#include "game/app/HostAccess.h"
+#include "game/avatar/AvatarPartCatalogue.h"
+#include "game/battle/CCharaBase.h"
 #include "game/battle/CCharaController.h"
 #include "game/battle/CCharaStatus.h"
 #include "game/battle/CCpuAI.h"
@@ -36,8 +39,10 @@ constexpr int kShieldWeight = 20, kArcherWeight = 80;
 constexpr glm::vec3 kBotMadeAt{9999.0f};
 constexpr float kBotYaw = 90.0f;
 constexpr glm::vec3 kBotParked{0.0f, -999999.0f, 0.0f};
-constexpr int kPlainBodies = 3;
-constexpr int kPlainBodyChance = 3, kBareHeadChance = 3;  // one in this many
+constexpr int kPlainBodies = 3;       // a bot wears one of the first bodies this often:
+constexpr int kPlainBodyChance = 3;   // one in three
+constexpr int kBareHeadChance = 3;    // and goes without a cap one in three, once the master has played
+constexpr int kFriendIdMax = 2147483646;
 constexpr int kErrorText = 95, kErrorTitle = 47;
 // A new bot's streak: weights of 0 to 7 wins.
 constexpr std::array<int, 8> kStreakWeights{30, 20, 15, 10, 8, 6, 4, 2};
@@ -64,8 +69,10 @@ int WeightedPick(const std::array<int, N>& weights, engine::RandomStream& random
 }
 
 bool FriendMode() { return CNetConnectManager::s_selectGameMode >= CNetConnectManager::FRIEND_CREATE; }
-// A friend room's rule that nobody wears a cap.
-bool NoCaps() { return FriendMode() && CPlayerWaitingLayer::s_isNoHelmentBattle; }
+// A friend room's battle rules that change what the own record carries.
+bool FriendRulesOn() {
+  return FriendMode() && (CPlayerWaitingLayer::s_isClassicBattle || CPlayerWaitingLayer::s_isNoHelmentBattle);
+}
 
 int OwnerActor(const CCharaController& chara) {
   const auto* view = chara.GetObject().Get<rooms::replica::NetView>();
@@ -76,6 +83,40 @@ int OwnerActor(const CCharaController& chara) {
 // right weapon is in hand.
 void DressFromRecord(CCharaController& chara, const NetCharaStatus& record) {
   CAvatarChangeHelper::LoadAvatarFromList(nullptr, record.avatarIdList, chara.GetObject(), CLogin::kAvatarYaw, &chara);
+}
+
+// The friend rooms' battle rules, on a record about to go out: the classic rule leaves only the
+// trainee bow and shield, the no-helmet rule no cap.
+void ApplyFriendRules(std::vector<int>& r) {
+  if (!FriendMode()) return;
+  if (CPlayerWaitingLayer::s_isClassicBattle) r[kWeapon] = r[kType] == CCharaStatus::SHIELD ? W::SHIELD_NORMAL : W::ARROW_NORMAL;
+  if (CPlayerWaitingLayer::s_isNoHelmentBattle) r[kCap] = AvatarPartCatalogue::kNoPart;
+}
+
+// A bot's looks: mostly a plain body, any head and accessory, and a cap two times in three once
+// the master has played a game.
+void DrawBotLooks(std::vector<int>& r, int gamesPlayed, engine::RandomStream& random) {
+  using P = AvatarPartCatalogue;
+  r[kBody] = random.Range(0, kPlainBodyChance) == 0 ? random.Range(0, kPlainBodies) : random.Range(0, P::Get_bodyPartsNum());
+  r[kHead] = random.Range(0, static_cast<int>(P::NAME_PARTS_HEAD.size()));
+  r[kAccessory] = random.Range(0, P::Get_accessoryPartsNum());
+  r[kCap] = gamesPlayed == 0 || random.Range(0, kBareHeadChance) == 0 ? P::kNoPart
+                                                                       : random.Range(0, static_cast<int>(P::NAME_PARTS_CAP.size()));
+}
+
+// The friend rooms' id of this device for the run of the app, drawn from the host's clock so that
+// two devices that start alike still differ.
+int FriendIdOf(const engine::Scene& scene, int actor) {
+  if (CNetConnectManager::s_myUniqId != 0) return CNetConnectManager::s_myUniqId;
+  engine::Clock* clock = HostAccess::ClockOf(scene);
+  const engine::DateTime now = clock ? clock->Now() : engine::DateTime{};
+  const auto micros = static_cast<uint64_t>((clock ? clock->MonotonicSeconds() : 0.0) * 1e6);
+  const uint64_t seed = micros ^ (static_cast<uint64_t>(now.year * 366 + now.month * 31 + now.day) << 40) ^
+                        (static_cast<uint64_t>(now.hour * 3600 + now.minute * 60 + now.second) << 20) ^
+                        static_cast<uint64_t>(actor);
+  engine::RandomStream random(seed);
+  CNetConnectManager::s_myUniqId = random.Range(1, kFriendIdMax);
+  return CNetConnectManager::s_myUniqId;
 }
 
 }  // namespace
@@ -103,6 +144,7 @@ void CGameManager::CreateAIPlayer(int num) {
     if (auto* chara = bot->Get<CCharaController>()) {
       chara->m_isAI = true;
       if (chara->m_status) chara->m_status->SetSoldierType(shield ? CCharaStatus::SHIELD : CCharaStatus::ARCHER);
+      if (CCharaBase* soldier = chara->Soldier()) soldier->Init();
     }
   }
 }
@@ -117,16 +159,13 @@ std::vector<int> OwnRecord(const CCharaController& own) {
   r[kLevel] = -1;
   const std::vector<int> avatar = SaveLoad::LoadList<int>(SAVE_KEY::AVATAR);
   for (size_t i = 0; i < 4; ++i) r[kBody + i] = i < avatar.size() ? avatar[i] : (i >= 2 ? -1 : 0);
-  if (NoCaps()) r[kCap] = AvatarPartCatalogue::kNoPart;
   r[kRate] = CSaveData::s_rate;
-  if (FriendMode()) {
-    if (CNetConnectManager::s_myUniqId == 0) CNetConnectManager::s_myUniqId = engine::RandomStream().Range(1, 2147483646);
-    r[kUniq] = CNetConnectManager::s_myUniqId;
-  }
+  if (FriendMode() && own.GetObject().InScene()) r[kUniq] = FriendIdOf(*own.GetObject().GetScene(), OwnerActor(own));
   r[kStreak] = SaveLoad::Load<int>(SAVE_KEY::NUM_CONSECUTIVE_WIN);
   r[kWeapon] = own.m_status ? own.m_status->GetEquipWeaponType() : 0;
   if (CWeaponInfoManager* weapons = CWeaponInfoManager::instance())
     if (const CWeaponInfo* info = weapons->GetEquipWeaponInfo(own)) r[kWeaponLevel] = std::max(info->m_level, 0);
+  ApplyFriendRules(r);
   return r;
 }
 
@@ -156,7 +195,8 @@ engine::Routine CGameManager::SetupCharaInfoCol() {
   while (m_receiveCharaStatusList.size() < m_charaObjList.size()) {
     if (m_isForceEnd) co_return;
     waited += GetTime().deltaTime;
-    if (waited > 2 * kObjectsLimit) co_return ShowErrorPopAndDisconnect(4);
+    // One clock for the objects and their records: both within 10 s in all.
+    if (waited > kObjectsLimit) co_return ShowErrorPopAndDisconnect(4);
     co_await engine::NextFrame();
   }
   for (const NetCharaStatus& record : m_receiveCharaStatusList)
@@ -167,8 +207,8 @@ engine::Routine CGameManager::SetupCharaInfoCol() {
         chara->m_status->SetIsSettedUp(true);
         chara->m_status->SetStreakWinsNum(record.streakWinsNum);
         chara->m_status->SetWeaponType(record.equipWeapon, record.weaponLevel);
-        // The own one was dressed from the save as it was made: it changes only to take its cap off.
-        if (chara != m_myCharaInfo.TryGet() || NoCaps()) DressFromRecord(*chara, record);
+        // The own one was dressed from the save as it was made: it changes only for the rules.
+        if (chara != m_myCharaInfo.TryGet() || FriendRulesOn()) DressFromRecord(*chara, record);
       }
 
   if (IsMaster()) {
@@ -197,7 +237,9 @@ engine::Routine CGameManager::SetupCharaInfoCol() {
   const int limitValue = CSaveData::GetMasterData(MASTER_DATA_KEY::TimeStartWait);
   const float limit = limitValue < 1 ? kDefaultRecordsLimit : static_cast<float>(limitValue);
   float recordsWaited = 0.0f;
-  while (recordsWaited < limit && static_cast<int>(m_receiveCharaStatusList.size()) < m_maxAINum + m_maxPlayerNum) {
+  // A player who left the room since the count was fixed sends no record: those still here do.
+  const auto recordsDue = [&] { return m_maxAINum + std::min(m_maxPlayerNum, session->PlayerCount()); };
+  while (recordsWaited < limit && static_cast<int>(m_receiveCharaStatusList.size()) < recordsDue()) {
     if (m_isForceEnd) co_return;
     recordsWaited += GetTime().deltaTime;
     co_await engine::NextFrame();
@@ -206,9 +248,14 @@ engine::Routine CGameManager::SetupCharaInfoCol() {
   ApplyBotRecords(botCharas);
   FinishCharacters(*session);
 
-  if (IsMaster())
-    if (auto* calls = GetObject().Get<CMasterClientManager>()) calls->SendTeamMemberIdList(DecideTeamOrder());
+  // The master decides the order; a device made master while it waits for one (the master left
+  // before sending it) decides it itself.
+  bool orderSent = false;
   for (;;) {
+    if (!orderSent && !m_teamIdListFromMaster && IsMaster()) {
+      if (auto* calls = GetObject().Get<CMasterClientManager>()) calls->SendTeamMemberIdList(DecideTeamOrder());
+      orderSent = true;
+    }
     if (m_teamIdListFromMaster) {
       const int error = ApplyTeamOrder(*m_teamIdListFromMaster);
       if (error > 0) co_return ShowErrorPopAndDisconnect(error);
@@ -219,21 +266,6 @@ engine::Routine CGameManager::SetupCharaInfoCol() {
   NextState();
 }
 
-// Drawn on the master: a plain body one time in three, else any body a draw can give; any hair;
-// any accessory; a cap two times in three once the master has played a game.
-std::array<int, 4> CGameManager::BotLooksFor(int gamesPlayed, engine::RandomStream& random) {
-  using Catalogue = AvatarPartCatalogue;
-  std::array<int, 4> looks{};
-  looks[0] = random.Range(0, kPlainBodyChance) == 0 ? random.Range(0, kPlainBodies) : random.Range(0, Catalogue::Get_bodyPartsNum());
-  looks[1] = random.Range(0, static_cast<int>(Catalogue::NAME_PARTS_HEAD.size()));
-  looks[2] = random.Range(0, Catalogue::Get_accessoryPartsNum());
-  looks[3] = Catalogue::kNoPart;
-  if (gamesPlayed > 0 && random.Range(0, kBareHeadChance) != 0)
-    looks[3] = random.Range(0, static_cast<int>(Catalogue::NAME_PARTS_CAP.size()));
-  if (NoCaps()) looks[3] = Catalogue::kNoPart;
-  return looks;
-}
-
 void CGameManager::SendBotRecords(CNormalClientManager& normal, size_t count) {
   engine::RandomStream& random = GetScene().MatchRandom();
   const int games = SaveLoad::Load<int>(SAVE_KEY::NUM_PLAY_GAME);
@@ -242,8 +274,7 @@ void CGameManager::SendBotRecords(CNormalClientManager& normal, size_t count) {
     CCharaController* chara = m_charaObjList_ai[k].TryGet();
     const int soldier = chara && chara->m_status ? chara->m_status->GetSoldierType() : CCharaStatus::ARCHER;
     std::vector<int> r(kRecordSize, 0);
-    const std::array<int, 4> looks = BotLooksFor(games, random);
-    std::copy(looks.begin(), looks.end(), r.begin() + kBody);
+    DrawBotLooks(r, games, random);
     const int level = BotLevelFor(games, CSaveData::s_rate, random);
     int nameIdx = 0;
     const std::string name = CCpuAI::GetAIName(level, nameIdx);
@@ -260,6 +291,7 @@ void CGameManager::SendBotRecords(CNormalClientManager& normal, size_t count) {
     r[kStreak] = streak;
     r[kWeapon] = weapon.first;
     r[kWeaponLevel] = weapon.second;
+    ApplyFriendRules(r);
     normal.SendMyStatusData(r);
   }
 }
@@ -310,6 +342,9 @@ void CGameManager::FinishCharacters(const rooms::replica::RoomSession& session) 
       if (const auto* actor = session.FindActor(OwnerActor(*chara))) chara->m_ownerName = actor->nickname;
     }
     chara->Init();
+    // The soldier takes its pace and timings from the weapon its record gave it.
+    if (CCharaBase* soldier = chara->Soldier()) soldier->Init();
+    chara->SetEnabled(true);
     chara->GetObject().SetParent(m_charaObjParent.TryGet());
     chara->GetObject().SetLocalScale(glm::vec3(1.0f));
   }
@@ -327,14 +362,10 @@ std::vector<int> CGameManager::DecideTeamOrder() {
     for (int twice = 0; twice < 2; ++twice)
       if (!order.empty() && random.Range(0, 2) == 1) std::rotate(order.begin(), order.end() - 1, order.end());
   }
-  // One bot too many: it leaves the match for good, not just the order.
+  // One character too many: the first bot stays out of the order (and so out of the match).
   if (static_cast<int>(order.size()) > GetMasterDataMaxPlayerNum()) {
     const auto bot = std::find_if(order.begin(), order.end(), [](const auto& c) { return c->m_isAI; });
-    if (bot != order.end()) {
-      if (auto* view = (*bot)->GetObject().template Get<rooms::replica::NetView>())
-        if (auto* session = NetAccess::SessionOf(&GetScene())) session->Objects().Destroy(*view);
-      order.erase(bot);
-    }
+    if (bot != order.end()) order.erase(bot);
   }
   std::vector<int> ids;
   for (const auto& c : order) ids.push_back(c->m_myId);

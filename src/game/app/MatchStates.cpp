@@ -6,6 +6,7 @@
 #include "engine/core/Log.h"
 #include "game/app/CAudioManager.h"
 #include "game/app/CGameManager.h"
+#include "game/app/layers/CLayerController.h"
 #include "game/battle/BattleCalls.h"
 #include "game/battle/CArrowCalcManager.h"
 #include "game/battle/CCharaController.h"
@@ -14,6 +15,7 @@
 #include "game/data/SaveLoad.h"
 #include "game/net/CMasterClientManager.h"
 #include "game/net/CNetConnectManager.h"
+#include "game/net/CNetworkActionManager.h"
 #include "game/net/NetAccess.h"
 #include "game/screens/CInGameUILayer.h"
 
@@ -22,6 +24,7 @@ namespace {
 
 constexpr int kTwoOnTwoBots = 3;
 constexpr float kStartSoundVolume = 0.5f;
+constexpr float kMatchMusicFade = 1.0f, kMatchMusicVolume = 0.3f;
 
 CMasterClientManager* MasterCalls(const CGameManager& root) { return root.GetObject().Get<CMasterClientManager>(); }
 
@@ -53,6 +56,11 @@ int CGameManager::MatchSeconds() {
 
 void CGameManager::Init() {
   instance = this;
+  // The in-match display is the layer controller's; a scene without it (or with a stand-in screen
+  // in its place) keeps its own.
+  if (CLayerController* layers = CLayerController::instance())
+    if (auto* display = dynamic_cast<CInGameUILayer*>(layers->GetLayer(CLayerController::LAYER_ID::INGAME)))
+      m_inGameUILayer = display;
   m_receiveCharaStatusList.clear();
   m_charaObjList.clear();
   m_charaObjList_ai.clear();
@@ -60,6 +68,8 @@ void CGameManager::Init() {
   // Reset here, at the join, not when the waiting begins: the master's count may reach a guest
   // before its first fixed step, and clearing it then would leave the guest waiting for good.
   m_maxPlayerNum = -1;
+  // The unique ids of the last room's players are no one's here: actor numbers start again.
+  if (auto* actions = GetObject().Get<CNetworkActionManager>()) actions->m_playersUniqIdList.clear();
   m_arrowSpeed = 1;
   m_gameState = m_isTutorial ? STATE_GAME::IN_GAME : STATE_GAME::PRE_WAIT;
   m_gameCnt = static_cast<float>(MatchSeconds());
@@ -153,7 +163,11 @@ void CGameManager::CheckEndGameAndSendEndGame() {
 
 void CGameManager::GameStart() {
   engine::log::Info(std::string("ゲーム開始！私はマスタークライアント") + (IsMaster() ? "です" : "ではありません"));
-  if (CAudioManager* audio = m_audioManager.TryGet()) audio->PlaySE(CAudioManager::ID_SE::HORAGAI, 1.0f, kStartSoundVolume);
+  if (CAudioManager* audio = m_audioManager.TryGet()) {
+    audio->PlaySE(CAudioManager::ID_SE::HORAGAI, 1.0f, kStartSoundVolume);
+    // The arena has its first background only, whose music is the battle theme.
+    audio->PlayBGMwithFadeOut(CAudioManager::ID_BGM::INGAME001, kMatchMusicFade, kMatchMusicVolume);
+  }
   SaveLoad::Save(SAVE_KEY::NUM_PLAY_GAME, SaveLoad::Load<int>(SAVE_KEY::NUM_PLAY_GAME) + 1);
   SaveLoad::Save(SAVE_KEY::NUM_PLAY_GAME_ONCE, SaveLoad::Load<int>(SAVE_KEY::NUM_PLAY_GAME_ONCE) + 1);
   SaveLoad::Save(SAVE_KEY::IS_DONE_LOT_LUCKY_CM, false);

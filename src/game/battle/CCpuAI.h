@@ -58,6 +58,8 @@ class CCpuAI : public engine::Component {
   static std::string GetAINameAt(int aiLevel, int& idx, int localHour, engine::RandomStream& random);
   // The display name of a table entry; "Bot_Lv." and level + 1 in the friend rooms.
   static std::string GetAINameByIdx(int aiLevel, int idx);
+  // How many names the table of that level holds.
+  static int NameCount(int aiLevel);
   static void ResetUseNameList() { s_useNameList.clear(); }
   // {weapon type, weapon level} for a new bot.
   static std::pair<CWeaponInfoManager::TYPE_WEAPON, int> GetWeaponTypeAndLevelRandom(int soldierType, int aiLevel,

@@ -188,6 +188,7 @@ void CNormalClientManager::ReceiveStatusData(const ReceivedCall& call) {
   if (!rules::AvatarOk(avatar)) return void(Refuse(call, "avatar"));
   if (!rules::AiLevelOk(id, data.At(3))) return void(Refuse(call, "AI level"));
   if (data.count > 12 && !rules::WeaponOk(data.At(11), data.At(12))) return void(Refuse(call, "weapon"));
+  if (data.count > 11 && !rules::WeaponFitsSoldier(data.At(1), data.At(11))) return void(Refuse(call, "weapon of another soldier"));
   if (!rules::StatusNumbersOk(data.At(1), data.At(8), data.count > 10 ? data.At(10) : 0))
     return void(Refuse(call, "soldier, rating or streak"));
   engine::log::Info("net: status of " + std::to_string(id));

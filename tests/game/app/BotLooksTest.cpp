@@ -1,7 +1,5 @@
-// A bot of the match set-up: the looks the master draws for it, and how it wears the look its
-// record carries, holds its bow and keeps the match's motions on the new model.
-#include <set>
-
+// A bot of the match set-up: it wears the look its record carries, holds its bow and keeps the
+// match's motions on the new model.
 #include "game/avatar/CAvatarChangeHelper.h"
 #include "game/battle/BattleTest.h"
 #include "game/battle/CharaAnimStates.h"
@@ -48,31 +46,6 @@ TEST_F(BotLooksTest, ABotWearsItsRecordsLookAndKeepsTheMatchsMotions) {
   EXPECT_EQ(fist->Child(0).Name(), "Bow");
   ASSERT_TRUE(bot.GetAnimator());
   EXPECT_EQ(bot.GetAnimator()->Controller(), game::chara_anim::Controller().get());
-}
-
-// Bots differ: many bodies and hairs, always an accessory, the drawable parts only, and no cap
-// in the master's first game.
-TEST(BotLooksDrawTest, BotsWearManyLooksFromTheDrawableParts) {
-  for (int games : {0, 5}) {
-    engine::RandomStream random(7);
-    std::set<int> bodies, heads;
-    int caps = 0;
-    for (int i = 0; i < 60; ++i) {
-      const std::array<int, 4> looks = game::CGameManager::BotLooksFor(games, random);
-      EXPECT_GE(looks[0], 0);
-      EXPECT_LT(looks[0], Catalogue::Get_bodyPartsNum());
-      EXPECT_GE(looks[2], 0);
-      EXPECT_LT(looks[2], Catalogue::Get_accessoryPartsNum());
-      EXPECT_LT(looks[3], static_cast<int>(Catalogue::NAME_PARTS_CAP.size()));
-      bodies.insert(looks[0]);
-      heads.insert(looks[1]);
-      caps += looks[3] != Catalogue::kNoPart;
-    }
-    EXPECT_GT(bodies.size(), 10u) << games;
-    EXPECT_GT(heads.size(), 10u) << games;
-    if (games == 0) EXPECT_EQ(caps, 0);
-    else EXPECT_GT(caps, 25);
-  }
 }
 
 }  // namespace

@@ -95,6 +95,9 @@ TEST_F(RemoteCallsGameTest, ValuesTheGameHasNoRowForAreRefusedWhereTheyArrive) {
       {"a human's record with a bot level", 1, "ReceiveStatusData", {2, 0, 200, 3, 0, 0, -1, -1, 0, 0, 0, 0, 0}, false},
       {"a bot whose level disagrees with its id", 0, "ReceiveStatusData",
        {2001, 0, 200, 4, 0, 0, -1, -1, 0, 0, 0, 0, 0}, false},
+      {"a bot whose name index is past its table", 0, "ReceiveStatusData",
+       {1099, 0, 200, 0, 0, 0, -1, -1, 0, 0, 0, 0, 0}, false},
+      {"a shield soldier with a bow", 1, "ReceiveStatusData", {2, 1, 200, -1, 0, 0, -1, -1, 0, 0, 0, 2, 3}, false},
       {"an additional value with no meaning", 1, "ReceiveStartAttack", {2, 20, 0, 0, 2, 5000, 3, 0}, false},
       {"a cheer whose bot flag lies", 1, "ReceiveSendOuen", {0, 2, 1}, true},
   };

@@ -40,6 +40,8 @@ struct HeardHooks : game::NetBattleHooks {
   void EndGame(int winTeam) override { Say("end", winTeam); }
   void GhostReborn(int id) override { Say("reborn", id); }
   void FriendRoomMessage(const std::string& name, int textId) override { heard.push_back(name + " " + std::to_string(textId)); }
+  bool QuickMessagesShown() const override { return true; }
+  void QuickMessageReceived(int senderId, int messageId) override { Say("stamp " + std::to_string(messageId) + " from", senderId); }
   void MatchInit(game::CGameManager&) override {}  // the tests drive the match's states by hand
 };
 
