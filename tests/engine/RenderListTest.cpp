@@ -241,3 +241,23 @@ TEST_F(RenderListTest, ASteadyFrameCollectsWithoutAllocating) {
   EXPECT_EQ(testsupport::AllocationCount(), before);
   EXPECT_EQ(RunKinds(list.canvases[0]), "Q20 M1 Q1 ");
 }
+
+// A shadow shrinks and fades as its caster rises, is at its fullest on the ground and a little
+// below it, and is gone for a caster sunk far below, never growing past its own size.
+TEST_F(RenderListTest, ShadowsShrinkAsTheirCasterRisesAndNeverGrow) {
+  struct Row {
+    float height;
+    size_t shadows;
+    float alpha;  // premultiplied white times the shadow's alpha
+  };
+  const Row rows[] = {{0.0f, 1, 1.0f}, {1.25f, 1, 0.5f}, {10.0f, 1, 0.45f}, {-0.5f, 1, 1.0f}, {-999999.0f, 0, 0.0f}};
+  for (const Row& r : rows) {
+    Object& caster = scene.CreateObject("Caster");
+    caster.SetLocalPosition({0, r.height, 0});
+    caster.Add<BlobShadow>().alpha = 1.0f;
+    const RenderList list = Collect();
+    ASSERT_EQ(list.shadows.size(), r.shadows) << r.height;
+    if (r.shadows) EXPECT_NEAR(list.shadows[0].color.a, r.alpha, 1e-4f) << r.height;
+    scene.DestroyImmediate(caster);
+  }
+}

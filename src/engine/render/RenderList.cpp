@@ -231,7 +231,9 @@ struct Walker {
     const glm::vec3 ground = parent ? parent->TransformPoint({local.x, s.groundHeight, local.z}) : glm::vec3(local.x, s.groundHeight, local.z);
     const float parentScale = parent ? parent->LossyScale().x : 1.0f;
     const float rise = (local.y - s.groundHeight) * parentScale;
-    const float shrink = std::max(kShadowMinScale, 1.0f - rise / kShadowFadeHeight);
+    // Sunk below the ground (an object parked out of sight), there is nothing to cast on.
+    if (rise < -kShadowFadeHeight * parentScale) return;
+    const float shrink = std::clamp(1.0f - rise / kShadowFadeHeight, kShadowMinScale, 1.0f);
     const float rx = s.radius * parentScale * shrink, ry = rx * kShadowFlatness;
     const glm::mat4 at = glm::translate(glm::mat4(1.0f), ground);
     const QuadItem q = MakeQuad(BlobTexture(ink.shadow).get(), at, {-rx, -ry}, {rx, ry}, {0, 0}, {1, 1},

@@ -211,7 +211,11 @@ void CGameManager::ConfirmLeave() {
 void CGameManager::UpdateTimeCntText(int cnt) {
   m_gameCnt = cnt;
   m_arrowSpeed = match_clock::ArrowLevelFor(cnt);
-  if (CInGameUILayer* layer = m_inGameUILayer.TryGet()) layer->SetRemainTime(cnt, m_arrowSpeed);
+  CInGameUILayer* layer = m_inGameUILayer.TryGet();
+  if (!layer) return;
+  layer->SetRemainTime(cnt, m_arrowSpeed);
+  const std::array<int, 2> living = LivingByTeam();
+  layer->SetTeamCounts(living[0], living[1]);
 }
 
 // Leaving a match before its result: with calcRate (outside friend rooms) it counts as a loss,
