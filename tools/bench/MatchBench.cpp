@@ -4,7 +4,9 @@
 // full match frame would draw (its render list batched as the renderer batches it, without GL).
 #include <chrono>
 #include <cstdio>
+#include <ctime>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 #include <system_error>
@@ -37,7 +39,7 @@ using State = CGameManager::STATE_GAME;
 
 constexpr uint64_t kSeed = 7;
 constexpr engine::DateTime kStartDate{2026, 6, 1, 12, 0, 0};
-constexpr double kMeasureAfterPlaySeconds = 20.0;  // well into play: everyone fighting
+constexpr double kMeasureAfterPlaySeconds = 8.0;  // into play, everyone still fighting
 constexpr int kSteadyFrames = 60;
 constexpr double kGiveUpSeconds = 600.0;  // of game time: a match that never ends
 
@@ -53,6 +55,21 @@ struct ScratchFolder {
   ~ScratchFolder() {
     std::error_code ec;
     std::filesystem::remove_all(path, ec);
+  }
+};
+
+double ThreadSeconds() {
+  timespec t{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+  return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
+}
+
+struct Stopwatch {
+  std::chrono::steady_clock::time_point wall = std::chrono::steady_clock::now();
+  double cpu = ThreadSeconds();
+  void AddTo(double& wallSeconds, double& cpuSeconds) const {
+    wallSeconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - wall).count();
+    cpuSeconds += ThreadSeconds() - cpu;
   }
 };
 
@@ -81,6 +98,7 @@ struct MatchRun {
   host::RoomLinks rooms{scene, {}};
   host::NetSession net{scene};
   double wallSeconds = 0;  // spent in the match's frames alone
+  double cpuSeconds = 0;   // of this thread, the same frames: the machine's other load left out
 
   MatchRun() {
     scene.SetService(text.get());
@@ -95,38 +113,45 @@ struct MatchRun {
   // Timed frames until `done` holds or the match gives up.
   template <class Done>
   bool RunUntil(Done done) {
-    const auto start = std::chrono::steady_clock::now();
+    const Stopwatch watch;
+    bool ended = true;
     while (!done()) {
-      if (scene.GetTime().unscaledTime > kGiveUpSeconds) return false;
+      if (scene.GetTime().unscaledTime > kGiveUpSeconds) {
+        ended = false;
+        break;
+      }
       Frame();
     }
-    wallSeconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-    return true;
+    watch.AddTo(wallSeconds, cpuSeconds);
+    return ended;
   }
 };
 
 void ReportFrameDrawing(MatchRun& run) {
   engine::RenderList list;
   engine::DrawBatches batches;
-  auto draw = [&] {
+  // Made once: a std::function made from a lambda for each call would allocate itself.
+  const std::function<void()> draw = [&] {
     engine::CollectRenderList(run.scene, run.screen.Aspect(), list);
     batches.Build(list);
   };
+  const std::function<void()> frame = [&] { run.Frame(); };
   draw();
   bench::Report("match frame: draw calls", batches.DrawCalls(), "calls");
   bench::Report("match frame: triangles", static_cast<double>(batches.Triangles()), "triangles");
   bench::Report("match frame: collect and batch", bench::TimePerOp(draw) * 1e6, "us");
 
-  double frameSeconds = 0;
+  double frameSeconds = 0, frameCpuSeconds = 0;
   uint64_t playAllocations = 0, drawAllocations = 0;
   for (int i = 0; i < kSteadyFrames; ++i) {
-    const auto start = std::chrono::steady_clock::now();
-    playAllocations += bench::CountAllocations([&] { run.Frame(); });
-    frameSeconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    const Stopwatch watch;
+    playAllocations += bench::CountAllocations(frame);
+    watch.AddTo(frameSeconds, frameCpuSeconds);
     drawAllocations += bench::CountAllocations(draw);
   }
   run.wallSeconds += frameSeconds;
-  bench::Report("match frame: play", frameSeconds / kSteadyFrames * 1e6, "us");
+  run.cpuSeconds += frameCpuSeconds;
+  bench::Report("match frame: play", frameCpuSeconds / kSteadyFrames * 1e6, "us of CPU");
   bench::Report("match frame: play allocations (steady)", static_cast<double>(playAllocations) / kSteadyFrames, "per frame");
   bench::Report("match frame: collect and batch allocations (steady)", static_cast<double>(drawAllocations) / kSteadyFrames,
                 "per frame");
@@ -146,4 +171,5 @@ BENCH_CASE(match) {
   bench::Report("match: game time", matchSeconds, "s");
   bench::Report("match: wall time", run.wallSeconds * 1e3, "ms");
   bench::Report("match: game time per wall time", matchSeconds / run.wallSeconds, "x");
+  bench::Report("match: game time per CPU time", matchSeconds / run.cpuSeconds, "x");
 }
