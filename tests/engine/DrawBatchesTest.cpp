@@ -60,7 +60,7 @@ std::string Shape(const DrawBatches& b) {
 
 }  // namespace
 
-TEST(DrawBatches, CrowdOfMeshesIsOneHullDrawAndOneFillDrawInWorldSpace) {
+TEST(DrawBatches, CrowdOfMeshesIsOneHullDrawAndOneFillDrawOverAnItemTable) {
   RenderList list = WithCamera();
   const glm::vec4 red(1, 0, 0, 1);
   Queue(list, RenderQueue::Actors) = {Item({0, 0, 0}, 0.05f), Item({4, 0, 0}, 0.0f, red), Item({-4, 2, 0}, 0.07f)};
@@ -76,15 +76,20 @@ TEST(DrawBatches, CrowdOfMeshesIsOneHullDrawAndOneFillDrawInWorldSpace) {
   // The hull pass covers the first and third items only.
   EXPECT_EQ(m.outlineIndices, Box()->indices.size() * 2);
   EXPECT_EQ(m.indices[Box()->indices.size()], 2 * boxVertices + Box()->indices[0]);
-  // Positions in world space, the tint on the colour, the outline carried on each vertex.
-  const BatchVertex& second = m.vertices[boxVertices];
-  EXPECT_EQ(second.position, Box()->vertices[0].position + glm::vec3(4, 0, 0));
-  EXPECT_EQ(second.color, Box()->vertices[0].color * red);
-  EXPECT_EQ(second.outline, 0.0f);
-  EXPECT_FLOAT_EQ(m.vertices[2 * boxVertices].outline, 0.07f);
+  // Vertices as the mesh has them, naming their item; the item's row holds its placement, its
+  // normals' matrix, tint, outline and light.
+  EXPECT_EQ(m.vertices[boxVertices].position, Box()->vertices[0].position);
+  EXPECT_EQ(m.vertices[boxVertices].item, 1.0f);
+  ASSERT_EQ(m.ItemCount(), 3u);
+  const glm::vec4* second = &m.items[kItemTexels];
+  EXPECT_EQ(second[3], glm::vec4(4, 0, 0, 1));
+  EXPECT_EQ(second[4], glm::vec4(1, 0, 0, 0));
+  EXPECT_EQ(second[7], red);
+  EXPECT_EQ(second[8], glm::vec4(0, 1, 0, 0));
+  EXPECT_FLOAT_EQ(m.items[2 * kItemTexels + 8].x, 0.07f);
 }
 
-TEST(DrawBatches, UnchangedStretchKeepsItsBuildAndSteadyFramesAllocateNothing) {
+TEST(DrawBatches, MovesRewriteTheTableAloneAndSteadyFramesAllocateNothing) {
   RenderList list = WithCamera();
   Queue(list, RenderQueue::Backdrop) = {Item({0, 0, 5}, 0.0f)};
   Queue(list, RenderQueue::Scenery) = {Item({1, 0, 4}, 0.05f)};
@@ -96,13 +101,23 @@ TEST(DrawBatches, UnchangedStretchKeepsItsBuildAndSteadyFramesAllocateNothing) {
   ASSERT_EQ(Shape(b), "M2 F1/1 M2 ");
   const uint64_t scenery = b.Batches()[0].version, actors = b.Batches()[1].version;
 
-  Queue(list, RenderQueue::Actors)[0].world = glm::translate(glm::mat4(1.0f), glm::vec3(0.5f, 0, 0));
+  MeshItem& actor = Queue(list, RenderQueue::Actors)[0];
+  actor.world = glm::translate(glm::mat4(1.0f), glm::vec3(0.5f, 0, 0));
+  actor.tint = glm::vec4(0.5f);
   const uint64_t before = testsupport::AllocationCount();
   b.Build(list);
   EXPECT_EQ(testsupport::AllocationCount(), before);
   EXPECT_EQ(b.Batches()[0].version, scenery);
+  EXPECT_EQ(b.Batches()[1].version, actors);
+  EXPECT_EQ(b.Batches()[1].items[3], glm::vec4(0.5f, 0, 0, 1));
+  EXPECT_EQ(b.Batches()[1].items[7], glm::vec4(0.5f));
+
+  // Losing its outline takes the item out of the hull pass: the buffers are made again.
+  actor.outlineWorld = 0;
+  b.Build(list);
   EXPECT_NE(b.Batches()[1].version, actors);
-  EXPECT_EQ(b.Batches()[1].vertices[0].position.x, Box()->vertices[0].position.x + 0.5f);
+  EXPECT_EQ(b.Batches()[1].outlineIndices, 0u);
+  EXPECT_EQ(b.DrawCalls(), 2 + 1 + 1);
 }
 
 TEST(DrawBatches, FlatQuadsShareADrawUntilStateOrTexturesRunOut) {

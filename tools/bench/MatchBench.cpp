@@ -100,10 +100,10 @@ struct MatchRun {
   double wallSeconds = 0;  // spent in the match's frames alone
   double cpuSeconds = 0;   // of this thread, the same frames: the machine's other load left out
 
-  MatchRun() {
+  explicit MatchRun(const char* sceneName) {
     scene.SetService(text.get());
     scene.SetService<engine::Screen>(&screen);
-    content::BuildScene("match", scene);
+    content::BuildScene(sceneName, scene);
   }
 
   void Frame() {
@@ -127,45 +127,61 @@ struct MatchRun {
   }
 };
 
-void ReportFrameDrawing(MatchRun& run) {
+// A steady stretch of frames, each played, gathered for drawing and batched as the renderer
+// batches it: what each costs (this thread's CPU time) and allocates, and what the last draws.
+void ReportFrames(const std::string& what, MatchRun& run) {
   engine::RenderList list;
   engine::DrawBatches batches;
   // Made once: a std::function made from a lambda for each call would allocate itself.
-  const std::function<void()> draw = [&] {
-    engine::CollectRenderList(run.scene, run.screen.Aspect(), list);
-    batches.Build(list);
-  };
   const std::function<void()> frame = [&] { run.Frame(); };
-  draw();
-  bench::Report("match frame: draw calls", batches.DrawCalls(), "calls");
-  bench::Report("match frame: triangles", static_cast<double>(batches.Triangles()), "triangles");
-  bench::Report("match frame: collect and batch", bench::TimePerOp(draw) * 1e6, "us");
+  const std::function<void()> collect = [&] { engine::CollectRenderList(run.scene, run.screen.Aspect(), list); };
+  const std::function<void()> batch = [&] { batches.Build(list); };
+  collect();
+  batch();  // the lists grow and the scenery is built once
 
-  double frameSeconds = 0, frameCpuSeconds = 0;
+  double playWall = 0, playCpu = 0, collectWall = 0, collectCpu = 0, batchWall = 0, batchCpu = 0;
   uint64_t playAllocations = 0, drawAllocations = 0;
   for (int i = 0; i < kSteadyFrames; ++i) {
-    const Stopwatch watch;
+    const Stopwatch play;
     playAllocations += bench::CountAllocations(frame);
-    watch.AddTo(frameSeconds, frameCpuSeconds);
-    drawAllocations += bench::CountAllocations(draw);
+    play.AddTo(playWall, playCpu);
+    const Stopwatch gather;
+    drawAllocations += bench::CountAllocations(collect);
+    gather.AddTo(collectWall, collectCpu);
+    const Stopwatch batching;
+    drawAllocations += bench::CountAllocations(batch);
+    batching.AddTo(batchWall, batchCpu);
   }
-  run.wallSeconds += frameSeconds;
-  run.cpuSeconds += frameCpuSeconds;
-  bench::Report("match frame: play", frameCpuSeconds / kSteadyFrames * 1e6, "us of CPU");
-  bench::Report("match frame: play allocations (steady)", static_cast<double>(playAllocations) / kSteadyFrames, "per frame");
-  bench::Report("match frame: collect and batch allocations (steady)", static_cast<double>(drawAllocations) / kSteadyFrames,
+  run.wallSeconds += playWall;
+  run.cpuSeconds += playCpu;
+  const auto perFrame = [](double seconds) { return seconds / kSteadyFrames * 1e6; };
+  bench::Report(what + ": draw calls", batches.DrawCalls(), "calls");
+  bench::Report(what + ": triangles", static_cast<double>(batches.Triangles()), "triangles");
+  bench::Report(what + ": play", perFrame(playCpu), "us of CPU");
+  bench::Report(what + ": collect", perFrame(collectCpu), "us of CPU");
+  bench::Report(what + ": batch", perFrame(batchCpu), "us of CPU");
+  bench::Report(what + ": play allocations (steady)", static_cast<double>(playAllocations) / kSteadyFrames, "per frame");
+  bench::Report(what + ": collect and batch allocations (steady)", static_cast<double>(drawAllocations) / kSteadyFrames,
                 "per frame");
 }
 
 }  // namespace
 
+// The fight on this device (the battle scene) where its screenshot is taken.
+BENCH_CASE(battle_frame) {
+  constexpr int kShotFrames = 400;
+  MatchRun run("battle");
+  for (int i = 0; i < kShotFrames; ++i) run.Frame();
+  ReportFrames("battle frame", run);
+}
+
 BENCH_CASE(match) {
-  MatchRun run;
+  MatchRun run("match");
   if (!run.RunUntil([] { return StateOf() == State::IN_GAME; })) return bench::Report("match: never reached play", 0, "");
   HandOwnArcherToBot();
   const double playFrom = run.scene.GetTime().unscaledTime;
   run.RunUntil([&] { return run.scene.GetTime().unscaledTime >= playFrom + kMeasureAfterPlaySeconds; });
-  ReportFrameDrawing(run);
+  ReportFrames("match frame", run);
   if (!run.RunUntil([] { return StateOf() == State::RESULT; })) bench::Report("match: never reached its result", 0, "");
   const double matchSeconds = run.scene.GetTime().unscaledTime;
   bench::Report("match: game time", matchSeconds, "s");

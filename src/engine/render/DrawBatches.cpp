@@ -1,5 +1,7 @@
 #include "engine/render/DrawBatches.h"
 
+#include <algorithm>
+
 #include "engine/render/MeshRenderer.h"
 #include "engine/text/GlyphAtlas.h"
 
@@ -66,38 +68,39 @@ MeshBatch& DrawBatches::NextBatch() {
   return batches_[batchesUsed_++];
 }
 
-bool DrawBatches::SameItems(const std::vector<MeshItem>& a, const MeshItem* b, size_t count) {
+// The buffers hold meshes and which items are outlined; placements and tints are in the table.
+bool DrawBatches::SameGeometry(const std::vector<MeshItem>& a, const MeshItem* b, size_t count) {
   if (a.size() != count) return false;
   for (size_t i = 0; i < count; ++i)
-    if (a[i].mesh != b[i].mesh || a[i].world != b[i].world || a[i].tint != b[i].tint ||
-        a[i].outlineWorld != b[i].outlineWorld || a[i].lit != b[i].lit)
-      return false;
+    if (a[i].mesh != b[i].mesh || (a[i].outlineWorld > 0) != (b[i].outlineWorld > 0)) return false;
   return true;
 }
 
 void DrawBatches::AddMeshes(const MeshItem* items, size_t count, DepthUse depth, bool canvasView,
                             const std::optional<ClipBox>& clip) {
-  if (count == 0) return;
-  flatOpen_ = false;
-  const size_t index = batchesUsed_;
-  MeshBatch& batch = NextBatch();
-  if (!SameItems(batch.source_, items, count)) {
-    Fill(batch, items, count);
-    batch.source_.assign(items, items + count);
-    ++batch.version;
+  // A long stretch is cut where its table would outgrow a texture.
+  for (size_t first = 0; first < count; first += kMaxBatchItems) {
+    const size_t n = std::min(kMaxBatchItems, count - first);
+    flatOpen_ = false;
+    const size_t index = batchesUsed_;
+    MeshBatch& batch = NextBatch();
+    if (!SameGeometry(batch.source_, items + first, n)) {
+      FillGeometry(batch, items + first, n);
+      batch.source_.assign(items + first, items + first + n);
+      ++batch.version;
+    }
+    FillItems(batch, items + first, n);
+    DrawStep step;
+    step.kind = DrawStep::Kind::Meshes;
+    step.depth = depth;
+    step.canvasView = canvasView;
+    step.clip = clip;
+    step.batch = index;
+    steps_.push_back(step);
   }
-  DrawStep step;
-  step.kind = DrawStep::Kind::Meshes;
-  step.depth = depth;
-  step.canvasView = canvasView;
-  step.clip = clip;
-  step.batch = index;
-  steps_.push_back(step);
 }
 
-// The same sums the mesh shader did per item: the world matrix on the position, its
-// inverse transpose on the normal, the tint on the colour.
-void DrawBatches::Fill(MeshBatch& batch, const MeshItem* items, size_t count) {
+void DrawBatches::FillGeometry(MeshBatch& batch, const MeshItem* items, size_t count) {
   batch.vertices.clear();
   batch.indices.clear();
   size_t outlineTotal = 0;
@@ -110,16 +113,24 @@ void DrawBatches::Fill(MeshBatch& batch, const MeshItem* items, size_t count) {
     const MeshItem& item = items[i];
     if (!item.mesh) continue;
     const auto base = static_cast<uint32_t>(batch.vertices.size());
-    const glm::mat3 normalMatrix = glm::transpose(glm::inverse(glm::mat3(item.world)));
-    const float lit = item.lit ? 1.0f : 0.0f;
-    for (const Vertex& v : item.mesh->vertices)
-      batch.vertices.push_back(BatchVertex{glm::vec3(item.world * glm::vec4(v.position, 1.0f)),
-                                           glm::normalize(normalMatrix * v.normal), v.color * item.tint, lit,
-                                           item.outlineWorld});
+    const auto row = static_cast<float>(i);
+    for (const Vertex& v : item.mesh->vertices) batch.vertices.push_back(BatchVertex{v.position, v.normal, v.color, row});
     const std::vector<uint32_t>& own = item.mesh->indices;
     if (item.outlineWorld > 0)
       for (uint32_t k : own) batch.indices[outlineAt++] = base + k;
     for (uint32_t k : own) batch.indices.push_back(base + k);
+  }
+}
+
+void DrawBatches::FillItems(MeshBatch& batch, const MeshItem* items, size_t count) {
+  batch.items.clear();
+  for (size_t i = 0; i < count; ++i) {
+    const MeshItem& item = items[i];
+    const glm::mat3 normalMatrix = glm::transpose(glm::inverse(glm::mat3(item.world)));
+    for (int c = 0; c < 4; ++c) batch.items.push_back(item.world[c]);
+    for (int c = 0; c < 3; ++c) batch.items.emplace_back(normalMatrix[c], 0.0f);
+    batch.items.push_back(item.tint);
+    batch.items.emplace_back(item.outlineWorld, item.lit ? 1.0f : 0.0f, 0.0f, 0.0f);
   }
 }
 

@@ -3,11 +3,12 @@
 // the streams built here and issues one GL draw a step, and the figures (draw calls, triangles)
 // come from the same steps, so a headless run can count them.
 //
-// Meshes: every mesh item of a stretch that shares its state (the world's backdrop and scenery,
-// the world's actors, one canvas run of models) is put into world space on the CPU into one
-// vertex buffer, its outlined items' triangles drawn once as the inverted hull, then everything
-// filled, so a whole crowd of characters is two draws. A stretch whose items are the same as the
-// previous frame's keeps its buffer: static scenery is built once.
+// Meshes: the mesh items of a stretch that shares its state (the world's backdrop and scenery, the
+// world's actors, one canvas run of models) share one vertex buffer, each vertex naming its item;
+// the items' placements, tints and outlines go in a small table the vertex shader reads. The
+// outlined items' triangles are drawn once as the inverted hull, then everything is filled, so a
+// whole crowd of characters is two draws. The buffer is made again only when the stretch's meshes
+// change; a frame where characters move rewrites the table alone.
 //
 // Flat quads (shadows, sprites, images, glyphs) share one vertex stream for the frame and one
 // program that reads up to kFlatTextures textures, a slot per quad: consecutive quads and glyphs
@@ -28,14 +29,20 @@ class Texture;
 
 inline constexpr int kFlatTextures = 8;  // GLES 3.0 guarantees 16 fragment texture units
 
-// A mesh vertex in world space, coloured with its item's tint.
+// A mesh's own vertex, with the row of its item in the stretch's table.
 struct BatchVertex {
   glm::vec3 position;
-  glm::vec3 normal;  // unit length
+  glm::vec3 normal;
   glm::vec4 color;
-  float lit;
-  float outline;  // the hull's growth in world units
+  float item;
 };
+
+// One item's row of the table, as texels of four floats: its world matrix's columns, its normal
+// matrix's (the inverse transpose of the world's turn and scale), its tint, then its outline
+// width in world units and 1 when lit.
+inline constexpr int kItemTexels = 9;
+// Rows a stretch's table holds at most: GLES 3.0 guarantees textures 2048 texels high.
+inline constexpr size_t kMaxBatchItems = 2048;
 
 struct FlatVertex {
   glm::vec3 position;
@@ -65,13 +72,15 @@ struct MeshBatch {
   std::vector<BatchVertex> vertices;
   std::vector<uint32_t> indices;  // the outlined items' triangles first, then every item's
   size_t outlineIndices = 0;
-  uint64_t version = 0;  // goes up whenever the batch is rebuilt
+  uint64_t version = 0;  // goes up whenever the vertices and indices are made again
+  std::vector<glm::vec4> items;  // kItemTexels a row, written every frame
 
   size_t FillIndices() const { return indices.size() - outlineIndices; }
+  size_t ItemCount() const { return items.size() / kItemTexels; }
 
  private:
   friend class DrawBatches;
-  std::vector<MeshItem> source_;  // what it was built from, to see an unchanged stretch
+  std::vector<MeshItem> source_;  // what the buffers were made from: its meshes and outlined items
 };
 
 struct DrawStep {
@@ -112,8 +121,9 @@ class DrawBatches {
   void PushFlat(const std::array<glm::vec3, 4>& corners, const std::array<glm::vec2, 4>& uv, const glm::vec4& color,
                 int slot, float glyph, float widenEm);
   MeshBatch& NextBatch();
-  static bool SameItems(const std::vector<MeshItem>& a, const MeshItem* b, size_t count);
-  static void Fill(MeshBatch& batch, const MeshItem* items, size_t count);
+  static bool SameGeometry(const std::vector<MeshItem>& a, const MeshItem* b, size_t count);
+  static void FillGeometry(MeshBatch& batch, const MeshItem* items, size_t count);
+  static void FillItems(MeshBatch& batch, const MeshItem* items, size_t count);
 
   std::vector<DrawStep> steps_;
   std::vector<MeshBatch> batches_;

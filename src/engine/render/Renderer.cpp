@@ -1,6 +1,7 @@
 #include "engine/render/Renderer.h"
 
 #include <algorithm>
+#include <array>
 #include <cstddef>
 
 #include "engine/render/Shaders.h"
@@ -35,11 +36,20 @@ std::vector<uint32_t> QuadIndices(size_t quads) {
 
 }  // namespace
 
-// A mesh batch's buffers, sent again only when the batch was rebuilt.
+// A mesh batch's buffers, sent again only when the batch was made again, and its item table,
+// sent every frame into the next of a few textures in turn, so that a frame never writes the one
+// the GPU may still be reading for the frame before.
 struct Renderer::GpuBatch {
+  static constexpr size_t kTables = 3;
+  struct Table {
+    gl::TextureName texture;
+    size_t rows = 0;  // its height
+  };
   gl::VertexArray vao;
   gl::Buffer vertices, indices;
   uint64_t version = 0;
+  std::array<Table, kTables> tables;
+  size_t nextTable = 0;
 };
 
 Renderer::Renderer()
@@ -175,9 +185,16 @@ void Renderer::DrawMeshStep(const DrawStep& step, const glm::mat4& viewProjectio
     Attribute<BatchVertex>(0, 3, offsetof(BatchVertex, position));
     Attribute<BatchVertex>(1, 3, offsetof(BatchVertex, normal));
     Attribute<BatchVertex>(2, 4, offsetof(BatchVertex, color));
-    Attribute<BatchVertex>(3, 1, offsetof(BatchVertex, lit));
-    Attribute<BatchVertex>(4, 1, offsetof(BatchVertex, outline));
+    Attribute<BatchVertex>(3, 1, offsetof(BatchVertex, item));
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, gpu.indices.Get());
+    glActiveTexture(GL_TEXTURE0);
+    for (GpuBatch::Table& table : gpu.tables) {
+      table.texture = gl::MakeTexture();
+      glBindTexture(GL_TEXTURE_2D, table.texture.Get());
+      // Read texel by texel: never filtered.
+      glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+      glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+    }
   }
   glBindVertexArray(gpu.vao.Get());
   if (gpu.version != batch.version) {
@@ -188,6 +205,17 @@ void Renderer::DrawMeshStep(const DrawStep& step, const glm::mat4& viewProjectio
                  batch.indices.data(), GL_DYNAMIC_DRAW);
     gpu.version = batch.version;
   }
+  GpuBatch::Table& table = gpu.tables[gpu.nextTable];
+  gpu.nextTable = (gpu.nextTable + 1) % GpuBatch::kTables;
+  glActiveTexture(GL_TEXTURE0);
+  glBindTexture(GL_TEXTURE_2D, table.texture.Get());
+  const auto rows = static_cast<GLsizei>(batch.ItemCount());
+  if (batch.ItemCount() > table.rows) {
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA32F, kItemTexels, rows, 0, GL_RGBA, GL_FLOAT, batch.items.data());
+    table.rows = batch.ItemCount();
+  } else {
+    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, kItemTexels, rows, GL_RGBA, GL_FLOAT, batch.items.data());
+  }
   glDisable(GL_BLEND);
   glEnable(GL_CULL_FACE);
   meshProgram_.Use();
@@ -196,6 +224,7 @@ void Renderer::DrawMeshStep(const DrawStep& step, const glm::mat4& viewProjectio
   meshProgram_.Set("uLitTone", kLitTone);
   meshProgram_.Set("uShadeTone", kShadeTone);
   meshProgram_.Set("uInk", ink_);
+  meshProgram_.Set("uItems", 0);
   if (batch.outlineIndices > 0) {
     // The inverted hull: the grown meshes' back faces show as a rim around the real ones.
     glCullFace(GL_FRONT);

@@ -2,26 +2,35 @@
 // The renderer's GLSL ES 3.00 sources (the version line is added when they compile).
 namespace engine::shaders {
 
-// Lit, vertex-coloured meshes, already in world space (DrawBatches.h). The same program draws the
-// ink outline: with uOutlinePass at 1 the hull grows along its normals by each vertex's outline
-// width and is filled with uInk (the renderer culls its front faces).
+// Lit, vertex-coloured meshes, a stretch of items at a time (DrawBatches.h): each vertex names its
+// item's row in uItems, which holds the item's world and normal matrices, tint, outline width
+// and whether it is lit. The same program draws the ink outline: with uOutlinePass at 1 the hull
+// grows along its normals and is filled with uInk (the renderer culls its front faces).
 inline constexpr const char* kMeshVertex = R"(
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec3 aNormal;
 layout(location = 2) in vec4 aColor;
-layout(location = 3) in float aLit;
-layout(location = 4) in float aOutline;
+layout(location = 3) in float aItem;
+uniform highp sampler2D uItems;
 uniform mat4 uViewProjection;
 uniform float uOutlinePass;
 out vec3 vNormal;
 out vec4 vColor;
 out float vLit;
+vec4 Row(int row, int texel) { return texelFetch(uItems, ivec2(texel, row), 0); }
 void main() {
-  vec3 world = aPosition + aNormal * (aOutline * uOutlinePass);
-  gl_Position = uViewProjection * vec4(world, 1.0);
-  vNormal = aNormal;
-  vColor = aColor;
-  vLit = aLit;
+  int row = int(aItem + 0.5);
+  mat4 model = mat4(Row(row, 0), Row(row, 1), Row(row, 2), Row(row, 3));
+  mat3 normalMatrix = mat3(Row(row, 4).xyz, Row(row, 5).xyz, Row(row, 6).xyz);
+  vec4 tint = Row(row, 7);
+  vec4 style = Row(row, 8);
+  vec3 n = normalize(normalMatrix * aNormal);
+  vec4 world = model * vec4(aPosition, 1.0);
+  world.xyz += n * (style.x * uOutlinePass);
+  gl_Position = uViewProjection * world;
+  vNormal = n;
+  vColor = aColor * tint;
+  vLit = style.y;
 }
 )";
 
