@@ -118,6 +118,11 @@ TEST(DrawBatches, MovesRewriteTheTableAloneAndSteadyFramesAllocateNothing) {
   EXPECT_NE(b.Batches()[1].version, actors);
   EXPECT_EQ(b.Batches()[1].outlineIndices, 0u);
   EXPECT_EQ(b.DrawCalls(), 2 + 1 + 1);
+
+  // A stretch gone from the frame holds on to no mesh: only the fixture's own reference is left.
+  list.worldMeshes = {};
+  b.Build(list);
+  EXPECT_EQ(Box().use_count(), 1);
 }
 
 TEST(DrawBatches, FlatQuadsShareADrawUntilStateOrTexturesRunOut) {

@@ -12,7 +12,7 @@ void DrawBatches::Build(const RenderList& list) {
   flat_.clear();
   batchesUsed_ = 0;
   flatOpen_ = false;
-  if (!list.hasCamera) return;
+  if (!list.hasCamera) return ForgetUnused();
 
   // The backdrop and the scenery draw with the same state one after the other: one stretch.
   const auto queue = [&](RenderQueue q) -> const std::vector<MeshItem>& { return list.worldMeshes[static_cast<size_t>(q)]; };
@@ -41,6 +41,12 @@ void DrawBatches::Build(const RenderList& list) {
           AddGlyphs(pass.glyphs.data() + run.first, run.count, list.atlas, DepthUse::Off, true, run.clip);
           break;
       }
+  ForgetUnused();
+}
+
+// A stretch this frame did without lets go of its meshes, so a gone model's mesh is freed.
+void DrawBatches::ForgetUnused() {
+  for (size_t i = batchesUsed_; i < batches_.size(); ++i) batches_[i].source_.clear();
 }
 
 int DrawBatches::DrawCalls() const {

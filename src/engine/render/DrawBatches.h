@@ -121,6 +121,7 @@ class DrawBatches {
   void PushFlat(const std::array<glm::vec3, 4>& corners, const std::array<glm::vec2, 4>& uv, const glm::vec4& color,
                 int slot, float glyph, float widenEm);
   MeshBatch& NextBatch();
+  void ForgetUnused();
   static bool SameGeometry(const std::vector<MeshItem>& a, const MeshItem* b, size_t count);
   static void FillGeometry(MeshBatch& batch, const MeshItem* items, size_t count);
   static void FillItems(MeshBatch& batch, const MeshItem* items, size_t count);
