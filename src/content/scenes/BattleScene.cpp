@@ -71,7 +71,9 @@ struct PoseRow {
 };
 constexpr PoseRow kPoses[] = {{"ATTACK", "Aim"},      {"ARROW_HOLD", "Aim"},   {"SUPER_ATTACK", "Aim"},
                               {"THROW_POSE1", "Aim"}, {"THROW_POSE2", "Aim"},  {"SHIELD", "Guard"},
-                              {"FIX_SHIELD", "Guard"}, {"SUPER_SHIELD", "Guard"}, {"DAMAGED", "Hurt"}};
+                              {"FIX_SHIELD", "Guard"}, {"SUPER_SHIELD", "Guard"}, {"DAMAGED", "Hurt"},
+                              {"DANCE0", "Cheer"}, {"DANCE1", "Run"},  {"DANCE2", "Cheer"},
+                              {"DANCE3", "Aim"}};
 
 // Who stands where: team 1 holds the left half, team 0 the right.
 struct CastRow {
@@ -122,15 +124,6 @@ void RegisterDamageNumber(engine::Templates& templates) {
   });
 }
 
-void UseMatchMotions(CCharaController& chara) {
-  engine::Animator* animator = chara.animator.TryGet();
-  if (!animator) return;
-  animator->SetController(game::chara_anim::Controller());
-  auto* follower = animator->GetObject().Get<engine::PoseFollower>();
-  if (follower)
-    for (const PoseRow& row : kPoses) follower->Map(row.state, row.pose);
-  chara.StartAnim("IDLE");
-}
 
 void AddBody(Object& o, CCharaController& chara) {
   engine::Ref<Object> sets[3];
@@ -161,6 +154,16 @@ void AddPlate(Object& o, const char* name, glm::vec4 colour, int font) {
 }
 
 }  // namespace
+
+void UseMatchMotions(CCharaController& chara) {
+  engine::Animator* animator = chara.animator.TryGet();
+  if (!animator) return;
+  animator->SetController(game::chara_anim::Controller());
+  auto* follower = animator->GetObject().Get<engine::PoseFollower>();
+  if (follower)
+    for (const PoseRow& row : kPoses) follower->Map(row.state, row.pose);
+  chara.StartAnim("IDLE");
+}
 
 CCharaController& FitOutFighter(Object& o, const Fighter& look, game::CCharaCtrlBtn& buttons) {
   o.Add<engine::BlobShadow>().groundHeight = kGroundHeight;

@@ -36,6 +36,8 @@ struct Fighter {
   const char* plate = "";
   int font = 0;
 };
+// The match's motions (and the title's dance) on a dressed character, standing idle.
+void UseMatchMotions(game::CCharaController& chara);
 game::CCharaController& FitOutFighter(engine::Object& o, const Fighter& look, game::CCharaCtrlBtn& buttons);
 
 }  // namespace content

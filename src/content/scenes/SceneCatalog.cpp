@@ -12,6 +12,7 @@
 #include "content/scenes/PartsScene.h"
 #include "content/scenes/PopupScene.h"
 #include "content/scenes/StageScene.h"
+#include "content/scenes/TitleScenes.h"
 #include "content/scenes/WidgetScene.h"
 
 namespace content {
@@ -26,6 +27,10 @@ constexpr Entry kScenes[] = {
     {"main", &BuildMainScene},
     {"main:debug", &BuildMainSceneShowingTools},
     {"main:loading", &BuildMainSceneLoading},
+    {"title", &BuildTitleScene},
+    {"title:menu", &BuildTitleMenuScene},
+    {"title:friends", &BuildTitleFriendsScene},
+    {"title:locked", &BuildTitleLockedScene},
     {"lobby", &BuildLobbyScene},
     {"match", &BuildMatchScene},
     {"stage", &BuildStageScene},

@@ -7,6 +7,7 @@ namespace {
 
 constexpr float kFadeSeconds = 0.1f;
 constexpr float kHurtSeconds = 0.35f;
+constexpr float kDanceSeconds = 0.8f;
 
 struct StateRow {
   const char* name;
@@ -37,7 +38,15 @@ const std::shared_ptr<const engine::AnimatorController>& Controller() {
     auto c = std::make_shared<engine::AnimatorController>();
     for (const char* name : kBools) c->AddParameter({name, engine::ParameterType::Bool});
     c->AddParameter({kDamaged, engine::ParameterType::Trigger});
+    c->AddParameter({kDanceMode, engine::ParameterType::Bool});
+    c->AddParameter({kDancePattern, engine::ParameterType::Int});
     for (const StateRow& row : kRows) c->AddState({row.name, row.seconds, row.loop});
+    for (int i = 0; i < static_cast<int>(kDanceStates.size()); ++i) {
+      c->AddState({kDanceStates[i], kDanceSeconds, true});
+      c->AddTransition({.to = kDanceStates[i],
+                        .conditions = {{kDanceMode, engine::ConditionMode::If}, {kDancePattern, engine::ConditionMode::Equals, i}},
+                        .fadeSeconds = kFadeSeconds});
+    }
     c->AddTransition({.to = "DAMAGED", .conditions = {{kDamaged, engine::ConditionMode::If}}, .fadeSeconds = 0.05f});
     // A hurt flinch goes back to standing once it has played.
     c->AddTransition({.from = "DAMAGED", .to = "IDLE", .exitTime = 1.0f, .fadeSeconds = kFadeSeconds});

@@ -12,6 +12,11 @@ namespace game::chara_anim {
 inline constexpr std::array<const char*, 9> kBools = {"IDLE", "RUN", "ATTACK", "SHIELD", "FIX_SHIELD",
                                                       "DOWN", "SUPER_SHIELD", "ARROW_HOLD", "SUPER_ATTACK"};
 inline constexpr const char* kDamaged = "DAMAGED";
+// The dance on the title: while DANCE_MODE is set (and no motion bool), DANCE_PATTERN picks one
+// of the dance states.
+inline constexpr const char* kDanceMode = "DANCE_MODE";
+inline constexpr const char* kDancePattern = "DANCE_PATTERN";
+inline constexpr std::array<const char*, 4> kDanceStates = {"DANCE0", "DANCE1", "DANCE2", "DANCE3"};
 // The states ForceAnimStart plays, by CCharaController::ANIM_STATE.
 inline constexpr std::array<const char*, 9> kStates = {
     "Base Layer.IDLE",         "Base Layer.DOWN",         "Base Layer.RUN",
