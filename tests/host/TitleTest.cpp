@@ -28,6 +28,7 @@
 #include "host/headless/HeadlessHost.h"
 #include "host/headless/ManualClock.h"
 #include "support/TempDir.h"
+#include "MainSceneRun.h"
 
 namespace {
 
@@ -37,39 +38,10 @@ using game::SAVE_KEY;
 using game::SaveLoad;
 using Id = game::CLayerController::LAYER_ID;
 
-constexpr int kSettleFrames = 10;
-constexpr int kJumpInFrames = 150;  // the sample's delay and jump, and the menus' bounces
+constexpr int kSettleFrames = testsupport::MainSceneRun::kSettleFrames;
 
-// What the save holds before the main scene starts: ints by key, and first flags.
-struct SavedState {
-  std::map<SAVE_KEY, int> ints;
-  std::vector<FIRST_FLAG_KEY> flags;
-};
-
-// One run of the main scene on a 16:9 screen, with a data folder of its own.
-struct Game {
-  explicit Game(const SavedState& saved) {
-    screen.size = {1334, 750};
-    scene.SetService<engine::Screen>(&screen);
-    services = std::make_unique<host::SceneServices>(scene, platform);
-    SaveLoad::Bind(&services->Store());
-    SaveLoad::Save(SAVE_KEY::IS_AGREE_PRIVACY, true);
-    for (const auto& [key, value] : saved.ints) SaveLoad::Save(key, value);
-    for (FIRST_FLAG_KEY flag : saved.flags) SaveLoad::SaveFirstFlag(flag, true);
-    content::BuildScene("main", scene);
-    scene.RunFrames(kSettleFrames);
-  }
-  ~Game() { services.reset(); }
-
-  testsupport::TempDir data;
-  engine::FolderFiles files{host::BuildResourceRoots(), data.Path().string()};
-  host::ManualClock clock{{2026, 12, 29, 8, 0, 0}};
-  host::LocalDevice device{engine::Language::English};
-  engine::Platform platform{&clock, &files, &device};
-  engine::Screen screen;
-  engine::Scene scene{1};
-  std::unique_ptr<host::SceneServices> services;
-};
+using testsupport::SavedState;
+using Game = testsupport::MainSceneRun;
 
 class TitleTest : public ::testing::Test {
  protected:
@@ -98,15 +70,7 @@ class TitleTest : public ::testing::Test {
     if (!o) throw std::runtime_error(std::string("no ") + path);
     return *o;
   }
-  void Tap(engine::Object& widget) {
-    engine::Canvas& canvas = *game::CGameManager::instance->m_mainCanvas;
-    canvas.Layout();
-    const glm::vec2 at = canvas.CanvasToScreen(canvas.WorldToCanvas(glm::vec3(widget.WorldMatrix()[3])));
-    scene().GetInput().TouchDown(0, at);
-    scene().RunFrame();
-    scene().GetInput().TouchUp(0, at);
-    scene().RunFrames(kSettleFrames * 2);
-  }
+  void Tap(engine::Object& widget) { run->Tap(widget); }
   void Tap(const char* path) { Tap(Find(path)); }
   static bool Shown(const engine::Ref<engine::Object>& o) { return o && o->ActiveInHierarchy(); }
 

@@ -31,6 +31,7 @@ constexpr Entry kScenes[] = {
     {"title:menu", &BuildTitleMenuScene},
     {"title:friends", &BuildTitleFriendsScene},
     {"title:locked", &BuildTitleLockedScene},
+    {"settings", &BuildSettingsScene},
     {"lobby", &BuildLobbyScene},
     {"match", &BuildMatchScene},
     {"stage", &BuildStageScene},

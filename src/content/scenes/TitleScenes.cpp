@@ -60,3 +60,15 @@ void BuildTitleLockedScene(engine::Scene& scene) {
 }
 
 }  // namespace content
+
+namespace content {
+
+void BuildSettingsScene(engine::Scene& scene) {
+  BuildWithShow(scene, [] {
+    ShowSeasonedTitle(true);
+    if (game::CLayerController* layers = game::CLayerController::instance())
+      layers->Open(game::CLayerController::LAYER_ID::SETTING, true);
+  });
+}
+
+}  // namespace content

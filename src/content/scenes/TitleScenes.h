@@ -10,5 +10,7 @@ void BuildTitleScene(engine::Scene& scene);
 void BuildTitleMenuScene(engine::Scene& scene);
 void BuildTitleFriendsScene(engine::Scene& scene);
 void BuildTitleLockedScene(engine::Scene& scene);
+// The settings screen over that title.
+void BuildSettingsScene(engine::Scene& scene);
 
 }  // namespace content

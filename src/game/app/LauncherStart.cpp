@@ -24,6 +24,7 @@ namespace {
 
 constexpr float kParkedHeight = 9999.0f;  // out of every view until the start-up brings it in
 constexpr float kDefaultPlayArea = 0.5f;
+constexpr const char* kSliderKnob = "Knob";
 // Facing the player, turned a little toward the buttons on the right.
 constexpr float kSampleYaw = 180.0f - 16.3f;
 // The sample character comes from below the left edge and lands at x = -6.
@@ -159,16 +160,17 @@ void CLauncherScript::UpdateCoinText() {
   if (m_coinText) m_coinText->SetText(std::to_string(CSaveData::s_coin));
 }
 
-// The play-area marker follows the slider's knob; the arena keeps its own scale for the screen.
+// The left play-area end follows the slider's knob across the field. (A scene without the end
+// marker, the title's own, has nothing to move.)
 void CLauncherScript::OnSliderChange() {
   const CGameManager* root = CGameManager::instance;
   const engine::Slider* slider = m_playAreaSlider.TryGet();
-  if (!root || !slider) return;
-  if (engine::Object* end = root->m_endPosBlick_playAreaL.TryGet()) {
-    glm::vec3 at = end->Position();
-    at.x = slider->GetObject().Position().x;
-    end->SetPosition(at);
-  }
+  engine::Object* end = root ? root->m_endPosBlick_playAreaL.TryGet() : nullptr;
+  if (!slider || !end) return;
+  const engine::Object* knob = slider->GetObject().Find(kSliderKnob);
+  glm::vec3 at = end->Position();
+  at.x = (knob ? *knob : slider->GetObject()).Position().x;
+  end->SetPosition(at);
 }
 
 // ---- the soldier choice
