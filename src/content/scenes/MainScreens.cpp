@@ -5,6 +5,7 @@
 #include "content/scenes/Palette.h"
 #include "content/scenes/ResultLayout.h"
 #include "content/scenes/ScreenKit.h"
+#include "content/scenes/NameInputLayout.h"
 #include "content/scenes/SettingLayout.h"
 #include "content/scenes/TitleScreen.h"
 #include "content/scenes/WaitingLayout.h"
@@ -43,7 +44,7 @@ constexpr ScreenInfo kScreens[] = {
     {Id::ANOUNCE, {"おしらせ", "Announcements"}, palette::kGreen, Back::Home},
     {Id::SETTING, {"設定", "Settings"}, palette::kBlue, Back::Own, &BuildSettingLayer},
     {Id::RANKING, {"ランキング", "Ranking"}, palette::kBlue, Back::Title},
-    {Id::INPUT_NAME, {"なまえ", "Your name"}, palette::kBlue, Back::Title},
+    {Id::INPUT_NAME, {"なまえ", "Your name"}, palette::kBlue, Back::Own, &BuildNameInputLayer},
     {Id::SUPER_OUEN, {"応援ゲーム", "Cheer game"}, palette::kPink, Back::Home},
     {Id::HIME_TALK, {"姫のおはなし", "Princess talk"}, palette::kPink, Back::Home},
     {Id::SEND_MSG, {"メッセージ", "Quick messages"}, palette::kGreen, Back::Home},

@@ -32,6 +32,7 @@ constexpr Entry kScenes[] = {
     {"title:friends", &BuildTitleFriendsScene},
     {"title:locked", &BuildTitleLockedScene},
     {"settings", &BuildSettingsScene},
+    {"name", &BuildNameInputScene},
     {"lobby", &BuildLobbyScene},
     {"match", &BuildMatchScene},
     {"stage", &BuildStageScene},

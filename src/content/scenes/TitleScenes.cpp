@@ -15,11 +15,13 @@ using game::SaveLoad;
 constexpr int kSampleRate = 742;
 constexpr int kSampleCoin = 2400;
 constexpr int kSampleGames = 120;  // past the developer talk's hundred
+constexpr const char* kSampleName = "Aoi";
 
 // The sample player's figures, then the title opened again so that its start-up reads them.
 void ShowSeasonedTitle(bool shieldOpen) {
   SaveLoad::Save(SAVE_KEY::RATE, shieldOpen ? kSampleRate : 0);
   SaveLoad::Save(SAVE_KEY::COIN, kSampleCoin);
+  SaveLoad::Save(SAVE_KEY::USER_NAME, kSampleName);
   SaveLoad::Save(SAVE_KEY::NUM_PLAY_GAME, kSampleGames);
   SaveLoad::SaveFirstFlag(FIRST_FLAG_KEY::OPEN_SHIELD, shieldOpen);
   SaveLoad::SaveFirstFlag(FIRST_FLAG_KEY::BOW_TUTORIAL_DONE, true);
@@ -62,6 +64,14 @@ void BuildTitleLockedScene(engine::Scene& scene) {
 }  // namespace content
 
 namespace content {
+
+void BuildNameInputScene(engine::Scene& scene) {
+  BuildWithShow(scene, [] {
+    ShowSeasonedTitle(true);
+    if (game::CLayerController* layers = game::CLayerController::instance())
+      layers->Open(game::CLayerController::LAYER_ID::INPUT_NAME, true);
+  });
+}
 
 void BuildSettingsScene(engine::Scene& scene) {
   BuildWithShow(scene, [] {

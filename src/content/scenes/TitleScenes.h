@@ -10,7 +10,8 @@ void BuildTitleScene(engine::Scene& scene);
 void BuildTitleMenuScene(engine::Scene& scene);
 void BuildTitleFriendsScene(engine::Scene& scene);
 void BuildTitleLockedScene(engine::Scene& scene);
-// The settings screen over that title.
+// The settings screen and the name input, opened from that title.
 void BuildSettingsScene(engine::Scene& scene);
+void BuildNameInputScene(engine::Scene& scene);
 
 }  // namespace content
