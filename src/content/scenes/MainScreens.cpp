@@ -7,6 +7,7 @@
 #include "content/scenes/ScreenKit.h"
 #include "content/scenes/NameInputLayout.h"
 #include "content/scenes/SettingLayout.h"
+#include "content/scenes/TalkAndRankingLayout.h"
 #include "content/scenes/TitleScreen.h"
 #include "content/scenes/WaitingLayout.h"
 #include "engine/render/ui/Image.h"
@@ -43,14 +44,14 @@ constexpr ScreenInfo kScreens[] = {
     {Id::GACHA, {"ガチャ", "Gacha"}, palette::kPink, Back::Title},
     {Id::ANOUNCE, {"おしらせ", "Announcements"}, palette::kGreen, Back::Home},
     {Id::SETTING, {"設定", "Settings"}, palette::kBlue, Back::Own, &BuildSettingLayer},
-    {Id::RANKING, {"ランキング", "Ranking"}, palette::kBlue, Back::Title},
+    {Id::RANKING, {"ランキング", "Ranking"}, palette::kBlue, Back::Title, &BuildRankingLayer},
     {Id::INPUT_NAME, {"なまえ", "Your name"}, palette::kBlue, Back::Own, &BuildNameInputLayer},
     {Id::SUPER_OUEN, {"応援ゲーム", "Cheer game"}, palette::kPink, Back::Home},
     {Id::HIME_TALK, {"姫のおはなし", "Princess talk"}, palette::kPink, Back::Home},
     {Id::SEND_MSG, {"メッセージ", "Quick messages"}, palette::kGreen, Back::Home},
     {Id::GOLD, {"ゴールド", "Gold"}, palette::kOrange, Back::Title},
     {Id::HIMETOKKUN2, {"ジャンプ特訓", "Jump training"}, palette::kPink, Back::Home},
-    {Id::SECRET_TALK, {"開発者トーク", "Developer talk"}, palette::kBlue, Back::Title},
+    {Id::SECRET_TALK, {"開発者トーク", "Developer talk"}, palette::kBlue, Back::Title, &BuildSecretTalkLayer},
 };
 
 constexpr Words kBack{"もどる", "Back"};

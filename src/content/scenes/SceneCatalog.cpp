@@ -33,6 +33,8 @@ constexpr Entry kScenes[] = {
     {"title:locked", &BuildTitleLockedScene},
     {"settings", &BuildSettingsScene},
     {"name", &BuildNameInputScene},
+    {"ranking:screen", &BuildRankingScreenScene},
+    {"devtalk", &BuildDeveloperTalkScene},
     {"lobby", &BuildLobbyScene},
     {"match", &BuildMatchScene},
     {"stage", &BuildStageScene},

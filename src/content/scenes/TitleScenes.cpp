@@ -61,24 +61,21 @@ void BuildTitleLockedScene(engine::Scene& scene) {
   });
 }
 
-}  // namespace content
+namespace {
 
-namespace content {
-
-void BuildNameInputScene(engine::Scene& scene) {
-  BuildWithShow(scene, [] {
+// The screen opened from the sample player's title.
+void BuildOpened(engine::Scene& scene, game::CLayerController::LAYER_ID id) {
+  BuildWithShow(scene, [id] {
     ShowSeasonedTitle(true);
-    if (game::CLayerController* layers = game::CLayerController::instance())
-      layers->Open(game::CLayerController::LAYER_ID::INPUT_NAME, true);
+    if (game::CLayerController* layers = game::CLayerController::instance()) layers->Open(id, true);
   });
 }
 
-void BuildSettingsScene(engine::Scene& scene) {
-  BuildWithShow(scene, [] {
-    ShowSeasonedTitle(true);
-    if (game::CLayerController* layers = game::CLayerController::instance())
-      layers->Open(game::CLayerController::LAYER_ID::SETTING, true);
-  });
-}
+}  // namespace
+
+void BuildNameInputScene(engine::Scene& scene) { BuildOpened(scene, game::CLayerController::LAYER_ID::INPUT_NAME); }
+void BuildSettingsScene(engine::Scene& scene) { BuildOpened(scene, game::CLayerController::LAYER_ID::SETTING); }
+void BuildRankingScreenScene(engine::Scene& scene) { BuildOpened(scene, game::CLayerController::LAYER_ID::RANKING); }
+void BuildDeveloperTalkScene(engine::Scene& scene) { BuildOpened(scene, game::CLayerController::LAYER_ID::SECRET_TALK); }
 
 }  // namespace content

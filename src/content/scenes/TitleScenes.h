@@ -10,8 +10,11 @@ void BuildTitleScene(engine::Scene& scene);
 void BuildTitleMenuScene(engine::Scene& scene);
 void BuildTitleFriendsScene(engine::Scene& scene);
 void BuildTitleLockedScene(engine::Scene& scene);
-// The settings screen and the name input, opened from that title.
+// The screens opened from that title: settings, the name input, the switched-off ranking and
+// the developer talk.
 void BuildSettingsScene(engine::Scene& scene);
 void BuildNameInputScene(engine::Scene& scene);
+void BuildRankingScreenScene(engine::Scene& scene);
+void BuildDeveloperTalkScene(engine::Scene& scene);
 
 }  // namespace content
