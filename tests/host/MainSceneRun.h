@@ -31,7 +31,7 @@ struct SavedState {
 struct MainSceneRun {
   static constexpr int kSettleFrames = 10;
 
-  explicit MainSceneRun(const SavedState& saved, glm::ivec2 size = {1334, 750}) {
+  explicit MainSceneRun(const SavedState& saved, glm::ivec2 size = {1334, 750}, const char* sceneName = "main") {
     screen.size = size;
     scene.SetService<engine::Screen>(&screen);
     services = std::make_unique<host::SceneServices>(scene, platform);
@@ -39,7 +39,7 @@ struct MainSceneRun {
     game::SaveLoad::Save(game::SAVE_KEY::IS_AGREE_PRIVACY, true);
     for (const auto& [key, value] : saved.ints) game::SaveLoad::Save(key, value);
     for (game::FIRST_FLAG_KEY flag : saved.flags) game::SaveLoad::SaveFirstFlag(flag, true);
-    content::BuildScene("main", scene);
+    content::BuildScene(sceneName, scene);
     scene.RunFrames(kSettleFrames);
   }
   ~MainSceneRun() { services.reset(); }

@@ -1,6 +1,7 @@
 #include "content/scenes/MainScene.h"
 
 #include <cmath>
+#include <functional>
 #include <memory>
 #include <stdexcept>
 
@@ -304,28 +305,48 @@ void WireTitle(game::CLayerController& layers, Object& charas) {
 
 }  // namespace
 
-void BuildMainScene(engine::Scene& scene) {
+namespace {
+
+// What the steps of making the main scene hand on to the later ones.
+struct MainParts {
+  Object* camera = nullptr;
+  Object* charas = nullptr;
+  game::CLayerController* layers = nullptr;
+  Object* canvas = nullptr;
+  game::CCanvasMatchSwitch* canvasSwitch = nullptr;
+  game::CAudioManager* audio = nullptr;
+  game::EffectManager* effects = nullptr;
+};
+
+void BuildServices(engine::Scene& scene) {
   scene.CreateObject("PlayerData").Add<PlayerDataBinding>(scene);
   UseGameTheme(scene);
   if (auto* templates = scene.GetService<engine::Templates>()) {
     RegisterTemplates(*templates);
     RegisterPopupTemplates(scene, *templates);
   }
+}
 
+void BuildStage(engine::Scene& scene, MainParts& parts) {
   Object& camera = scene.CreateObject("MainCamera");
   camera.SetLocalPosition({0, 0, kCameraDepth});
   camera.Add<engine::Camera>().clearColor = palette::kSkyTop;
   BuildBackdrop(scene);
   Object& arena = BuildArena(scene);
-  Object& charas = arena.CreateChild("Charas");
+  parts.camera = &camera;
+  parts.charas = &arena.CreateChild("Charas");
+}
 
-  // These three run their creation steps before the root's.
+// The three that run their creation steps before the root's, with the canvas and its screens.
+void BuildScreens(engine::Scene& scene, MainParts& parts) {
   auto& layers = scene.CreateObject("LayerController").Add<game::CLayerController>();
   Object& canvas = scene.CreateObject("MainCanvas");
   canvas.Add<engine::Canvas>();
-  auto& canvasSwitch = canvas.Add<game::CCanvasMatchSwitch>();
-  auto& audio = scene.CreateObject("AudioManager").Add<game::CAudioManager>();
-  auto& effects = scene.CreateObject("EffectManager").Add<game::EffectManager>();
+  parts.canvasSwitch = &canvas.Add<game::CCanvasMatchSwitch>();
+  parts.audio = &scene.CreateObject("AudioManager").Add<game::CAudioManager>();
+  parts.effects = &scene.CreateObject("EffectManager").Add<game::EffectManager>();
+  parts.layers = &layers;
+  parts.canvas = &canvas;
 
   BuildLayers(canvas, layers);
   Object& webView = Child(canvas, "WebView", Widget::Fill());
@@ -337,25 +358,49 @@ void BuildMainScene(engine::Scene& scene) {
   layers.m_requestReviewLayer = &review.Add<game::CReviewRequest>();
   Hidden(review);
   layers.m_inGameOtherObjParent = &scene.CreateObject("InGameOtherObjects");
+}
 
-  // The root is wired whole before it is attached, so its creation step sees every reference.
+// The root is wired whole before it is attached, so its creation step sees every reference.
+void BuildRoot(engine::Scene& scene, const MainParts& parts) {
   std::unique_ptr<Object> rootTree = Object::MakeDetached("GameRoot");
   auto& root = rootTree->Add<CGameManager>();
   rootTree->Add<game::CWeaponInfoManager>();
   AddNetPlay(*rootTree, scene.GetService<engine::Templates>());
+  Object& canvas = *parts.canvas;
   root.m_mainCanvas = canvas.Get<engine::Canvas>();
-  root.m_charaObjParent = charas;
-  root.m_canvasSwitch = &canvasSwitch;
-  root.m_audioManager = &audio;
-  root.m_effectManager = &effects;
+  root.m_charaObjParent = parts.charas;
+  root.m_canvasSwitch = parts.canvasSwitch;
+  root.m_audioManager = parts.audio;
+  root.m_effectManager = parts.effects;
   BuildVersionLabel(canvas, root);
-  BuildDimmers(canvas, camera, root);
-  BuildOverlays(canvas, root, TitleOf(layers));
+  BuildDimmers(canvas, *parts.camera, root);
+  BuildOverlays(canvas, root, TitleOf(*parts.layers));
   BuildGoldShow(canvas, root);
   scene.Instantiate(std::move(rootTree));
+}
 
-  WireTitle(layers, charas);
-  layers.Open(game::CLayerController::LAYER_ID::OPENING, true);
+void OpenTitle(const MainParts& parts) {
+  WireTitle(*parts.layers, *parts.charas);
+  parts.layers->Open(game::CLayerController::LAYER_ID::OPENING, true);
+}
+
+}  // namespace
+
+game::StagedLoad MainSceneLoad(engine::Scene& scene, std::function<void()> beforeTitle) {
+  auto parts = std::make_shared<MainParts>();
+  engine::Scene* s = &scene;
+  return game::StagedLoad({[s] { BuildServices(*s); }, [s, parts] { BuildStage(*s, *parts); },
+                           [s, parts] { BuildScreens(*s, *parts); }, [s, parts] { BuildRoot(*s, *parts); }},
+                          [parts, before = std::move(beforeTitle)] {
+                            if (before) before();
+                            OpenTitle(*parts);
+                          });
+}
+
+void BuildMainScene(engine::Scene& scene) {
+  game::StagedLoad load = MainSceneLoad(scene, nullptr);
+  while (!load.Loaded()) load.Step();
+  load.Activate();
 }
 
 void BuildMainSceneShowingTools(engine::Scene& scene) {

@@ -1,11 +1,17 @@
 #pragma once
 // The game's own start: the root with its managers, the main canvas with every screen, the
 // overlays the root shows, and the title open. Needs the host's save store (a scene service).
+#include <functional>
+
 #include "engine/scene/Scene.h"
+#include "game/app/LoadingScene.h"
 
 namespace content {
 
 void BuildMainScene(engine::Scene& scene);
+// The same in steps, one a frame for the boot display; its activation runs `beforeTitle`, then
+// opens the title.
+game::StagedLoad MainSceneLoad(engine::Scene& scene, std::function<void()> beforeTitle);
 // The same with something the players never see at start, for a look at it: the developers'
 // panel, or the loading mark.
 void BuildMainSceneShowingTools(engine::Scene& scene);

@@ -2,6 +2,7 @@
 
 #include "content/effects/EffectTemplates.h"
 #include "content/scenes/BattleScene.h"
+#include "content/scenes/BootScene.h"
 #include "content/scenes/DialogScenes.h"
 #include "content/scenes/EffectsScene.h"
 #include "content/scenes/GalleryScene.h"
@@ -25,6 +26,7 @@ struct Entry {
 
 constexpr Entry kScenes[] = {
     {"main", &BuildMainScene},
+    {"boot", &BuildBootScene},
     {"main:debug", &BuildMainSceneShowingTools},
     {"main:loading", &BuildMainSceneLoading},
     {"title", &BuildTitleScene},
