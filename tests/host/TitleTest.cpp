@@ -10,7 +10,11 @@
 #include "engine/host/FolderFiles.h"
 #include "engine/render/Screen.h"
 #include "engine/render/ui/Canvas.h"
+#include "engine/animation/Animator.h"
 #include "engine/render/ui/Label.h"
+#include "engine/render/ui/Widget.h"
+#include "engine/ui/Pointable.h"
+#include "game/battle/CCharaController.h"
 #include "engine/store/SaveStore.h"
 #include "game/app/AdsManager.h"
 #include "game/app/CGameManager.h"
@@ -255,6 +259,67 @@ TEST_F(TitleTest, FreeRatingAndGoldExistOnlyInADeveloperBuild) {
     title->DebugGetRateAndCoin();
     EXPECT_EQ(game::CSaveData::s_rate, developer ? 60 : 50);
     EXPECT_EQ(game::CSaveData::s_coin, developer ? 10007 : 7);
+  }
+}
+
+// The sample jumps in from below the left edge, lands, and dances while the title shows; leaving
+// the title hides it and its dance stops.
+TEST_F(TitleTest, TheSampleCharacterJumpsInAndDances) {
+  Start();
+  engine::Object& sample = *title->m_sampleCharaObj;
+  EXPECT_TRUE(sample.ActiveSelf());
+  EXPECT_LT(sample.LocalPosition().y, title->DEFAULT_POS_SAMPLE_CHARA.y) << "still below, waiting to jump";
+  scene().RunFrames(150);
+  EXPECT_NEAR(sample.LocalPosition().x, -6.0f, 1e-4f);
+  EXPECT_NEAR(sample.LocalPosition().y, title->DEFAULT_POS_SAMPLE_CHARA.y, 1e-4f);
+  const engine::Animator& animator = *title->m_charaCon->GetAnimator();
+  EXPECT_EQ(std::string(animator.CurrentStateName()).rfind("Base Layer.DANCE", 0), 0u) << animator.CurrentStateName();
+  layers->Open(Id::SETTING, true);
+  scene().RunFrame();
+  EXPECT_FALSE(sample.ActiveSelf());
+  EXPECT_FALSE(title->m_danceSeq.IsActive());
+}
+
+// On the smallest phone held sideways (844 x 390 CSS pixels) every tappable of the title, its
+// menus and notes, and the screens reached from it is at least a fingertip (44 CSS pixels) across.
+TEST(WayInFingertipTest, EveryTappableOnTheWayInIsAFingertipOnASmallPhone) {
+  constexpr float kFingertip = 44.0f;
+  testsupport::MainSceneRun run(testsupport::SavedState{.ints = {{SAVE_KEY::NUM_PLAY_GAME, 120}},
+                                                        .flags = {FIRST_FLAG_KEY::BOW_TUTORIAL_DONE}},
+                                {844, 390});
+  game::CLayerController& layers = *game::CLayerController::instance();
+  CLauncherScript& title = *CLauncherScript::instance();
+  auto check = [&](const std::string& where) {
+    run.scene.RunFrames(30);
+    engine::Canvas& canvas = *game::CGameManager::instance->m_mainCanvas;
+    canvas.Layout();
+    std::vector<engine::Pointable*> tappables;
+    canvas.GetObject().GetAllInChildren(tappables);
+    int seen = 0;
+    for (engine::Pointable* p : tappables) {
+      const engine::Widget* widget = p->GetObject().Get<engine::Widget>();
+      if (!widget || !p->TakesPress() || p->GetObject().Name().rfind("BlockBG", 0) == 0) continue;
+      // As drawn: a popup's own scale counts, the canvas's placing in the world does not.
+      const glm::vec2 scale = glm::vec2(p->GetObject().LossyScale()) / glm::vec2(canvas.GetObject().LossyScale());
+      const glm::vec2 size = widget->Size() * scale * canvas.Fit().screenPerUnit;
+      EXPECT_GE(std::min(size.x, size.y), kFingertip) << where << ": " << p->GetObject().Name();
+      ++seen;
+    }
+    EXPECT_GT(seen, 0) << where;
+  };
+  check("title");
+  title.OnClick_showSelectMenu();
+  check("mode menu");
+  title.OnClick_friendBattle();
+  check("friend room");
+  title.OnClick_closeSelectMenu();
+  title.OnClick_closeSelectMenu();
+  title.OnClick_Shield();
+  check("locked shield");
+  title.OnClick_closeShieldLock();
+  for (Id id : {Id::SETTING, Id::INPUT_NAME, Id::SECRET_TALK}) {
+    layers.Open(id, true);
+    check(std::string(game::CLayerController::LayerName(id)));
   }
 }
 

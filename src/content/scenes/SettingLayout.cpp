@@ -138,6 +138,7 @@ void Switches(Panel card, CSettingLayer& screen) {
 void PlayAreaEditor(engine::Object& canvas, CSettingLayer& screen, game::CLauncherScript* title) {
   Panel editor = Panel(canvas).Group("PlayAreaEditor", {});
   editor.GetObject().Get<engine::Widget>()->SetPlace(engine::Widget::Fill());
+  editor.GetObject().SetActive(false);  // closed before its texts exist, so they fill in when it shows
   Panel card = editor.Card("Popup", {.at = kAreaCardAt, .size = kAreaCardSize});
   Say(card.Text("Hint", "", {.size = kAreaCardSize - glm::vec2(60, 20), .textSize = kLabelText}).widget, kPlayAreaHint);
   auto slider = editor.Slider("Slider", {.at = kAreaSliderAt, .size = kAreaSliderSize});
@@ -148,7 +149,6 @@ void PlayAreaEditor(engine::Object& canvas, CSettingLayer& screen, game::CLaunch
   }
   screen.m_view.m_changePlayAreaObj = editor.GetObject();
   screen.m_view.m_playAreaSlider = slider.widget;
-  editor.GetObject().SetActive(false);
 }
 
 }  // namespace

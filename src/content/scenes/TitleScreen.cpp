@@ -279,15 +279,15 @@ void ModeMenu(Panel title, CLauncherScript& launcher) {
   Panel plate = title.Card("ModeMenu", {.at = kPlateAt, .size = kPlateSize});
   // The menu sets its title each time it opens.
   launcher.m_startTitleText = PlateTitle(plate, nullptr);
-  auto ten = plate.Button("TenPlayers", "", {.at = {0, 40}, .size = kPlateButton, .look = Look::Primary, .textSize = kPlateText});
+  auto ten = plate.Button("TenPlayers", "", {.at = {0, 60}, .size = kPlateButton, .look = Look::Primary, .textSize = kPlateText});
   Say(ten.widget, kTenPlayers);
   ten.OnClick(launch, &CLauncherScript::OnClick_start, static_cast<int>(Mode::TEN_PLAYER));
   launcher.m_startBtn10 = ten->GetObject();
-  auto two = plate.Button("TwoOnTwo", "", {.at = {0, -72}, .size = kPlateButton, .look = Look::Secondary, .textSize = kPlateText});
+  auto two = plate.Button("TwoOnTwo", "", {.at = {0, -50}, .size = kPlateButton, .look = Look::Secondary, .textSize = kPlateText});
   Say(two.widget, kTwoOnTwo);
   two.OnClick(launch, &CLauncherScript::OnClick_start, static_cast<int>(Mode::TWO_ON_TWO));
   launcher.m_startBtn2 = two->GetObject();
-  auto friends = plate.Button("Friends", "", {.at = {0, -184}, .size = kPlateButton, .textSize = kPlateText});
+  auto friends = plate.Button("Friends", "", {.at = {0, -160}, .size = kPlateButton, .textSize = kPlateText});
   Say(friends.widget, kFriends);
   friends.OnClick(launch, &CLauncherScript::OnClick_friendBattle);
   launcher.m_selectModePlate = Hidden(plate.GetObject());
