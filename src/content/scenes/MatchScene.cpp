@@ -1,9 +1,13 @@
 #include "content/scenes/MatchScene.h"
 
 #include <array>
+#include <charconv>
 #include <cstdio>
 #include <memory>
+#include <optional>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "content/scenes/BattleControls.h"
 #include "content/scenes/BattleScene.h"
@@ -16,12 +20,16 @@
 #include "engine/scene/Component.h"
 #include "engine/scene/Object.h"
 #include "game/app/CGameManager.h"
+#include "game/app/MatchHooks.h"
 #include "game/battle/CCharaController.h"
 #include "game/battle/CCpuAI.h"
 #include "game/net/CLogin.h"
+#include "game/net/CMasterClientManager.h"
 #include "game/net/CNetConnectManager.h"
+#include "game/net/FriendRoomName.h"
 #include "game/net/NetBattleCalls.h"
 #include "game/net/NetAccess.h"
+#include "rooms/replica/RoomSession.h"
 
 namespace content {
 namespace {
@@ -81,20 +89,42 @@ void NamePlates(const CGameManager& root) {
   }
 }
 
-// Enters the room once the root has started, then prints each state the match moves to.
+// How a match scene meets its room: a ten-player room at random, or a friend room by name.
+struct MatchEntry {
+  game::CNetConnectManager::GAME_MODE mode = game::CNetConnectManager::TEN_PLAYER;
+  std::string room;  // the friend room's name
+  int startWith = 0;  // the friend room's owner starts the match once this many players are in
+};
+
+constexpr int kFriendStartDefault = 2;  // the fewest the owner's start button shows for
+
+// Enters the room once the root has started, then prints each state the match moves to, each
+// hit as it takes effect and the winner the master sends. A friend room's owner presses its
+// start button once enough players are in.
 class MatchWatch : public engine::Component {
+ public:
+  explicit MatchWatch(MatchEntry entry) : entry_(std::move(entry)) {}
+
  protected:
   void OnStart() override {
     CGameManager* root = CGameManager::instance;
     auto* connect = root ? root->GetObject().Get<game::CNetConnectManager>() : nullptr;
     if (!connect) return Print("match: no connection manager");
-    game::CNetConnectManager::s_selectGameMode = game::CNetConnectManager::TEN_PLAYER;
+    if (entry_.mode != game::CNetConnectManager::TEN_PLAYER && !game::FriendRoomName::Clean(entry_.room))
+      return Print("match: a friend match needs a room name (--room NAME: at most " +
+                   std::to_string(game::FriendRoomName::kMaxChars) + " characters, none of <>{})");
+    game::CNetConnectManager::s_selectGameMode = entry_.mode;
+    game::CNetConnectManager::s_passWord = entry_.room;
     connect->ConnectInnner();
   }
 
   void OnFixedStep() override {
     CGameManager* root = CGameManager::instance;
-    if (!root || !root->m_init || root->m_gameState == last_) return;
+    if (!root || !root->m_init) return;
+    PrintHits(*root);
+    PrintEnd(*root);
+    PressFriendStart(*root);
+    if (root->m_gameState == last_) return;
     last_ = root->m_gameState;
     char line[96];
     std::snprintf(line, sizeof line, "%8.3f go next = %s", GetTime().time, CGameManager::StateName(last_));
@@ -108,7 +138,40 @@ class MatchWatch : public engine::Component {
     std::fflush(stdout);
   }
 
+  void PrintHits(const CGameManager& root) {
+    const auto* hooks = root.GetObject().Get<game::MatchHooks>();
+    if (!hooks) return;
+    const std::vector<game::MatchHit>& hits = hooks->Hits();
+    if (hits.size() < hitsPrinted_) hitsPrinted_ = 0;  // a new match
+    for (; hitsPrinted_ < hits.size(); ++hitsPrinted_) {
+      const game::MatchHit& hit = hits[hitsPrinted_];
+      char line[96];
+      std::snprintf(line, sizeof line, "hit at %d s: %d -> %d, %d damage", hit.second, hit.attackerId, hit.hitId,
+                    hit.damage);
+      Print(line);
+    }
+  }
+
+  void PrintEnd(const CGameManager& root) {
+    const auto* calls = root.GetObject().Get<game::CMasterClientManager>();
+    if (!calls || calls->m_endGameStarted == endPrinted_) return;
+    endPrinted_ = calls->m_endGameStarted;
+    if (!endPrinted_) return;
+    Print(calls->m_winTeam < 0 ? std::string("winner: draw") : "winner: team " + std::to_string(calls->m_winTeam));
+  }
+
+  void PressFriendStart(CGameManager& root) const {
+    if (entry_.mode != game::CNetConnectManager::FRIEND_CREATE || CGameManager::s_startGameByMaster) return;
+    const rooms::replica::RoomSession* session = game::NetAccess::SessionOf(&GetScene());
+    if (root.m_gameState == CGameManager::STATE_GAME::WAITING_PLAYERS && root.IsMaster() && session &&
+        session->PlayerCount() >= entry_.startWith)
+      root.Debug_OnClick_startForce();
+  }
+
+  MatchEntry entry_;
   CGameManager::STATE_GAME last_ = CGameManager::STATE_GAME::PRE_WAIT;
+  size_t hitsPrinted_ = 0;
+  bool endPrinted_ = false;
 };
 
 void AddMatchPlay(Object& rootTree, engine::Scene& scene) {
@@ -117,14 +180,39 @@ void AddMatchPlay(Object& rootTree, engine::Scene& scene) {
   RegisterMatchCharacters(scene, *rootTree.Get<game::CLogin>(), *rootTree.Get<game::CCharaCtrlBtn>());
 }
 
-}  // namespace
-
-void BuildMatchScene(engine::Scene& scene) {
+void BuildMatch(engine::Scene& scene, MatchEntry entry) {
   BattleStage stage = BuildBattleStage(scene, &AddMatchPlay);
   stage.display.Init();
   Object& watch = scene.CreateObject("Match");
-  watch.Add<MatchWatch>();
+  watch.Add<MatchWatch>(std::move(entry));
   watch.Add<OwnCharaFeed>(&stage.display);
+}
+
+// "friend" or "friend:N": the owner of the friend room, starting with N players; else none.
+std::optional<int> FriendStartWith(std::string_view variant) {
+  constexpr std::string_view kFriend = "friend";
+  if (variant == kFriend) return kFriendStartDefault;
+  if (variant.substr(0, kFriend.size() + 1) != "friend:") return std::nullopt;
+  const std::string_view digits = variant.substr(kFriend.size() + 1);
+  int count = 0;
+  const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), count);
+  if (error != std::errc() || end != digits.data() + digits.size() || count < kFriendStartDefault) return std::nullopt;
+  return count;
+}
+
+}  // namespace
+
+void BuildMatchScene(engine::Scene& scene) { BuildMatch(scene, {}); }
+
+bool BuildFriendMatchScene(engine::Scene& scene, std::string_view variant, const std::string& room) {
+  if (variant == "join") {
+    BuildMatch(scene, {.mode = game::CNetConnectManager::FRIEND_JOIN, .room = room});
+    return true;
+  }
+  const std::optional<int> startWith = FriendStartWith(variant);
+  if (!startWith) return false;
+  BuildMatch(scene, {.mode = game::CNetConnectManager::FRIEND_CREATE, .room = room, .startWith = *startWith});
+  return true;
 }
 
 }  // namespace content

@@ -63,10 +63,12 @@ constexpr std::string_view kEffectPrefix = "effect:";
 
 }  // namespace
 
-bool BuildScene(std::string_view name, engine::Scene& scene) {
+bool BuildScene(std::string_view name, engine::Scene& scene, const SceneOptions& options) {
   scene.SetService<engine::RenderInk>(&SceneInk());
   if (name.substr(0, kEffectPrefix.size()) == kEffectPrefix) return BuildEffectAlone(scene, name.substr(kEffectPrefix.size()));
   if (name.substr(0, kPartsScenePrefix.size()) == kPartsScenePrefix) return BuildPartsScene(scene, name.substr(kPartsScenePrefix.size()));
+  if (name.substr(0, kMatchScenePrefix.size()) == kMatchScenePrefix)
+    return BuildFriendMatchScene(scene, name.substr(kMatchScenePrefix.size()), options.friendRoom);
   for (const Entry& e : kScenes)
     if (e.name == name) {
       e.build(scene);
@@ -79,6 +81,7 @@ std::string SceneNames() {
   std::string names;
   for (const Entry& e : kScenes) names += (names.empty() ? "" : ", ") + std::string(e.name);
   for (std::string_view effect : fx::EffectNames()) names += ", " + std::string(kEffectPrefix) + std::string(effect);
+  for (std::string_view variant : {"friend[:PLAYERS]", "join"}) names += ", " + std::string(kMatchScenePrefix) + std::string(variant);
   for (std::string_view kind : {"body", "head", "accessory", "cap", "weapon"}) names += ", " + std::string(kPartsScenePrefix) + std::string(kind) + "[:PAGE]";
   return names;
 }

@@ -76,6 +76,7 @@ class CGameManager : public engine::Component {
   bool m_startGameNot = false;     // the start arrived
   bool m_isPreStartGame = false;
   bool m_isForceEnd = false;       // this device gave up the room while waiting
+  int m_timeShown = TIME_GAME;     // the second of the master's last time message
   std::optional<std::vector<int>> m_teamIdListFromMaster;
   int m_chanceBattleRate = 0;
   bool m_resultDone = false;

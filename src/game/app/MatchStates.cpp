@@ -64,6 +64,7 @@ void CGameManager::Init() {
   m_gameState = m_isTutorial ? STATE_GAME::IN_GAME : STATE_GAME::PRE_WAIT;
   m_gameCnt = static_cast<float>(MatchSeconds());
   m_oldCnt = static_cast<uint8_t>(MatchSeconds());
+  m_timeShown = MatchSeconds();
   m_startGameNot = false;
   m_isPreStartGame = false;
   if (CArrowCalcManager* registry = m_arrowCalcManager.TryGet()) registry->Init();
@@ -128,6 +129,7 @@ void CGameManager::InGameUpdate(float dt) {
 void CGameManager::ReceivedTime(int seconds) {
   const bool master = IsMaster();
   const float ownCount = m_gameCnt;
+  m_timeShown = seconds;
   UpdateTimeCntText(seconds);
   // The master goes on with its own count. A guest keeps the master's, so that, made master, it
   // goes on from the second shown; the master has already passed that second, so the next one to

@@ -8,6 +8,7 @@
 #include "game/battle/BattleFx.h"
 #include "game/battle/CCharaBase.h"
 #include "game/battle/CCharaSoldier_archer.h"
+#include "game/battle/CPlayerNameObjController.h"
 #include "game/battle/CharaAnimStates.h"
 #include "game/battle/Tuning.h"
 #include "rooms/replica/NetView.h"
@@ -25,6 +26,16 @@ bool PlaysMatchMotions(const engine::Animator* animator) {
   return animator && animator->Controller() && animator->Controller()->FindParameter(chara_anim::kBools[0]) >= 0;
 }
 
+// The behaviour of the character's kind. A shield character also carries the archer's launch,
+// for what its shield throws back, so the archer acts only for an archer.
+CCharaBase* SoldierOfKind(const engine::Object& o, CCharaStatus::CHARA_TYPE kind) {
+  if (kind == CCharaStatus::CHARA_ARCHER) return o.Get<CCharaSoldier_archer>();
+  for (size_t i = 0; i < o.ComponentCount(); ++i)
+    if (auto* soldier = dynamic_cast<CCharaBase*>(&o.ComponentAt(i)); soldier && !dynamic_cast<CCharaSoldier_archer*>(soldier))
+      return soldier;
+  return nullptr;
+}
+
 }  // namespace
 
 void CCharaController::Init() {
@@ -35,9 +46,7 @@ void CCharaController::Init() {
   // In a room the character is this device's when its network object is: another player's copy
   // is not, nor a bot on a device that is not the master.
   if (const auto* view = o.Get<rooms::replica::NetView>()) m_isMine = view->IsMine();
-  // Every character carries the archer's launch; the shield soldier's behaviour acts for a shield
-  // character once it exists.
-  m_charaCmp = o.Get<CCharaBase>();
+  m_charaCmp = SoldierOfKind(o, m_status ? m_status->m_charaType : CCharaStatus::CHARA_ARCHER);
 }
 
 void CCharaController::SetStaminaRate() {
@@ -49,6 +58,11 @@ void CCharaController::SetStaminaRate() {
     RATE_STAMINA = tuning::Scaled(MASTER_DATA_KEY::S2_RATE_STAMINA, tuning::kHundredths);
     TIME_TIRED = kTiredSeconds;
   }
+}
+
+void CCharaController::SetPlayerName(std::string_view name) {
+  m_ownerName = name;
+  if (CPlayerNameObjController* plate = m_playerNameController.TryGet()) plate->SetText(name);
 }
 
 bool CCharaController::IsTutorial() const { return CGameManager::instance && CGameManager::instance->m_isTutorial; }
@@ -105,8 +119,8 @@ void CCharaController::TurnTo(bool right) {
   glm::vec3 euler = o.LocalEuler();
   euler.y = right ? kYawRight : kYawLeft;
   o.SetLocalEuler(euler);
-  // The plate and the gauge sit in the turned object: undo the turn so that they read upright.
-  if (engine::Object* plate = m_namePlate.TryGet()) plate->SetLocalEuler({0, right ? -kYawRight : -kYawLeft, 0});
+  if (CPlayerNameObjController* plate = m_playerNameController.TryGet()) plate->Rotate(right);
+  // The gauge sits in the turned object: undo the turn so that it reads upright.
   if (!IsMyCharaNotAI()) return;
   if (engine::Object* slider = m_staminaSlider.TryGet(); slider && slider->Parent()) {
     engine::Object& gauge = *slider->Parent();

@@ -28,6 +28,7 @@ namespace game {
 
 class CCharaBase;
 class CCharaCtrlBtn;
+class CPlayerNameObjController;
 
 class CCharaController : public engine::ContactListener {
  public:
@@ -48,6 +49,8 @@ class CCharaController : public engine::ContactListener {
   void Init();
   // Stamina use and tiredness for the equipped weapon (match set-up).
   void SetStaminaRate();
+  // The name shown over the character.
+  void SetPlayerName(std::string_view name);
 
   // ---- queries
   // The local human player's own character: owned by this device and not a bot.
@@ -105,7 +108,7 @@ class CCharaController : public engine::ContactListener {
   engine::Ref<engine::Object> m_inModel;      // the model; avatar parts hang below it
   engine::Ref<engine::Object> m_weaponModel;  // filled by the avatar loader
   engine::Ref<engine::Object> m_staminaSlider;  // the own stamina gauge; its parent is shown and turned
-  engine::Ref<engine::Object> m_namePlate;      // turned with the character
+  engine::Ref<CPlayerNameObjController> m_playerNameController;  // turned with the character
   engine::Ref<engine::Object> m_colliderParentUp, m_colliderParentCenter, m_colliderParentDown;
   engine::Ref<CCharaCtrlBtn> m_ctrlBtn;  // the control buttons the own character reads
 
@@ -166,6 +169,7 @@ class CCharaController : public engine::ContactListener {
   void HitLiving(class CArrow& arrow);
   void HitDeadBody(class CArrow& arrow);
   void StickIntoBody(engine::Object& arrow);
+  void KnockAwayThrownShield(class CArrow& shield);
   void ShowDamage(int damage);
 };
 

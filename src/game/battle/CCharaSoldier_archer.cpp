@@ -60,7 +60,9 @@ void CCharaSoldier_archer::Attack(int speedX10, float posX, int team, bool isHol
     StartRoutine(StartAttackCol(speedX10, posX, team, isHoldShot, ownerId, weaponType, additionalVal, level));
 }
 
-// Moves the character off the enemy and down and back, `times` times, after a first pause.
+// Moves the character off the enemy and down and back, `times` times, after a first pause, then
+// puts it back at its height. A character that dies meanwhile belongs to its death flight: the
+// recoil stops before its next move.
 void CCharaSoldier_archer::Recoil(int times, float firstPause) {
   CCharaController& chara = Controller();
   engine::Object& o = chara.GetObject();
@@ -70,21 +72,25 @@ void CCharaSoldier_archer::Recoil(int times, float firstPause) {
   const float restY = o.LocalPosition().y;
   m_cannotForceRot = true;
   engine::Sequence seq = tweens.NewSequence(*this);
+  const auto stopIfDead = [this, seq] {
+    if (!Controller().IsAlive()) seq.Kill();
+  };
   seq.AppendInterval(firstPause);
   for (int i = 0; i < times; ++i) {
-    seq.Append(tweens.MoveBy(o, kick, kRecoilMove)).AppendInterval(times > 1 ? kRecoilMove : 0.0f);
-    seq.Append(tweens.MoveBy(o, -kick, kRecoilMove));
+    seq.AppendCallback(stopIfDead, *this).Append(tweens.MoveBy(o, kick, kRecoilMove)).AppendInterval(times > 1 ? kRecoilMove : 0.0f);
+    seq.AppendCallback(stopIfDead, *this).Append(tweens.MoveBy(o, -kick, kRecoilMove));
     if (times > 1) seq.AppendInterval(kRecoilMove + kRecoilPause);
   }
-  seq.AppendCallback(
-      [this, restY] {
-        m_cannotForceRot = false;
-        engine::Object& body = Controller().GetObject();
-        glm::vec3 p = body.LocalPosition();
-        p.y = restY;
-        body.SetLocalPosition(p);
-      },
-      *this);
+  seq.AppendCallback(stopIfDead, *this)
+      .AppendCallback(
+          [this, restY] {
+            m_cannotForceRot = false;
+            engine::Object& body = Controller().GetObject();
+            glm::vec3 p = body.LocalPosition();
+            p.y = restY;
+            body.SetLocalPosition(p);
+          },
+          *this);
 }
 
 engine::Routine CCharaSoldier_archer::StartAttackCol(int speedX10, float posX, int team, bool isHoldShot, int ownerId,

@@ -18,6 +18,7 @@
 #include "game/battle/CCharaController.h"
 #include "game/battle/Tuning.h"
 #include "game/data/CSaveData.h"
+#include "rooms/replica/NetTransform.h"
 
 namespace game {
 namespace {
@@ -31,6 +32,9 @@ constexpr float kCapFlySeconds = 0.3f;
 // The death: a first quarter turn, then the fall over while flying up and bouncing down.
 constexpr float kDeathTurnSeconds = 0.1f, kDeathFallSeconds = 1.4f;
 constexpr float kDeathRise = 3.0f, kDeathRiseSeconds = 0.8f, kDeathLandSeconds = 1.0f;
+// A thrown shield that meets a body in its death flight hops off it, shaking, and is gone.
+constexpr float kShieldHop = 1.0f, kShieldHopPower = 1.5f, kShieldHopSeconds = 0.5f;
+constexpr engine::ShakeSettings kShieldHopShake{.strength = 90.0f, .vibrato = 10.0f, .randomness = 90.0f, .fadeOut = true};
 // A damage number rises over the head and shrinks away.
 constexpr const char* kDamageNumberPath = "Prefab/Battle/DamageNumber";
 constexpr glm::vec3 kDamageNumberAt{0.0f, 2.9f, 0.0f};
@@ -108,7 +112,11 @@ void CCharaController::StickIntoBody(engine::Object& arrow) {
 
 void CCharaController::HitDeadBody(CArrow& arrow) {
   if (tuning::Value(MASTER_DATA_KEY::IS_DEAD_BODY_SYSTEM) != 1 || arrow.m_ownerTeam == m_status->m_team) return;
-  if (arrow.m_isSuperModeShield) return;  // thrown shields pass a dead body
+  if (arrow.m_isSuperModeShield) {
+    // A body lying still lets a thrown shield pass; one in its death flight knocks it away.
+    if (m_isDeathJumping) KnockAwayThrownShield(arrow);
+    return;
+  }
   arrow.DisableCollider();
   arrow.KillMoveSeq();
   battle_fx::PlaySE(battle_fx::SE::BISHI, 0.5f);
@@ -126,6 +134,21 @@ void CCharaController::HitDeadBody(CArrow& arrow) {
             if (engine::Object* stuck = ref.TryGet()) StickIntoBody(*stuck);
           },
           *this);
+}
+
+void CCharaController::KnockAwayThrownShield(CArrow& shield) {
+  shield.DisableCollider();
+  shield.KillMoveSeq();
+  battle_fx::PlaySE(battle_fx::SE::BISHI, 0.5f);
+  const engine::Ref<engine::Object> ref(&shield.GetObject());
+  engine::TweenSystem& tweens = engine::TweenSystem::Of(GetScene());
+  tweens.NewSequence(ref)
+      .Append(tweens.JumpLocal(ref, ref->LocalPosition() + glm::vec3(0, kShieldHop, 0), kShieldHopPower, 1, kShieldHopSeconds)
+                  .SetEase(engine::Ease::Linear))
+      .Join(tweens.ShakeRotation(ref, kShieldHopSeconds, kShieldHopShake))
+      .OnComplete([ref] {
+        if (engine::Object* gone = ref.TryGet()) gone->GetScene()->Destroy(*gone);
+      });
 }
 
 void CCharaController::Damaged(int damage) {
@@ -152,6 +175,8 @@ void CCharaController::Damaged(int damage) {
   m_cannotMove = true;
   tweens.DelayedCall(kStunSeconds, [this] { m_cannotMove = false; }, *this);
   if (m_status->m_hp == 0) Die();
+  // A team wiped out ends the match; the room master decides it.
+  if (CGameManager* gm = CGameManager::instance; gm && gm->IsMaster()) gm->CheckEndGameAndSendEndGame();
 }
 
 void CCharaController::Die() {
@@ -159,6 +184,8 @@ void CCharaController::Die() {
   StopAllAnim();
   mutekiSeq.Kill();
   engine::Object& o = GetObject();
+  // From here every device moves the body itself: its place is no longer synchronised.
+  if (auto* sync = o.Get<rooms::replica::NetTransform>()) o.RemoveComponent(*sync);
   engine::TweenSystem& tweens = engine::TweenSystem::Of(GetScene());
   const float s = GetScene().LookRandom().Range(0, 2) == 0 ? 1.0f : -1.0f;
   const float fall = (m_status->m_team == 1 ? 90.0f : -90.0f) * s;
@@ -173,7 +200,6 @@ void CCharaController::Die() {
       .AppendInterval(pause)
       .Append(tweens.MoveLocal(o, at, kDeathLandSeconds).SetEase(engine::Ease::OutBounce))
       .OnComplete([this] { m_isDeathJumping = false; }, *this);
-  // Ghosts rise from the body here once they join the match.
   if (engine::Object* gauge = m_staminaSlider.TryGet(); gauge && IsMyCharaNotAI() && gauge->Parent()) gauge->Parent()->SetActive(false);
 }
 

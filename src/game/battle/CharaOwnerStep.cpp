@@ -81,14 +81,16 @@ bool CCharaController::DecideAttackOnRelease(float dt) {
     if (m_isHoldShot) {
       if (m_canAttack_time) {
         forced = true;
-      } else {
+      } else if (!m_isAI) {
+        // Let go too soon: the shot fails, and the roll waits until the character runs again.
         if (IsMyCharaNotAI()) battle_fx::PlaySE(battle_fx::SE::OUEN_FAIL, 0.8f);
         m_noPressTimeCntForStep = 0.0f;
         m_canAttack_move = false;
         m_canStep_time = false;
         m_isLastRunToRight = m_isRight ? 1 : 0;
-        if (!m_isAI) return false;
+        return false;
       }
+      // A bot goes on with the automatic attack, which the cooldown holds back.
     } else if ((m_nextStepNoTime || m_noPressTimeCntForStep > kStepWait) && m_isLastRunToRight != -1) {
       m_nextStepNoTime = false;
       if (m_canStep_time) forced = true;

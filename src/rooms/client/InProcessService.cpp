@@ -10,13 +10,19 @@ namespace rooms::client {
 class InProcessService::InProcessLink : public Link {
  public:
   InProcessLink(InProcessService& owner, service::ConnId conn, std::shared_ptr<Mailbox> mailbox,
-                std::shared_ptr<bool> ownerAlive)
-      : m_owner(owner), m_conn(conn), m_mailbox(std::move(mailbox)), m_ownerAlive(std::move(ownerAlive)) {}
+                std::shared_ptr<bool> ownerAlive, int64_t openedMs)
+      : m_owner(owner),
+        m_conn(conn),
+        m_mailbox(std::move(mailbox)),
+        m_ownerAlive(std::move(ownerAlive)),
+        m_lastMs(openedMs) {}
 
   ~InProcessLink() override { Close(); }
 
   LinkState State() const override { return Closed() ? LinkState::Closed : LinkState::Open; }
 
+  // A frame is heard at the time of the last drain (or of opening, before the first one): the
+  // service times the link's silence from it.
   void Send(std::span<const uint8_t> frame) override {
     if (Closed()) return;
     m_owner.m_service.OnMessage(m_conn, frame, m_lastMs);
@@ -55,7 +61,7 @@ class InProcessService::InProcessLink : public Link {
   service::ConnId m_conn;
   std::shared_ptr<Mailbox> m_mailbox;
   std::shared_ptr<bool> m_ownerAlive;
-  int64_t m_lastMs = 0;
+  int64_t m_lastMs;
   bool m_closedByUs = false;
 };
 
@@ -68,7 +74,7 @@ std::unique_ptr<Link> InProcessService::Connect(int64_t nowMs) {
   auto mailbox = std::make_shared<Mailbox>();
   m_mailboxes.emplace(conn, mailbox);
   m_service.OnConnect(conn, nowMs);
-  return std::make_unique<InProcessLink>(*this, conn, std::move(mailbox), m_alive);
+  return std::make_unique<InProcessLink>(*this, conn, std::move(mailbox), m_alive, nowMs);
 }
 
 void InProcessService::Tick(int64_t nowMs) { m_service.Tick(nowMs); }

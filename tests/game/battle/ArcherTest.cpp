@@ -143,4 +143,14 @@ TEST_F(ArcherTest, RollStaminaCostByLevelAndTheRollStopsAtTheCentre) {
   }
 }
 
+TEST_F(ArcherTest, AnArcherFallingDuringItsVolleyIsLeftToItsDeathFlight) {
+  Chara& archer = MakeArcher(0, 5.0f);
+  archer.SuperAttack(5.0f, 0, archer.m_myId, nullptr, W::ARROW_NORMAL, 0, 1, 20);
+  archer.Damaged(Chara::DAMAGE_ARROW);
+  Play(1.3f);  // the recoil would be over; the body still hangs at the top of its flight
+  const glm::vec3 p = archer.GetObject().LocalPosition();
+  EXPECT_NEAR(p.x, 5.0f, 1e-4f);
+  EXPECT_NEAR(p.y, 3.0f, 1e-3f);
+}
+
 }  // namespace

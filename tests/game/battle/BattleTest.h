@@ -6,6 +6,7 @@
 #include "engine/contact/ContactSystem.h"
 #include "game/app/CGameManager.h"
 #include "game/app/MatchHooks.h"
+#include "game/battle/BattleCalls.h"
 #include "game/battle/CArrowCalcManager.h"
 #include "game/battle/CCharaController.h"
 #include "game/battle/CCharaCtrlBtn.h"
@@ -17,6 +18,27 @@
 #include "game/support/AppTest.h"
 
 namespace testsupport {
+
+// The local loop-back, seen through calls a test can change.
+class Forwarding : public game::BattleCalls {
+ public:
+  void SendStartAttack(const game::AttackInfo& info) override { local_.SendStartAttack(info); }
+  void SendStartSuperAttack(const game::AttackInfo& info) override { local_.SendStartSuperAttack(info); }
+  void SendDamaged(const game::DamagedInfo& info) override { local_.SendDamaged(info); }
+  void SendStaminaOut(const game::StaminaOutInfo& info) override { local_.SendStaminaOut(info); }
+  void SendArrowHold(int id) override { local_.SendArrowHold(id); }
+  void SendOuen(const game::OuenInfo& info) override { local_.SendOuen(info); }
+  void SendRebornYurei(int id) override { local_.SendRebornYurei(id); }
+
+ private:
+  game::LocalBattleCalls local_;
+};
+
+// A device in the room that is not its master.
+class NotMaster final : public Forwarding {
+ public:
+  bool IsRoomMaster() const override { return false; }
+};
 
 class BattleTest : public AppTest {
  protected:

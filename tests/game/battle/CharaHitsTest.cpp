@@ -1,5 +1,6 @@
 // Hits decided on the owner, damage applied from the queue, caps, invincibility and death.
 #include "game/battle/BattleTest.h"
+#include "rooms/replica/NetTransform.h"
 
 using namespace game;
 
@@ -16,6 +17,10 @@ class CharaHitsTest : public testsupport::BattleTest {
     arena.GetAllInChildren(all, true);
     return *all.back();
   }
+
+  // A bot a side standing far back, out of every arrow's way, so that no death here ends the match.
+  Chara& backRow = MakeArcher(1, -8.0f, W::ARROW_NORMAL, true);
+  Chara& enemyBackRow = MakeArcher(0, 8.0f, W::ARROW_NORMAL, true);
 };
 
 TEST_F(CharaHitsTest, DamageWithAndWithoutACap) {
@@ -31,6 +36,7 @@ TEST_F(CharaHitsTest, DamageWithAndWithoutACap) {
     engine::Object* cap = row.cap ? &target.GetObject().CreateChild("Cap") : nullptr;
     const engine::Ref<engine::Object> capRef(cap);
     if (cap) target.m_status->SetCap(cap, 1007);
+    if (cap) target.StaminaOutAction(nullptr);  // a cap hit ends the tiredness at once
     CArrow& arrow = ShootAt(0, x);
     Play(1.0f);
     EXPECT_EQ(target.m_status->m_hp, row.hp) << (row.cap ? "cap" : "bare");
@@ -38,6 +44,7 @@ TEST_F(CharaHitsTest, DamageWithAndWithoutACap) {
     EXPECT_FALSE(arrow.m_colliders[0]->Enabled()) << "a hit arrow hits nothing more";
     EXPECT_EQ(arrow.GetObject().Parent() == &target.GetObject(), !row.cap) << "stuck, unless a cap took it";
     if (row.cap) {
+      EXPECT_FALSE(target.m_staminaOut);
       EXPECT_EQ(target.m_status->GetSettedCapObj(), nullptr);
       Play(0.5f);
       EXPECT_FALSE(capRef) << "the cap flew off";
@@ -100,6 +107,55 @@ TEST_F(CharaHitsTest, ADeadBodyKeepsAtMostFourArrows) {
   }
   EXPECT_EQ(static_cast<int>(target.m_dethArrow.size()), Chara::kMaxStuckArrows);
   EXPECT_EQ(target.m_status->m_hp, 0) << "a dead character takes no damage";
+}
+
+TEST_F(CharaHitsTest, OnlyTheRoomMasterEndsTheMatchWhenTheLastOfATeamFalls) {
+  testsupport::NotMaster guest;
+  BattleCalls::Install(&guest);
+  backRow.Damaged(Chara::DAMAGE_ARROW);
+  BattleCalls::Install(nullptr);
+  EXPECT_TRUE(manager.IsGamePlaying()) << "a guest waits for the master's word";
+
+  Chara& last = MakeArcher(1, -3.0f);
+  last.Damaged(Chara::kCapHitDamage);
+  EXPECT_TRUE(manager.IsGamePlaying()) << "hurt, not down";
+  last.Damaged(Chara::kCapHitDamage);
+  EXPECT_FALSE(manager.IsGamePlaying()) << "team 1 is wiped out";
+}
+
+TEST_F(CharaHitsTest, ADeadBodyIsNoLongerSynchronisedAndLandsWhereItFell) {
+  Chara& target = MakeArcher(1, -3.0f);
+  engine::Object& body = target.GetObject();
+  body.Add<rooms::replica::NetTransform>();
+  target.Damaged(Chara::DAMAGE_ARROW);
+  EXPECT_EQ(body.Get<rooms::replica::NetTransform>(), nullptr);
+  EXPECT_TRUE(target.m_isDeathJumping);
+  Play(1.0f);
+  EXPECT_NEAR(body.LocalPosition().y, 3.0f, 1e-3f) << "up, and waiting";
+  Play(2.2f);
+  EXPECT_FALSE(target.m_isDeathJumping);
+  EXPECT_NEAR(body.LocalPosition().x, -3.0f, 1e-4f);
+  EXPECT_NEAR(body.LocalPosition().y, 0.0f, 1e-4f);
+}
+
+TEST_F(CharaHitsTest, AThrownShieldIsKnockedOffABodyInItsDeathFlightAndPassesOneLyingStill) {
+  for (bool flying : {true, false}) {
+    Chara& target = MakeArcher(1, flying ? -3.0f : -5.5f);
+    target.Damaged(Chara::DAMAGE_ARROW);
+    if (!flying) Play(4.0f);
+    ASSERT_EQ(target.m_isDeathJumping, flying);
+    Play(0.3f);
+    const glm::vec3 at = target.GetObject().LocalPosition() + glm::vec3(0, 0.8f, 0);
+    CArrow& shield = *ArrowOf(manager.m_objPoolManager->GetArrowData(W::ARROW_NORMAL, at, &arena));
+    shield.m_ownerTeam = 0;
+    shield.m_isSuperModeShield = true;
+    const engine::Ref<engine::Object> ref(&shield.GetObject());
+    Play(0.1f);
+    EXPECT_EQ(shield.m_colliders[0]->Enabled(), !flying) << (flying ? "flying" : "lying");
+    Play(0.5f);
+    EXPECT_EQ(static_cast<bool>(ref), !flying) << "knocked away and gone";
+    EXPECT_TRUE(target.m_dethArrow.size() <= 1u) << "a shield never sticks";
+  }
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 #include "game/app/CGameManager.h"
 #include "game/app/CLauncherScript.h"
 #include "game/battle/CCharaController.h"
+#include "game/battle/CPlayerNameObjController.h"
 #include "game/support/PlayerDataTest.h"
 
 using namespace game;
@@ -95,6 +96,31 @@ TEST_F(CharaStatusTest, OnlyThePowerBowSendsItsCharge) {
   CCharaController& normal = MakeCharacter("Normal", W::ARROW_NORMAL, 1);
   normal.m_arrowHoldTime = 0.456f;
   EXPECT_EQ(W::GetAdditionalVal(normal), 0);
+}
+
+TEST_F(CharaStatusTest, TheNamePlateIsAsWideAsTheNameInNarrowLetters) {
+  struct Row {
+    const char* name;
+    float width;
+  };
+  CCharaController& chara = MakeCharacter("Named", W::ARROW_NORMAL, 1);
+  engine::Object& plateObj = chara.GetObject().CreateChild("Plate");
+  auto& plate = plateObj.Add<CPlayerNameObjController>();
+  plate.m_bg = &plateObj.CreateChild("Bg");
+  plate.m_text = &plateObj.Add<engine::WorldLabel>();
+  chara.m_playerNameController = &plate;
+  // Latin letters and half-width katakana are narrow, kana and kanji wide.
+  for (const Row& row : {Row{"Aoi12", 0.6f}, Row{"あいうえお", 1.2f}, Row{"ﾚﾝ太", 0.48f}, Row{"", 0.0f}}) {
+    chara.SetPlayerName(row.name);
+    EXPECT_EQ(chara.m_ownerName, row.name);
+    EXPECT_EQ(plate.m_text->Text(), row.name);
+    EXPECT_NEAR(plate.m_bg->LocalScale().x, row.width, 1e-5f) << row.name;
+    EXPECT_EQ(plate.m_bg->LocalScale().y, 1.0f);
+    const float y = plateObj.LocalPosition().y;
+    EXPECT_TRUE(y == 2.0f || y == 2.3f) << y;
+  }
+  EXPECT_TRUE(plate.m_isSettedNameText);
+  EXPECT_EQ(CPlayerNameObjController::NarrowWidth("a\xff" "b"), 3u) << "a broken byte counts one";
 }
 
 }  // namespace

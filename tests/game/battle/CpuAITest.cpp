@@ -16,6 +16,8 @@ using namespace game;
 namespace {
 
 using AI = CCpuAI;
+using testsupport::Forwarding;
+using testsupport::NotMaster;
 
 // The brain with its step reachable, so that a test can decide one step at a time.
 struct Brain : CCpuAI {
@@ -223,26 +225,6 @@ TEST_F(BotTest, ASuperGoesOutOnceUntilItsEchoEmptiesTheGauge) {
   trySuper();
   EXPECT_TRUE(queue->m_supuerInfoQueue.Empty()) << "a tired bot does not fire";
 }
-
-// The local loop-back, seen through calls a test can change.
-class Forwarding : public BattleCalls {
- public:
-  void SendStartAttack(const AttackInfo& info) override { local_.SendStartAttack(info); }
-  void SendStartSuperAttack(const AttackInfo& info) override { local_.SendStartSuperAttack(info); }
-  void SendDamaged(const DamagedInfo& info) override { local_.SendDamaged(info); }
-  void SendStaminaOut(const StaminaOutInfo& info) override { local_.SendStaminaOut(info); }
-  void SendArrowHold(int id) override { local_.SendArrowHold(id); }
-  void SendOuen(const OuenInfo& info) override { local_.SendOuen(info); }
-  void SendRebornYurei(int id) override { local_.SendRebornYurei(id); }
-
- private:
-  LocalBattleCalls local_;
-};
-
-class NotMaster final : public Forwarding {
- public:
-  bool IsRoomMaster() const override { return false; }
-};
 
 TEST_F(BotTest, ItActsOnlyOnTheRoomMasterWhileTheMatchIsPlayedAndInAMiniGameOnlyTurnsFromTheWalls) {
   NotMaster notMaster;

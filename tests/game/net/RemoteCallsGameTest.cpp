@@ -152,6 +152,20 @@ TEST_F(RemoteCallsGameTest, TimeSetsTheArrowSpeedAndRoomSettingsTheGuestsMode) {
   EXPECT_EQ(game::CNetConnectManager::s_selectGameMode, 3) << "a friend room keeps its mode";
 }
 
+// Devices drain their queues at steps of their own, but calls arrive in one order: a hit keeps the
+// second shown when it arrived, though the next second came in before the damage was applied.
+TEST_F(RemoteCallsGameTest, ADamageKeepsTheSecondShownWhenItArrived) {
+  G(0).master.SendTimeCntData(75);
+  G(1).normal.SendDamaged(2, 30, 70, 1001);
+  G(0).master.SendTimeCntData(74);
+  Step(2);
+  for (size_t i = 0; i < 3; ++i) {
+    ASSERT_EQ(G(i).actions.m_damagedInfoQueue.Count(), 1u) << i;
+    EXPECT_EQ(G(i).actions.m_damagedInfoQueue.Peek(0).shownSecond, 75) << i;
+    EXPECT_EQ(G(i).manager.m_timeShown, 74) << i;
+  }
+}
+
 TEST_F(RemoteCallsGameTest, UniqueIdsAreKeyedByTheStampedSenderAndGoWithTheirPlayer) {
   G(1).normal.SendMyUniqId(2, 4242);
   G(2).normal.SendMyUniqId(3, 99);
