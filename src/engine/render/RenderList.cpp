@@ -231,6 +231,8 @@ struct Walker {
     const glm::vec3 ground = parent ? parent->TransformPoint({local.x, s.groundHeight, local.z}) : glm::vec3(local.x, s.groundHeight, local.z);
     const float parentScale = parent ? parent->LossyScale().x : 1.0f;
     const float rise = (local.y - s.groundHeight) * parentScale;
+    // Below its ground (on its way up through it, say) nothing stands on the ground to cast one.
+    if (rise < 0.0f) return;
     const float shrink = std::max(kShadowMinScale, 1.0f - rise / kShadowFadeHeight);
     const float rx = s.radius * parentScale * shrink, ry = rx * kShadowFlatness;
     const glm::mat4 at = glm::translate(glm::mat4(1.0f), ground);
