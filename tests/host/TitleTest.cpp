@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <functional>
 #include <map>
 
 #include "content/scenes/SceneCatalog.h"
@@ -323,37 +324,58 @@ TEST(WayInFingertipTest, EveryTappableOnTheWayInIsAFingertipOnASmallPhone) {
   }
 }
 
-// The headless game with an input script: a new player's taps on Battle and the ten-player
-// start reach the archer's lesson, and the save keeps that the lesson was given.
-TEST(TitleInputScriptTest, ANewPlayersFirstBattleTapsOpenTheLesson) {
-  testsupport::TempDir data;
-  {
+// The headless game with an input script, as a player's taps on a 1334 x 750 screen: a new
+// player's Battle and ten-player start reach the archer's lesson; Settings, the effects switch and
+// the way back turn the effects off. Each run's save keeps what the taps did.
+TEST(TitleInputScriptTest, TapsOnTheHeadlessGameReachTheLessonAndTheSettings) {
+  struct Case {
+    const char* what;
+    const char* script;
+    std::function<bool()> done;
+  };
+  const Case cases[] = {
+      {"the lesson",
+       "at 1.0 touch 1 down 967 421\n"  // Battle, at (300, -46)
+       "at 1.1 touch 1 up 967 421\n"
+       "at 2.0 touch 1 down 667 355\n"  // the ten-player start, at (0, 40)
+       "at 2.1 touch 1 up 667 355\n",
+       [] { return SaveLoad::LoadFirstFlag(FIRST_FLAG_KEY::BOW_TUTORIAL_DONE); }},
+      {"the effects off",
+       "at 1.0 touch 1 down 1215 68\n"  // Settings, in the top-right corner
+       "at 1.1 touch 1 up 1215 68\n"
+       "at 2.0 touch 1 down 1196 423\n"  // the effects switch, the third of the right column
+       "at 2.1 touch 1 up 1196 423\n"
+       "at 2.5 touch 1 down 119 68\n"  // the way back, in the top-left corner
+       "at 2.6 touch 1 up 119 68\n",
+       [] { return SaveLoad::Load<bool>(SAVE_KEY::SETTING_EFFECT_OFF); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    testsupport::TempDir data;
+    {
+      engine::SaveStore store(data.Path().string());
+      store.Open();
+      SaveLoad::Bind(&store);
+      SaveLoad::Save(SAVE_KEY::IS_AGREE_PRIVACY, true);
+      store.Commit();
+      SaveLoad::Bind(nullptr);
+    }
+    const std::filesystem::path script = data.Path() / "taps.txt";
+    std::ofstream(script) << c.script;
+    host::HostOptions options;
+    options.headless = true;
+    options.frames = 200;
+    options.dataDir = data.Path().string();
+    options.inputFile = script.string();
+    options.language = engine::Language::English;
+    ASSERT_EQ(host::RunHeadless(options), 0);
+
     engine::SaveStore store(data.Path().string());
     store.Open();
     SaveLoad::Bind(&store);
-    SaveLoad::Save(SAVE_KEY::IS_AGREE_PRIVACY, true);
-    store.Commit();
+    EXPECT_TRUE(c.done());
     SaveLoad::Bind(nullptr);
   }
-  // Battle at (300, -46) and the ten-player start at (0, 20) of the 1334 x 750 layout.
-  const std::filesystem::path script = data.Path() / "taps.txt";
-  std::ofstream(script) << "at 1.0 touch 1 down 967 421\n"
-                           "at 1.1 touch 1 up 967 421\n"
-                           "at 2.0 touch 1 down 667 355\n"
-                           "at 2.1 touch 1 up 667 355\n";
-  host::HostOptions options;
-  options.headless = true;
-  options.frames = 180;
-  options.dataDir = data.Path().string();
-  options.inputFile = script.string();
-  options.language = engine::Language::English;
-  ASSERT_EQ(host::RunHeadless(options), 0);
-
-  engine::SaveStore store(data.Path().string());
-  store.Open();
-  SaveLoad::Bind(&store);
-  EXPECT_TRUE(SaveLoad::LoadFirstFlag(FIRST_FLAG_KEY::BOW_TUTORIAL_DONE));
-  SaveLoad::Bind(nullptr);
 }
 
 }  // namespace
