@@ -86,6 +86,21 @@ TEST_F(RenderListTest, CanvasItemsKeepHierarchyOrderWithModelsBetweenQuads) {
 
 // What an object draws is listed as it is switched on and off: a component switched on again
 // draws at its place among its object's components, not after the others.
+// A shadow shrinks as its object rises off the ground, and an object sunk well below it casts none.
+TEST_F(RenderListTest, AShadowShrinksAsItsObjectRisesAndIsGoneBelowTheGround) {
+  Object& o = scene.CreateObject("Jumper");
+  o.Add<BlobShadow>().groundHeight = -2.0f;
+  std::vector<float> widths;
+  for (float y : {-2.0f, -1.0f, -5.0f}) {
+    o.SetLocalPosition({0, y, 0});
+    const RenderList list = Collect();
+    widths.push_back(list.shadows.empty() ? 0.0f : list.shadows[0].corners[2].x - list.shadows[0].corners[0].x);
+  }
+  EXPECT_GT(widths[0], widths[1]) << "smaller once risen";
+  EXPECT_GT(widths[1], 0.0f);
+  EXPECT_EQ(widths[2], 0.0f) << "none below the ground";
+}
+
 TEST_F(RenderListTest, SwitchingDrawnComponentsKeepsTheirOrderOnTheObject) {
   Image& card = AddImage(*canvasObject, "Card");
   MeshRenderer& model = card.GetObject().Add<MeshRenderer>(box);

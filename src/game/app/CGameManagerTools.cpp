@@ -12,6 +12,7 @@
 #include "game/app/CAudioManager.h"
 #include "game/app/CLauncherScript.h"
 #include "game/app/CGameManager.h"
+#include "game/app/CLauncherScript.h"
 #include "game/app/GameUtilityObject.h"
 #include "game/app/GameUtilityPopup.h"
 #include "game/app/HostAccess.h"
@@ -166,6 +167,7 @@ void CGameManager::Debug_superMode() {
 void CGameManager::Debug_Onclick_loginBonusDayReset() {
   SaveLoad::Save(SAVE_KEY::LAST_GET_LOGIN_BONUS_DAY, kMinDate);
   SaveLoad::SaveFirstFlag(FIRST_FLAG_KEY::HIME_TALK_DONE, false);
+  if (CLauncherScript* title = CLauncherScript::instance()) title->ShowHimeBtn();
 }
 
 void CGameManager::Debug_onClick_himetokkun2() {
