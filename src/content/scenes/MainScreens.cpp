@@ -38,7 +38,6 @@ struct ScreenInfo {
 };
 
 constexpr ScreenInfo kScreens[] = {
-    {Id::INGAME, {"バトル", "Battle"}, palette::kGreen, Back::Home},
     {Id::AVATAR, {"アバター", "Avatar"}, palette::kBlue, Back::Title},
     {Id::TUTORIAL, {"あそびかた", "How to play"}, palette::kBlue, Back::Title},
     {Id::GACHA, {"ガチャ", "Gacha"}, palette::kPink, Back::Title},
