@@ -1,0 +1,166 @@
+// The game's own way into a match, taken as a player takes it: the title's Battle and the
+// ten-player start tapped from an input script, then the avatar screen's start (the connect it
+// makes), through the waiting room into play against the bots of a room inside the process. The
+// match reached that way is kitted, dressed and displayed as the match scene's.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "content/scenes/Palette.h"
+#include "content/scenes/SceneCatalog.h"
+#include "engine/core/Fault.h"
+#include "engine/host/FolderFiles.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/Screen.h"
+#include "engine/render/WorldLabel.h"
+#include "game/app/CGameManager.h"
+#include "game/app/layers/CLayerController.h"
+#include "game/battle/CCharaController.h"
+#include "game/battle/CCharaStatus.h"
+#include "game/battle/CPlayerNameObjController.h"
+#include "game/data/SaveLoad.h"
+#include "game/net/CNetConnectManager.h"
+#include "game/screens/CInGameUILayer.h"
+#include "game/screens/CResultLayer.h"
+#include "host/common/FrameLoop.h"
+#include "host/common/HostPaths.h"
+#include "host/common/InputScript.h"
+#include "host/common/LocalDevice.h"
+#include "host/common/NetSession.h"
+#include "host/common/RoomLinks.h"
+#include "host/common/SceneServices.h"
+#include "host/headless/ManualClock.h"
+#include "support/TempDir.h"
+
+namespace {
+
+using game::CGameManager;
+using Id = game::CLayerController::LAYER_ID;
+using State = CGameManager::STATE_GAME;
+
+constexpr int kFrameLimit = 60 * 40;  // the run-in ends some 13 s after the room is joined
+
+// Taps on a 1334 x 750 screen, as the headless game takes them from a file.
+constexpr const char* kToTheAvatarScreen =
+    "at 1.0 touch 1 down 967 421\n"  // Battle
+    "at 1.1 touch 1 up 967 421\n"
+    "at 2.0 touch 1 down 667 355\n"  // the ten-player start
+    "at 2.1 touch 1 up 667 355\n";
+
+// One device's game as the headless host runs it: its own save, the room service inside the
+// process on the game's clock, the scene's frames fed from a script.
+struct Game {
+  Game(const char* sceneName, const char* script) {
+    screen.size = {1334, 750};
+    scene.SetService<engine::Screen>(&screen);
+    services = std::make_unique<host::SceneServices>(scene, platform);
+    rooms = std::make_unique<host::RoomLinks>(scene, host::RoomLinksRequest{});
+    net = std::make_unique<host::NetSession>(scene);
+    game::SaveLoad::Bind(&services->Store());
+    game::SaveLoad::Save(game::SAVE_KEY::IS_AGREE_PRIVACY, true);
+    game::SaveLoad::SaveFirstFlag(game::FIRST_FLAG_KEY::BOW_TUTORIAL_DONE, true);  // no lesson on the way
+    const host::ParsedScript parsed = host::ParseInputScript(script);
+    EXPECT_TRUE(parsed.Ok()) << parsed.error;
+    input = std::make_unique<host::InputScriptPlayer>(parsed.events);
+    loop = std::make_unique<host::FrameLoop>(host::FrameLoopSetup{.scene = &scene, .script = input.get()});
+    EXPECT_TRUE(content::BuildScene(sceneName, scene));
+  }
+  ~Game() {
+    net.reset();
+    rooms.reset();
+    services.reset();
+  }
+
+  // Frames until `done` holds, at most up to the limit; true when it held.
+  bool RunUntil(const std::function<bool()>& done) {
+    while (loop->FramesRun() < kFrameLimit) {
+      if (done()) return true;
+      clock.Advance(engine::kFrameSeconds);
+      loop->Run(1);
+      if (Layers() && Layers()->IsOpen(Id::PLAYER_WAITING)) waitingShown = true;
+    }
+    return done();
+  }
+
+  static game::CLayerController* Layers() { return game::CLayerController::instance(); }
+  static bool InGame() { return CGameManager::instance && CGameManager::instance->m_gameState == State::IN_GAME; }
+
+  testsupport::TempDir data;
+  engine::FolderFiles files{host::BuildResourceRoots(), data.Path().string()};
+  host::ManualClock clock{{2026, 12, 29, 8, 0, 0}};
+  host::LocalDevice device{engine::Language::English};
+  engine::Platform platform{&clock, &files, &device};
+  engine::Screen screen;
+  engine::Scene scene{7};
+  std::unique_ptr<host::SceneServices> services;
+  std::unique_ptr<host::RoomLinks> rooms;
+  std::unique_ptr<host::NetSession> net;
+  std::unique_ptr<host::InputScriptPlayer> input;
+  std::unique_ptr<host::FrameLoop> loop;
+  bool waitingShown = false;
+};
+
+// What every character of a match carries, whichever scene holds it: a body from its record, a
+// shadow, colliders, and a plate with its owner's name in its team's colour.
+void ExpectKittedAndDressed(const game::CCharaController& chara) {
+  SCOPED_TRACE(chara.m_ownerName);
+  const engine::Object& o = chara.GetObject();
+  EXPECT_NE(o.FindDeep("Base"), nullptr) << "dressed";
+  EXPECT_NE(o.Get<engine::BlobShadow>(), nullptr);
+  EXPECT_TRUE(chara.m_colliderParentUp && chara.m_colliderParentCenter && chara.m_colliderParentDown);
+  const game::CPlayerNameObjController* plate = chara.m_playerNameController.TryGet();
+  const engine::WorldLabel* label = plate ? plate->m_text.TryGet() : nullptr;
+  ASSERT_NE(label, nullptr);
+  EXPECT_FALSE(chara.m_ownerName.empty());
+  EXPECT_EQ(label->Text(), chara.m_ownerName);
+  EXPECT_EQ(label->Style().colour, chara.m_status->m_team == 1 ? content::palette::kBlue : content::palette::kRed);
+}
+
+class MainMatchTest : public ::testing::Test {
+ protected:
+  void TearDown() override { game::CNetConnectManager::s_selectGameMode = game::CNetConnectManager::TEN_PLAYER; }
+};
+
+TEST_F(MainMatchTest, TheTitlesWayInReachesTheMatchSceneMatch) {
+  struct Case {
+    const char* scene;
+    const char* script;
+    bool throughTheTitle;
+  };
+  const Case cases[] = {{"main", kToTheAvatarScreen, true}, {"match", "", false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.scene);
+    const int faultsBefore = engine::FaultCount();
+    Game g(c.scene, c.script);
+    if (c.throughTheTitle) {
+      ASSERT_TRUE(g.RunUntil([] { return Game::Layers()->IsOpen(Id::AVATAR); })) << "the taps reach the avatar screen";
+      auto* connect = CGameManager::instance->GetObject().Get<game::CNetConnectManager>();
+      ASSERT_NE(connect, nullptr);
+      connect->OnClick_connect();  // as the avatar screen's start does
+    }
+    ASSERT_TRUE(g.RunUntil(&Game::InGame)) << "play starts; stopped at " << CGameManager::StateName(CGameManager::instance->m_gameState);
+    EXPECT_TRUE(g.waitingShown);
+
+    const CGameManager& root = *CGameManager::instance;
+    auto* display = Game::Layers()->GetLayer<game::CInGameUILayer>(Id::INGAME);
+    ASSERT_NE(display, nullptr) << "the in-match display is the controller's";
+    EXPECT_EQ(root.m_inGameUILayer.TryGet(), display);
+    EXPECT_TRUE(display->IsOpen());
+    EXPECT_FALSE(Game::Layers()->IsOpen(Id::PLAYER_WAITING));
+    EXPECT_EQ(root.m_charaObjList.size(), static_cast<size_t>(CGameManager::MASTER_DATA_MAX_PLAYER_NUM));
+    for (const auto& ref : root.m_charaObjList) {
+      const game::CCharaController* chara = ref.TryGet();
+      ASSERT_NE(chara, nullptr);
+      ExpectKittedAndDressed(*chara);
+    }
+    auto* result = Game::Layers()->GetLayer<game::CResultLayer>(Id::RESULT);
+    ASSERT_NE(result, nullptr);
+    EXPECT_TRUE(result->ShowsRetry());
+    EXPECT_EQ(engine::FaultCount(), faultsBefore);
+  }
+}
+
+}  // namespace
