@@ -15,6 +15,7 @@
 #include "engine/host/FolderFiles.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Screen.h"
+#include "engine/render/ui/Canvas.h"
 #include "engine/render/WorldLabel.h"
 #include "game/app/CGameManager.h"
 #include "game/app/layers/CLayerController.h"
@@ -41,7 +42,9 @@ using game::CGameManager;
 using Id = game::CLayerController::LAYER_ID;
 using State = CGameManager::STATE_GAME;
 
-constexpr int kFrameLimit = 60 * 40;  // the run-in ends some 13 s after the room is joined
+constexpr int kToPlay = 60 * 40;  // the run-in ends some 13 s after the room is joined
+constexpr int kToResult = 60 * 150;  // 90 s of play, the end show, then the result
+constexpr int kTapFrames = 20;
 
 // Taps on a 1334 x 750 screen, as the headless game takes them from a file.
 constexpr const char* kToTheAvatarScreen =
@@ -74,15 +77,34 @@ struct Game {
     services.reset();
   }
 
-  // Frames until `done` holds, at most up to the limit; true when it held.
-  bool RunUntil(const std::function<bool()>& done) {
-    while (loop->FramesRun() < kFrameLimit) {
+  // Frames until `done` holds, at most `frames` of them; true when it held.
+  bool RunUntil(const std::function<bool()>& done, int frames = kToPlay) {
+    for (int i = 0; i < frames; ++i) {
       if (done()) return true;
       clock.Advance(engine::kFrameSeconds);
       loop->Run(1);
       if (Layers() && Layers()->IsOpen(Id::PLAYER_WAITING)) waitingShown = true;
     }
     return done();
+  }
+
+  // A finger's tap on the centre of a widget of the main canvas.
+  void Tap(const engine::Object& widget) {
+    engine::Canvas& canvas = *CGameManager::instance->m_mainCanvas;
+    canvas.Layout();
+    const glm::vec2 at = canvas.CanvasToScreen(canvas.WorldToCanvas(glm::vec3(widget.WorldMatrix()[3])));
+    scene.GetInput().TouchDown(1, at);
+    RunUntil([] { return false; }, 1);
+    scene.GetInput().TouchUp(1, at);
+    RunUntil([] { return false; }, kTapFrames);
+  }
+
+  // From the title to the avatar screen by the script's taps, then its start.
+  void ConnectFromTheAvatarScreen() {
+    ASSERT_TRUE(RunUntil([] { return Layers()->IsOpen(Id::AVATAR); })) << "the taps reach the avatar screen";
+    auto* connect = CGameManager::instance->GetObject().Get<game::CNetConnectManager>();
+    ASSERT_NE(connect, nullptr);
+    connect->OnClick_connect();  // as the avatar screen's start does
   }
 
   static game::CLayerController* Layers() { return game::CLayerController::instance(); }
@@ -136,10 +158,8 @@ TEST_F(MainMatchTest, TheTitlesWayInReachesTheMatchSceneMatch) {
     const int faultsBefore = engine::FaultCount();
     Game g(c.scene, c.script);
     if (c.throughTheTitle) {
-      ASSERT_TRUE(g.RunUntil([] { return Game::Layers()->IsOpen(Id::AVATAR); })) << "the taps reach the avatar screen";
-      auto* connect = CGameManager::instance->GetObject().Get<game::CNetConnectManager>();
-      ASSERT_NE(connect, nullptr);
-      connect->OnClick_connect();  // as the avatar screen's start does
+      g.ConnectFromTheAvatarScreen();
+      if (HasFatalFailure()) return;
     }
     ASSERT_TRUE(g.RunUntil(&Game::InGame)) << "play starts; stopped at " << CGameManager::StateName(CGameManager::instance->m_gameState);
     EXPECT_TRUE(g.waitingShown);
@@ -161,6 +181,36 @@ TEST_F(MainMatchTest, TheTitlesWayInReachesTheMatchSceneMatch) {
     EXPECT_TRUE(result->ShowsRetry());
     EXPECT_EQ(engine::FaultCount(), faultsBefore);
   }
+}
+
+// The result's retry in the game leaves the room for the avatar screen, whose start finds the
+// next match.
+TEST_F(MainMatchTest, TheResultsRetryGoesBackToTheAvatarScreenAndItsStartPlaysAgain) {
+  const int faultsBefore = engine::FaultCount();
+  Game g("main", kToTheAvatarScreen);
+  g.ConnectFromTheAvatarScreen();
+  if (HasFatalFailure()) return;
+  auto* result = Game::Layers()->GetLayer<game::CResultLayer>(Id::RESULT);
+  ASSERT_NE(result, nullptr);
+  ASSERT_TRUE(g.RunUntil([result] { return result->IsOpen(); }, kToResult)) << "the result opens";
+  engine::Object* retry = result->GetObject().Find("Buttons/Retry");
+  ASSERT_NE(retry, nullptr);
+  ASSERT_TRUE(g.RunUntil([retry] { return retry->ActiveInHierarchy(); }, kToPlay)) << "the retry shows";
+  g.Tap(*retry);
+  EXPECT_TRUE(Game::Layers()->IsOpen(Id::AVATAR));
+  EXPECT_FALSE(result->IsOpen());
+  EXPECT_TRUE(CGameManager::instance->m_charaObjList.empty());
+
+  CGameManager::instance->GetObject().Get<game::CNetConnectManager>()->OnClick_connect();
+  g.waitingShown = false;
+  ASSERT_TRUE(g.RunUntil(&Game::InGame)) << "the next match starts; stopped at "
+                                         << static_cast<int>(CGameManager::instance->m_gameState);
+  EXPECT_TRUE(g.waitingShown);
+  for (const auto& ref : CGameManager::instance->m_charaObjList) {
+    ASSERT_TRUE(ref);
+    ExpectKittedAndDressed(*ref);
+  }
+  EXPECT_EQ(engine::FaultCount(), faultsBefore);
 }
 
 }  // namespace
