@@ -22,20 +22,15 @@
 #include "engine/render/ui/Canvas.h"
 #include "engine/render/ui/Image.h"
 #include "engine/render/ui/Widget.h"
-#include "engine/resource/Templates.h"
 #include "engine/tween/TweenSystem.h"
 #include "engine/ui/Panel.h"
 #include "game/app/CAudioManager.h"
 #include "game/app/CGameManager.h"
 #include "game/app/EffectManager.h"
-#include "game/app/MatchHooks.h"
-#include "game/battle/CArrowCalcManager.h"
 #include "game/battle/CCharaCtrlBtn.h"
 #include "game/battle/CCharaSoldier_archer.h"
 #include "game/battle/CCpuAI.h"
-#include "game/battle/CObjectPoolManager.h"
 #include "game/battle/CPlayerNameObjController.h"
-#include "game/net/CNetworkActionManager.h"
 
 namespace content {
 namespace {

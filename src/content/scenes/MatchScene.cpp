@@ -9,19 +9,14 @@
 #include <utility>
 #include <vector>
 
-#include "content/scenes/BattleControls.h"
 #include "content/scenes/BattleScene.h"
 #include "content/scenes/MatchKit.h"
-#include "content/scenes/NetCharacters.h"
-#include "content/scenes/Palette.h"
 #include "content/scenes/ResultLayout.h"
 #include "content/scenes/StageScene.h"
 #include "content/scenes/StageWords.h"
 #include "content/scenes/TitleScreen.h"
 #include "content/scenes/WaitingLayout.h"
-#include "engine/render/WorldLabel.h"
 #include "engine/render/ui/Canvas.h"
-#include "engine/resource/Templates.h"
 #include "engine/routine/Routine.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Object.h"
@@ -31,14 +26,9 @@
 #include "game/data/CSaveData.h"
 #include "game/data/SaveLoad.h"
 #include "game/app/MatchHooks.h"
-#include "game/battle/CCharaController.h"
-#include "game/battle/CCpuAI.h"
-#include "game/battle/CPlayerNameObjController.h"
-#include "game/net/CLogin.h"
 #include "game/net/CMasterClientManager.h"
 #include "game/net/CNetConnectManager.h"
 #include "game/net/FriendRoomName.h"
-#include "game/net/NetBattleCalls.h"
 #include "game/net/NetAccess.h"
 #include "game/screens/CResultLayer.h"
 #include "rooms/replica/RoomSession.h"
@@ -48,7 +38,6 @@ namespace {
 
 using engine::Object;
 using game::CGameManager;
-using game::CCharaController;
 
 // The player's records a match moves, as the save holds them.
 struct Records {
