@@ -20,6 +20,7 @@
 #include "game/app/CGameManager.h"
 #include "game/app/layers/CLayerController.h"
 #include "game/battle/CCharaController.h"
+#include "game/battle/CCharaCtrlBtn.h"
 #include "game/battle/CCharaStatus.h"
 #include "game/battle/CPlayerNameObjController.h"
 #include "game/data/SaveLoad.h"
@@ -45,6 +46,7 @@ using State = CGameManager::STATE_GAME;
 constexpr int kToPlay = 60 * 40;  // the run-in ends some 13 s after the room is joined
 constexpr int kToResult = 60 * 150;  // 90 s of play, the end show, then the result
 constexpr int kTapFrames = 20;
+constexpr glm::vec2 kLeftHalf{300.0f, 500.0f};  // screen pixels: over the walkway, clear of every button
 
 // Taps on a 1334 x 750 screen, as the headless game takes them from a file.
 constexpr const char* kToTheAvatarScreen =
@@ -179,6 +181,21 @@ TEST_F(MainMatchTest, TheTitlesWayInReachesTheMatchSceneMatch) {
     auto* result = Game::Layers()->GetLayer<game::CResultLayer>(Id::RESULT);
     ASSERT_NE(result, nullptr);
     EXPECT_TRUE(result->ShowsRetry());
+
+    // Fingers reach the match through the screens over it: a hold on the left half runs, the
+    // display's home button asks whether to leave.
+    auto* buttons = root.GetObject().Get<game::CCharaCtrlBtn>();
+    ASSERT_NE(buttons, nullptr);
+    g.scene.GetInput().TouchDown(2, kLeftHalf);
+    g.RunUntil([] { return false; }, 1);
+    EXPECT_EQ(buttons->m_btnInfo, game::CCharaCtrlBtn::kLeftBit);
+    g.scene.GetInput().TouchUp(2, kLeftHalf);
+    g.RunUntil([] { return false; }, 1);
+    EXPECT_EQ(buttons->m_btnInfo, 0);
+    engine::Object* home = display->GetObject().Find("Home");
+    ASSERT_NE(home, nullptr);
+    g.Tap(*home);
+    EXPECT_TRUE(root.m_leavePopup);
     EXPECT_EQ(engine::FaultCount(), faultsBefore);
   }
 }
