@@ -55,8 +55,9 @@ void RegisterDamageNumber(engine::Templates& templates) {
   });
 }
 
-// Replaces the bare templates network play registers. They come undressed: the room entry
-// dresses the own one from the save, the set-up every other one from the look its record carries.
+// The room's characters as a match kits them out, in place of network play's bare ones. They come
+// undressed: the room entry dresses the own one from the save, the set-up every other one from the
+// look its record carries.
 void RegisterMatchCharacters(engine::Scene& scene, const game::CLogin& login, game::CCharaCtrlBtn& buttons) {
   auto* templates = scene.GetService<engine::Templates>();
   if (!templates) return;
@@ -126,7 +127,7 @@ game::CCharaCtrlBtn& AddFightManagers(Object& rootTree, CGameManager& root) {
 }
 
 void AddMatchPlay(Object& rootTree, engine::Scene& scene) {
-  AddNetPlay(rootTree, scene.GetService<engine::Templates>());
+  AddNetPlay(rootTree, nullptr);
   rootTree.Add<game::NetBattleCalls>();
   RegisterMatchCharacters(scene, *rootTree.Get<game::CLogin>(), *rootTree.Get<game::CCharaCtrlBtn>());
 }
