@@ -53,10 +53,6 @@ class Showcase : public engine::Component {
   }
 };
 
-void BuildWithShow(engine::Scene& scene, std::function<void()> show) {
-  BuildMainScene(scene);
-  scene.CreateObject("Showcase").Add<Showcase>().show = std::move(show);
-}
 
 void ShowNotes() {
   constexpr std::array<std::array<const char*, 2>, 5> kWords = {{
@@ -179,6 +175,11 @@ void ShowWaiting(bool friendRoom) {
 }
 
 }  // namespace
+
+void BuildWithShow(engine::Scene& scene, std::function<void()> show) {
+  BuildMainScene(scene);
+  scene.CreateObject("Showcase").Add<Showcase>().show = std::move(show);
+}
 
 void BuildResultsScene(engine::Scene& scene) { BuildWithShow(scene, [] { ShowResult(kSampleWin); }); }
 void BuildResultsLoseScene(engine::Scene& scene) { BuildWithShow(scene, [] { ShowResult(kSampleLose); }); }

@@ -3,16 +3,13 @@
 #include <cstddef>
 
 #include "engine/render/Shaders.h"
+#include "engine/render/mesh/MeshLight.h"
 #include "engine/scene/Scene.h"
 #include "engine/text/GlyphAtlas.h"
 
 namespace engine {
 namespace {
 
-// The light comes from the upper left, a little in front: faces turned to the camera read lit.
-const glm::vec3 kLightDirection = glm::normalize(glm::vec3(-0.45f, 0.8f, -0.55f));
-constexpr glm::vec3 kLitTone{1.04f, 1.02f, 0.98f};
-constexpr glm::vec3 kShadeTone{0.70f, 0.72f, 0.88f};
 constexpr size_t kMaxBatchQuads = 2048;
 constexpr uint64_t kPruneEveryFrames = 120;
 
@@ -224,9 +221,9 @@ void Renderer::DrawMeshes(const MeshItem* items, size_t count, const glm::mat4& 
   glDisable(GL_BLEND);
   meshProgram_.Use();
   meshProgram_.Set("uViewProjection", viewProjection);
-  meshProgram_.Set("uLightDirection", kLightDirection);
-  meshProgram_.Set("uLitTone", kLitTone);
-  meshProgram_.Set("uShadeTone", kShadeTone);
+  meshProgram_.Set("uLightDirection", light::kDirection);
+  meshProgram_.Set("uLitTone", light::kLitTone);
+  meshProgram_.Set("uShadeTone", light::kShadeTone);
   meshProgram_.Set("uInk", ink_);
   for (size_t i = 0; i < count; ++i) DrawMesh(items[i], Upload(items[i].mesh));
   glBindVertexArray(0);
