@@ -49,11 +49,11 @@ constexpr glm::vec2 kPreviewAt{kStageSize.x * 0.5f, -190.0f};  // the feet, from
 constexpr float kModelDepth = -1400.0f;         // in front of the canvas, as every model on it
 
 // The right column: the tabs and the grid.
-constexpr glm::vec2 kShelfSize{560.0f, kColumnHeight};
+constexpr float kShelfWidth = 560.0f;
 constexpr glm::vec2 kTitleSize{330.0f, 60.0f};
 constexpr glm::vec2 kHaveSize{190.0f, 56.0f};
 constexpr float kTitleText = 38.0f, kHaveText = 30.0f;
-constexpr glm::vec2 kTabsSize{560.0f, 84.0f};
+constexpr glm::vec2 kTabsSize{kShelfWidth, 84.0f};
 constexpr float kTabsDrop = -70.0f;
 constexpr float kTabText = 28.0f;
 constexpr float kGridTop = 166.0f;  // the header and the tabs above it
@@ -71,6 +71,17 @@ constexpr glm::vec4 kSecondSet = palette::Hex(0xffe7a8);
 constexpr glm::vec4 kDark = palette::Hex(0x2b2340, 0.55f);
 constexpr const char* kLockGlyph = "?";
 constexpr const char* kHeartGlyph = "★";  // the typefaces have no heart
+
+// A column down one side of the screen, `width` across and as tall as the screen less the margins.
+Widget::Place Column(float side, float width) {
+  Widget::Place p;
+  p.anchorMin = {side, 0.0f};
+  p.anchorMax = {side, 1.0f};
+  p.pivot = {side, 0.5f};
+  p.offset = {side == 0.0f ? kMargin : -kMargin, 0.0f};
+  p.sizeDelta = {width, -2.0f * kMargin};
+  return p;
+}
 
 Widget::Place Inset(float by) {
   Widget::Place p = Widget::Fill();
@@ -213,10 +224,13 @@ game::ViewListIcon& MakeCell(Object& cell) {
 }
 
 void PartGrid(Panel shelf, CAvatarChangeLayer& screen, const Layer& layer) {
-  const glm::vec2 size{kShelfSize.x, kColumnHeight - kGridTop};
+  // Under the header and the tabs, down to the column's foot: taller screens show more rows.
   auto list = shelf.ScrollList("Grid", {.cell = {kCell, kCell}, .spacing = {kCellGap, kCellGap}, .columns = Grid::kColumns},
-                               {.size = size});
-  list->GetObject().Get<Widget>()->SetPlace(Pinned({0.5f, 0.0f}, {0, 0}, size));
+                               {.size = {kShelfWidth, kCell}});
+  Widget::Place below = Widget::Fill();
+  below.sizeDelta = {0.0f, -kGridTop};
+  below.offset = {0.0f, -kGridTop * 0.5f};
+  list->GetObject().Get<Widget>()->SetPlace(below);
   auto& grid = list->GetObject().Add<Grid>();
   grid.makeCell = &MakeCell;
   grid.m_layer = layer;
@@ -238,14 +252,14 @@ CAvatarChangeLayer& BuildAvatarLayer(Panel canvas, game::CLayerController& contr
   Panel root(layerObject);
 
   Panel stage = root.Group("Stage", {.size = kStageSize});
-  stage.GetObject().Get<Widget>()->SetPlace(Pinned({0.0f, 0.5f}, {kMargin, 0}, kStageSize));
+  stage.GetObject().Get<Widget>()->SetPlace(Column(0.0f, kStageSize.x));
   TopButtons(root, stage, screen, layer, controller);
   Stats(stage, screen);
   Preview(stage, screen);
   StartButton(stage, screen, layer);
 
-  Panel shelf = root.Group("Shelf", {.size = kShelfSize});
-  shelf.GetObject().Get<Widget>()->SetPlace(Pinned({1.0f, 0.5f}, {-kMargin, 0}, kShelfSize));
+  Panel shelf = root.Group("Shelf", {.size = {kShelfWidth, kColumnHeight}});
+  shelf.GetObject().Get<Widget>()->SetPlace(Column(1.0f, kShelfWidth));
   Header(shelf, screen, layer);
   PartGrid(shelf, screen, layer);
 

@@ -8,6 +8,7 @@
 #include "game/battle/CCharaController.h"
 #include "game/data/CSaveData.h"
 #include "game/support/PlayerDataTest.h"
+#include "support/LogCapture.h"
 
 using namespace game;
 using engine::Object;
@@ -82,6 +83,25 @@ TEST_F(CharacterAssemblyTest, TheStartingAvatarDressesItsBodyAndHairAndHandsBack
   EXPECT_EQ(hair.LocalPosition(), kPartPosition);
   EXPECT_EQ(hair.LocalScale(), kPartScale);
   EXPECT_EQ(record, (Helper::CharaPartsStatus{"Male White Naked", Catalogue::NAME_PARTS_HEAD[0], "", ""}));
+}
+
+// A body model made without its Base has no props: every part and the weapon are dropped with a
+// line in the log, and the wearer's status is handed no cap.
+TEST_F(CharacterAssemblyTest, ABodyWithoutItsBaseHangsNothingAndSaysSo) {
+  templates.Register(Helper::kBodyFolder + Catalogue::NAME_PARTS_BODY[2],
+                     [] { return Object::MakeDetached(Catalogue::NAME_PARTS_BODY[2]); });
+  testsupport::LogCapture log;
+  auto& status = top.Add<CCharaStatus>();
+  auto& chara = top.Add<CCharaController>();
+  Helper::LoadAvatarFromList(nullptr, {2, 0, 0, 3}, top, 16.3f, &chara);
+  ASSERT_EQ(top.ChildCount(), 1u) << "the body itself is still put in";
+  EXPECT_EQ(top.Child(0).ChildCount(), 0u);
+  EXPECT_EQ(status.GetSettedCapId(), -1);
+  EXPECT_TRUE(log.Saw("no prop"));
+  Helper helper;
+  helper.Init(&top, nullptr, &chara);
+  helper.AddCap(26);  // an id no cap has
+  EXPECT_TRUE(log.Saw("no cap has the id 26"));
 }
 
 TEST_F(CharacterAssemblyTest, ACallerWithoutARecordStillGetsADressedModel) {
