@@ -19,7 +19,7 @@ namespace content::models {
 class PartIconAtlas : public engine::Component, public game::AvatarIconSource {
  public:
   static constexpr int kIconPixels = 96;
-  static constexpr int kPageSide = 8;
+  static constexpr int kPageSide = 4;  // 16 icons: about 40 ms to draw on a desktop
 
   std::optional<engine::Sprite> Icon(game::AvatarPartCatalogue::PARTS_TYPE type, int id) override;
 

@@ -70,22 +70,27 @@ bool Extent(const std::vector<PaintItem>& items, glm::vec2& low, glm::vec2& high
   return any && high.x > low.x && high.y > low.y;
 }
 
-// Every clear pixel within `radius` of a drawn one takes the ink.
+// Every clear pixel within `radius` of a drawn one takes the ink. Only the drawn pixels on the
+// silhouette's edge can reach a clear one, so the ring is stamped round those alone.
 void Outline(Canvas& canvas, int radius, const glm::vec4& ink) {
   if (radius <= 0) return;
-  const std::vector<glm::vec4> drawn = canvas.colour;
   const int n = canvas.size;
+  std::vector<uint8_t> drawn(static_cast<size_t>(n * n));
+  for (size_t i = 0; i < drawn.size(); ++i) drawn[i] = canvas.colour[i].a > 0.0f ? 1 : 0;
+  auto isDrawn = [&](int x, int y) { return x >= 0 && y >= 0 && x < n && y < n && drawn[static_cast<size_t>(y * n + x)]; };
+  std::vector<glm::ivec2> disc;
+  for (int dy = -radius; dy <= radius; ++dy)
+    for (int dx = -radius; dx <= radius; ++dx)
+      if (dx * dx + dy * dy <= radius * radius) disc.push_back({dx, dy});
   for (int y = 0; y < n; ++y)
     for (int x = 0; x < n; ++x) {
-      if (drawn[static_cast<size_t>(y * n + x)].a > 0.0f) continue;
-      bool near = false;
-      for (int dy = -radius; dy <= radius && !near; ++dy)
-        for (int dx = -radius; dx <= radius && !near; ++dx) {
-          const int sx = x + dx, sy = y + dy;
-          if (dx * dx + dy * dy > radius * radius || sx < 0 || sy < 0 || sx >= n || sy >= n) continue;
-          near = drawn[static_cast<size_t>(sy * n + sx)].a > 0.0f;
-        }
-      if (near) canvas.colour[static_cast<size_t>(y * n + x)] = ink;
+      if (!isDrawn(x, y)) continue;
+      if (isDrawn(x - 1, y) && isDrawn(x + 1, y) && isDrawn(x, y - 1) && isDrawn(x, y + 1)) continue;
+      for (const glm::ivec2& d : disc) {
+        const int sx = x + d.x, sy = y + d.y;
+        if (sx < 0 || sy < 0 || sx >= n || sy >= n || drawn[static_cast<size_t>(sy * n + sx)]) continue;
+        canvas.colour[static_cast<size_t>(sy * n + sx)] = ink;
+      }
     }
 }
 
