@@ -74,22 +74,33 @@ TEST_F(PartIconsTest, PartsOfOneStyleDifferInColourAndStylesInOutline) {
   EXPECT_TRUE(DrawPartIcon(scene, Catalogue::CAP, 26).Empty()) << "an id no cap has";
 }
 
-TEST_F(PartIconsTest, APageIsDrawnOnceAndItsIconsShareIt) {
+TEST_F(PartIconsTest, APageIsDrawnOverFramesOnceAndItsIconsShareIt) {
   auto& atlas = scene.CreateObject("Icons").Add<PartIconAtlas>();
   ASSERT_EQ(scene.GetService<game::AvatarIconSource>(), &atlas);
+  constexpr int kPerPage = PartIconAtlas::kPageSide * PartIconAtlas::kPageSide;
+  EXPECT_FALSE(atlas.Icon(Catalogue::HEAD, 0)) << "asked for, not drawn yet";
+  const uint64_t before = atlas.Generation();
+  const int frames = (kPerPage + PartIconAtlas::kIconsPerFrame - 1) / PartIconAtlas::kIconsPerFrame;
+  scene.RunFrames(frames - 1);
+  EXPECT_FALSE(atlas.Icon(Catalogue::HEAD, 0)) << "a few icons a frame";
+  scene.RunFrames(1);
+  EXPECT_GT(atlas.Generation(), before);
   const auto first = atlas.Icon(Catalogue::HEAD, 0);
-  const auto last = atlas.Icon(Catalogue::HEAD, PartIconAtlas::kPageSide * PartIconAtlas::kPageSide - 1);
+  const auto last = atlas.Icon(Catalogue::HEAD, kPerPage - 1);
   ASSERT_TRUE(first && last);
   EXPECT_EQ(first->texture, last->texture);
   EXPECT_NE(first->rect, last->rect);
-  EXPECT_EQ(atlas.PagesDrawn(), 1u);
-  const auto next = atlas.Icon(Catalogue::HEAD, PartIconAtlas::kPageSide * PartIconAtlas::kPageSide);
+  EXPECT_EQ(atlas.PagesReady(), 1u);
+  EXPECT_FALSE(atlas.Icon(Catalogue::HEAD, kPerPage));
+  // The second set of caps follows the first in one run of pages.
+  EXPECT_FALSE(atlas.Icon(Catalogue::CAP, 1000));
+  atlas.Finish();
+  const auto next = atlas.Icon(Catalogue::HEAD, kPerPage);
   ASSERT_TRUE(next);
   EXPECT_NE(next->texture, first->texture);
-  EXPECT_EQ(atlas.PagesDrawn(), 2u);
-  // The second set of caps follows the first in one run of pages.
   ASSERT_TRUE(atlas.Icon(Catalogue::CAP, 1000));
   EXPECT_EQ(atlas.Icon(Catalogue::CAP, 1000)->texture, atlas.Icon(Catalogue::CAP, 25)->texture);
+  EXPECT_EQ(atlas.PagesReady(), 3u);
   EXPECT_FALSE(atlas.Icon(Catalogue::BODY, 237));
   EXPECT_FALSE(atlas.Icon(Catalogue::CAP, 999));
 }

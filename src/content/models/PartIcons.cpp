@@ -1,5 +1,6 @@
 #include "content/models/PartIcons.h"
 
+#include <algorithm>
 #include <vector>
 
 #include "content/models/Rig.h"
@@ -104,20 +105,42 @@ void PartIconAtlas::OnDestroy() {
   if (GetScene().GetService<game::AvatarIconSource>() == this) GetScene().SetService<game::AvatarIconSource>(nullptr);
 }
 
-engine::TexturePtr PartIconAtlas::DrawPage(Catalogue::PARTS_TYPE type, int page) {
-  engine::Pixels pixels;
-  pixels.width = pixels.height = kPageSide * kIconPixels;
-  pixels.rgba.assign(static_cast<size_t>(pixels.width * pixels.height * 4), 0);
-  const int first = page * kPerPage;
-  for (int index = first; index < first + kPerPage && index < KindLength(type); ++index) {
-    const engine::Pixels icon = DrawPartIcon(GetScene(), type, IdAt(type, index));
-    if (icon.Empty()) {
-      engine::log::Warning("no model to draw the icon of " + Catalogue::IconPath(*Catalogue::FindName(type, IdAt(type, index))));
-      continue;
-    }
-    Blit(icon, pixels, index - first);
+void PartIconAtlas::OnUpdate() { DrawSome(kIconsPerFrame); }
+
+void PartIconAtlas::Finish() {
+  while (DrawSome(kPerPage)) {
   }
-  return std::make_shared<engine::Texture>(std::move(pixels));
+}
+
+size_t PartIconAtlas::PagesReady() const {
+  size_t ready = 0;
+  for (const auto& [key, page] : pages_) ready += page.texture ? 1 : 0;
+  return ready;
+}
+
+bool PartIconAtlas::DrawSome(int budget) {
+  while (budget > 0 && !queue_.empty()) {
+    const Key key = queue_.front();
+    Page& page = pages_[key];
+    const auto type = static_cast<Catalogue::PARTS_TYPE>(key.first);
+    const int first = key.second * kPerPage;
+    const int count = std::min(kPerPage, KindLength(type) - first);
+    while (budget > 0 && page.drawn < count) {
+      const int index = first + page.drawn++;
+      --budget;
+      const engine::Pixels icon = DrawPartIcon(GetScene(), type, IdAt(type, index));
+      if (icon.Empty()) {
+        engine::log::Warning("no model to draw the icon of " + Catalogue::IconPath(*Catalogue::FindName(type, IdAt(type, index))));
+        continue;
+      }
+      Blit(icon, page.pixels, index - first);
+    }
+    if (page.drawn < count) break;
+    page.texture = std::make_shared<engine::Texture>(std::move(page.pixels));
+    queue_.erase(queue_.begin());
+    ++generation_;
+  }
+  return !queue_.empty();
 }
 
 std::optional<engine::Sprite> PartIconAtlas::Icon(Catalogue::PARTS_TYPE type, int id) {
@@ -125,9 +148,16 @@ std::optional<engine::Sprite> PartIconAtlas::Icon(Catalogue::PARTS_TYPE type, in
   if (index < 0) return std::nullopt;
   const Key key{type, index / kPerPage};
   auto it = pages_.find(key);
-  if (it == pages_.end()) it = pages_.emplace(key, DrawPage(type, key.second)).first;
+  if (it == pages_.end()) {
+    Page page;
+    page.pixels.width = page.pixels.height = kPageSide * kIconPixels;
+    page.pixels.rgba.assign(static_cast<size_t>(page.pixels.width * page.pixels.height * 4), 0);
+    it = pages_.emplace(key, std::move(page)).first;
+    queue_.push_back(key);
+  }
+  if (!it->second.texture) return std::nullopt;
   const int slot = index % kPerPage;
-  engine::Sprite sprite{it->second};
+  engine::Sprite sprite{it->second.texture};
   sprite.rect = {static_cast<float>((slot % kPageSide) * kIconPixels), static_cast<float>((slot / kPageSide) * kIconPixels),
                  static_cast<float>(kIconPixels), static_cast<float>(kIconPixels)};
   return sprite;

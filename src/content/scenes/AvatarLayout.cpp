@@ -60,8 +60,8 @@ constexpr float kGridTop = 166.0f;  // the header and the tabs above it
 constexpr float kCell = 104.0f, kCellGap = 10.0f;
 
 // A cell's parts, from the back.
-constexpr float kRing = 5.0f;       // the worn frame shows this wide round the cell
-constexpr float kIconSize = 86.0f;
+constexpr float kRing = 9.0f;       // the worn frame shows this wide round the cell, inside it
+constexpr float kIconSize = 80.0f;
 constexpr glm::vec2 kNewSize{58.0f, 26.0f};
 constexpr glm::vec2 kCountSize{46.0f, 30.0f};
 constexpr glm::vec2 kHeartSize{44.0f, 44.0f};
@@ -181,13 +181,13 @@ void Header(Panel shelf, CAvatarChangeLayer& screen, const Layer& layer) {
 // the icon, the marks, the heart and the dark cover of an empty cell.
 game::ViewListIcon& MakeCell(Object& cell) {
   auto& view = cell.Add<game::ViewListIcon>();
-  view.m_selectIconObj = &Card(cell, "Worn", palette::kOrange, Inset(-kRing)).GetObject();
+  view.m_selectIconObj = &Card(cell, "Worn", palette::kOrange, Widget::Fill()).GetObject();
   Card(cell, "Slot", kLocked, Inset(kRing));
   Panel panel(cell);
   auto button = panel.Button("Button", "", {.look = Look::Plain});
   button->GetObject().Get<Widget>()->SetPlace(Inset(kRing));
   view.m_button = button;
-  view.m_iconBG2 = &Card(cell, "SecondSet", kSecondSet, Inset(kRing * 2.0f)).GetObject();
+  view.m_iconBG2 = &Card(cell, "SecondSet", kSecondSet, Inset(kRing + 4.0f)).GetObject();
   Object& icon = cell.CreateChild("Icon");
   icon.Add<Widget>(Widget::At({0.5f, 0.5f}, {0, 0}, {kIconSize, kIconSize}));
   view.m_iconImg = &icon.Add<engine::Image>();

@@ -206,11 +206,11 @@ std::string CAvatarChangeLayer::ChangeAvatarImg(PARTS_TYPE type, int idx, engine
     return "";
   }
   auto* icons = GetScene().GetService<AvatarIconSource>();
-  if (std::optional<engine::Sprite> icon = icons ? icons->Icon(type, idx) : std::nullopt) {
-    image.sprite = *icon;
-  } else {
-    engine::log::Warning("no icon for " + IconPath(*name));
-  }
+  const std::optional<engine::Sprite> icon = icons ? icons->Icon(type, idx) : std::nullopt;
+  // A recycled cell must not go on showing the icon of the part it showed before.
+  image.color.a = icon ? 1.0f : 0.0f;
+  if (icon) image.sprite = *icon;
+  if (!icons) engine::log::Warning("no icon for " + IconPath(*name));
   return *name;
 }
 

@@ -6,6 +6,8 @@
 #include <string>
 
 #include "engine/core/Log.h"
+#include "engine/scene/Scene.h"
+#include "game/avatar/AvatarIcons.h"
 #include "game/avatar/CAvatarChangeLayer.h"
 #include "game/avatar/ViewListIcon.h"
 #include "game/data/SaveLoad.h"
@@ -139,6 +141,13 @@ void CInfScrollControllerAvatar::UpdateList(std::vector<Data> cells, float posPe
   // Counted again before it scrolls: a scroll binds cells, and the old count may pass the new end.
   list->Reload();
   list->SetScrollPosition(std::max(0.0f, posPer) * list->MaxScroll());
+}
+
+void CInfScrollControllerAvatar::OnUpdate() {
+  const AvatarIconSource* icons = GetScene().GetService<AvatarIconSource>();
+  if (!icons || icons->Generation() == m_iconGeneration) return;
+  m_iconGeneration = icons->Generation();
+  Rebind();
 }
 
 void CInfScrollControllerAvatar::Rebind() {

@@ -69,9 +69,12 @@ class CInfScrollControllerAvatar : public engine::Component {
 
  protected:
   void OnCreate() override;
+  // Shows icons that became ready since the cells were bound.
+  void OnUpdate() override;
 
  private:
   void Rebind();
+  uint64_t m_iconGeneration = 0;
   engine::Ref<engine::ScrollList> scroller;
   std::vector<Data> _data;
 };
