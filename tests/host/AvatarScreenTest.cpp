@@ -151,6 +151,22 @@ TEST_F(AvatarScreenTest, ABodyStaysOnWhenTappedAgainAndANewMarkGoesForGood) {
   EXPECT_FALSE(CellOf(140)->m_newMark->ActiveSelf());
 }
 
+TEST_F(AvatarScreenTest, AHeartMakesACapAFavouriteAndTakesItBack) {
+  Start();
+  CSaveData::s_haveItemList_cap = {3, 1005};
+  OpenScreen();
+  game::ViewListIcon* cell = CellOf(1005);
+  ASSERT_NE(cell, nullptr);
+  EXPECT_FALSE(cell->m_favMark->ActiveSelf());
+  Tap(cell->m_favButton->GetObject());
+  EXPECT_EQ(Saved(SAVE_KEY::FAV_CAP_ID_LIST), std::vector<int>{1005});
+  EXPECT_TRUE(CellOf(1005)->m_favMark->ActiveSelf());
+  EXPECT_EQ(Saved(SAVE_KEY::AVATAR)[3], -1) << "the heart is not the cell: nothing is worn";
+  Tap(CellOf(1005)->m_favButton->GetObject());
+  EXPECT_TRUE(Saved(SAVE_KEY::FAV_CAP_ID_LIST).empty());
+  EXPECT_FALSE(CellOf(1005)->m_favMark->ActiveSelf());
+}
+
 TEST_F(AvatarScreenTest, LeavingWhileATabLoadsLeavesNoLoadingMarkBehind) {
   Start();
   layers->OpenAvatarChangeLayer(Layer::kIntoBattle);
@@ -197,6 +213,9 @@ TEST_P(AvatarScreenShapeTest, EveryTappableIsAFingerWideAndOnTheScreen) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Shapes, AvatarScreenShapeTest,
-                         ::testing::Values(glm::ivec2{1024, 768}, glm::ivec2{1334, 750}, glm::ivec2{1600, 686}));
+                         ::testing::Values(glm::ivec2{1024, 768}, glm::ivec2{1334, 750}, glm::ivec2{1600, 686}),
+                         [](const ::testing::TestParamInfo<glm::ivec2>& shape) {
+                           return std::to_string(shape.param.x) + "x" + std::to_string(shape.param.y);
+                         });
 
 }  // namespace

@@ -10,12 +10,17 @@
 #include "game/avatar/AvatarIcons.h"
 #include "game/avatar/CAvatarChangeLayer.h"
 #include "game/avatar/ViewListIcon.h"
+#include "game/app/GameUtilityPopup.h"
+#include "game/data/CSaveData.h"
 #include "game/data/SaveLoad.h"
 
 namespace game {
 namespace {
 
 using Catalogue = AvatarPartCatalogue;
+
+constexpr int kFavouriteHintRow = 254;
+constexpr float kFavouriteHintSeconds = 5.0f;
 
 // How far past its row the worn cell is scrolled, by kind: small nudges that keep it in view.
 constexpr float kRowNudge[Catalogue::kPartsTypeNum] = {0.00154f, 0.00114f, 0.003f, 0.015f};
@@ -112,7 +117,7 @@ void CInfScrollControllerAvatar::OnCreate() {
                            });
                          if (engine::Button* heart = view.m_favButton.TryGet())
                            heart->onClick.Add([self, at] {
-                             if (self && at) self->OnTapFavourite(at->m_index);
+                             if (self && at) self->OnTapFavourite(at->m_index, at->m_favButton ? &at->m_favButton->GetObject() : nullptr);
                            });
                        },
                    .bind =
@@ -179,9 +184,13 @@ void CInfScrollControllerAvatar::OnTapCell(int index) {
   RefreshEquipData(takenOff ? Catalogue::kNoPart : id);
 }
 
-void CInfScrollControllerAvatar::OnTapFavourite(int index) {
+void CInfScrollControllerAvatar::OnTapFavourite(int index, const engine::Object* heart) {
   Data* data = At(index);
   if (!data || data->isLock || data->avatarType != Catalogue::CAP) return;
+  // The first heart ever tapped says what favourites are for.
+  if (!SaveLoad::GetOneceFlgAndSetTrue(kOnceFlagCapFavPopup) && heart)
+    GameUtility::ShowGeneralPopup(CSaveData::s_textTable.GetTextData(kFavouriteHintRow), GameUtility::GetCanvasPos(*heart),
+                                  kFavouriteHintSeconds);
   std::vector<int> favourites = SaveLoad::LoadList<int>(SAVE_KEY::FAV_CAP_ID_LIST);
   auto it = std::find(favourites.begin(), favourites.end(), data->idx);
   if (it != favourites.end()) {

@@ -64,8 +64,9 @@ class CInfScrollControllerAvatar : public engine::Component {
   // A cell's tap: wear or take off the part (see CAvatarChangeLayer::OnClickIcon), and clear its
   // NEW mark for good.
   void OnTapCell(int index);
-  // A cap cell's heart: the cap joins the favourites or leaves them.
-  void OnTapFavourite(int index);
+  // A cap cell's heart: the cap joins the favourites or leaves them (those the cap blend never
+  // takes). The first time ever, a bubble at the heart says so.
+  void OnTapFavourite(int index, const engine::Object* heart = nullptr);
 
  protected:
   void OnCreate() override;
