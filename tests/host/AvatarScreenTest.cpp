@@ -167,6 +167,18 @@ TEST_F(AvatarScreenTest, AHeartMakesACapAFavouriteAndTakesItBack) {
   EXPECT_FALSE(CellOf(1005)->m_favMark->ActiveSelf());
 }
 
+TEST_F(AvatarScreenTest, TheStartButtonGoesOnToTheWaitingRoom) {
+  Start();
+  OpenScreen();
+  engine::Button* start = avatar->m_view.m_startWarBtn.TryGet();
+  ASSERT_NE(start, nullptr);
+  ASSERT_TRUE(start->GetObject().ActiveSelf()) << "shown on the way into a battle";
+  Tap(start->GetObject());
+  for (int frame = 0; frame < 600 && !layers->IsOpen(Id::PLAYER_WAITING); ++frame) scene.RunFrame();
+  EXPECT_TRUE(layers->IsOpen(Id::PLAYER_WAITING));
+  EXPECT_FALSE(layers->IsOpen(Id::AVATAR));
+}
+
 TEST_F(AvatarScreenTest, LeavingWhileATabLoadsLeavesNoLoadingMarkBehind) {
   Start();
   layers->OpenAvatarChangeLayer(Layer::kIntoBattle);

@@ -5,7 +5,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <tuple>
 #include <vector>
+
+#include "game/avatar/CAvatarChangeLayer.h"
+#include "game/data/CSaveData.h"
 
 using namespace game;
 using Grid = CInfScrollControllerAvatar;
@@ -81,6 +85,24 @@ TEST(AvatarGrid, GridLengthsOfTheTabs) {
   EXPECT_EQ(Grid::GetItemMaxNum(Catalogue::ACCESSORY), 179);
   EXPECT_EQ(Grid::GetItemMaxNum(Catalogue::CAP), 80);
   EXPECT_EQ(Grid::GetItemMaxNum(4), 0);
+}
+
+// The header over the grid counts the owned parts against the regular ones (no player is given a
+// special part), and caps by copy.
+TEST(AvatarGrid, TheOwnedCountHeader) {
+  const auto saved = std::make_tuple(CSaveData::s_haveItemList_body, CSaveData::s_haveItemList_head,
+                                     CSaveData::s_haveItemList_accessory, CSaveData::s_haveItemList_cap);
+  CSaveData::s_haveItemList_body = {0, 1, 2};
+  CSaveData::s_haveItemList_head = {0};
+  CSaveData::s_haveItemList_accessory = {};
+  CSaveData::s_haveItemList_cap = {5, 5};
+  EXPECT_EQ(CAvatarChangeLayer::HaveNumText(Catalogue::BODY), "3/222");
+  EXPECT_EQ(CAvatarChangeLayer::HaveNumText(Catalogue::HEAD), "1/257");
+  EXPECT_EQ(CAvatarChangeLayer::HaveNumText(Catalogue::ACCESSORY), "0/164");
+  EXPECT_EQ(CAvatarChangeLayer::HaveNumText(Catalogue::CAP), "2") << "two copies of one cap";
+  EXPECT_EQ(CAvatarChangeLayer::HaveNumText(5), "");
+  std::tie(CSaveData::s_haveItemList_body, CSaveData::s_haveItemList_head, CSaveData::s_haveItemList_accessory,
+           CSaveData::s_haveItemList_cap) = saved;
 }
 
 }  // namespace
