@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <string>
 #include <vector>
 
 #include "content/scenes/SceneCatalog.h"
@@ -177,6 +178,25 @@ TEST_F(AvatarScreenTest, TheStartButtonGoesOnToTheWaitingRoom) {
   for (int frame = 0; frame < 600 && !layers->IsOpen(Id::PLAYER_WAITING); ++frame) scene.RunFrame();
   EXPECT_TRUE(layers->IsOpen(Id::PLAYER_WAITING));
   EXPECT_FALSE(layers->IsOpen(Id::AVATAR));
+}
+
+TEST_F(AvatarScreenTest, ThePlayersTextsAndTheGoldCountingUp) {
+  Start();
+  CSaveData::s_coin = 300;
+  CSaveData::s_rate = 0;
+  CSaveData::s_name = "";
+  OpenScreen();
+  EXPECT_EQ(avatar->m_view.m_coinText->Text(), "300");
+  EXPECT_EQ(avatar->m_view.m_rateNumText->Text(), "0");
+  EXPECT_EQ(avatar->m_view.m_userNameText->Text(), "NO NAME");
+  CSaveData::s_coin = 1800;
+  avatar->ReloadCoinUI();
+  scene.RunFrames(30);
+  const int halfway = std::stoi(avatar->m_view.m_coinText->Text());
+  EXPECT_GT(halfway, 300);
+  EXPECT_LT(halfway, 1800) << "counted up, not jumped";
+  scene.RunFrames(120);
+  EXPECT_EQ(avatar->m_view.m_coinText->Text(), "1800");
 }
 
 TEST_F(AvatarScreenTest, LeavingWhileATabLoadsLeavesNoLoadingMarkBehind) {

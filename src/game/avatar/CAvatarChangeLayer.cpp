@@ -1,6 +1,7 @@
 // The avatar screen: showing it, its tabs and texts, wearing a tapped part, and the preview's turn.
 #include "game/avatar/CAvatarChangeLayer.h"
 
+#include <charconv>
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -113,12 +114,10 @@ void CAvatarChangeLayer::SetViewPlayerName() {
 void CAvatarChangeLayer::ReloadCoinUI() {
   engine::Label* coin = m_view.m_coinText.TryGet();
   if (!coin) return;
+  // A text that is no number yet counts up from nothing.
   int shown = 0;
-  try {
-    shown = std::stoi(coin->Text());
-  } catch (const std::exception&) {
-    shown = 0;  // a text that is no number yet counts up from nothing
-  }
+  const std::string& text = coin->Text();
+  std::from_chars(text.data(), text.data() + text.size(), shown);
   StartRoutine(GameUtility::CountUpNumTextCol(shown, CSaveData::s_coin, engine::Ref<engine::Label>(*coin), kCoinCountSteps, 0.0f));
 }
 
