@@ -72,6 +72,7 @@ TEST(HostTest, AQueryAndItsCommandLineGiveTheSameOptions) {
       {"?scene=effect%3Afire_exp&headless", {"--scene", "effect:fire_exp", "--headless"}},
       {"?data-dir=my+saves%2f2&frames=90", {"--data-dir", "my saves/2", "--frames", "90"}},
       {"?scene=100%&bare=0", {"--scene", "100%", "--bare=0"}},  // a stray '%' stays itself
+      {"?scene=match%3Ajoin&room=tea+time", {"--scene", "match:join", "--room", "tea time"}},
   };
   for (const Case& c : cases) {
     const host::ParsedOptions fromQuery = host::ParseOptions(host::ArgumentsFromQuery(c.query));

@@ -27,9 +27,8 @@ std::vector<int> Run(int first, int count) {
 }
 
 // A player some way into the game: a few bodies, most hairs, some accessories and caps (a
-// second-set hat three times over), two parts still new, and one of each kind worn. Written to a
-// save that holds no caps yet; a save that has some is shown as it is, so that what a run changed
-// is there in the next one.
+// second-set hat three times over), two parts still new, and one of each kind worn, on the look
+// scenes' throwaway save.
 void GiveSampleWardrobe() {
   using game::CSaveData;
   using game::SAVE_KEY;
@@ -45,15 +44,13 @@ void GiveSampleWardrobe() {
       {SAVE_KEY::HAVE_ITEM_LIST_ACCESSORY, CSaveData::s_haveItemList_accessory, {87, 0, 12, 30, 64, 80, 100, 120, 163, 164}},
       {SAVE_KEY::HAVE_ITEM_LIST_CAP, CSaveData::s_haveItemList_cap, {1005, 3, 3, 0, 22, 1000, 1005, 1005, 1011, 1049}},
   };
-  const bool fresh = SaveLoad::LoadList<int>(SAVE_KEY::HAVE_ITEM_LIST_CAP).empty();
   for (const Owned& o : owned) {
-    if (fresh) SaveLoad::SaveList(o.key, o.sample);
-    o.list = SaveLoad::LoadList<int>(o.key);
+    SaveLoad::SaveList(o.key, o.sample);
+    o.list = o.sample;
   }
   CSaveData::s_coin = 12480;
   CSaveData::s_rate = 1230;
   if (!CSaveData::s_name || CSaveData::s_name->empty()) CSaveData::s_name = "Archer0042";
-  if (!fresh) return;
   SaveLoad::SaveList(SAVE_KEY::AVATAR, std::vector<int>{115, 150, 87, 1005});
   SaveLoad::SaveList(SAVE_KEY::NEW_MARK_AVATAR_LIST,
                      std::vector<int>{Layer::NewMarkCode(Layer::BODY, 140), Layer::NewMarkCode(Layer::ACCESSORY, 163)});

@@ -1,5 +1,5 @@
 #pragma once
-// The avatar screen on a sample wardrobe, a tab at a time: "avatar" opens it as the title does
+// The avatar screen on a sample wardrobe (a throwaway save, as every look scene), a tab at a time: "avatar" opens it as the title does
 // (on the hats), "avatar:body", "avatar:head", "avatar:accessory" and "avatar:cap" on that tab.
 #include <string_view>
 

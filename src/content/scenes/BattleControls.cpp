@@ -49,7 +49,9 @@ void OwnCharaFeed::OnUpdate() {
 }
 
 void BattleClock::OnUpdate() {
-  if (left_ <= 0) return;
+  // The clock stops with the match, however it ended.
+  const game::CGameManager* root = game::CGameManager::instance;
+  if (left_ <= 0 || (root && !root->IsGamePlaying())) return;
   sinceTick_ += GetTime().deltaTime;
   if (sinceTick_ < 1.0f) return;
   sinceTick_ -= 1.0f;
@@ -62,8 +64,6 @@ void BattleClock::Tick() {
   game::CInGameUILayer* display = display_.TryGet();
   if (!root || !display) return;
   root->UpdateTimeCntText(left_);
-  const std::array<int, 2> living = root->LivingByTeam();
-  display->SetTeamCounts(living[0], living[1]);
   if (left_ > 0) return;
   root->m_gameState = game::CGameManager::STATE_GAME::RESULT;
   display->HideHomeBtn();

@@ -7,6 +7,7 @@
 #include "content/scenes/BattleControls.h"
 #include "content/scenes/InGameLayout.h"
 #include "content/scenes/KitTheme.h"
+#include "content/scenes/OverheadText.h"
 #include "content/scenes/PlayerDataBinding.h"
 #include "content/scenes/Palette.h"
 #include "content/scenes/StageScene.h"
@@ -17,7 +18,6 @@
 #include "engine/render/Camera.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/WorldLabel.h"
-#include "engine/render/character/PoseFollower.h"
 #include "engine/render/ui/Canvas.h"
 #include "engine/render/ui/Image.h"
 #include "engine/render/ui/Widget.h"
@@ -33,7 +33,7 @@
 #include "game/battle/CCharaSoldier_archer.h"
 #include "game/battle/CCpuAI.h"
 #include "game/battle/CObjectPoolManager.h"
-#include "game/battle/CharaAnimStates.h"
+#include "game/battle/CPlayerNameObjController.h"
 #include "game/net/CNetworkActionManager.h"
 
 namespace content {
@@ -46,12 +46,15 @@ using game::CGameManager;
 using W = game::CWeaponInfoManager;
 
 constexpr float kCameraDepth = -30.0f;
+constexpr float kCharaDepth = CGameManager::kPlayerBasePos.z;
+constexpr float kStandDepth = -0.6f;  // arena depth of the fighters: in front of the end pillars
 constexpr int kBodyLayer = 8;
 constexpr const char* kDamageNumberPath = "Prefab/Battle/DamageNumber";
 constexpr float kDamageNumberSize = 0.7f;
-constexpr float kPlateHeight = 2.35f, kPlateSize = 0.42f;
+constexpr float kPlateSize = 0.42f;
 constexpr int kMatchSeconds = 90;
 constexpr int kLateStartSeconds = 62;  // two seconds before the arena starts to close in
+constexpr float kEndAfterSeconds = 4.0f;
 constexpr int kStartBanner = 1;
 constexpr float kStartBannerSeconds = 1.0f;
 constexpr float kPointerDelay = 0.05f;
@@ -63,15 +66,6 @@ struct BodyBox {
   glm::vec3 size;
 };
 constexpr BodyBox kBodyBoxes[] = {{"BodyUp", {0.7f, 1.6f, 0.6f}}, {"BodyCenter", {0.9f, 1.0f, 0.6f}}, {"BodyDown", {0.7f, 1.1f, 0.6f}}};
-
-// Each pose the skeleton knows stands for the match's motions.
-struct PoseRow {
-  const char* state;
-  const char* pose;
-};
-constexpr PoseRow kPoses[] = {{"ATTACK", "Aim"},      {"ARROW_HOLD", "Aim"},   {"SUPER_ATTACK", "Aim"},
-                              {"THROW_POSE1", "Aim"}, {"THROW_POSE2", "Aim"},  {"SHIELD", "Guard"},
-                              {"FIX_SHIELD", "Guard"}, {"SUPER_SHIELD", "Guard"}, {"DAMAGED", "Hurt"}};
 
 // Who stands where: team 1 holds the left half, team 0 the right.
 struct CastRow {
@@ -110,6 +104,7 @@ const CastRow kCast[] = {
 
 void RegisterDamageNumber(engine::Templates& templates) {
   templates.Register(kDamageNumberPath, [] {
+    // The number rises with its root; its text slides sideways to stay in view.
     auto root = Object::MakeDetached("DamageNumber");
     engine::TextStyle style;
     style.size = kDamageNumberSize;
@@ -117,19 +112,11 @@ void RegisterDamageNumber(engine::Templates& templates) {
     style.minSize = 0;
     style.outlineWidth = kDamageNumberSize * 0.14f;
     style.outlineColour = palette::kInk;
-    root->Add<engine::WorldLabel>("0", style);
+    Object& text = root->CreateChild("Text");
+    text.Add<engine::WorldLabel>("0", style);
+    text.Add<KeepInView>();
     return root;
   });
-}
-
-void UseMatchMotions(CCharaController& chara) {
-  engine::Animator* animator = chara.animator.TryGet();
-  if (!animator) return;
-  animator->SetController(game::chara_anim::Controller());
-  auto* follower = animator->GetObject().Get<engine::PoseFollower>();
-  if (follower)
-    for (const PoseRow& row : kPoses) follower->Map(row.state, row.pose);
-  chara.StartAnim("IDLE");
 }
 
 void AddBody(Object& o, CCharaController& chara) {
@@ -147,9 +134,9 @@ void AddBody(Object& o, CCharaController& chara) {
   chara.ChangeCollider(0);
 }
 
-void AddPlate(Object& o, const char* name, glm::vec4 colour, int font) {
+void AddPlate(Object& o, CCharaController& chara, const char* name, glm::vec4 colour, int font) {
   Object& plate = o.CreateChild("NamePlate");
-  plate.SetLocalPosition({0, kPlateHeight, 0});
+  plate.SetLocalPosition({0, game::CPlayerNameObjController::kHeights[0], 0});
   engine::TextStyle style;
   style.size = kPlateSize;
   style.colour = colour;
@@ -157,39 +144,49 @@ void AddPlate(Object& o, const char* name, glm::vec4 colour, int font) {
   style.outlineWidth = kPlateSize * 0.14f;
   style.outlineColour = palette::kInk;
   style.font = font;
-  plate.Add<engine::WorldLabel>(name, style);
+  auto& controller = plate.Add<game::CPlayerNameObjController>();
+  controller.m_text = &plate.Add<engine::WorldLabel>(name, style);
+  plate.Add<engine::AlphaGroup>();
+  chara.m_playerNameController = &controller;
 }
 
 }  // namespace
 
-CCharaController& FitOutFighter(Object& o, const Fighter& look, game::CCharaCtrlBtn& buttons) {
+CCharaController& KitOutFighter(Object& o, const FighterKit& kit, game::CCharaCtrlBtn& buttons) {
   o.Add<engine::BlobShadow>().groundHeight = kGroundHeight;
-  auto* status = o.Get<game::CCharaStatus>();
-  if (!status) status = &o.Add<game::CCharaStatus>();
+  if (!o.Get<game::CCharaStatus>()) o.Add<game::CCharaStatus>();
   auto* archer = o.Get<game::CCharaSoldier_archer>();
   if (!archer) archer = &o.Add<game::CCharaSoldier_archer>();
-  CCharaController& chara = models::Dress(o, look.outfit, "Idle");
-  status->m_team = static_cast<uint8_t>(look.team);
-  status->SetWeaponType(look.outfit.weapon, look.weaponLevel);
-  chara.Init();
+  auto* chara = o.Get<CCharaController>();
+  if (!chara) chara = &o.Add<CCharaController>();
+  chara->Init();
   archer->Init();
-  chara.SetStaminaRate();
-  chara.m_ctrlBtn = &buttons;
-  UseMatchMotions(chara);
-  AddBody(o, chara);
-  AddPlate(o, look.plate, look.team == 1 ? palette::kBlue : palette::kRed, look.font);
-  return chara;
+  chara->SetStaminaRate();
+  chara->m_ctrlBtn = &buttons;
+  chara->UseMatchMotions();
+  AddBody(o, *chara);
+  AddPlate(o, *chara, kit.plate, kit.team == 1 ? palette::kBlue : palette::kRed, kit.font);
+  return *chara;
+}
+
+CCharaController& FitOutFighter(Object& o, const Fighter& look, game::CCharaCtrlBtn& buttons) {
+  CCharaController& chara = models::Dress(o, look.outfit, "Idle");
+  if (game::CCharaStatus* status = chara.m_status.TryGet()) {
+    status->m_team = static_cast<uint8_t>(look.kit.team);
+    status->SetWeaponType(look.outfit.weapon, look.weaponLevel);
+  }
+  return KitOutFighter(o, look.kit, buttons);
 }
 
 namespace {
 
 CCharaController& MakeArcher(Object& parent, const CastRow& row, short id, game::CCharaCtrlBtn& buttons, const StageWords& words) {
   Object& o = parent.CreateChild(row.name);
-  o.SetLocalPosition({row.x, kGroundHeight, 0});
+  o.SetLocalPosition({row.x, kGroundHeight, kCharaDepth});
   models::Outfit outfit = row.outfit();
   outfit.weapon = row.bow;
   CCharaController& chara =
-      FitOutFighter(o, {.outfit = outfit, .team = row.team, .plate = row.own ? words.hero : "", .font = words.font}, buttons);
+      FitOutFighter(o, {.outfit = outfit, .kit = {.team = row.team, .plate = row.own ? words.hero : "", .font = words.font}}, buttons);
   chara.m_myId = id;
   chara.m_isAI = !row.own;
   chara.m_ownerName = row.own ? words.hero : row.name;
@@ -208,6 +205,24 @@ Object& Marker(Object& parent, const char* name, float x) {
 struct BattleStart {
   int seconds = kMatchSeconds;
   bool ownDown = false;
+  float endAfter = 0.0f;  // when above 0, the player's team wins after these seconds of play
+};
+
+// Ends the fight with the player's team as the winner, as the developers' panel does: the end
+// show plays (the winners dance, the others drop tired) over the arena.
+class EndAfter : public engine::Component {
+ public:
+  EndAfter(engine::Ref<CGameManager> root, float seconds) : root_(std::move(root)), left_(seconds) {}
+
+ protected:
+  void OnUpdate() override {
+    if (left_ <= 0.0f || (left_ -= GetTime().deltaTime) > 0.0f) return;
+    if (CGameManager* root = root_.TryGet()) root->DebugWin();
+  }
+
+ private:
+  engine::Ref<CGameManager> root_;
+  float left_;
 };
 
 // The two halves under everything, then the display over them, with a dimmer over it all for
@@ -240,7 +255,6 @@ void HangEndPillars(Object& arena, CGameManager& root) {
 // The match as the pre-start leaves it: the display open, the home button up, the start banner
 // and the pointer at the own character; the clock running.
 void StartMatch(engine::Scene& scene, game::CInGameUILayer& display, CGameManager& root, const BattleStart& start) {
-  root.m_inGameUILayer = &display;
   display.Init();
   display.Open();
   display.ShowHomeBtn();
@@ -251,12 +265,13 @@ void StartMatch(engine::Scene& scene, game::CInGameUILayer& display, CGameManage
   Object& clock = scene.CreateObject("MatchClock");
   clock.Add<BattleClock>(&display, start.seconds);
   clock.Add<OwnCharaFeed>(&display);
+  if (start.endAfter > 0.0f) clock.Add<EndAfter>(engine::Ref<CGameManager>(root), start.endAfter);
   if (!start.ownDown) return;
   if (game::CCharaController* own = root.m_myCharaInfo.TryGet()) own->Damaged(game::CCharaStatus::kFullHp);
 }
 
 void BuildBattle(engine::Scene& scene, const BattleStart& start) {
-  BattleStage stage = BuildBattleStage(scene, nullptr);
+  BattleStage stage = BuildBattleStage(scene, PlayerSave::Throwaway, nullptr);
   CGameManager& root = stage.root;
   const StageWords& words = WordsFor(SceneLanguage(scene));
   short nextBot = CCharaController::kBotIdBase;
@@ -274,9 +289,9 @@ void BuildBattle(engine::Scene& scene, const BattleStart& start) {
 
 }  // namespace
 
-BattleStage BuildBattleStage(engine::Scene& scene, void (*addToRoot)(Object& rootTree, engine::Scene& scene)) {
+BattleStage BuildBattleStage(engine::Scene& scene, PlayerSave save, void (*addToRoot)(Object& rootTree, engine::Scene& scene)) {
   scene.SetService<engine::Theme>(&KitTheme());
-  scene.CreateObject("PlayerData").Add<PlayerDataBinding>(scene);
+  scene.CreateObject("PlayerData").Add<PlayerDataBinding>(scene, save);
   if (auto* templates = scene.GetService<engine::Templates>()) {
     RegisterDamageNumber(*templates);
     RegisterPopupTemplates(scene, *templates);
@@ -286,7 +301,10 @@ BattleStage BuildBattleStage(engine::Scene& scene, void (*addToRoot)(Object& roo
   camera.Add<engine::Camera>().clearColor = palette::kSkyTop;
   BuildBackdrop(scene);
   Object& arena = BuildArena(scene);
+  // The game stands its fighters at its base depth: the parent takes them from there to the
+  // front of the walkway.
   Object& charas = arena.CreateChild("Charas");
+  charas.SetLocalPosition({0, 0, kStandDepth - kCharaDepth});
 
   auto& audio = scene.CreateObject("AudioManager").Add<game::CAudioManager>();
   auto& effects = scene.CreateObject("EffectManager").Add<game::EffectManager>();
@@ -311,12 +329,15 @@ BattleStage BuildBattleStage(engine::Scene& scene, void (*addToRoot)(Object& roo
   root.m_pillerEnd = Marker(arena, "PillarEnd", kArenaEnd);
   CGameManager::s_centerEndPosL = CGameManager::s_centerEndPosR = CGameManager::CENTER_END_POS;
   HangEndPillars(arena, root);
+  scene.CreateObject("NamePlates").Add<NamePlateRows>();
   game::CInGameUILayer& display = BuildControls(scene, buttons, arena, root);
+  root.m_inGameUILayer = &display;
   return {root, buttons, display, charas};
 }
 
 void BuildBattleScene(engine::Scene& scene) { BuildBattle(scene, {}); }
 void BuildBattleSceneLate(engine::Scene& scene) { BuildBattle(scene, {.seconds = kLateStartSeconds}); }
 void BuildBattleSceneDown(engine::Scene& scene) { BuildBattle(scene, {.ownDown = true}); }
+void BuildBattleSceneEnd(engine::Scene& scene) { BuildBattle(scene, {.endAfter = kEndAfterSeconds}); }
 
 }  // namespace content

@@ -3,6 +3,7 @@
 // the left driven by the control halves (Left/A, Right/D, both to aim, Space the super), the
 // others bots of mixed levels and bows. Its stage and its fighters' fit-out serve the match too.
 #include "content/models/Dress.h"
+#include "content/scenes/PlayerDataBinding.h"
 #include "engine/scene/Scene.h"
 #include "game/app/CGameManager.h"
 #include "game/battle/CCharaCtrlBtn.h"
@@ -14,6 +15,8 @@ void BuildBattleScene(engine::Scene& scene);
 // The same two seconds before the arena starts to close in, and with the own character down.
 void BuildBattleSceneLate(engine::Scene& scene);
 void BuildBattleSceneDown(engine::Scene& scene);
+// A few seconds of the fight, then its end with the player's team winning.
+void BuildBattleSceneEnd(engine::Scene& scene);
 
 // What a fight stands on: the arena with its end markers, the root with the pool, the landing
 // registry, the received-action queues, the match's hooks and the control buttons, the control
@@ -24,17 +27,25 @@ struct BattleStage {
   game::CInGameUILayer& display;
   engine::Object& charas;
 };
-// addToRoot, when set, adds to the root's tree before the root is attached.
-BattleStage BuildBattleStage(engine::Scene& scene, void (*addToRoot)(engine::Object& rootTree, engine::Scene& scene));
+// addToRoot, when set, adds to the root's tree before the root is attached. A fight only to look
+// at plays on a throwaway save: a cap lost or a leave confirmed there costs the player nothing.
+BattleStage BuildBattleStage(engine::Scene& scene, PlayerSave save,
+                             void (*addToRoot)(engine::Object& rootTree, engine::Scene& scene));
 
-// A fighter as a match shows one: dressed, its soldier set up for its team, the match's motions,
-// the body colliders and a name plate in its team's colour.
-struct Fighter {
-  models::Outfit outfit;
+// What a fighter carries whatever it wears: its shadow, its soldier set up, the match's motions
+// (kept through later changes of dress), the body colliders and a name plate in its team's colour.
+struct FighterKit {
   int team = 0;
-  int weaponLevel = 5;
   const char* plate = "";
   int font = 0;
+};
+game::CCharaController& KitOutFighter(engine::Object& o, const FighterKit& kit, game::CCharaCtrlBtn& buttons);
+
+// A fighter as a battle on one device shows one: dressed in its outfit with its weapon, then kitted out.
+struct Fighter {
+  models::Outfit outfit;
+  int weaponLevel = 5;
+  FighterKit kit;
 };
 game::CCharaController& FitOutFighter(engine::Object& o, const Fighter& look, game::CCharaCtrlBtn& buttons);
 

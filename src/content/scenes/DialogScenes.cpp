@@ -177,7 +177,7 @@ void ShowWaiting(bool friendRoom) {
 }  // namespace
 
 void BuildWithShow(engine::Scene& scene, std::function<void()> show) {
-  BuildMainScene(scene);
+  BuildMainScene(scene, PlayerSave::Throwaway);
   scene.CreateObject("Showcase").Add<Showcase>().show = std::move(show);
 }
 

@@ -38,6 +38,7 @@
 #include "game/data/CWeaponInfoManager.h"
 #include "game/data/SaveLoad.h"
 #include "game/data/TextResource.h"
+#include "game/screens/CResultLayer.h"
 
 namespace content {
 namespace {
@@ -243,8 +244,8 @@ void BuildGoldShow(Object& canvas, CGameManager& root) {
 
 }  // namespace
 
-void BuildMainScene(engine::Scene& scene) {
-  scene.CreateObject("PlayerData").Add<PlayerDataBinding>(scene);
+void BuildMainScene(engine::Scene& scene, PlayerSave save) {
+  scene.CreateObject("PlayerData").Add<PlayerDataBinding>(scene, save);
   UseGameTheme(scene);
   if (auto* templates = scene.GetService<engine::Templates>()) {
     RegisterTemplates(*templates);
@@ -290,9 +291,15 @@ void BuildMainScene(engine::Scene& scene) {
   BuildOverlays(canvas, root);
   BuildGoldShow(canvas, root);
   scene.Instantiate(std::move(rootTree));
+  if (auto* result = layers.GetLayer<game::CResultLayer>(game::CLayerController::LAYER_ID::RESULT))
+    result->m_exits.retry = [to = engine::Ref<CGameManager>(root)] {
+      if (to) to->OnClick_retry();
+    };
 
   layers.Open(game::CLayerController::LAYER_ID::OPENING, true);
 }
+
+void BuildMainScene(engine::Scene& scene) { BuildMainScene(scene, PlayerSave::Players); }
 
 void BuildMainSceneShowingTools(engine::Scene& scene) {
   BuildMainScene(scene);

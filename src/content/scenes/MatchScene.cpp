@@ -1,66 +1,68 @@
 #include "content/scenes/MatchScene.h"
 
 #include <array>
+#include <charconv>
 #include <cstdio>
 #include <memory>
+#include <optional>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "content/scenes/BattleControls.h"
 #include "content/scenes/BattleScene.h"
 #include "content/scenes/NetCharacters.h"
 #include "content/scenes/Palette.h"
+#include "content/scenes/ResultLayout.h"
 #include "content/scenes/StageScene.h"
 #include "content/scenes/StageWords.h"
+#include "content/scenes/TitleScreen.h"
+#include "content/scenes/WaitingLayout.h"
 #include "engine/render/WorldLabel.h"
+#include "engine/render/ui/Canvas.h"
 #include "engine/resource/Templates.h"
+#include "engine/routine/Routine.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Object.h"
+#include "engine/ui/Panel.h"
 #include "game/app/CGameManager.h"
+#include "game/app/layers/CLayerController.h"
+#include "game/data/CSaveData.h"
+#include "game/data/SaveLoad.h"
+#include "game/app/MatchHooks.h"
 #include "game/battle/CCharaController.h"
 #include "game/battle/CCpuAI.h"
+#include "game/battle/CPlayerNameObjController.h"
 #include "game/net/CLogin.h"
+#include "game/net/CMasterClientManager.h"
 #include "game/net/CNetConnectManager.h"
+#include "game/net/FriendRoomName.h"
 #include "game/net/NetBattleCalls.h"
 #include "game/net/NetAccess.h"
+#include "game/screens/CResultLayer.h"
+#include "rooms/replica/RoomSession.h"
 
 namespace content {
 namespace {
 
 using engine::Object;
 using game::CGameManager;
-using W = game::CWeaponInfoManager;
+using game::CCharaController;
 
-// The bots' looks, taken in turn as the room makes them.
-models::Outfit BotOutfit(size_t turn) {
-  static const std::array<models::Outfit, 6> kLooks{
-      models::OutfitOf("Male Brown Archer 05 Yellow", "Hair Male 09 Red", "", "", W::ARROW_NORMAL),
-      models::OutfitOf("Female White Archer 01 Magenta", "Hair Female 04 Blonde", "", "", W::ARROW_NORMAL),
-      models::OutfitOf("Female Brown Archer 04 Red", "Hair Female 03 Black", "", "m_KnightHelmet02", W::ARROW_NORMAL),
-      models::OutfitOf("Female Black Archer 02 Purple", "Hair Female 06 Cyan", "", "", W::ARROW_NORMAL),
-      outfits::GreenHero(),
-      outfits::BlueArcher(),
-  };
-  models::Outfit look = kLooks[turn % kLooks.size()];
-  look.weapon = W::ARROW_NORMAL;
-  return look;
-}
-
-// The room's character templates as a match shows them: fitted-out fighters, the bots with
-// their brain. The room entry dresses the own one from the save over this.
+// The room's character templates as a match kits them out, the bots with their brain. They come
+// undressed: the room entry dresses the own one from the save, the set-up every other one from
+// the look its record carries.
 void RegisterMatchCharacters(engine::Scene& scene, const game::CLogin& login, game::CCharaCtrlBtn& buttons) {
   auto* templates = scene.GetService<engine::Templates>();
   if (!templates) return;
   const int font = WordsFor(SceneLanguage(scene)).font;
-  auto turn = std::make_shared<size_t>(0);
   const engine::Ref<game::CCharaCtrlBtn> controls(buttons);
   for (const std::string* name : {&login.playerPrefab, &login.playerPrefab_Shield, &login.playerPrefab_cpu,
                                   &login.playerPrefab_Shield_cpu}) {
     const bool bot = name == &login.playerPrefab_cpu || name == &login.playerPrefab_Shield_cpu;
-    templates->Register(*name, [name = *name, bot, font, turn, controls] {
+    templates->Register(*name, [name = *name, bot, font, controls] {
       auto tree = Object::MakeDetached(name);
-      game::CCharaCtrlBtn* buttons = controls.TryGet();
-      const models::Outfit look = bot ? BotOutfit((*turn)++) : outfits::BlueArcher();
-      if (buttons) FitOutFighter(*tree, {.outfit = look, .font = font}, *buttons);
+      if (game::CCharaCtrlBtn* buttons = controls.TryGet()) KitOutFighter(*tree, {.font = font}, *buttons);
       if (bot) tree->Add<game::CCpuAI>();
       return tree;
     });
@@ -71,45 +73,184 @@ void RegisterMatchCharacters(engine::Scene& scene, const game::CLogin& login, ga
 void NamePlates(const CGameManager& root) {
   for (const auto& ref : root.m_charaObjList) {
     game::CCharaController* chara = ref.TryGet();
-    Object* plate = chara ? chara->GetObject().Find("NamePlate") : nullptr;
-    auto* label = plate ? plate->Get<engine::WorldLabel>() : nullptr;
+    game::CPlayerNameObjController* plate = chara ? chara->m_playerNameController.TryGet() : nullptr;
+    engine::WorldLabel* label = plate ? plate->m_text.TryGet() : nullptr;
     if (!label) continue;
     engine::TextStyle style = label->Style();
     style.colour = chara->m_status && chara->m_status->m_team == 1 ? palette::kBlue : palette::kRed;
     label->SetStyle(style);
-    label->SetText(chara->m_ownerName);
+    chara->SetPlayerName(chara->m_ownerName);
   }
 }
 
-// Enters the room once the root has started, then prints each state the match moves to.
+// The player's records a match moves, as the save holds them.
+struct Records {
+  int rate = 0, coin = 0, games = 0, losses = 0;
+  bool abnormalEnd = false;
+
+  static Records Now() {
+    using game::SAVE_KEY;
+    using game::SaveLoad;
+    return {SaveLoad::Load<int>(SAVE_KEY::RATE), SaveLoad::Load<int>(SAVE_KEY::COIN), SaveLoad::Load<int>(SAVE_KEY::NUM_PLAY_GAME),
+            SaveLoad::Load<int>(SAVE_KEY::NUM_LOSE), SaveLoad::LoadFirstFlag(game::FIRST_FLAG_KEY::ABNORMAL_END_FLG)};
+  }
+};
+
+// How a match scene meets its room: a ten-player room at random, or a friend room by name.
+struct MatchEntry {
+  game::CNetConnectManager::GAME_MODE mode = game::CNetConnectManager::TEN_PLAYER;
+  std::string room;  // the friend room's name
+  int startWith = 0;  // the friend room's owner starts the match once this many players are in
+};
+
+constexpr int kFriendStartDefault = 2;  // the fewest the owner's start button shows for
+
+// Enters the room once the root has started, then prints each state the match moves to, each
+// hit as it takes effect, the winner the master sends, the opening of the result screen and the
+// disconnection with what the match changed in the player's records. A friend room's owner
+// presses its start button once enough players are in.
 class MatchWatch : public engine::Component {
+ public:
+  explicit MatchWatch(MatchEntry entry) : entry_(std::move(entry)) {}
+
  protected:
   void OnStart() override {
     CGameManager* root = CGameManager::instance;
     auto* connect = root ? root->GetObject().Get<game::CNetConnectManager>() : nullptr;
     if (!connect) return Print("match: no connection manager");
-    game::CNetConnectManager::s_selectGameMode = game::CNetConnectManager::TEN_PLAYER;
+    if (entry_.mode != game::CNetConnectManager::TEN_PLAYER && !game::FriendRoomName::Clean(entry_.room))
+      return Print("match: a friend match needs a room name (--room NAME: at most " +
+                   std::to_string(game::FriendRoomName::kMaxChars) + " characters, none of <>{})");
+    game::CNetConnectManager::s_selectGameMode = entry_.mode;
+    game::CNetConnectManager::s_passWord = entry_.room;
+    before_ = Records::Now();
     connect->ConnectInnner();
+    // A retry searches again at once: this scene has no avatar screen to start the search from.
+    if (auto* result = ResultLayer())
+      result->m_exits.retry = [self = engine::Ref<MatchWatch>(*this), root = engine::Ref<CGameManager>(*root)] {
+        if (root) root->OnClick_retry();
+        if (self) self->StartRoutine(self->SearchAgain());
+      };
+  }
+
+  // The room left by the retry is gone at the next dispatch; the new search starts after it.
+  engine::Routine SearchAgain() {
+    co_await engine::NextFrame();
+    CGameManager* root = CGameManager::instance;
+    if (auto* connect = root ? root->GetObject().Get<game::CNetConnectManager>() : nullptr) connect->ConnectInnner();
+  }
+
+  // Every frame: a retry leaves the room and searches again a frame later, between two steps.
+  void OnUpdate() override {
+    WatchResult();
   }
 
   void OnFixedStep() override {
     CGameManager* root = CGameManager::instance;
-    if (!root || !root->m_init || root->m_gameState == last_) return;
+    if (!root || !root->m_init) return;
+    PrintHits(*root);
+    PrintEnd(*root);
+    PressFriendStart(*root);
+    if (root->m_gameState == last_) return;
     last_ = root->m_gameState;
-    char line[96];
-    std::snprintf(line, sizeof line, "%8.3f go next = %s", GetTime().time, CGameManager::StateName(last_));
-    Print(line);
-    if (last_ == CGameManager::STATE_GAME::PRE_IN_GAME) NamePlates(*root);
+    Print(Stamp() + " go next = " + CGameManager::StateName(last_));
+    if (last_ == CGameManager::STATE_GAME::PRE_IN_GAME) {
+      NamePlates(*root);
+      shown_ = disconnected_ = false;
+    }
   }
 
  private:
+  static game::CResultLayer* ResultLayer() {
+    auto* layers = game::CLayerController::instance();
+    return layers ? layers->GetLayer<game::CResultLayer>(game::CLayerController::LAYER_ID::RESULT) : nullptr;
+  }
+
+  void WatchResult() {
+    game::CResultLayer* result = ResultLayer();
+    if (!shown_ && result && result->IsOpen()) {
+      shown_ = true;
+      const int outcome = result->m_points.isWin;
+      Print(Stamp() + " result shown: " + (outcome == 1 ? "won" : outcome == 0 ? "lost" : "a draw"));
+    }
+    const bool connected = game::NetAccess::IsConnected(&GetScene());
+    if (shown_ && !disconnected_ && !connected) {
+      disconnected_ = true;
+      const Records now = Records::Now();
+      Print(Stamp() + " disconnected; records: rating " + Signed(now.rate - before_.rate) + ", gold " + Signed(now.coin - before_.coin) +
+            ", games " + Signed(now.games - before_.games) + ", losses " + Signed(now.losses - before_.losses) +
+            ", abnormal end " + (now.abnormalEnd ? "set" : "clear"));
+      before_ = now;
+    }
+  }
+
+  static std::string Signed(int value) { return (value < 0 ? "" : "+") + std::to_string(value); }
+  std::string Stamp() const {
+    char at[32];
+    std::snprintf(at, sizeof at, "%8.3f", GetTime().time);
+    return at;
+  }
   static void Print(const std::string& line) {
     std::printf("%s\n", line.c_str());
     std::fflush(stdout);
   }
 
+  void PrintHits(const CGameManager& root) {
+    const auto* hooks = root.GetObject().Get<game::MatchHooks>();
+    if (!hooks) return;
+    const std::vector<game::MatchHit>& hits = hooks->Hits();
+    if (hits.size() < hitsPrinted_) hitsPrinted_ = 0;  // a new match
+    for (; hitsPrinted_ < hits.size(); ++hitsPrinted_) {
+      const game::MatchHit& hit = hits[hitsPrinted_];
+      char line[96];
+      std::snprintf(line, sizeof line, "hit at %d s: %d -> %d, %d damage", hit.second, hit.attackerId, hit.hitId,
+                    hit.damage);
+      Print(line);
+    }
+  }
+
+  void PrintEnd(const CGameManager& root) {
+    const auto* calls = root.GetObject().Get<game::CMasterClientManager>();
+    if (!calls || calls->m_endGameStarted == endPrinted_) return;
+    endPrinted_ = calls->m_endGameStarted;
+    if (!endPrinted_) return;
+    Print(calls->m_winTeam < 0 ? std::string("winner: draw") : "winner: team " + std::to_string(calls->m_winTeam));
+  }
+
+  void PressFriendStart(CGameManager& root) const {
+    if (entry_.mode != game::CNetConnectManager::FRIEND_CREATE || CGameManager::s_startGameByMaster) return;
+    const rooms::replica::RoomSession* session = game::NetAccess::SessionOf(&GetScene());
+    if (root.m_gameState == CGameManager::STATE_GAME::WAITING_PLAYERS && root.IsMaster() && session &&
+        session->PlayerCount() >= entry_.startWith)
+      root.Debug_OnClick_startForce();
+  }
+
+  MatchEntry entry_;
   CGameManager::STATE_GAME last_ = CGameManager::STATE_GAME::PRE_WAIT;
+  Records before_;
+  bool shown_ = false, disconnected_ = false;
+  size_t hitsPrinted_ = 0;
+  bool endPrinted_ = false;
 };
+
+// The screens a match leads to, over the match's own: the waiting room from the joining to the
+// run-in (under the leave question's dimmer), the result and, through its home button, the title.
+// The in-match display is the controller's INGAME layer.
+void BuildMatchScreens(engine::Scene& scene, BattleStage& stage) {
+  constexpr int kOverTheMatch = 1;
+  using Id = game::CLayerController::LAYER_ID;
+  auto& layers = scene.CreateObject("LayerController").Add<game::CLayerController>();
+  engine::Panel screens = engine::Panel::Screen(scene, "MatchScreens", kOverTheMatch);
+  BuildTitle(screens.GetObject(), layers);
+  layers.m_layers[static_cast<size_t>(Id::RESULT)] = &BuildResultLayer(screens);
+  layers.m_layers[static_cast<size_t>(Id::INGAME)] = &stage.display;
+  stage.root.m_inGameUILayer = &stage.display;
+  engine::Canvas* canvas = stage.root.m_mainCanvas.TryGet();
+  if (!canvas) return;
+  game::CPlayerWaitingLayer& waiting = BuildWaitingLayer(engine::Panel(canvas->GetObject()), layers);
+  layers.m_layers[static_cast<size_t>(Id::PLAYER_WAITING)] = &waiting;
+  if (Object* dimmer = canvas->GetObject().Find("Dimmer")) waiting.GetObject().SetSiblingIndex(dimmer->SiblingIndex());
+}
 
 void AddMatchPlay(Object& rootTree, engine::Scene& scene) {
   AddNetPlay(rootTree, scene.GetService<engine::Templates>());
@@ -117,14 +258,40 @@ void AddMatchPlay(Object& rootTree, engine::Scene& scene) {
   RegisterMatchCharacters(scene, *rootTree.Get<game::CLogin>(), *rootTree.Get<game::CCharaCtrlBtn>());
 }
 
+void BuildMatch(engine::Scene& scene, MatchEntry entry) {
+  BattleStage stage = BuildBattleStage(scene, PlayerSave::Players, &AddMatchPlay);
+  stage.display.Init();
+  BuildMatchScreens(scene, stage);
+  Object& watch = scene.CreateObject("Match");
+  watch.Add<MatchWatch>(std::move(entry));
+  watch.Add<OwnCharaFeed>(&stage.display);
+}
+
+// "friend" or "friend:N": the owner of the friend room, starting with N players; else none.
+std::optional<int> FriendStartWith(std::string_view variant) {
+  constexpr std::string_view kFriend = "friend";
+  if (variant == kFriend) return kFriendStartDefault;
+  if (variant.substr(0, kFriend.size() + 1) != "friend:") return std::nullopt;
+  const std::string_view digits = variant.substr(kFriend.size() + 1);
+  int count = 0;
+  const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), count);
+  if (error != std::errc() || end != digits.data() + digits.size() || count < kFriendStartDefault) return std::nullopt;
+  return count;
+}
+
 }  // namespace
 
-void BuildMatchScene(engine::Scene& scene) {
-  BattleStage stage = BuildBattleStage(scene, &AddMatchPlay);
-  stage.display.Init();
-  Object& watch = scene.CreateObject("Match");
-  watch.Add<MatchWatch>();
-  watch.Add<OwnCharaFeed>(&stage.display);
+void BuildMatchScene(engine::Scene& scene) { BuildMatch(scene, {}); }
+
+bool BuildFriendMatchScene(engine::Scene& scene, std::string_view variant, const std::string& room) {
+  if (variant == "join") {
+    BuildMatch(scene, {.mode = game::CNetConnectManager::FRIEND_JOIN, .room = room});
+    return true;
+  }
+  const std::optional<int> startWith = FriendStartWith(variant);
+  if (!startWith) return false;
+  BuildMatch(scene, {.mode = game::CNetConnectManager::FRIEND_CREATE, .room = room, .startWith = *startWith});
+  return true;
 }
 
 }  // namespace content

@@ -48,7 +48,7 @@ class PopupShowcase : public engine::Component {
 }  // namespace
 
 void BuildPopupScene(engine::Scene& scene) {
-  BuildMainScene(scene);
+  BuildMainScene(scene, PlayerSave::Throwaway);
   scene.CreateObject("PopupShowcase").Add<PopupShowcase>();
 }
 

@@ -71,6 +71,7 @@ constexpr float kRowFirstY = -86.0f, kRowStep = 56.0f;
 constexpr vec2 kRowSize{280.0f, 50.0f};
 constexpr vec4 kBlueStripe = Hex(0xdce9ff), kRedStripe = Hex(0xffe1de);
 constexpr float kRowNameText = 26.0f, kRowRateText = 22.0f, kRowRateWidth = 104.0f;
+constexpr float kOwnMarkWidth = 12.0f;  // the bar down the left edge of the player's own row
 
 // ---- the buttons, bottom centre
 constexpr float kButtonsRise = 44.0f;  // clear of the version number
@@ -172,6 +173,9 @@ void TeamList(Panel layer, ViewResultLayer& view, int team) {
     const float nameWidth = kRowSize.x - kRowRateWidth - 24;
     ViewResultLayer::Row rowView;
     rowView.row = &row.GetObject();
+    Panel own = row.Group("Own", {.at = {(kOwnMarkWidth - kRowSize.x) * 0.5f, 0}, .size = {kOwnMarkWidth, kRowSize.y}});
+    own.GetObject().Add<engine::Image>().color = palette::kOrange;
+    rowView.own = &own.GetObject();
     rowView.name = &Ink(row, "Name", {-kRowSize.x * 0.5f + 12 + nameWidth * 0.5f, 0}, {nameWidth, kRowSize.y}, kRowNameText,
                         engine::HAlign::Left);
     rowView.rate = &Ink(row, "Rate", {kRowSize.x * 0.5f - 8 - kRowRateWidth * 0.5f, 0}, {kRowRateWidth, kRowSize.y},

@@ -7,8 +7,13 @@
 
 namespace content {
 
+// What a host hands a scene besides its name.
+struct SceneOptions {
+  std::string friendRoom;  // the friend room a friend match creates or joins
+};
+
 // Builds the named scene into `scene`; false when there is no such scene.
-bool BuildScene(std::string_view name, engine::Scene& scene);
+bool BuildScene(std::string_view name, engine::Scene& scene, const SceneOptions& options = {});
 // The known names, comma separated, for messages.
 std::string SceneNames();
 

@@ -67,6 +67,7 @@ bool RepairValue(SaveValue& value) {
 }  // namespace
 
 SaveStore::SaveStore(std::string dataDir, std::string name) : dataDir_(std::move(dataDir)), name_(std::move(name)) {}
+SaveStore::SaveStore(InMemory) : name_("save"), inMemory_(true) {}
 
 std::string SaveStore::MainPath() const { return (fs::path(dataDir_) / (name_ + std::string(kMainSuffix))).string(); }
 std::string SaveStore::BackupPath() const { return (fs::path(dataDir_) / (name_ + std::string(kBackupSuffix))).string(); }
@@ -77,6 +78,13 @@ std::string SaveStore::SidePath(std::string_view name) const {
 // ---- loading
 
 const SaveLoadReport& SaveStore::Open() {
+  if (inMemory_) {
+    opened_ = true;
+    values_.clear();
+    dirty_ = false;
+    report_ = {};
+    return report_;
+  }
   std::error_code ec;
   fs::create_directories(dataDir_, ec);
   if (ec) log::Notice(fmt::format("save: can't create the data folder {}: {}", dataDir_, ec.message()));
@@ -215,6 +223,16 @@ bool SaveStore::IsOwnFile(const std::string& fileName) const {
 }
 
 void SaveStore::DeleteAll() {
+  if (!inMemory_) DeleteOwnFiles();
+  values_.clear();
+  sides_.clear();
+  pendingSides_.clear();
+  dirty_ = false;
+  warnedTags_.clear();
+  if (afterCommit_) afterCommit_();
+}
+
+void SaveStore::DeleteOwnFiles() {
   std::error_code ec;
   for (const fs::directory_entry& entry : fs::directory_iterator(dataDir_, ec)) {
     // A link is removed itself, never what it points at; folders are never entered.
@@ -226,12 +244,6 @@ void SaveStore::DeleteAll() {
       if (removeError) log::Notice(fmt::format("save: can't delete {}: {}", entry.path().string(), removeError.message()));
     }
   }
-  values_.clear();
-  sides_.clear();
-  pendingSides_.clear();
-  dirty_ = false;
-  warnedTags_.clear();
-  if (afterCommit_) afterCommit_();
 }
 
 // ---- side files
@@ -244,7 +256,8 @@ std::optional<std::string> SaveStore::ReadSide(std::string_view name) {
     return std::nullopt;
   }
   auto it = sides_.find(name);
-  if (it == sides_.end()) it = sides_.emplace(std::string(name), ReadWholeFile(SidePath(name))).first;
+  if (it == sides_.end())
+    it = sides_.emplace(std::string(name), inMemory_ ? std::nullopt : ReadWholeFile(SidePath(name))).first;
   return it->second;
 }
 
@@ -300,6 +313,12 @@ bool SaveStore::Commit() {
     // Writing before the load would replace a save nobody has read.
     if (!failing_) log::Notice("save: a commit before the save was opened is refused");
     failing_ = true;
+    return false;
+  }
+  if (inMemory_) {
+    // Kept as they are: there is nowhere to write them.
+    dirty_ = false;
+    pendingSides_.clear();
     return false;
   }
   std::string error;

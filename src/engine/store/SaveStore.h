@@ -50,6 +50,11 @@ class SaveStore : public FrameSystem {
  public:
   // `dataDir` is created when missing. `name` names the files ("save" gives save.json).
   explicit SaveStore(std::string dataDir, std::string name = "save");
+  // A store that starts empty and never touches a disk: its values and side files live as long
+  // as it does. For scenes that show the game without keeping anything of it.
+  struct InMemory {};
+  explicit SaveStore(InMemory);
+  bool IsInMemory() const { return inMemory_; }
 
   // Reads the save. Call once, before the game reads anything; nothing is committed before.
   const SaveLoadReport& Open();
@@ -121,9 +126,11 @@ class SaveStore : public FrameSystem {
   bool WriteSave(std::string& error);
   void ReportWriteFailure(const std::string& error);
   bool IsOwnFile(const std::string& fileName) const;
+  void DeleteOwnFiles();
 
   std::string dataDir_;
   std::string name_;
+  bool inMemory_ = false;
   bool opened_ = false;
   SaveLoadReport report_;
   bool noticeTaken_ = false;

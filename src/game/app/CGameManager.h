@@ -19,6 +19,7 @@
 #include "engine/scene/Component.h"
 #include "engine/scene/Object.h"
 #include "engine/scene/Scene.h"
+#include "engine/tween/Tween.h"
 #include "game/net/NetActionRecords.h"
 
 namespace rooms::replica {
@@ -37,6 +38,9 @@ class CObjectPoolManager;
 class CArrowCalcManager;
 class CInGameUILayer;
 class CNormalClientManager;
+class CLogin;
+class Popup;
+struct ResultRow;
 
 class CGameManager : public engine::Component {
  public:
@@ -53,7 +57,7 @@ class CGameManager : public engine::Component {
   static constexpr size_t kBlockBgCount = static_cast<size_t>(ID_BLOCK_BG::NONE);
 
   // The match's states. Every device runs them; the room master decides when they move on
-  // (MatchStates.cpp, MatchWaiting.cpp, MatchSetup.cpp, MatchStart.cpp).
+  // (MatchStates.cpp, MatchWaiting.cpp, MatchSetup.cpp, MatchStart.cpp, MatchEnd.cpp).
   enum class STATE_GAME : int { PRE_WAIT, WAITING_PLAYERS, SETUP_CHARA_INFO, WAITING_CHARA_INFO, PRE_IN_GAME, IN_GAME, RESULT };
   STATE_GAME m_gameState = STATE_GAME::PRE_WAIT;
   bool m_isTutorial = false;
@@ -76,6 +80,7 @@ class CGameManager : public engine::Component {
   bool m_startGameNot = false;     // the start arrived
   bool m_isPreStartGame = false;
   bool m_isForceEnd = false;       // this device gave up the room while waiting
+  int m_timeShown = TIME_GAME;     // the second of the master's last time message
   std::optional<std::vector<int>> m_teamIdListFromMaster;
   int m_chanceBattleRate = 0;
   bool m_resultDone = false;
@@ -110,6 +115,17 @@ class CGameManager : public engine::Component {
   static int ShownPlayerNum(int realNum, int maxNum, float waited, bool real);
   bool CheckPlayerUniqIdsAndProc();
   void Debug_OnClick_startForce() { s_startGameByMaster = true; }
+  // What the master's two-versus-two offer does in one pass of its waiting, from the waited and
+  // limit seconds, the players in the room, whether the question shows and its answer.
+  enum class OfferStep { None, Show, Hide, Accept, Decline };
+  static OfferStep TwoOnTwoOfferStep(float waited, float limit, int players, bool shown, int answer);
+  // Bots that fill a room of that size beside the players, at most the mode's bot maximum.
+  static int BotsFor(int roomSize, int players);
+  void LeaveFriendRoomLeftAlone();
+  // The master's draw of the room's settings (chance battle, ghosts), sent with the mode.
+  void SendRoomSettings();
+  // Fills the arrow pool before play, a few arrows a frame.
+  engine::Routine WarmUpPool();
 
   // ---- status exchange, bots and teams (MatchSetup.cpp)
   static constexpr std::array<int, 5> kTeamOnePositions{0, 3, 5, 7, 9};
@@ -131,10 +147,13 @@ class CGameManager : public engine::Component {
 
   // ---- pre-start and start (MatchStart.cpp)
   engine::Routine PreStartGameCol();
+  void StartBotStamps();
 
-  // Room size and bot count from the master data, for the match.
-  static inline int MASTER_DATA_MAX_PLAYER_NUM = 0;
-  static inline int MASTER_DATA_AI_PLAYER_NUM = 0;
+  // Room size and bot count from the master data, for the match; a full room until the start-up
+  // has read them.
+  static constexpr int kDefaultMaxPlayers = 10, kDefaultMaxBots = 9;
+  static inline int MASTER_DATA_MAX_PLAYER_NUM = kDefaultMaxPlayers;
+  static inline int MASTER_DATA_AI_PLAYER_NUM = kDefaultMaxBots;
   bool m_isYureiSystem = false;
 
   // Font stacks of the TextService by language: 0 Japanese, 1 the others. Both stacks start with
@@ -168,6 +187,8 @@ class CGameManager : public engine::Component {
   // Fetched by the creation step from this object. Weak: a component removed before the root
   // reads as gone.
   engine::Ref<CWeaponInfoManager> m_lastAttackDataManager;
+  // The character templates of the match: the waiting room's, else the root's own.
+  engine::Ref<CLogin> m_cLogin;
 
   // The local player's own character in a match; none, as nothing makes one outside a test.
   engine::Ref<CCharaController> m_myCharaInfo;
@@ -188,7 +209,8 @@ class CGameManager : public engine::Component {
   int m_arrowSpeed = 1;
   // The in-match display; none in a scene without one.
   engine::Ref<CInGameUILayer> m_inGameUILayer;
-  // A second of the match: the arrow level follows from it, and the display shows both.
+  // A second of the match: the arrow level follows from it, and the display shows both with the
+  // living members of each side.
   void UpdateTimeCntText(int cnt);
   engine::Ref<CObjectPoolManager> m_objPoolManager;
   engine::Ref<CArrowCalcManager> m_arrowCalcManager;
@@ -242,6 +264,30 @@ class CGameManager : public engine::Component {
   void Debug_showCapIdListText();
   void TestSave();
 
+  // ---- the end, the result and the exits (MatchEnd.cpp)
+  // The master's end reached this device (or the developer panel ended the match): the end show,
+  // then the result. Runs once a match, however often it is asked.
+  void StartEndGame(int winTeamId);
+  bool m_endStarted = false;
+  engine::Routine EndGameCol(int winTeamId);
+  engine::Routine ShowResultCol(int winTeamId);
+  void PostBotStamps(int winTeamId);
+  void CountFriendScores(int winTeamId) const;
+  void CountBotStreaks(int winTeamId) const;
+  // A team's rows on the result screen.
+  std::vector<ResultRow> ResultNameList(int team) const;
+  // The master sends the end again every few seconds while a side stands empty and no result began.
+  engine::Routine ResultBackUpPlan();
+  // Replaces a pending automatic disconnection with one after `time` seconds.
+  void ScheduleAutoDesconnect(float time);
+  engine::Sequence m_autoDisconnectSeq;
+  // The result's retry: the room is left and the next search begins from the avatar screen.
+  void OnClick_retry();
+  // Every character of the match goes.
+  void DestroyAllCharaObj();
+  // The leave question while it is open; the end closes it.
+  engine::Ref<Popup> m_leavePopup;
+
   // ---- leaving a match
   // Home in play asks first, unless a thinned-out match still has a long way to go.
   static constexpr int kFreeLeaveSeconds = 40;
@@ -250,7 +296,10 @@ class CGameManager : public engine::Component {
     return playing && !(secondsLeft > kFreeLeaveSeconds && charactersLeft < kFullMatchCharacters);
   }
   void OnClickHomeBtn();
+  // The leave question's OK.
+  void ConfirmLeave();
   void ForceDisconnect(bool calcRate, bool abnormal, bool toOpening);
+  std::array<int, 2> BestRatesOwnAndOther() const;
   // The rating change and the records of a match left before its result, from the two teams' best.
   void CountLeftMatchAsLoss(int bestOwnTeam, int bestOtherTeam);
 

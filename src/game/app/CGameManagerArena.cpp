@@ -53,10 +53,11 @@ float CGameManager::GetCharaScaleEx() const {
   return parent ? parent->LossyScale().x : 1.0f;
 }
 
+// Any team but 0 counts as team 1.
 std::array<int, 2> CGameManager::LivingByTeam() const {
   std::array<int, 2> living{0, 0};
   for (const auto& chara : m_charaObjList)
-    if (const CCharaController* c = chara.TryGet(); c && c->IsAlive() && c->m_status->m_team < living.size()) ++living[c->m_status->m_team];
+    if (const CCharaController* c = chara.TryGet(); c && c->IsAlive()) ++living[c->m_status->m_team == 0 ? 0 : 1];
   return living;
 }
 

@@ -19,6 +19,9 @@
 #include "game/data/CSaveData.h"
 #include "game/data/CWeaponInfoManager.h"
 #include "game/data/SaveLoad.h"
+#include "game/battle/CArrowCalcManager.h"
+#include "game/battle/CObjectPoolManager.h"
+#include "game/net/CLogin.h"
 
 namespace game {
 namespace {
@@ -70,9 +73,16 @@ void CGameManager::OnCreate() {
   if (hasSave) StartRoutine(SetMasterDataValueCol());
 }
 
-// The sibling managers the root reads from its own object: the weapon manager.
+// The sibling managers the root reads from its own object: the weapon manager, the character
+// templates, the pool and the landing registry (those two unless the scene wired them).
 void CGameManager::FetchSiblings() {
   if (CWeaponInfoManager* weapons = GetObject().Get<CWeaponInfoManager>()) m_lastAttackDataManager = weapons;
+  if (CLogin* login = GetObject().Get<CLogin>()) m_cLogin = login;
+  else if (CLogin* shared = CLogin::instance()) m_cLogin = shared;
+  if (!m_objPoolManager)
+    if (auto* pool = GetObject().Get<CObjectPoolManager>()) m_objPoolManager = pool;
+  if (!m_arrowCalcManager)
+    if (auto* registry = GetObject().Get<CArrowCalcManager>()) m_arrowCalcManager = registry;
 }
 
 void CGameManager::AskPrivacyConsent() {

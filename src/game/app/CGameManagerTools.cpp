@@ -1,5 +1,6 @@
 // The root's back key, hidden buttons, recording-cache removal and developer panel.
 #include <algorithm>
+#include <array>
 #include <filesystem>
 #include <string>
 #include <system_error>
@@ -8,6 +9,8 @@
 #include "engine/core/Log.h"
 #include "engine/input/Input.h"
 #include "game/app/BackKey.h"
+#include "game/app/CAudioManager.h"
+#include "game/app/CLauncherScript.h"
 #include "game/app/CGameManager.h"
 #include "game/app/GameUtilityObject.h"
 #include "game/app/GameUtilityPopup.h"
@@ -15,11 +18,14 @@
 #include "game/app/layers/CLayerController.h"
 #include "game/app/popup/Popup.h"
 #include "game/battle/CCharaController.h"
+#include "game/battle/CCharaStatus.h"
 #include "game/data/CRatingUtility.h"
 #include "game/data/CSaveData.h"
 #include "game/data/SaveLoad.h"
 #include "game/net/CNetConnectManager.h"
+#include "game/net/NetAccess.h"
 #include "game/screens/CInGameUILayer.h"
+#include "game/screens/CPlayerWaitingLayer.h"
 #include "game/screens/MatchClock.h"
 
 namespace game {
@@ -30,16 +36,25 @@ using LAYER_ID = CLayerController::LAYER_ID;
 constexpr float kPlayerNumRefresh = 2.0f;
 constexpr float kVideoCacheHoldMark = 3.0f;
 constexpr const char* kVideoCacheFolder = "ReplayKit";
-constexpr int kLeftMatchPlace = 999;
-constexpr int kLeaveMatchText = 62, kLeaveMatchTitle = 63;  // rows of the text table  // a player who left has no place in the ranking
+constexpr int kLeftMatchPlace = 999;  // a player who left has no place in the ranking
+constexpr int kLeaveMatchText = 62, kLeaveMatchTitle = 63;  // rows of the text table
 
 // Friend rooms (2 and above) never change the rating.
 bool IsFriendRoomMode() { return CNetConnectManager::s_selectGameMode > 1; }
 
-// The counts the hidden player-count card shows. No room service reports any, so they stay 0.
+// The counts the hidden player-count card shows: what this device sees of the service, its own
+// room, since the service reports no counts of its other rooms.
 struct RoomCounts {
   int rooms = 0, playersInRooms = 0, players = 0;
 };
+
+RoomCounts CountsSeenFrom(const engine::Scene& scene) {
+  const rooms::replica::RoomSession* session = NetAccess::SessionOf(&scene);
+  if (!session || !session->IsConnected()) return {};
+  RoomCounts counts{.players = 1};
+  if (session->InRoom()) counts = {.rooms = 1, .playersInRooms = session->PlayerCount(), .players = session->PlayerCount()};
+  return counts;
+}
 
 void OpenTitle() {
   if (CLayerController* layers = CLayerController::instance()) layers->Open(LAYER_ID::OPENING, true);
@@ -94,7 +109,7 @@ void CGameManager::OnClick_secretBtn(int id) {
 
 engine::Routine CGameManager::Debug_ShowPlayerNumCol() {
   while (m_secretText && m_secretText->GetObject().ActiveSelf()) {
-    const RoomCounts counts;
+    const RoomCounts counts = CountsSeenFrom(GetScene());
     m_secretText->SetText("Room:" + std::to_string(counts.rooms) + " Player(inRoom):" + std::to_string(counts.playersInRooms) +
                           " Player(All)" + std::to_string(counts.players));
     co_await engine::Seconds(kPlayerNumRefresh);
@@ -129,8 +144,15 @@ engine::Routine CGameManager::RemoveVideoCacheCol() {
 
 // ---- the developer panel
 
-void CGameManager::DebugWin() { engine::log::Info("DebugWin: no match to end (own team wins)"); }
-void CGameManager::DebugLose() { engine::log::Info("DebugLose: no match to end (other team wins)"); }
+// The match ends at once with the own team (or the other) as the winner.
+void CGameManager::DebugWin() {
+  const CCharaController* own = m_myCharaInfo.TryGet();
+  if (own && own->m_status) StartEndGame(own->m_status->m_team);
+}
+void CGameManager::DebugLose() {
+  const CCharaController* own = m_myCharaInfo.TryGet();
+  if (own && own->m_status) StartEndGame(own->m_status->m_team == 0 ? 1 : 0);
+}
 
 // Turning it on fills the own character's super gauge when there is one.
 void CGameManager::Debug_superMode() {
@@ -164,36 +186,75 @@ void CGameManager::TestSave() { CSaveData::Save(); }
 // match with a long way to go, home leaves at once and free.
 void CGameManager::OnClickHomeBtn() {
   engine::log::Info("OnClickHomeBtn");
+  m_autoDisconnectSeq.Kill();
   int charactersLeft = 0;
   for (const auto& chara : m_charaObjList) charactersLeft += chara ? 1 : 0;
-  if (!LeaveNeedsAsking(IsGamePlaying(), m_gameCnt, charactersLeft)) {
+  if (!LeaveNeedsAsking(IsGamePlaying(), static_cast<int>(m_gameCnt), charactersLeft)) {
     ForceDisconnect(false, false, true);
     return;
   }
   engine::Ref<CGameManager> self(this);
-  GameUtility::ShowPopup({.str = CSaveData::s_textTable.GetTextData(kLeaveMatchText),
-                          .title = CSaveData::s_textTable.GetTextData(kLeaveMatchTitle),
-                          .eventA = [self] { if (self) self->ForceDisconnect(true, false, true); },
-                          .eventB = [] {},
-                          .fadeColorBlack = true});
+  Popup* question = GameUtility::ShowPopup({.str = CSaveData::s_textTable.GetTextData(kLeaveMatchText),
+                                            .title = CSaveData::s_textTable.GetTextData(kLeaveMatchTitle),
+                                            .eventA = [self] { if (self) self->ConfirmLeave(); },
+                                            .eventB = [] {},
+                                            .fadeColorBlack = true});
+  m_leavePopup = question ? engine::Ref<Popup>(*question) : engine::Ref<Popup>();
+}
+
+// The match may have ended while the question was open: a match that is over is not left as a
+// loss, and the result it reached stands.
+void CGameManager::ConfirmLeave() {
+  if (IsGamePlaying() && !m_endStarted) ForceDisconnect(true, false, true);
 }
 
 void CGameManager::UpdateTimeCntText(int cnt) {
   m_gameCnt = cnt;
   m_arrowSpeed = match_clock::ArrowLevelFor(cnt);
-  if (CInGameUILayer* layer = m_inGameUILayer.TryGet()) layer->SetRemainTime(cnt, m_arrowSpeed);
+  CInGameUILayer* layer = m_inGameUILayer.TryGet();
+  if (!layer) return;
+  layer->SetRemainTime(cnt, m_arrowSpeed);
+  const std::array<int, 2> living = LivingByTeam();
+  layer->SetTeamCounts(living[0], living[1]);
 }
 
-// Leaving a match before its result: with calcRate (outside friend rooms) it counts as a loss, and
-// the abnormal-end flag is cleared, so a match the app died in (found at the next start) is
-// counted once. No routines, room or characters of a match exist to stop here.
+// Leaving a match before its result: with calcRate (outside friend rooms) it counts as a loss,
+// against the best ratings of the two teams (both 0 for a match the app died in, found at the next
+// start). The room, the characters and every routine of the root go; the abnormal-end flag comes
+// down, so such a match is counted once.
 void CGameManager::ForceDisconnect(bool calcRate, bool abnormal, bool toOpening) {
   engine::log::Info("ForceDisconnect calcRate=" + std::to_string(calcRate) + " abnormal=" + std::to_string(abnormal));
-  // The teams' best ratings would come from the match's characters; there are none, and an
-  // abnormal end counts both as 0 in any case.
-  if (calcRate && !IsFriendRoomMode()) CountLeftMatchAsLoss(0, 0);
+  const std::array<int, 2> best = abnormal ? std::array<int, 2>{0, 0} : BestRatesOwnAndOther();
+  StopAllRoutines();
+  m_autoDisconnectSeq.Kill();
+  if (CAudioManager* audio = m_audioManager.TryGet()) audio->StopBGM();
+  s_2on2roomExpandCnt = 0;
+  if (rooms::replica::RoomSession* session = NetAccess::SessionOf(&GetScene()); session && session->IsConnected())
+    session->Disconnect();
+  if (calcRate && !IsFriendRoomMode()) CountLeftMatchAsLoss(best[0], best[1]);
+  DestroyAllCharaObj();
+  m_gameState = STATE_GAME::RESULT;
+  if (CInGameUILayer* display = m_inGameUILayer.TryGet()) display->HideOuenBtn();
+  StopAllRoutines();
+  m_init = false;
   if (toOpening) OpenTitle();
+  CLayerController* layers = CLayerController::instance();
+  if (auto* waiting = layers ? dynamic_cast<CPlayerWaitingLayer*>(layers->GetLayer(LAYER_ID::PLAYER_WAITING)) : nullptr)
+    waiting->Hide2vs2Question();
   SaveLoad::SaveFirstFlag(FIRST_FLAG_KEY::ABNORMAL_END_FLG, false);
+}
+
+// The best rating of the own team and of the other, over the characters still here.
+std::array<int, 2> CGameManager::BestRatesOwnAndOther() const {
+  const CCharaController* own = m_myCharaInfo.TryGet();
+  const int myTeam = own && own->m_status ? own->m_status->m_team : -1;
+  std::array<int, 2> best{0, 0};
+  for (const auto& ref : m_charaObjList)
+    if (const CCharaController* chara = ref.TryGet(); chara && chara->m_status) {
+      int& top = chara->m_status->m_team == myTeam ? best[0] : best[1];
+      top = std::max(top, chara->m_rate);
+    }
+  return best;
 }
 
 void CGameManager::CountLeftMatchAsLoss(int bestOwnTeam, int bestOtherTeam) {
@@ -204,8 +265,9 @@ void CGameManager::CountLeftMatchAsLoss(int bestOwnTeam, int bestOtherTeam) {
   SaveLoad::Save(SAVE_KEY::NUM_CONSECUTIVE_WIN, 0);
   engine::log::Info("連勝ストップ！");
   SaveLoad::Save(SAVE_KEY::NUM_LOSE, SaveLoad::Load<int>(SAVE_KEY::NUM_LOSE) + 1);
-  // Counted for the archer: the title screen offers no other soldier.
-  SaveLoad::Save(SAVE_KEY::NUM_LOSE_ARROW, SaveLoad::Load<int>(SAVE_KEY::NUM_LOSE_ARROW) + 1);
+  const SAVE_KEY bySoldier =
+      CLauncherScript::s_selectingType == CCharaStatus::SHIELD ? SAVE_KEY::NUM_LOSE_SHIELD : SAVE_KEY::NUM_LOSE_ARROW;
+  SaveLoad::Save(bySoldier, SaveLoad::Load<int>(bySoldier) + 1);
 }
 
 }  // namespace game

@@ -2,6 +2,7 @@
 
 #include "engine/scene/Object.h"
 #include "engine/scene/Scene.h"
+#include "game/app/CGameManager.h"
 #include "game/battle/CCharaController.h"
 #include "game/battle/CCharaSoldier_archer.h"
 #include "game/battle/CCharaStatus.h"
@@ -19,6 +20,15 @@ void MatchHooks::OnCreate() { GetScene().SetService<NetBattleHooks>(this); }
 
 void MatchHooks::OnDestroy() {
   if (GetScene().GetService<NetBattleHooks>() == this) GetScene().SetService<NetBattleHooks>(nullptr);
+}
+
+void MatchHooks::MatchInit(CGameManager& root) {
+  hits_.clear();
+  NetBattleHooks::MatchInit(root);
+}
+
+void MatchHooks::EndGame(int winTeam) {
+  if (auto* root = GetObject().Get<CGameManager>()) root->StartEndGame(winTeam);
 }
 
 void MatchHooks::Attack(CCharaController& chara, const AttackInfo& info) {
@@ -42,7 +52,11 @@ void MatchHooks::LastAttack(CCharaController& chara, const LastAttackInfo& info)
 
 // Damage is applied on every device, the hit character's own included: that is how its owner
 // takes the hit it reported.
-void MatchHooks::Damaged(CCharaController& chara, const DamagedInfo& info) { chara.Damaged(info.damage); }
+void MatchHooks::Damaged(CCharaController& chara, const DamagedInfo& info) {
+  hits_.push_back({.second = CGameManager::MatchSeconds() - info.shownSecond, .attackerId = info.attackerId,
+                   .hitId = info.id, .damage = info.damage});
+  chara.Damaged(info.damage);
+}
 
 void MatchHooks::StaminaOut(CCharaController& chara, int) { chara.StaminaOutAction(nullptr); }
 

@@ -1,14 +1,28 @@
 #pragma once
 // The match's side of the net layer's hooks: each action drained from the received-action queues
-// acts on this device's copy of the character it names. Lives on the root and is the scene's
-// hooks while it is there.
+// acts on this device's copy of the character it names, and the hits among them are kept for the
+// match. Lives on the root and is the scene's hooks while it is there.
+#include <vector>
+
 #include "engine/scene/Component.h"
 #include "game/net/NetBattleHooks.h"
 
 namespace game {
 
+// One hit as it took effect: who hit whom, for how much, at which second of the match.
+struct MatchHit {
+  int second = 0;  // counted from the start of play
+  int attackerId = 0;
+  int hitId = 0;
+  int damage = 0;
+  bool operator==(const MatchHit&) const = default;
+};
+
 class MatchHooks : public engine::Component, public NetBattleHooks {
  public:
+  // The hits of this match in the order they took effect, the same on every device.
+  const std::vector<MatchHit>& Hits() const { return hits_; }
+
   void Attack(CCharaController& chara, const AttackInfo& info) override;
   void ReflectArrow(CCharaController& chara, const AttackInfo& info) override;
   void SuperAttack(CCharaController& chara, const AttackInfo& info) override;
@@ -16,10 +30,16 @@ class MatchHooks : public engine::Component, public NetBattleHooks {
   void Damaged(CCharaController& chara, const DamagedInfo& info) override;
   void StaminaOut(CCharaController& chara, int ghostId) override;
   void ArrowHold(CCharaController& chara) override;
+  // A room was joined: the hits start afresh with the match.
+  void MatchInit(CGameManager& root) override;
+  void EndGame(int winTeam) override;
 
  protected:
   void OnCreate() override;
   void OnDestroy() override;
+
+ private:
+  std::vector<MatchHit> hits_;
 };
 
 }  // namespace game

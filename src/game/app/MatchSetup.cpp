@@ -6,6 +6,10 @@
 #include "engine/core/Log.h"
 #include "game/app/CGameManager.h"
 #include "game/app/GameUtilityPopup.h"
+#include "game/avatar/CAvatarChangeHelper.h"
+#include "game/app/HostAccess.h"
+#include "game/avatar/AvatarPartCatalogue.h"
+#include "game/battle/CCharaBase.h"
 #include "game/battle/CCharaController.h"
 #include "game/battle/CCharaStatus.h"
 #include "game/battle/CCpuAI.h"
@@ -17,6 +21,7 @@
 #include "game/net/CNetConnectManager.h"
 #include "game/net/CNormalClientManager.h"
 #include "game/net/NetAccess.h"
+#include "game/screens/CPlayerWaitingLayer.h"
 #include "rooms/replica/NetView.h"
 
 namespace game {
@@ -34,7 +39,10 @@ constexpr int kShieldWeight = 20, kArcherWeight = 80;
 constexpr glm::vec3 kBotMadeAt{9999.0f};
 constexpr float kBotYaw = 90.0f;
 constexpr glm::vec3 kBotParked{0.0f, -999999.0f, 0.0f};
-constexpr int kPlainBodies = 3;
+constexpr int kPlainBodies = 3;       // a bot wears one of the first bodies this often:
+constexpr int kPlainBodyChance = 3;   // one in three
+constexpr int kBareHeadChance = 3;    // and goes without a cap one in three, once the master has played
+constexpr int kFriendIdMax = 2147483646;
 constexpr int kErrorText = 95, kErrorTitle = 47;
 // A new bot's streak: weights of 0 to 7 wins.
 constexpr std::array<int, 8> kStreakWeights{30, 20, 15, 10, 8, 6, 4, 2};
@@ -61,10 +69,54 @@ int WeightedPick(const std::array<int, N>& weights, engine::RandomStream& random
 }
 
 bool FriendMode() { return CNetConnectManager::s_selectGameMode >= CNetConnectManager::FRIEND_CREATE; }
+// A friend room's battle rules that change what the own record carries.
+bool FriendRulesOn() {
+  return FriendMode() && (CPlayerWaitingLayer::s_isClassicBattle || CPlayerWaitingLayer::s_isNoHelmentBattle);
+}
 
 int OwnerActor(const CCharaController& chara) {
   const auto* view = chara.GetObject().Get<rooms::replica::NetView>();
   return view ? view->Owner() : 0;
+}
+
+// A character wears the look its record carries; the status names the soldier first, so the
+// right weapon is in hand.
+void DressFromRecord(CCharaController& chara, const NetCharaStatus& record) {
+  CAvatarChangeHelper::LoadAvatarFromList(nullptr, record.avatarIdList, chara.GetObject(), CLogin::kAvatarYaw, &chara);
+}
+
+// The friend rooms' battle rules, on a record about to go out: the classic rule leaves only the
+// trainee bow and shield, the no-helmet rule no cap.
+void ApplyFriendRules(std::vector<int>& r) {
+  if (!FriendMode()) return;
+  if (CPlayerWaitingLayer::s_isClassicBattle) r[kWeapon] = r[kType] == CCharaStatus::SHIELD ? W::SHIELD_NORMAL : W::ARROW_NORMAL;
+  if (CPlayerWaitingLayer::s_isNoHelmentBattle) r[kCap] = AvatarPartCatalogue::kNoPart;
+}
+
+// A bot's looks: mostly a plain body, any head and accessory, and a cap two times in three once
+// the master has played a game.
+void DrawBotLooks(std::vector<int>& r, int gamesPlayed, engine::RandomStream& random) {
+  using P = AvatarPartCatalogue;
+  r[kBody] = random.Range(0, kPlainBodyChance) == 0 ? random.Range(0, kPlainBodies) : random.Range(0, P::Get_bodyPartsNum());
+  r[kHead] = random.Range(0, static_cast<int>(P::NAME_PARTS_HEAD.size()));
+  r[kAccessory] = random.Range(0, P::Get_accessoryPartsNum());
+  r[kCap] = gamesPlayed == 0 || random.Range(0, kBareHeadChance) == 0 ? P::kNoPart
+                                                                       : random.Range(0, static_cast<int>(P::NAME_PARTS_CAP.size()));
+}
+
+// The friend rooms' id of this device for the run of the app, drawn from the host's clock so that
+// two devices that start alike still differ.
+int FriendIdOf(const engine::Scene& scene, int actor) {
+  if (CNetConnectManager::s_myUniqId != 0) return CNetConnectManager::s_myUniqId;
+  engine::Clock* clock = HostAccess::ClockOf(scene);
+  const engine::DateTime now = clock ? clock->Now() : engine::DateTime{};
+  const auto micros = static_cast<uint64_t>((clock ? clock->MonotonicSeconds() : 0.0) * 1e6);
+  const uint64_t seed = micros ^ (static_cast<uint64_t>(now.year * 366 + now.month * 31 + now.day) << 40) ^
+                        (static_cast<uint64_t>(now.hour * 3600 + now.minute * 60 + now.second) << 20) ^
+                        static_cast<uint64_t>(actor);
+  engine::RandomStream random(seed);
+  CNetConnectManager::s_myUniqId = random.Range(1, kFriendIdMax);
+  return CNetConnectManager::s_myUniqId;
 }
 
 }  // namespace
@@ -92,6 +144,7 @@ void CGameManager::CreateAIPlayer(int num) {
     if (auto* chara = bot->Get<CCharaController>()) {
       chara->m_isAI = true;
       if (chara->m_status) chara->m_status->SetSoldierType(shield ? CCharaStatus::SHIELD : CCharaStatus::ARCHER);
+      if (CCharaBase* soldier = chara->Soldier()) soldier->Init();
     }
   }
 }
@@ -107,14 +160,12 @@ std::vector<int> OwnRecord(const CCharaController& own) {
   const std::vector<int> avatar = SaveLoad::LoadList<int>(SAVE_KEY::AVATAR);
   for (size_t i = 0; i < 4; ++i) r[kBody + i] = i < avatar.size() ? avatar[i] : (i >= 2 ? -1 : 0);
   r[kRate] = CSaveData::s_rate;
-  if (FriendMode()) {
-    if (CNetConnectManager::s_myUniqId == 0) CNetConnectManager::s_myUniqId = engine::RandomStream().Range(1, 2147483646);
-    r[kUniq] = CNetConnectManager::s_myUniqId;
-  }
+  if (FriendMode() && own.GetObject().InScene()) r[kUniq] = FriendIdOf(*own.GetObject().GetScene(), OwnerActor(own));
   r[kStreak] = SaveLoad::Load<int>(SAVE_KEY::NUM_CONSECUTIVE_WIN);
   r[kWeapon] = own.m_status ? own.m_status->GetEquipWeaponType() : 0;
   if (CWeaponInfoManager* weapons = CWeaponInfoManager::instance())
     if (const CWeaponInfo* info = weapons->GetEquipWeaponInfo(own)) r[kWeaponLevel] = std::max(info->m_level, 0);
+  ApplyFriendRules(r);
   return r;
 }
 
@@ -144,7 +195,8 @@ engine::Routine CGameManager::SetupCharaInfoCol() {
   while (m_receiveCharaStatusList.size() < m_charaObjList.size()) {
     if (m_isForceEnd) co_return;
     waited += GetTime().deltaTime;
-    if (waited > 2 * kObjectsLimit) co_return ShowErrorPopAndDisconnect(4);
+    // One clock for the objects and their records: both within 10 s in all.
+    if (waited > kObjectsLimit) co_return ShowErrorPopAndDisconnect(4);
     co_await engine::NextFrame();
   }
   for (const NetCharaStatus& record : m_receiveCharaStatusList)
@@ -155,6 +207,8 @@ engine::Routine CGameManager::SetupCharaInfoCol() {
         chara->m_status->SetIsSettedUp(true);
         chara->m_status->SetStreakWinsNum(record.streakWinsNum);
         chara->m_status->SetWeaponType(record.equipWeapon, record.weaponLevel);
+        // The own one was dressed from the save as it was made: it changes only for the rules.
+        if (chara != m_myCharaInfo.TryGet() || FriendRulesOn()) DressFromRecord(*chara, record);
       }
 
   if (IsMaster()) {
@@ -183,7 +237,9 @@ engine::Routine CGameManager::SetupCharaInfoCol() {
   const int limitValue = CSaveData::GetMasterData(MASTER_DATA_KEY::TimeStartWait);
   const float limit = limitValue < 1 ? kDefaultRecordsLimit : static_cast<float>(limitValue);
   float recordsWaited = 0.0f;
-  while (recordsWaited < limit && static_cast<int>(m_receiveCharaStatusList.size()) < m_maxAINum + m_maxPlayerNum) {
+  // A player who left the room since the count was fixed sends no record: those still here do.
+  const auto recordsDue = [&] { return m_maxAINum + std::min(m_maxPlayerNum, session->PlayerCount()); };
+  while (recordsWaited < limit && static_cast<int>(m_receiveCharaStatusList.size()) < recordsDue()) {
     if (m_isForceEnd) co_return;
     recordsWaited += GetTime().deltaTime;
     co_await engine::NextFrame();
@@ -192,9 +248,14 @@ engine::Routine CGameManager::SetupCharaInfoCol() {
   ApplyBotRecords(botCharas);
   FinishCharacters(*session);
 
-  if (IsMaster())
-    if (auto* calls = GetObject().Get<CMasterClientManager>()) calls->SendTeamMemberIdList(DecideTeamOrder());
+  // The master decides the order; a device made master while it waits for one (the master left
+  // before sending it) decides it itself.
+  bool orderSent = false;
   for (;;) {
+    if (!orderSent && !m_teamIdListFromMaster && IsMaster()) {
+      if (auto* calls = GetObject().Get<CMasterClientManager>()) calls->SendTeamMemberIdList(DecideTeamOrder());
+      orderSent = true;
+    }
     if (m_teamIdListFromMaster) {
       const int error = ApplyTeamOrder(*m_teamIdListFromMaster);
       if (error > 0) co_return ShowErrorPopAndDisconnect(error);
@@ -213,10 +274,7 @@ void CGameManager::SendBotRecords(CNormalClientManager& normal, size_t count) {
     CCharaController* chara = m_charaObjList_ai[k].TryGet();
     const int soldier = chara && chara->m_status ? chara->m_status->GetSoldierType() : CCharaStatus::ARCHER;
     std::vector<int> r(kRecordSize, 0);
-    r[kBody] = random.Range(0, kPlainBodies);
-    r[kHead] = 0;
-    r[kAccessory] = -1;
-    r[kCap] = -1;
+    DrawBotLooks(r, games, random);
     const int level = BotLevelFor(games, CSaveData::s_rate, random);
     int nameIdx = 0;
     const std::string name = CCpuAI::GetAIName(level, nameIdx);
@@ -233,6 +291,7 @@ void CGameManager::SendBotRecords(CNormalClientManager& normal, size_t count) {
     r[kStreak] = streak;
     r[kWeapon] = weapon.first;
     r[kWeaponLevel] = weapon.second;
+    ApplyFriendRules(r);
     normal.SendMyStatusData(r);
   }
 }
@@ -253,6 +312,7 @@ void CGameManager::ApplyBotRecords(const std::vector<engine::Ref<CCharaControlle
     status.m_team = static_cast<uint8_t>(position % 2);
     status.SetSoldierType(static_cast<CCharaStatus::TYPE_SOLDIER>(record.charaType));
     chara->m_myId = record.id;
+    DressFromRecord(*chara, record);
     const auto known = CCpuAI::s_cpuInfoDic.find(name);
     CCpuAI::Cpu_info info = known != CCpuAI::s_cpuInfoDic.end() ? known->second : CCpuAI::Cpu_info{};
     if (known == CCpuAI::s_cpuInfoDic.end())
@@ -282,6 +342,9 @@ void CGameManager::FinishCharacters(const rooms::replica::RoomSession& session) 
       if (const auto* actor = session.FindActor(OwnerActor(*chara))) chara->m_ownerName = actor->nickname;
     }
     chara->Init();
+    // The soldier takes its pace and timings from the weapon its record gave it.
+    if (CCharaBase* soldier = chara->Soldier()) soldier->Init();
+    chara->SetEnabled(true);
     chara->GetObject().SetParent(m_charaObjParent.TryGet());
     chara->GetObject().SetLocalScale(glm::vec3(1.0f));
   }
@@ -299,14 +362,10 @@ std::vector<int> CGameManager::DecideTeamOrder() {
     for (int twice = 0; twice < 2; ++twice)
       if (!order.empty() && random.Range(0, 2) == 1) std::rotate(order.begin(), order.end() - 1, order.end());
   }
-  // One bot too many: it leaves the match for good, not just the order.
+  // One character too many: the first bot stays out of the order (and so out of the match).
   if (static_cast<int>(order.size()) > GetMasterDataMaxPlayerNum()) {
     const auto bot = std::find_if(order.begin(), order.end(), [](const auto& c) { return c->m_isAI; });
-    if (bot != order.end()) {
-      if (auto* view = (*bot)->GetObject().template Get<rooms::replica::NetView>())
-        if (auto* session = NetAccess::SessionOf(&GetScene())) session->Objects().Destroy(*view);
-      order.erase(bot);
-    }
+    if (bot != order.end()) order.erase(bot);
   }
   std::vector<int> ids;
   for (const auto& c : order) ids.push_back(c->m_myId);

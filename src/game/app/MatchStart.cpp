@@ -1,16 +1,21 @@
 // Before play: both teams run in from outside the arena's ends, a short window for quick
 // messages, then the master's start, which every device waits for.
+#include <array>
 #include <cmath>
 #include <vector>
 
 #include "engine/core/Log.h"
+#include "game/app/CAudioManager.h"
 #include "game/app/CGameManager.h"
+#include "game/app/layers/CLayerController.h"
 #include "game/battle/CCharaController.h"
 #include "game/battle/CCharaStatus.h"
 #include "game/data/SaveLoad.h"
 #include "game/net/CMasterClientManager.h"
 #include "game/net/CNetConnectManager.h"
+#include "game/net/CNormalClientManager.h"
 #include "game/screens/CInGameUILayer.h"
+#include "game/screens/CPlayerWaitingLayer.h"
 
 namespace game {
 namespace {
@@ -25,6 +30,12 @@ constexpr float kMessageWindowSeconds = 4.0f;
 constexpr float kReadySeconds = 2.0f;
 constexpr int kReadyBanner = 0, kStartBanner = 1;
 constexpr float kStartBannerSeconds = 1.0f;
+constexpr float kCheerVolume = 0.5f;  // the crowd as the teams are named
+// The bots' stamps as the quick-message window opens: half of them post one of these after a
+// moment.
+constexpr int kStampChance = 2;  // one in two
+constexpr float kStampMinDelay = 1.0f, kStampMaxDelay = 3.0f;
+constexpr std::array<short, 4> kStartStamps{26, 27, 25, 31};
 
 // Team 1 holds the left half.
 float Side(const CCharaController& chara) { return chara.m_status && chara.m_status->m_team == 1 ? -1.0f : 1.0f; }
@@ -35,11 +46,30 @@ struct RunIn {
   float from, to;
 };
 
+engine::Routine PostStamp(engine::Ref<CCharaController> bot, engine::Ref<CNormalClientManager> calls, float delay, short stamp) {
+  co_await engine::RealSeconds(delay);
+  if (bot && calls) calls->SendTextMsg(static_cast<short>(bot->m_myId), stamp);
+}
+
 }  // namespace
+
+// The master's bots post their stamps in the random battles only.
+void CGameManager::StartBotStamps() {
+  if (!IsMaster() || CNetConnectManager::s_selectGameMode > CNetConnectManager::TWO_ON_TWO) return;
+  engine::Ref<CNormalClientManager> calls(GetObject().Get<CNormalClientManager>());
+  engine::RandomStream& random = GetScene().MatchRandom();
+  for (const auto& bot : m_charaObjList_ai) {
+    if (!bot || random.Range(0, kStampChance) != 0) continue;
+    const float delay = random.Range(kStampMinDelay, kStampMaxDelay);
+    const short stamp = kStartStamps[static_cast<size_t>(random.Range(0, static_cast<int>(kStartStamps.size())))];
+    StartRoutine(PostStamp(bot, calls, delay, stamp));
+  }
+}
 
 engine::Routine CGameManager::PreStartGameCol() {
   if (m_isPreStartGame) co_return;
   m_isPreStartGame = true;
+  if (CLayerController* layers = CLayerController::instance()) layers->Close(CLayerController::LAYER_ID::PLAYER_WAITING);
   co_await engine::Seconds(kOpeningPause);
   CCharaController* own = m_myCharaInfo.TryGet();
   if (!own) co_return ShowErrorPopAndDisconnect(1);
@@ -47,8 +77,13 @@ engine::Routine CGameManager::PreStartGameCol() {
     SaveLoad::SaveFirstFlag(FIRST_FLAG_KEY::ABNORMAL_END_FLG, true);
   if (CInGameUILayer* display = m_inGameUILayer.TryGet()) {
     display->SetRemainTime(static_cast<int>(m_gameCnt), m_arrowSpeed);
+    const std::array<int, 2> living = LivingByTeam();
+    display->SetTeamCounts(living[0], living[1]);
     display->Open();
   }
+  if (CAudioManager* audio = m_audioManager.TryGet()) audio->PlaySE(CAudioManager::ID_SE::UOOOO, 1.0f, kCheerVolume);
+  // The cap the match may take, for a friend room's end to give back.
+  m_helmetId = own->m_status ? own->m_status->GetSettedCapId() : -1;
 
   // This device places its own character and, on the master, the bots; the rest follow by sync.
   std::vector<engine::Ref<CCharaController>> moved{m_myCharaInfo};
@@ -67,6 +102,9 @@ engine::Routine CGameManager::PreStartGameCol() {
       chara->TurnForEnemy();
     }
   co_await engine::Seconds(kOpeningPause);
+  if (CInGameUILayer* display = m_inGameUILayer.TryGet())
+    display->SetBattleModeText(CNetConnectManager::s_selectGameMode > CNetConnectManager::TWO_ON_TWO,
+                               CPlayerWaitingLayer::s_isClassicBattle, CPlayerWaitingLayer::s_isNoHelmentBattle);
   if (m_chanceBattleRate > 0 && CNetConnectManager::s_selectGameMode <= CNetConnectManager::TWO_ON_TWO)
     co_await engine::Seconds(kChanceNoticeSeconds);
 
@@ -100,6 +138,7 @@ engine::Routine CGameManager::PreStartGameCol() {
     }
 
   // The quick-message window closes early when the start arrives.
+  StartBotStamps();
   for (float waited = 0.0f; waited < kMessageWindowSeconds && !m_startGameNot; waited += GetTime().deltaTime)
     co_await engine::NextFrame();
   CMasterClientManager* calls = GetObject().Get<CMasterClientManager>();

@@ -6,6 +6,7 @@
 #include "engine/core/Log.h"
 #include "game/app/CAudioManager.h"
 #include "game/app/CGameManager.h"
+#include "game/app/layers/CLayerController.h"
 #include "game/battle/BattleCalls.h"
 #include "game/battle/CArrowCalcManager.h"
 #include "game/battle/CCharaController.h"
@@ -14,6 +15,7 @@
 #include "game/data/SaveLoad.h"
 #include "game/net/CMasterClientManager.h"
 #include "game/net/CNetConnectManager.h"
+#include "game/net/CNetworkActionManager.h"
 #include "game/net/NetAccess.h"
 #include "game/screens/CInGameUILayer.h"
 
@@ -22,6 +24,7 @@ namespace {
 
 constexpr int kTwoOnTwoBots = 3;
 constexpr float kStartSoundVolume = 0.5f;
+constexpr float kMatchMusicFade = 1.0f, kMatchMusicVolume = 0.3f;
 
 CMasterClientManager* MasterCalls(const CGameManager& root) { return root.GetObject().Get<CMasterClientManager>(); }
 
@@ -53,6 +56,11 @@ int CGameManager::MatchSeconds() {
 
 void CGameManager::Init() {
   instance = this;
+  // The in-match display is the layer controller's; a scene without it (or with a stand-in screen
+  // in its place) keeps its own.
+  if (CLayerController* layers = CLayerController::instance())
+    if (auto* display = dynamic_cast<CInGameUILayer*>(layers->GetLayer(CLayerController::LAYER_ID::INGAME)))
+      m_inGameUILayer = display;
   m_receiveCharaStatusList.clear();
   m_charaObjList.clear();
   m_charaObjList_ai.clear();
@@ -60,10 +68,13 @@ void CGameManager::Init() {
   // Reset here, at the join, not when the waiting begins: the master's count may reach a guest
   // before its first fixed step, and clearing it then would leave the guest waiting for good.
   m_maxPlayerNum = -1;
+  // The unique ids of the last room's players are no one's here: actor numbers start again.
+  if (auto* actions = GetObject().Get<CNetworkActionManager>()) actions->m_playersUniqIdList.clear();
   m_arrowSpeed = 1;
   m_gameState = m_isTutorial ? STATE_GAME::IN_GAME : STATE_GAME::PRE_WAIT;
   m_gameCnt = static_cast<float>(MatchSeconds());
   m_oldCnt = static_cast<uint8_t>(MatchSeconds());
+  m_timeShown = MatchSeconds();
   m_startGameNot = false;
   m_isPreStartGame = false;
   if (CArrowCalcManager* registry = m_arrowCalcManager.TryGet()) registry->Init();
@@ -73,6 +84,7 @@ void CGameManager::Init() {
   m_chanceBattleRate = 0;
   m_resultDone = false;
   m_activeBackUpPlan = false;
+  m_endStarted = false;
   m_init = true;
 }
 
@@ -99,8 +111,14 @@ void CGameManager::OnFixedStep() {
     case STATE_GAME::IN_GAME:
       InGameUpdate(GetTime().deltaTime);
       break;
+    case STATE_GAME::RESULT:
+      if (IsMaster() && !m_activeBackUpPlan) {
+        m_activeBackUpPlan = true;
+        StartRoutine(ResultBackUpPlan());
+      }
+      break;
     default:
-      break;  // the waiting routines run on their own; the result is not this file's
+      break;  // the waiting routines run on their own
   }
 }
 
@@ -128,6 +146,7 @@ void CGameManager::InGameUpdate(float dt) {
 void CGameManager::ReceivedTime(int seconds) {
   const bool master = IsMaster();
   const float ownCount = m_gameCnt;
+  m_timeShown = seconds;
   UpdateTimeCntText(seconds);
   // The master goes on with its own count. A guest keeps the master's, so that, made master, it
   // goes on from the second shown; the master has already passed that second, so the next one to
@@ -151,7 +170,11 @@ void CGameManager::CheckEndGameAndSendEndGame() {
 
 void CGameManager::GameStart() {
   engine::log::Info(std::string("ゲーム開始！私はマスタークライアント") + (IsMaster() ? "です" : "ではありません"));
-  if (CAudioManager* audio = m_audioManager.TryGet()) audio->PlaySE(CAudioManager::ID_SE::HORAGAI, 1.0f, kStartSoundVolume);
+  if (CAudioManager* audio = m_audioManager.TryGet()) {
+    audio->PlaySE(CAudioManager::ID_SE::HORAGAI, 1.0f, kStartSoundVolume);
+    // The arena has its first background only, whose music is the battle theme.
+    audio->PlayBGMwithFadeOut(CAudioManager::ID_BGM::INGAME001, kMatchMusicFade, kMatchMusicVolume);
+  }
   SaveLoad::Save(SAVE_KEY::NUM_PLAY_GAME, SaveLoad::Load<int>(SAVE_KEY::NUM_PLAY_GAME) + 1);
   SaveLoad::Save(SAVE_KEY::NUM_PLAY_GAME_ONCE, SaveLoad::Load<int>(SAVE_KEY::NUM_PLAY_GAME_ONCE) + 1);
   SaveLoad::Save(SAVE_KEY::IS_DONE_LOT_LUCKY_CM, false);

@@ -46,8 +46,11 @@ void ResetRoot() {
   CGameManager::instance = nullptr;
   CGameManager::s_volume_se = CGameManager::kDefaultVolume;
   CGameManager::s_volume_bgm = CGameManager::kDefaultVolume;
-  CGameManager::MASTER_DATA_MAX_PLAYER_NUM = 0;
-  CGameManager::MASTER_DATA_AI_PLAYER_NUM = 0;
+  CGameManager::MASTER_DATA_MAX_PLAYER_NUM = CGameManager::kDefaultMaxPlayers;
+  CGameManager::MASTER_DATA_AI_PLAYER_NUM = CGameManager::kDefaultMaxBots;
+  CGameManager::m_maxPlayerNum = -1;
+  CGameManager::m_maxAINum = 0;
+  CGameManager::s_startGameByMaster = false;
   CGameManager::m_font = {0, 0};
   CGameManager::s_showRealPlayerNum = false;
   CGameManager::s_debugSuper = false;

@@ -33,6 +33,9 @@ struct DamagedInfo {
   int damage = 0;
   int remainHP = 0;
   int attackerId = 0;
+  // The match second shown when the call arrived. Calls arrive in one order on every device, so
+  // this is the same everywhere, where the step that applies the damage is not.
+  int shownSecond = 0;
 };
 
 struct LastAttackInfo {

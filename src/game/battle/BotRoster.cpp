@@ -98,6 +98,8 @@ std::string CCpuAI::GetAINameByIdx(int aiLevel, int idx) {
   return table.names[idx];
 }
 
+int CCpuAI::NameCount(int aiLevel) { return TableFor(aiLevel).count; }
+
 std::pair<W::TYPE_WEAPON, int> CCpuAI::GetWeaponTypeAndLevelRandom(int soldierType, int aiLevel, engine::RandomStream& random) {
   const bool shield = soldierType == CCharaStatus::SHIELD;
   if (aiLevel <= 0) return {shield ? W::SHIELD_NORMAL : W::ARROW_NORMAL, 0};

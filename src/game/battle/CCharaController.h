@@ -47,6 +47,8 @@ class CCharaController : public engine::ContactListener {
   // Finds the animator, the status and the soldier behaviour, and remembers where the character
   // stands. The avatar loader runs it again after a new model.
   void Init();
+  // From now on its model plays the match's motions, a model put on by a later dress too.
+  void UseMatchMotions();
   // Stamina use and tiredness for the equipped weapon (match set-up).
   void SetStaminaRate();
   // The name shown over the character.
@@ -87,6 +89,10 @@ class CCharaController : public engine::ContactListener {
   void ForceAnimStart(ANIM_STATE state, float seconds);
   // 0 standing, 1 tired, 2 repairing; nothing when a set is missing.
   void ChangeCollider(int idx);
+  // The own stamina gauge over the character goes; a screen opening over the match hides it.
+  void HideStaminaObjSet();
+  // The animator plays the match's motions (a look scene's plain pose controller does not).
+  bool HasMatchMotions() const;
 
   // ---- holds and the power bow's charge
   void StopHold();
@@ -129,6 +135,7 @@ class CCharaController : public engine::ContactListener {
   glm::vec3 m_oldPos{0.0f};
   engine::Ref<CCharaStatus> m_status;
   engine::Ref<engine::Animator> animator;
+  bool m_matchMotions = false;
   bool m_cannotMove = false;
   INPUT_STATE m_inputState = NONE;
   INPUT_STATE m_inputState_old = NONE;

@@ -12,10 +12,12 @@
 #include <set>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "engine/core/Handle.h"
 #include "engine/core/Random.h"
 #include "engine/scene/Component.h"
+#include "game/battle/CArrowCalcManager.h"
 #include "game/data/CWeaponInfoManager.h"
 
 namespace game {
@@ -58,6 +60,8 @@ class CCpuAI : public engine::Component {
   static std::string GetAINameAt(int aiLevel, int& idx, int localHour, engine::RandomStream& random);
   // The display name of a table entry; "Bot_Lv." and level + 1 in the friend rooms.
   static std::string GetAINameByIdx(int aiLevel, int idx);
+  // How many names the table of that level holds.
+  static int NameCount(int aiLevel);
   static void ResetUseNameList() { s_useNameList.clear(); }
   // {weapon type, weapon level} for a new bot.
   static std::pair<CWeaponInfoManager::TYPE_WEAPON, int> GetWeaponTypeAndLevelRandom(int soldierType, int aiLevel,
@@ -103,6 +107,8 @@ class CCpuAI : public engine::Component {
   AI_ACTION ApplyAction();
   void DrawNextAction(AI_ACTION applied);
   AI_ACTION RandomRun();
+
+  std::vector<CArrowCalcManager::ArrowInfo> m_arrowsComing;  // the last look's, kept for its storage
 };
 
 }  // namespace game

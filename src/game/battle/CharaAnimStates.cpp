@@ -7,6 +7,8 @@ namespace {
 
 constexpr float kFadeSeconds = 0.1f;
 constexpr float kHurtSeconds = 0.35f;
+constexpr float kDanceStepSeconds = 0.8f;
+constexpr int kNoDanceStep = -1;
 
 struct StateRow {
   const char* name;
@@ -37,8 +39,17 @@ const std::shared_ptr<const engine::AnimatorController>& Controller() {
     auto c = std::make_shared<engine::AnimatorController>();
     for (const char* name : kBools) c->AddParameter({name, engine::ParameterType::Bool});
     c->AddParameter({kDamaged, engine::ParameterType::Trigger});
+    c->AddParameter({kDanceMode, engine::ParameterType::Bool});
+    c->AddParameter({kDancePattern, engine::ParameterType::Int, kNoDanceStep});
     for (const StateRow& row : kRows) c->AddState({row.name, row.seconds, row.loop});
+    for (const char* step : kDanceSteps) c->AddState({step, kDanceStepSeconds, true});
     c->AddTransition({.to = "DAMAGED", .conditions = {{kDamaged, engine::ConditionMode::If}}, .fadeSeconds = 0.05f});
+    // A dance step wins over the motion bools, which still hold whatever the match left set.
+    for (size_t i = 0; i < kDanceSteps.size(); ++i)
+      c->AddTransition({.to = kDanceSteps[i],
+                        .conditions = {{kDanceMode, engine::ConditionMode::If},
+                                       {kDancePattern, engine::ConditionMode::Equals, static_cast<int>(i)}},
+                        .fadeSeconds = kFadeSeconds});
     // A hurt flinch goes back to standing once it has played.
     c->AddTransition({.from = "DAMAGED", .to = "IDLE", .exitTime = 1.0f, .fadeSeconds = kFadeSeconds});
     for (const StateRow& row : kRows)

@@ -12,6 +12,10 @@ namespace game::chara_anim {
 inline constexpr std::array<const char*, 9> kBools = {"IDLE", "RUN", "ATTACK", "SHIELD", "FIX_SHIELD",
                                                       "DOWN", "SUPER_SHIELD", "ARROW_HOLD", "SUPER_ATTACK"};
 inline constexpr const char* kDamaged = "DAMAGED";
+// The winners' dance at the end of a match: while the mode is on, the pattern picks the step.
+inline constexpr const char* kDanceMode = "DANCE_MODE";
+inline constexpr const char* kDancePattern = "DANCE_PATTERN";
+inline constexpr std::array<const char*, 4> kDanceSteps = {"DANCE0", "DANCE1", "DANCE2", "DANCE3"};
 // The states ForceAnimStart plays, by CCharaController::ANIM_STATE.
 inline constexpr std::array<const char*, 9> kStates = {
     "Base Layer.IDLE",         "Base Layer.DOWN",         "Base Layer.RUN",

@@ -64,6 +64,8 @@ class CSaveData {
                                  CCharaController* charaCon);
   // Takes the worn cap off in the saved avatar and removes one owned copy of it.
   static void RemoveCapAvatar(int capId);
+  // The cap lost in a friend match comes back at its end: owned again, and worn.
+  static void GiveBackCapAvatar(int capId);
 
   // The stored master value, or 0 (logged) past the end of a short stored list.
   static int GetMasterData(MASTER_DATA_KEY key);

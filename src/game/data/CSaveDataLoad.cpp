@@ -155,4 +155,13 @@ void CSaveData::RemoveCapAvatar(int capId) {
   SaveLoad::SaveList(SAVE_KEY::HAVE_ITEM_LIST_CAP, s_haveItemList_cap);
 }
 
+void CSaveData::GiveBackCapAvatar(int capId) {
+  s_haveItemList_cap.push_back(capId);
+  SaveLoad::SaveList(SAVE_KEY::HAVE_ITEM_LIST_CAP, s_haveItemList_cap);
+  std::vector<int> avatar = SaveLoad::LoadList<int>(SAVE_KEY::AVATAR);
+  if (avatar.size() <= kAvatarCapSlot) avatar.resize(kAvatarCapSlot + 1, -1);
+  avatar[kAvatarCapSlot] = capId;
+  SaveLoad::SaveList(SAVE_KEY::AVATAR, avatar);
+}
+
 }  // namespace game

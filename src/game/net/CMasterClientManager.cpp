@@ -108,7 +108,11 @@ void CMasterClientManager::RegisterHandlers() {
     CGameManager::m_maxAINum = std::min<int>(call.args[0].At(1), CGameManager::GetMasterDataMaxAINum());
   });
   On("ReceiveTeamMemberIdList", {ArgType::IntArray}, [this](const ReceivedCall& call) {
-    if (CGameManager* root = Root(); root && Master(call)) root->m_teamIdListFromMaster = call.args[0].Numbers();
+    CGameManager* root = Root();
+    if (!root || !Master(call)) return;
+    std::vector<int> ids = call.args[0].Numbers();
+    if (!NetReceiveRules::TeamListOk(ids, CGameManager::GetMasterDataMaxPlayerNum())) return void(Refuse(call, "team list"));
+    root->m_teamIdListFromMaster = std::move(ids);
   });
   On("ReceiveStartGame", {}, [this](const ReceivedCall& call) {
     CGameManager* root = Root();

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/core/Log.h"
+#include "game/app/CGameManager.h"
 #include "game/net/CNetConnectManager.h"
 #include "game/net/CNetworkActionManager.h"
 #include "game/net/NetAccess.h"
@@ -140,8 +141,9 @@ void CNormalClientManager::RegisterHandlers() {
     if (!Owned(call, 0)) return;
     if (!rules::DamageOk(El(call, 1), El(call, 2))) return void(Refuse(call, "damage"));
     engine::log::Info("net: damage to " + std::to_string(El(call, 0)));
-    Queues().m_damagedInfoQueue.Enqueue(
-        {.id = El(call, 0), .damage = El(call, 1), .remainHP = El(call, 2), .attackerId = El(call, 3)});
+    const CGameManager* root = NetAccess::RootOf(*this);
+    Queues().m_damagedInfoQueue.Enqueue({.id = El(call, 0), .damage = El(call, 1), .remainHP = El(call, 2),
+                                         .attackerId = El(call, 3), .shownSecond = root ? root->m_timeShown : 0});
   });
   On("ReceiveStaminaOut", {ArgType::ShortArray}, [this](const ReceivedCall& call) {
     if (!Owned(call, 0)) return;
@@ -186,6 +188,7 @@ void CNormalClientManager::ReceiveStatusData(const ReceivedCall& call) {
   if (!rules::AvatarOk(avatar)) return void(Refuse(call, "avatar"));
   if (!rules::AiLevelOk(id, data.At(3))) return void(Refuse(call, "AI level"));
   if (data.count > 12 && !rules::WeaponOk(data.At(11), data.At(12))) return void(Refuse(call, "weapon"));
+  if (data.count > 11 && !rules::WeaponFitsSoldier(data.At(1), data.At(11))) return void(Refuse(call, "weapon of another soldier"));
   if (!rules::StatusNumbersOk(data.At(1), data.At(8), data.count > 10 ? data.At(10) : 0))
     return void(Refuse(call, "soldier, rating or streak"));
   engine::log::Info("net: status of " + std::to_string(id));

@@ -1,10 +1,14 @@
 #include "game/net/NetReceiveRules.h"
 
+#include <algorithm>
+#include <vector>
+
 #include "engine/scene/Object.h"
 #include "game/app/CGameManager.h"
 #include "game/avatar/AvatarPartCatalogue.h"
 #include "game/battle/CCharaController.h"
 #include "game/battle/CCharaStatus.h"
+#include "game/battle/CCpuAI.h"
 #include "game/data/CWeaponInfoManager.h"
 #include "rooms/protocol/Calls.h"
 #include "rooms/replica/NetView.h"
@@ -59,11 +63,24 @@ bool AvatarOk(std::span<const int32_t, 4> ids) {
 
 bool AiLevelOk(int charaId, int aiLevel) {
   if (charaId < rooms::protocol::kFirstBotId) return aiLevel == kHumanAiLevel;
-  return aiLevel >= 0 && aiLevel <= kMaxBotLevel && charaId / kBotIdStep == aiLevel + 1;
+  return aiLevel >= 0 && aiLevel <= kMaxBotLevel && charaId / kBotIdStep == aiLevel + 1 &&
+         charaId % kBotIdStep < CCpuAI::NameCount(aiLevel);
+}
+
+bool WeaponFitsSoldier(int soldierType, int weaponType) {
+  const bool shield = weaponType >= CWeaponInfoManager::SHIELD_NORMAL;
+  return shield == (soldierType == CCharaStatus::SHIELD);
 }
 
 bool StatusNumbersOk(int soldierType, int rate, int streak) {
   return (soldierType == CCharaStatus::ARCHER || soldierType == CCharaStatus::SHIELD) && rate >= 0 && streak >= 0;
+}
+
+bool TeamListOk(std::span<const int> ids, int roomSize) {
+  if (static_cast<int>(ids.size()) > roomSize) return false;
+  std::vector<int> sorted(ids.begin(), ids.end());
+  std::sort(sorted.begin(), sorted.end());
+  return std::adjacent_find(sorted.begin(), sorted.end()) == sorted.end();
 }
 
 bool DamageOk(int damage, int remainHp) {

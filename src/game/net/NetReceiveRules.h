@@ -39,10 +39,15 @@ bool WeaponOk(int weaponType, int level);
 bool AdditionalValueOk(int value);
 // body, head, accessory, cap: each a part of the catalogue (accessory and cap may be none).
 bool AvatarOk(std::span<const int32_t, 4> ids);
-// A human's record says -1; a bot's its level, which its id carries too.
+// A human's record says -1; a bot's its level, which its id carries too, with the index of a
+// name of that level's table.
 bool AiLevelOk(int charaId, int aiLevel);
+// The weapon is one of the soldier's own: a bow for an archer, a shield for a shield soldier.
+bool WeaponFitsSoldier(int soldierType, int weaponType);
 // A status record's soldier is one the game has; its rating and streak are never negative.
 bool StatusNumbersOk(int soldierType, int rate, int streak);
+// A team order names each character once, and no more of them than the room holds.
+bool TeamListOk(std::span<const int> ids, int roomSize);
 // Damage never heals, and what it leaves is never more than a full character.
 bool DamageOk(int damage, int remainHp);
 // The cheer's bot flag agrees with the sender's id.

@@ -173,7 +173,8 @@ void CResultLayer::SetResultText(int _winTeamId, int myTeam) {
   }
 }
 
-void CResultLayer::ShowTeamLists() {
+// Each team's rows, the player's own marked so that it finds itself at a glance.
+void CResultLayer::ShowTeamLists(int myCharaId) {
   ViewResultLayer* view = View();
   if (!view) return;
   const std::vector<ResultRow>* lists[2] = {&m_resultListRight, &m_resultListLeft};  // by team number
@@ -184,6 +185,7 @@ void CResultLayer::ShowTeamLists() {
       if (rows[i].row) rows[i].row->SetActive(true);
       Show(rows[i].name, row.name);
       Show(rows[i].rate, CRatingUtility::GetRankStr(row.rate) + " " + std::to_string(row.rate));
+      if (rows[i].own) rows[i].own->SetActive(row.charaId == myCharaId);
     }
   }
 }
@@ -195,7 +197,7 @@ engine::Routine CResultLayer::ShowResultPointCol(MatchResultInput match) {
   SetResultText(match.winTeamId, match.myTeam);
   m_resultListLeft = match.teamLists[1];
   m_resultListRight = match.teamLists[0];
-  ShowTeamLists();
+  ShowTeamLists(match.myCharaId);
   PlaySE(SE::DRAM_ROLL, kDrumRollVolume);
 
   const ResultPoints p = ReckonResult(match);

@@ -66,7 +66,7 @@ class CResultLayer : public CLayerBase {
  private:
   ViewResultLayer* View();
   MatchResultInput GatherMatch(int winTeamId, bool isForceEnd, bool isChanceBattle) const;
-  void ShowTeamLists();
+  void ShowTeamLists(int myCharaId);
   engine::Routine ShowResultPointCol(MatchResultInput match);
   engine::Routine ShowRankUpCol(int before, int after);
 

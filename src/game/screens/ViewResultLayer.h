@@ -18,6 +18,7 @@ class ViewResultLayer : public engine::Component {
   struct Row {
     engine::Ref<engine::Object> row;
     engine::Ref<engine::Label> name, rate;
+    engine::Ref<engine::Object> own;  // marks the player's own row
   };
 
   engine::Ref<engine::Object> m_winMark, m_loseMark, m_drawMark;

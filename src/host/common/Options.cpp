@@ -57,6 +57,7 @@ ParsedOptions ParseOptions(const std::vector<std::string>& arguments) {
       ->check([](const std::string& text) {
         return rooms::client::ParseRoomsUrl(text) ? std::string() : "expected ws://HOST:PORT, got " + text;
       });
+  app.add_option("--room", options.room, "Friend room to create (--scene match:friend) or join (--scene match:join)");
   std::string size;
   app.add_option("--scene", options.scene, "Scene to open (headless, \"demo\" is the engine demo)")->capture_default_str();
   app.add_option("--shot", options.shotPath, "Write a PNG of the window once the scene has settled, then exit");

@@ -23,6 +23,7 @@ struct HostOptions {
   std::optional<std::string> inputFile;       // a script of timed input events
   std::optional<engine::DateTime> date;       // the local date and time at start, else the machine's
   std::optional<std::string> server;          // ws://HOST:PORT of a shared room service, else one in the game
+  std::string room;                           // the friend room of --scene match:friend and match:join
   // A window's own.
   std::string scene = "main";                 // the scene to open ("demo" headless: the engine demo)
   std::optional<std::string> shotPath;        // draw once the scene has settled, write this PNG, exit

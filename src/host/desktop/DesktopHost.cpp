@@ -168,7 +168,7 @@ int Run(const HostOptions& options) {
     scene.SetService<engine::TextEntry>(&textEntry);
     SceneServices services(scene, platform, std::move(sound));
     NetSession net(scene);
-    if (!content::BuildScene(options.scene, scene)) {
+    if (!content::BuildScene(options.scene, scene, {.friendRoom = options.room})) {
       std::fprintf(stderr, "arrowfall: no scene named \"%s\" (known: %s)\n", options.scene.c_str(),
                    content::SceneNames().c_str());
       return 2;

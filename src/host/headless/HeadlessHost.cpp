@@ -87,7 +87,7 @@ int RunHeadless(const HostOptions& options) {
   DemoContext demo{scene, store, services.GetTemplates(), log};
   if (options.scene == kDemoScene) {
     StageDemo(demo);
-  } else if (!content::BuildScene(options.scene, scene)) {
+  } else if (!content::BuildScene(options.scene, scene, {.friendRoom = options.room})) {
     std::fprintf(stderr, "no scene named \"%s\" (known: %s, %s)\n", options.scene.c_str(), content::SceneNames().c_str(), kDemoScene);
     return kBadInput;
   }

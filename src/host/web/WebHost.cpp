@@ -62,11 +62,11 @@ WebHost::~WebHost() {
   emscripten_webgl_destroy_context(context_);
 }
 
-bool WebHost::BuildScene(const std::string& name) {
+bool WebHost::BuildScene(const std::string& name, const content::SceneOptions& options) {
   services_ = std::make_unique<SceneServices>(scene_, platform_, engine::OpenAudioBackend());
   services_->Store().SetAfterCommit(engine::SyncBrowserStorage);
   net_ = std::make_unique<NetSession>(scene_);
-  return content::BuildScene(name, scene_);
+  return content::BuildScene(name, scene_, options);
 }
 
 void WebHost::Start() {

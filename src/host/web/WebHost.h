@@ -12,6 +12,7 @@
 #include "engine/host/Platform.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Screen.h"
+#include "content/scenes/SceneCatalog.h"
 #include "engine/scene/Scene.h"
 #include "engine/text/TextService.h"
 #include "host/common/FrameLoop.h"
@@ -40,7 +41,7 @@ class WebHost {
   // Once the page's storage is mounted: opens the scene's services (reading the save, and having
   // every commit written back to the page's storage), then builds the named scene. False when
   // there is no such scene.
-  bool BuildScene(const std::string& name);
+  bool BuildScene(const std::string& name, const content::SceneOptions& options);
   // Starts the frame loop at the display's rate. Returns at once.
   void Start();
   void Tick();

@@ -99,9 +99,11 @@ int main() {
   host::web::ListenToPage(*g_host);
   // The scene is built once the saves can be read: the game's start-up loads the player's data.
   static std::string sceneName;
+  static content::SceneOptions sceneOptions;
   sceneName = options.scene;
+  sceneOptions = {.friendRoom = options.room};
   engine::MountBrowserStorage(host::web::kDataDir, [](void*) {
-    if (!g_host->BuildScene(sceneName)) {
+    if (!g_host->BuildScene(sceneName, sceneOptions)) {
       const std::string message = "There is no scene named \"" + sceneName + "\" (known: " + content::SceneNames() + ").";
       arrowfall_show_error(message.c_str());
       return;

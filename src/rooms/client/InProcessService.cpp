@@ -9,14 +9,22 @@ namespace rooms::client {
 // A link shares its mailbox with the service, so either side may go first.
 class InProcessService::InProcessLink : public Link {
  public:
+  // A link opened late in a run is on the run's clock from the start: what it sends before its
+  // first drain (the hello) is heard at the time it was opened, not at time 0.
   InProcessLink(InProcessService& owner, service::ConnId conn, std::shared_ptr<Mailbox> mailbox,
-                std::shared_ptr<bool> ownerAlive)
-      : m_owner(owner), m_conn(conn), m_mailbox(std::move(mailbox)), m_ownerAlive(std::move(ownerAlive)) {}
+                std::shared_ptr<bool> ownerAlive, int64_t openedMs)
+      : m_owner(owner),
+        m_conn(conn),
+        m_mailbox(std::move(mailbox)),
+        m_ownerAlive(std::move(ownerAlive)),
+        m_lastMs(openedMs) {}
 
   ~InProcessLink() override { Close(); }
 
   LinkState State() const override { return Closed() ? LinkState::Closed : LinkState::Open; }
 
+  // A frame is heard at the time of the last drain (or of opening, before the first one): the
+  // service times the link's silence from it.
   void Send(std::span<const uint8_t> frame) override {
     if (Closed()) return;
     m_owner.m_service.OnMessage(m_conn, frame, m_lastMs);
@@ -25,11 +33,15 @@ class InProcessService::InProcessLink : public Link {
   void Drain(int64_t nowMs, FrameSink& sink) override {
     m_lastMs = nowMs;
     if (*m_ownerAlive) m_owner.Tick(nowMs);
-    while (!m_mailbox->frames.empty()) {
-      std::vector<uint8_t> frame = std::move(m_mailbox->frames.front());
-      m_mailbox->frames.pop_front();
+    // A frame may send more on the way (to this link too): they are drained in the same call.
+    Mailbox& box = *m_mailbox;
+    for (size_t i = 0; i < box.frames.size(); ++i) {
+      std::vector<uint8_t> frame = std::move(box.frames[i]);
       sink.OnFrame(frame);
+      frame.clear();
+      box.spare.push_back(std::move(frame));
     }
+    box.frames.clear();
   }
 
   void Close() override {
@@ -55,7 +67,7 @@ class InProcessService::InProcessLink : public Link {
   service::ConnId m_conn;
   std::shared_ptr<Mailbox> m_mailbox;
   std::shared_ptr<bool> m_ownerAlive;
-  int64_t m_lastMs = 0;
+  int64_t m_lastMs;
   bool m_closedByUs = false;
 };
 
@@ -68,14 +80,22 @@ std::unique_ptr<Link> InProcessService::Connect(int64_t nowMs) {
   auto mailbox = std::make_shared<Mailbox>();
   m_mailboxes.emplace(conn, mailbox);
   m_service.OnConnect(conn, nowMs);
-  return std::make_unique<InProcessLink>(*this, conn, std::move(mailbox), m_alive);
+  return std::make_unique<InProcessLink>(*this, conn, std::move(mailbox), m_alive, nowMs);
 }
 
 void InProcessService::Tick(int64_t nowMs) { m_service.Tick(nowMs); }
 
 void InProcessService::Router::Send(service::ConnId conn, std::span<const uint8_t> frame) {
   auto it = m_owner.m_mailboxes.find(conn);
-  if (it != m_owner.m_mailboxes.end()) it->second->frames.emplace_back(frame.begin(), frame.end());
+  if (it == m_owner.m_mailboxes.end()) return;
+  Mailbox& box = *it->second;
+  std::vector<uint8_t> buffer;
+  if (!box.spare.empty()) {
+    buffer = std::move(box.spare.back());
+    box.spare.pop_back();
+  }
+  buffer.assign(frame.begin(), frame.end());
+  box.frames.push_back(std::move(buffer));
 }
 
 void InProcessService::Router::Close(service::ConnId conn) {

@@ -36,7 +36,7 @@ constexpr MessageEntry kMessages[] = {
     {K::JoinRandom, "JoinRandom", D::ToServer, {kProps, Named("maxPlayers", Scalar(T::Byte, kRoomSize))},
      "joins the fullest, then oldest, visible open room whose matching properties equal these"},
     {K::LeaveRoom, "LeaveRoom", D::ToServer, {}, "leaves the room"},
-    {K::SetOpen, "SetOpen", D::ToServer, {Named("open", Scalar(T::Byte, kFlag))}, "master: opens or closes the room"},
+    {K::SetOpen, "SetOpen", D::ToServer, {Named("open", Scalar(T::Byte, kFlag))}, "master: opens or closes the room; asking for the flag it already has does nothing"},
     {K::Kick, "Kick", D::ToServer, {Named("actor", Scalar(T::Short, kActor))}, "master: removes another actor"},
     {K::Call, "Call", D::ToServer, {Named("call", {.type = T::Call})}, "a remote call of the call table"},
     {K::CreateObject, "CreateObject", D::ToServer,

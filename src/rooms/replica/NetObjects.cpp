@@ -145,6 +145,13 @@ void NetObjects::Forget(NetView& view) {
   if (announce) AnnounceDestroy(view.Id());
 }
 
+void NetObjects::LetGo(NetView& view) {
+  auto it = m_views.find(view.Id());
+  if (it == m_views.end() || it->second.Unchecked() != &view) return;
+  view.m_registry = nullptr;
+  m_views.erase(it);
+}
+
 void NetObjects::Received(const Message& m) {
   switch (m.Kind()) {
     case MessageKind::ObjectCreated: {

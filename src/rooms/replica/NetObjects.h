@@ -70,6 +70,9 @@ class NetObjects {
   void ActorLeft(int32_t actor);
   void DestroyAll();                          // the room is left
   void Forget(NetView& view);                 // the view's object is being destroyed
+  // Stops treating the view's object as a network object, without destroying it here or on any
+  // other device: each keeps its copy as it stands. Leaving the room later leaves it alone.
+  void LetGo(NetView& view);
   void SendPlacement(const NetView& view, const Placement& placement);
   int64_t Now() const;
 

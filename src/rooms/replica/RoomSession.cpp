@@ -150,8 +150,12 @@ bool RoomSession::Leave() {
   return true;
 }
 
+// The flag reads as asked at once; the service's word on it, when it comes, replaces it. Asking
+// for what it already reads sends nothing, as the waiting room asks every frame.
 bool RoomSession::SetRoomOpen(bool open) {
   if (!IsMasterClient()) return false;
+  if (m_room.open == open) return true;
+  m_room.open = open;
   SendFrame(MessageWriter(m_out, MessageKind::SetOpen).Number(open).Finish());
   return true;
 }

@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 
+#include "rooms/server/RoomBuffers.h"
 #include "rooms/server/RoomServerStats.h"
 
 namespace rooms::server {
@@ -17,7 +18,7 @@ struct HttpServerOptions {
   uint16_t port = 8080;                 // 0 picks a free one
   bool stopOnSignals = false;           // end Run() on SIGINT and SIGTERM
   service::ServiceOptions rooms{};      // the room service behind /rooms
-  size_t maxQueuedRoomBytes = 256 * 1024;  // a room connection's unsent frames beyond this drop it
+  size_t maxQueuedRoomBytes = kMaxQueuedRoomBytes;  // a room connection's unsent frames beyond this drop it
 };
 
 class HttpServer {

@@ -26,6 +26,9 @@ using tcp = asio::ip::tcp;
 
 constexpr auto kTickInterval = std::chrono::milliseconds(100);
 constexpr auto kHandshakeTimeout = std::chrono::seconds(10);
+// A turn's frames for one player come to a few hundred bytes; a write buffer grown past this by a
+// backlog is given back once it is out, so ten thousand idle sessions do not each keep their peak.
+constexpr size_t kKeptWriteBytes = 2048;
 
 int64_t NowMs() {
   using namespace std::chrono;
@@ -62,20 +65,26 @@ struct RoomSockets::Impl final : service::Outbox, std::enable_shared_from_this<I
   // The service's outbox: it may not call back into the service, so a slow session is only
   // marked here and dropped by Settle() once the service has returned.
   void Send(service::ConnId conn, std::span<const uint8_t> frame) override {
-    Session* session = Find(conn);
-    if (!session || session->closing || session->dropped) return;
-    if (session->pending.size() + session->inFlight.size() + frame.size() > maxQueuedBytes) {
-      session->dropped = true;
-      slow.push_back(conn);
-      return;
-    }
-    AppendFrame(session->pending, WireOp::Binary, frame);
-    FlushSoon(sessions.at(conn));
+    auto it = sessions.find(conn);
+    if (it != sessions.end()) Queue(it->second, WireOp::Binary, frame);
   }
 
   void Close(service::ConnId conn) override {
     auto it = sessions.find(conn);
     if (it != sessions.end()) QueueClose(it->second, kCloseNormal);
+  }
+
+  // Every frame for a session passes its bound here, the answers to pings too: a client that
+  // stops reading is marked slow however it filled its queue.
+  void Queue(const std::shared_ptr<Session>& session, WireOp op, std::span<const uint8_t> payload) {
+    if (session->closing || session->dropped) return;
+    if (session->pending.size() + session->inFlight.size() + payload.size() > maxQueuedBytes) {
+      session->dropped = true;
+      slow.push_back(session->id);
+      return;
+    }
+    AppendFrame(session->pending, op, payload);
+    FlushSoon(session);
   }
 
   Session* Find(service::ConnId conn) {
@@ -128,6 +137,7 @@ struct RoomSockets::Impl final : service::Outbox, std::enable_shared_from_this<I
                       [self = std::move(self), session = std::move(session)](const beast::error_code& error, size_t) {
                         session->writing = false;
                         session->inFlight.clear();
+                        if (session->inFlight.capacity() > kKeptWriteBytes) std::vector<uint8_t>().swap(session->inFlight);
                         if (error) return;  // the read side sees the broken connection and ends it
                         WriteNext(self, session);
                       });
@@ -159,18 +169,16 @@ struct RoomSockets::Impl final : service::Outbox, std::enable_shared_from_this<I
   }
 
   // One frame read from the session; false once nothing more is to be read.
-  bool Take(const std::shared_ptr<Session>& session, const WireEvent& event) {
+  bool Take(const std::shared_ptr<Session>& session, const WireEvent& event, int64_t nowMs) {
     switch (event.kind) {
       case WireEvent::Kind::Message:
-        service.OnMessage(session->id, event.payload, NowMs());
+        service.OnMessage(session->id, event.payload, nowMs);
         Settle();
-        return true;
+        return !session->dropped;
       case WireEvent::Kind::Ping:
-        if (!session->closing) {
-          AppendFrame(session->pending, WireOp::Pong, event.payload);
-          FlushSoon(session);
-        }
-        return true;
+        Queue(session, WireOp::Pong, event.payload);
+        Settle();
+        return !session->dropped;
       case WireEvent::Kind::Close:
         QueueClose(session, event.code);  // the answer to a close echoes its code
         return false;
@@ -196,10 +204,11 @@ struct RoomSockets::Impl final : service::Outbox, std::enable_shared_from_this<I
                                                                   asio::redirect_error(asio::use_awaitable, error));
       if (error) break;
       session->reader.Commit(got);
+      const int64_t nowMs = NowMs();  // one reading of the clock for all the frames of one read
       while (reading) {
         const std::optional<WireEvent> event = session->reader.Next();
         if (!event) break;
-        reading = self->Take(session, *event);
+        reading = self->Take(session, *event, nowMs);
       }
     }
     self->sessions.erase(session->id);
@@ -241,6 +250,7 @@ void RoomSockets::Accept(beast::tcp_stream stream, UpgradeRequest request) {
   // delayed acknowledgement of the one before (tens of milliseconds).
   beast::error_code ignored;
   stream.socket().set_option(asio::ip::tcp::no_delay(true), ignored);
+  stream.socket().set_option(asio::socket_base::send_buffer_size(kRoomSocketSendBuffer), ignored);
   stream.expires_never();
   asio::co_spawn(m_impl->events,
                  Impl::Serve(m_impl, std::make_shared<Session>(stream.release_socket()), std::move(request)),

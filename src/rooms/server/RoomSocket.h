@@ -11,13 +11,14 @@
 #include <boost/beast/http/message.hpp>
 #include <boost/beast/http/string_body.hpp>
 
+#include "rooms/server/RoomBuffers.h"
 #include "rooms/server/RoomServerStats.h"
 
 namespace rooms::server {
 
 struct RoomSocketOptions {
   service::ServiceOptions service{};
-  size_t maxQueuedBytes = 256 * 1024;  // a session's unsent frames beyond this drop it
+  size_t maxQueuedBytes = kMaxQueuedRoomBytes;  // a session's unsent frames beyond this drop it
 };
 
 using UpgradeRequest = boost::beast::http::request<boost::beast::http::string_body>;

@@ -141,6 +141,8 @@ void Service::Impl::Leave(Connection& conn) {
 Refusal Service::Impl::SetOpen(Connection& conn, bool open) {
   if (!conn.room) return Refusal::NotInRoom;
   if (!IsMaster(conn)) return Refusal::NotMaster;
+  // The waiting room sets the flag every frame; only a change is news to the room.
+  if (conn.room->open == open) return Refusal::None;
   conn.room->open = open;
   SendToRoom(*conn.room, MessageWriter(frame, MessageKind::RoomOpen).Number(open).Finish());
   return Refusal::None;

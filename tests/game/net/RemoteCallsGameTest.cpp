@@ -95,6 +95,9 @@ TEST_F(RemoteCallsGameTest, ValuesTheGameHasNoRowForAreRefusedWhereTheyArrive) {
       {"a human's record with a bot level", 1, "ReceiveStatusData", {2, 0, 200, 3, 0, 0, -1, -1, 0, 0, 0, 0, 0}, false},
       {"a bot whose level disagrees with its id", 0, "ReceiveStatusData",
        {2001, 0, 200, 4, 0, 0, -1, -1, 0, 0, 0, 0, 0}, false},
+      {"a bot whose name index is past its table", 0, "ReceiveStatusData",
+       {1099, 0, 200, 0, 0, 0, -1, -1, 0, 0, 0, 0, 0}, false},
+      {"a shield soldier with a bow", 1, "ReceiveStatusData", {2, 1, 200, -1, 0, 0, -1, -1, 0, 0, 0, 2, 3}, false},
       {"an additional value with no meaning", 1, "ReceiveStartAttack", {2, 20, 0, 0, 2, 5000, 3, 0}, false},
       {"a cheer whose bot flag lies", 1, "ReceiveSendOuen", {0, 2, 1}, true},
   };
@@ -150,6 +153,20 @@ TEST_F(RemoteCallsGameTest, TimeSetsTheArrowSpeedAndRoomSettingsTheGuestsMode) {
   G(0).master.SendRoomPlayerNumOK(0, 0, 0);
   Step(2);
   EXPECT_EQ(game::CNetConnectManager::s_selectGameMode, 3) << "a friend room keeps its mode";
+}
+
+// Devices drain their queues at steps of their own, but calls arrive in one order: a hit keeps the
+// second shown when it arrived, though the next second came in before the damage was applied.
+TEST_F(RemoteCallsGameTest, ADamageKeepsTheSecondShownWhenItArrived) {
+  G(0).master.SendTimeCntData(75);
+  G(1).normal.SendDamaged(2, 30, 70, 1001);
+  G(0).master.SendTimeCntData(74);
+  Step(2);
+  for (size_t i = 0; i < 3; ++i) {
+    ASSERT_EQ(G(i).actions.m_damagedInfoQueue.Count(), 1u) << i;
+    EXPECT_EQ(G(i).actions.m_damagedInfoQueue.Peek(0).shownSecond, 75) << i;
+    EXPECT_EQ(G(i).manager.m_timeShown, 74) << i;
+  }
 }
 
 TEST_F(RemoteCallsGameTest, UniqueIdsAreKeyedByTheStampedSenderAndGoWithTheirPlayer) {

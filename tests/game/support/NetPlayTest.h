@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/resource/Templates.h"
+#include "engine/tween/TweenSystem.h"
 #include "game/app/CGameManager.h"
 #include "game/battle/CCharaController.h"
 #include "game/battle/CCharaSoldier_archer.h"
@@ -40,6 +41,8 @@ struct HeardHooks : game::NetBattleHooks {
   void EndGame(int winTeam) override { Say("end", winTeam); }
   void GhostReborn(int id) override { Say("reborn", id); }
   void FriendRoomMessage(const std::string& name, int textId) override { heard.push_back(name + " " + std::to_string(textId)); }
+  bool QuickMessagesShown() const override { return true; }
+  void QuickMessageReceived(int senderId, int messageId) override { Say("stamp " + std::to_string(messageId) + " from", senderId); }
   void MatchInit(game::CGameManager&) override {}  // the tests drive the match's states by hand
 };
 
@@ -79,6 +82,7 @@ struct Game {
   }
 
   engine::Scene scene{3};
+  engine::TweenSystem tweens{scene};
   engine::Templates templates{scene};
   HeardHooks hooks;
   game::NetLinkOpener opener;
@@ -119,13 +123,13 @@ class NetPlayTest : public PlayerDataTest {
   void StepSeconds(float seconds) { Step(static_cast<int>(seconds * 60.0f + 0.5f)); }
 
   // Games in one friend room by name, the first its master; each still in the waiting state.
-  void RoomOf(size_t count) {
+  void RoomOf(size_t count, const std::string& name = "hall") {
     for (size_t i = 0; i < count; ++i) {
       Game& g = AddGame();
       g.session.Connect(service.Connect(static_cast<int64_t>(now)));
       Step();
-      if (i == 0) g.session.CreateRoom({.name = "hall"});
-      else g.session.JoinRoom("hall");
+      if (i == 0) g.session.CreateRoom({.name = name});
+      else g.session.JoinRoom(name);
       Step(2);
     }
   }

@@ -62,6 +62,24 @@ TEST(InProcessService, SilenceOnTheGameClockIsALeave) {
   EXPECT_EQ(service.Stats().online, 0);
 }
 
+// The way back into a room after leaving one: the old link closes and a new one greets at once,
+// before its first drain, with the game's clock long past the silence limit.
+TEST(InProcessService, ANewLinkGreetingBeforeItsFirstDrainIsHeardAtTheClockItOpenedAt) {
+  InProcessService service;
+  auto old = service.Connect(0);
+  Hello(*old);
+  Collect got;
+  for (int64_t ms = 0; ms <= 10500; ms += 500) old->Drain(ms, got);
+  old->Close();
+
+  auto fresh = service.Connect(10500);
+  Hello(*fresh);
+  Collect heard;
+  fresh->Drain(10516, heard);
+  EXPECT_EQ(fresh->State(), LinkState::Open);
+  EXPECT_EQ(heard.kinds, std::vector<MessageKind>{MessageKind::Welcome});
+}
+
 TEST(InProcessService, ALinkOutlivingItsServiceReadsClosed) {
   auto service = std::make_unique<InProcessService>();
   auto link = service->Connect(0);

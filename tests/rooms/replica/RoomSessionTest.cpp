@@ -131,6 +131,59 @@ TEST_F(DevicesTest, LeavingDropsWhatTheOldRoomStillSendsAndAllowsANewRoom) {
   EXPECT_TRUE(D(1).session.IsMasterClient());
 }
 
+// A player who leaves a room to make one of its own, well into a run: out of the room, the old
+// link closed, a new one opened and greeted at once, and the room made on it stays.
+TEST_F(DevicesTest, LeavingAndConnectingAgainLateInARunMakesARoomThatStays) {
+  RoomOfThree();
+  Step(700);  // past the silence limit on the clock
+  Device& two = D(1);
+  ASSERT_TRUE(two.session.Leave());
+  Step();
+  two.session.Disconnect();
+  Step();
+  ASSERT_EQ(two.session.State(), SessionState::Offline);
+  two.heard.clear();
+  two.session.Connect(service.Connect(now));
+  Step();
+  ASSERT_TRUE(two.session.CreateRoom({.name = "own"}));
+  Step(120);
+  EXPECT_EQ(two.heard, (std::vector<std::string>{"connected", "joined"}));
+  EXPECT_TRUE(two.session.IsMasterClient());
+}
+
+// The waiting room asks for the open flag every frame; only a change goes out.
+TEST_F(DevicesTest, TheOpenFlagGoesOutOnlyWhenItChanges) {
+  struct CountingLink : client::Link {
+    explicit CountingLink(std::unique_ptr<client::Link> inner) : inner(std::move(inner)) {}
+    client::LinkState State() const override { return inner->State(); }
+    void Send(std::span<const uint8_t> frame) override {
+      ++sent;
+      inner->Send(frame);
+    }
+    void Drain(int64_t nowMs, client::FrameSink& sink) override { inner->Drain(nowMs, sink); }
+    void Close() override { inner->Close(); }
+    client::LinkClose CloseReason() const override { return inner->CloseReason(); }
+    std::unique_ptr<client::Link> inner;
+    int sent = 0;
+  };
+  Device& host = Add("Host");
+  auto link = std::make_unique<CountingLink>(service.Connect(now));
+  CountingLink& counted = *link;
+  host.session.Connect(std::move(link));
+  Step();
+  ASSERT_TRUE(host.session.CreateRoom({.name = "wait"}));
+  Step();
+  const int before = counted.sent;
+  for (bool open : {true, false, false, true}) {
+    for (int frame = 0; frame < 30; ++frame) {
+      ASSERT_TRUE(host.session.SetRoomOpen(open));
+      Step();
+    }
+    EXPECT_EQ(host.session.RoomOpen(), open);
+  }
+  EXPECT_EQ(counted.sent - before, 2) << "closed once, opened once";
+}
+
 TEST_F(DevicesTest, TheHeartbeatKeepsAQuietSessionInItsRoomAndSilenceEndsIt) {
   RoomOfThree();
   Step(900);  // over 14 s of nothing but heartbeats

@@ -26,7 +26,7 @@ using protocol::Message;
 using protocol::MessageKind;
 using protocol::MessageWriter;
 
-constexpr auto kPatience = std::chrono::seconds(5);
+constexpr std::chrono::milliseconds kPatience = std::chrono::seconds(5);
 
 inline int64_t NowMs() {
   using namespace std::chrono;
@@ -82,8 +82,8 @@ class LoopbackRooms : public ::testing::Test {
   }
 
   // Drains every link, as the game's frames would, until `done` holds or patience runs out.
-  bool PumpUntil(const std::function<bool()>& done) {
-    const auto deadline = std::chrono::steady_clock::now() + kPatience;
+  bool PumpUntil(const std::function<bool()>& done, std::chrono::milliseconds patience = kPatience) {
+    const auto deadline = std::chrono::steady_clock::now() + patience;
     while (std::chrono::steady_clock::now() < deadline) {
       for (auto& player : players_)
         if (player->link) player->link->Drain(NowMs(), player->heard);
@@ -95,13 +95,13 @@ class LoopbackRooms : public ::testing::Test {
 
   bool Greeted(Player& player) { return PumpUntil([&] { return player.heard.Got(MessageKind::Welcome); }); }
 
-  // The first player makes room `name`, and the rest come in one after the other, so that player i
-  // is actor i + 1.
-  bool Meet(std::string_view name, const std::vector<Player*>& players) {
+  // The first player makes room `name` (of `seats`, or just enough), and the rest come in one after
+  // the other, so that player i is actor i + 1.
+  bool Meet(std::string_view name, const std::vector<Player*>& players, int32_t seats = 0) {
     for (Player* player : players)
       if (!Greeted(*player)) return false;
     players.front()->Send(MessageWriter(bytes_, MessageKind::CreateRoom).Text(name).Number(0).Number(1)
-                              .Number(int32_t(players.size())).Props({}).Texts({}).Finish());
+                              .Number(seats > 0 ? seats : int32_t(players.size())).Props({}).Texts({}).Finish());
     if (!PumpUntil([&] { return players.front()->heard.Got(MessageKind::Joined); })) return false;
     for (size_t i = 1; i < players.size(); ++i) {
       players[i]->Send(MessageWriter(bytes_, MessageKind::JoinRoom).Text(name).Finish());

@@ -4,28 +4,15 @@
 #include <string>
 #include <vector>
 
+#include "rooms/server/ClientFrames.h"
 #include "rooms/server/WireFrames.h"
 
 namespace rooms::server {
 namespace {
 
 constexpr size_t kLimit = 1024;
-constexpr uint8_t kMask[4] = {0x12, 0x34, 0x56, 0x78};
-constexpr uint8_t kFinal = 0x80;
-
-// A client's frame: masked, as browsers send them.
-std::vector<uint8_t> ClientFrame(uint8_t first, std::vector<uint8_t> payload, bool masked = true) {
-  std::vector<uint8_t> frame{first};
-  const uint8_t maskBit = masked ? 0x80 : 0;
-  if (payload.size() < 126) {
-    frame.push_back(maskBit | static_cast<uint8_t>(payload.size()));
-  } else {
-    frame.insert(frame.end(), {uint8_t(maskBit | 126), uint8_t(payload.size() >> 8), uint8_t(payload.size())});
-  }
-  if (masked) frame.insert(frame.end(), std::begin(kMask), std::end(kMask));
-  for (size_t i = 0; i < payload.size(); ++i) frame.push_back(masked ? payload[i] ^ kMask[i % 4] : payload[i]);
-  return frame;
-}
+constexpr uint8_t kFinal = rooms::testing::kFinalFrame;
+using rooms::testing::ClientFrame;
 
 std::vector<uint8_t> Bytes(size_t count, uint8_t value = 7) { return std::vector<uint8_t>(count, value); }
 

@@ -151,6 +151,26 @@ TEST(RoomRules, TheLowestActorTakesOverFromALeavingMaster) {
   EXPECT_EQ(h.Take(three).Refusals(), std::vector<Refusal>{Refusal::NotMaster});
 }
 
+// The waiting room sets the open flag every frame: the room hears only the changes.
+TEST(RoomRules, OpeningAndClosingAreHeardOnlyWhenTheFlagChanges) {
+  Room3 r;
+  auto& [h, one, two, three] = r;
+  constexpr int kFrames = 60;
+  const auto setEachFrame = [&r](int32_t open) {
+    for (int i = 0; i < kFrames; ++i) r.h.WithNumber(r.one, MessageKind::SetOpen, open);
+  };
+  setEachFrame(1);
+  EXPECT_EQ(h.Take(two).size(), 0u);
+  setEachFrame(0);
+  setEachFrame(1);
+  for (ConnId conn : {one, two, three}) {
+    const auto got = h.Take(conn);
+    ASSERT_EQ(got.Kinds(), (std::vector{MessageKind::RoomOpen, MessageKind::RoomOpen}));
+    EXPECT_EQ(got[0][0].Number(), 0);
+    EXPECT_EQ(got[1][0].Number(), 1);
+  }
+}
+
 TEST(RoomRules, KicksComeFromTheMasterAndNeverHitIt) {
   Room3 r;
   auto& [h, one, two, three] = r;

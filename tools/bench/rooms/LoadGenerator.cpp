@@ -1,12 +1,17 @@
-// Boost.Beast's WebSocket lives in this one translation unit: it takes long to compile.
+// The generator's clients speak WebSocket on bare sockets: the upgrade by hand, then frames
+// written whole (masked with a zero key, which leaves the payload as it is) and read many to a
+// read, so that ten thousand of them cost the generator little next to the server.
 #include "LoadGenerator.h"
 
 #include <algorithm>
 #include <array>
 #include <atomic>
 #include <memory>
+#include <optional>
 #include <random>
+#include <span>
 #include <string>
+#include <string_view>
 #include <thread>
 #include <vector>
 
@@ -17,8 +22,7 @@
 #include <boost/asio/redirect_error.hpp>
 #include <boost/asio/steady_timer.hpp>
 #include <boost/asio/use_awaitable.hpp>
-#include <boost/beast/core.hpp>
-#include <boost/beast/websocket.hpp>
+#include <boost/asio/write.hpp>
 
 #include "MatchTraffic.h"
 #include "rooms/protocol/Codec.h"
@@ -27,9 +31,8 @@ namespace roomsbench {
 namespace {
 
 namespace asio = boost::asio;
-namespace beast = boost::beast;
-namespace websocket = beast::websocket;
 using tcp = asio::ip::tcp;
+using ErrorCode = boost::system::error_code;
 using rooms::protocol::Message;
 using rooms::protocol::MessageKind;
 using Clock = std::chrono::steady_clock;
@@ -54,14 +57,104 @@ struct Schedule {
   bool InWindow(int64_t us) const { return us >= windowStartUs && us < windowEndUs; }
 };
 
+// WebSocket framing, as much of it as a client of our server needs.
+constexpr uint8_t kFinalBinary = 0x82, kFinalClose = 0x88;
+constexpr uint8_t kOpMask = 0x0f, kOpBinary = 0x2, kOpClose = 0x8;
+constexpr uint8_t kMaskBit = 0x80, kLength16 = 126;
+constexpr size_t kReadChunk = 4096;
+constexpr std::string_view kHeadersEnd = "\r\n\r\n";
+
 struct Client {
   explicit Client(asio::io_context& events) : socket(events) {}
-  websocket::stream<beast::tcp_stream> socket;
-  beast::flat_buffer buffer;
+  tcp::socket socket;
+  std::vector<uint8_t> in = std::vector<uint8_t>(kReadChunk);  // bytes read, from `start` to `end`
+  size_t start = 0;
+  size_t end = 0;
+  std::vector<uint8_t> out;  // the frame being written
   int32_t actor = 0;
   bool master = false;
   bool closing = false;
 };
+
+// One masked frame of `payload` in the client's write buffer.
+void Frame(Client& client, uint8_t first, std::span<const uint8_t> payload) {
+  std::vector<uint8_t>& out = client.out;
+  out.clear();
+  out.push_back(first);
+  if (payload.size() < kLength16) {
+    out.push_back(uint8_t(kMaskBit | payload.size()));
+  } else {
+    out.insert(out.end(), {uint8_t(kMaskBit | kLength16), uint8_t(payload.size() >> 8), uint8_t(payload.size())});
+  }
+  out.insert(out.end(), 4, 0);  // the mask key
+  out.insert(out.end(), payload.begin(), payload.end());
+}
+
+asio::awaitable<bool> WriteOut(Client& client) {
+  ErrorCode error;
+  co_await asio::async_write(client.socket, asio::buffer(client.out), asio::redirect_error(asio::use_awaitable, error));
+  co_return !error;
+}
+
+// More bytes into the read buffer, after what is still to be taken.
+asio::awaitable<bool> ReadMore(Client& client) {
+  if (client.start > 0) {
+    std::copy(client.in.begin() + long(client.start), client.in.begin() + long(client.end), client.in.begin());
+    client.end -= client.start;
+    client.start = 0;
+  }
+  if (client.in.size() - client.end < kReadChunk / 2) client.in.resize(client.in.size() * 2);
+  ErrorCode error;
+  const size_t got = co_await client.socket.async_read_some(
+      asio::buffer(client.in.data() + client.end, client.in.size() - client.end),
+      asio::redirect_error(asio::use_awaitable, error));
+  client.end += got;
+  co_return !error;
+}
+
+// The next binary message's payload, viewed in the read buffer until the next read; none once the
+// server closes or the connection ends.
+asio::awaitable<std::optional<std::span<const uint8_t>>> NextMessage(Client& client) {
+  for (;;) {
+    const uint8_t* at = client.in.data() + client.start;
+    const size_t have = client.end - client.start;
+    if (have >= 2) {
+      size_t header = 2;
+      size_t length = at[1] & 0x7f;
+      if (length > kLength16) co_return std::nullopt;  // never this large from our server
+      if (length == kLength16) {
+        header = 4;
+        length = have >= header ? size_t(at[2]) << 8 | at[3] : 0;
+      }
+      if (have >= header && have >= header + length) {
+        client.start += header + length;
+        const uint8_t op = at[0] & kOpMask;
+        if (op == kOpClose) co_return std::nullopt;
+        if (op == kOpBinary) co_return std::span<const uint8_t>(at + header, length);
+        continue;  // pongs and the rest: nothing to read in them
+      }
+    }
+    if (!co_await ReadMore(client)) co_return std::nullopt;
+  }
+}
+
+asio::awaitable<bool> Upgrade(Client& client, unsigned port) {
+  const std::string request = "GET " + std::string(rooms::protocol::kRoomsPath) + " HTTP/1.1\r\nHost: 127.0.0.1:" +
+                              std::to_string(port) +
+                              "\r\nConnection: Upgrade\r\nUpgrade: websocket\r\nSec-WebSocket-Version: 13\r\n"
+                              "Sec-WebSocket-Key: dGhlIHNhbXBsZSBub25jZQ==\r\n\r\n";
+  ErrorCode error;
+  co_await asio::async_write(client.socket, asio::buffer(request), asio::redirect_error(asio::use_awaitable, error));
+  if (error) co_return false;
+  for (;;) {
+    const std::string_view seen(reinterpret_cast<const char*>(client.in.data()), client.end);
+    if (const size_t headers = seen.find(kHeadersEnd); headers != std::string_view::npos) {
+      client.start = headers + kHeadersEnd.size();  // frames may follow at once
+      co_return seen.substr(0, 12) == "HTTP/1.1 101";
+    }
+    if (!co_await ReadMore(client)) co_return false;
+  }
+}
 
 // One thread's clients and figures; nothing here is shared with another thread.
 struct Worker {
@@ -75,21 +168,17 @@ struct Worker {
   std::thread thread;
 };
 
-asio::awaitable<bool> Write(Client& client, const std::vector<uint8_t>& frame) {
-  beast::error_code error;
-  co_await client.socket.async_write(asio::buffer(frame), asio::redirect_error(asio::use_awaitable, error));
-  co_return !error;
+asio::awaitable<bool> Write(Client& client, std::span<const uint8_t> message) {
+  Frame(client, kFinalBinary, message);
+  co_return co_await WriteOut(client);
 }
 
-// Reads frames until one of `kind`; decoded into `out`, whose views last until the next read.
+// Reads messages until one of `kind`; decoded into `out`, whose views last until the next read.
 asio::awaitable<bool> ReadUntil(Client& client, MessageKind kind, Message& out) {
   for (;;) {
-    client.buffer.consume(client.buffer.size());
-    beast::error_code error;
-    co_await client.socket.async_read(client.buffer, asio::redirect_error(asio::use_awaitable, error));
-    if (error) co_return false;
-    const auto* bytes = static_cast<const uint8_t*>(client.buffer.cdata().data());
-    if (rooms::protocol::Decode({bytes, client.buffer.size()}, out) != rooms::protocol::Refusal::None) continue;
+    const auto payload = co_await NextMessage(client);
+    if (!payload) co_return false;
+    if (rooms::protocol::Decode(*payload, out) != rooms::protocol::Refusal::None) continue;
     if (out.Kind() == kind) co_return true;
     if (out.Kind() == MessageKind::Refused) co_return false;
   }
@@ -97,16 +186,11 @@ asio::awaitable<bool> ReadUntil(Client& client, MessageKind kind, Message& out) 
 
 // Connects, greets, sends the room request and waits to be in the room with a character.
 asio::awaitable<bool> Enter(Worker& worker, Client& client, std::vector<uint8_t> roomRequest, int serial) {
-  beast::error_code error;
-  auto& stream = beast::get_lowest_layer(client.socket);
-  co_await stream.async_connect(worker.server, asio::redirect_error(asio::use_awaitable, error));
+  ErrorCode error;
+  co_await client.socket.async_connect(worker.server, asio::redirect_error(asio::use_awaitable, error));
   if (error) co_return false;
-  stream.socket().set_option(tcp::no_delay(true));
-  client.socket.binary(true);
-  const std::string host = "127.0.0.1:" + std::to_string(worker.request.port);
-  co_await client.socket.async_handshake(host, std::string(rooms::protocol::kRoomsPath),
-                                         asio::redirect_error(asio::use_awaitable, error));
-  if (error) co_return false;
+  client.socket.set_option(tcp::no_delay(true));
+  if (!co_await Upgrade(client, worker.request.port)) co_return false;
   Message message;
   if (!co_await Write(client, HelloFrame("load" + std::to_string(serial)))) co_return false;
   if (!co_await ReadUntil(client, MessageKind::Welcome, message)) co_return false;
@@ -114,7 +198,6 @@ asio::awaitable<bool> Enter(Worker& worker, Client& client, std::vector<uint8_t>
   if (!co_await ReadUntil(client, MessageKind::Joined, message)) co_return false;
   client.actor = message[1].Number();
   client.master = message[2].Number() == client.actor;
-  client.buffer.consume(client.buffer.size());
   co_return co_await Write(client, CreateCharacterFrame(client.actor));
 }
 
@@ -144,15 +227,9 @@ void Receive(Worker& worker, const Message& message, int64_t nowUs) {
 }
 
 asio::awaitable<void> ReceiveAll(Worker& worker, std::shared_ptr<Client> client) {
-  for (;;) {
-    client->buffer.consume(client->buffer.size());
-    beast::error_code error;
-    co_await client->socket.async_read(client->buffer, asio::redirect_error(asio::use_awaitable, error));
-    if (error) break;
+  while (const auto payload = co_await NextMessage(*client)) {
     Message message;
-    const auto* bytes = static_cast<const uint8_t*>(client->buffer.cdata().data());
-    if (rooms::protocol::Decode({bytes, client->buffer.size()}, message) == rooms::protocol::Refusal::None)
-      Receive(worker, message, NowUs());
+    if (rooms::protocol::Decode(*payload, message) == rooms::protocol::Refusal::None) Receive(worker, message, NowUs());
   }
   if (!client->closing) ++worker.figures.clientsLost;
 }
@@ -211,8 +288,9 @@ asio::awaitable<void> SendAll(Worker& worker, std::shared_ptr<Client> client, in
     }
   }
   client->closing = true;
-  beast::error_code ignored;
-  co_await client->socket.async_close(websocket::close_code::normal, asio::redirect_error(asio::use_awaitable, ignored));
+  constexpr uint8_t kNormalClose[] = {0x03, 0xe8};
+  Frame(*client, kFinalClose, kNormalClose);
+  co_await WriteOut(*client);  // the server answers and ends the connection, which ends the reading
 }
 
 asio::awaitable<void> Play(Worker& worker, std::shared_ptr<Client> client, int serial) {

@@ -23,9 +23,19 @@ namespace {
 constexpr auto kServerStartTimeout = std::chrono::seconds(10);
 constexpr auto kServerStopTimeout = std::chrono::seconds(10);
 
+constexpr const char* kUsage =
+    "arrowfall-bench rooms [--rooms N] [--clients N] [--seconds S] [--threads N] [--no-yardstick]\n"
+    "  --rooms N       rooms of the load (1000)\n"
+    "  --clients N     clients a room (10)\n"
+    "  --seconds S     the measured window, after 2 s of warm-up (20)\n"
+    "  --threads N     load generator threads, and the yardstick's generator processes (6); leave\n"
+    "                  the server cores of its own\n"
+    "  --no-yardstick  measures our server alone\n";
+
 struct BenchOptions {
   LoadRequest load{};
   bool yardstick = true;
+  bool help = false;
 };
 
 BenchOptions ParseOptions(const std::vector<std::string>& args) {
@@ -33,7 +43,8 @@ BenchOptions ParseOptions(const std::vector<std::string>& args) {
   for (size_t i = 0; i < args.size(); ++i) {
     const std::string& arg = args[i];
     const bool hasValue = i + 1 < args.size();
-    if (arg == "--no-yardstick") options.yardstick = false;
+    if (arg == "--help" || arg == "-h") options.help = true;
+    else if (arg == "--no-yardstick") options.yardstick = false;
     else if (arg == "--rooms" && hasValue) options.load.rooms = std::stoi(args[++i]);
     else if (arg == "--clients" && hasValue) options.load.clientsPerRoom = std::stoi(args[++i]);
     else if (arg == "--seconds" && hasValue) options.load.seconds = std::stod(args[++i]);
@@ -96,6 +107,10 @@ RunFigures RunOurs(const LoadRequest& request) {
 BENCH_CASE_ON_REQUEST(rooms) {
   using namespace roomsbench;
   const BenchOptions options = ParseOptions(bench::Args());
+  if (options.help) {
+    std::printf("%s", kUsage);
+    return;
+  }
   const size_t openFiles = RaiseOpenFileLimit();
   std::printf("rooms: %d rooms of %d clients, %.0f s measured after %.0f s of warm-up, %d generator threads, "
               "open-file limit %zu\n",

@@ -10,7 +10,9 @@
 #include "game/app/CGameManager.h"
 #include "game/app/layers/WebPages.h"
 #include "game/avatar/CAvatarChangeLayer.h"
+#include "game/battle/CCharaController.h"
 #include "game/data/SaveLoad.h"
+#include "game/net/NetAccess.h"
 
 namespace game {
 namespace {
@@ -46,7 +48,8 @@ CLayerBase* CLayerController::Open(LAYER_ID id, bool closeOther) {
     FadeIn(*layer);
   }
   if (id == LAYER_ID::OPENING) {
-    // The own character's stamina gauge is hidden here once characters exist.
+    if (CGameManager* root = CGameManager::instance)
+      if (CCharaController* own = root->m_myCharaInfo.TryGet()) own->HideStaminaObjSet();
     PlayTitleMusic();
   }
   return layer;
@@ -94,8 +97,12 @@ void CLayerController::OpenAvatarChangeLayer(int mode) {
   Open(LAYER_ID::AVATAR, true);
 }
 
+// Home leaves the room and the match's characters behind: the title, and now and then the review
+// request.
 void CLayerController::OnClick_home() {
-  // No room or characters exist to leave: home is the title, and now and then the review request.
+  if (rooms::replica::RoomSession* session = NetAccess::SessionOf(&GetScene()); session && session->IsConnected())
+    session->Disconnect();
+  if (CGameManager* root = CGameManager::instance) root->DestroyAllCharaObj();
   Open(LAYER_ID::OPENING, true);
   if (IsReviewTime(SaveLoad::Load<int>(SAVE_KEY::NUM_PLAY_GAME))) ShowRequestReview();
 }

@@ -95,8 +95,8 @@ async function main() {
   setTimeout(() => {
     closing = true;
     const out = { ...figures, callLatency: [...figures.callLatency], positionLatency: [...figures.positionLatency] };
-    console.log(JSON.stringify(out));
-    process.exit(0);
+    // A pipe takes a long line in pieces: exit only once all of it is out.
+    process.stdout.write(JSON.stringify(out) + "\n", () => process.exit(0));
   }, drainMs);
 }
 

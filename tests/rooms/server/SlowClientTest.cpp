@@ -1,0 +1,90 @@
+// A client that stops reading, on a real server on loopback: once what the server holds for it
+// passes its bound it is dropped and counted, and its room plays on for the others.
+#include "rooms/server/LoopbackRooms.h"
+#include "rooms/server/RawRoomClient.h"
+
+namespace rooms::testing {
+namespace {
+
+constexpr int32_t kMute = 3;              // the raw client's actor
+constexpr int32_t kCharacter = 10001;     // the host's character, which it moves
+constexpr size_t kPlacementWireBytes = 31;  // a relayed placement with its frame header
+constexpr int kBatch = 200;
+// Far past what the server and both kernels may hold for one client.
+constexpr int kFloodFrames = 16 * server::kMaxQueuedRoomBytes / kPlacementWireBytes;
+
+class SlowClientTest : public LoopbackRooms {
+ protected:
+  // Host and Ben in a room of three, the raw client joined as the third, the host's character made.
+  void SetUp() override {
+    LoopbackRooms::SetUp();
+    host_ = &Join("Host");
+    ben_ = &Join("Ben");
+    ASSERT_TRUE(Meet("hall", {host_, ben_}, 3));
+    mute_ = std::make_unique<RawRoomClient>(server_->Port());
+    ASSERT_TRUE(mute_->Ok());
+    mute_->Send(MessageWriter(bytes_, MessageKind::Hello).Number(protocol::kProtocolVersion).Text(protocol::kAppName)
+                    .Number(protocol::kClientVersion).Text("Mute").Finish());
+    mute_->Send(MessageWriter(bytes_, MessageKind::JoinRoom).Text("hall").Finish());
+    ASSERT_TRUE(PumpUntil([&] {
+      return std::count(host_->heard.kinds.begin(), host_->heard.kinds.end(), MessageKind::ActorJoined) == 2;
+    }));
+    MessageWriter make(bytes_, MessageKind::CreateObject);
+    make.Number(kCharacter).Text("Player").Number(0);
+    for (int i = 0; i < 6; ++i) make.Number(0);
+    host_->Send(make.Finish());
+    ASSERT_TRUE(PumpUntil([&] { return ben_->heard.Got(MessageKind::ObjectCreated); }));
+  }
+
+  // A batch of the host's placements, pumped until Ben has every one.
+  void MoveHost() {
+    for (int i = 0; i < kBatch; ++i) {
+      MessageWriter move(bytes_, MessageKind::Position);
+      move.Number(kCharacter).Number(++moves_);
+      for (int v = 0; v < 5; ++v) move.Number(v);
+      host_->Send(move.Finish());
+    }
+    ASSERT_TRUE(PumpUntil([&] { return BenPlacements() == moves_; }));
+  }
+  int BenPlacements() const {
+    return int(std::count(ben_->heard.kinds.begin(), ben_->heard.kinds.end(), MessageKind::PositionRelay));
+  }
+  // Both the others have heard the mute one leave.
+  bool MuteLeft() const { return !host_->heard.actorsLeft.empty() && !ben_->heard.actorsLeft.empty(); }
+
+  // The mute one was dropped alone, counted, and the host's moves still reach Ben.
+  void ExpectDroppedAndRoomPlaysOn() {
+    EXPECT_EQ(host_->heard.actorsLeft, std::vector{kMute});
+    EXPECT_EQ(ben_->heard.actorsLeft, std::vector{kMute});
+    MoveHost();
+    EXPECT_EQ(ben_->link->State(), LinkState::Open);
+    StopServer();
+    EXPECT_EQ(server_->RoomStats().droppedSlow, 1u);
+  }
+
+  Player* host_ = nullptr;
+  Player* ben_ = nullptr;
+  std::unique_ptr<RawRoomClient> mute_;
+  int moves_ = 0;
+};
+
+TEST_F(SlowClientTest, RelayedTrafficItNeverReadsDropsIt) {
+  while (!MuteLeft() && moves_ < kFloodFrames) MoveHost();
+  ASSERT_TRUE(PumpUntil([&] { return MuteLeft(); })) << "never dropped after " << moves_ << " placements";
+  // Not before its bound was full: the kernel's buffers come on top of it.
+  EXPECT_GT(size_t(moves_) * kPlacementWireBytes, server::kMaxQueuedRoomBytes);
+  ExpectDroppedAndRoomPlaysOn();
+}
+
+TEST_F(SlowClientTest, AnswersToPingsItNeverReadsDropIt) {
+  const std::vector<uint8_t> payload(125, 7);  // the largest a ping may carry
+  for (int pings = 0; !MuteLeft() && mute_->Ok() && pings < kFloodFrames; pings += kBatch) {
+    for (int i = 0; i < kBatch; ++i) mute_->Ping(payload);
+    PumpUntil([&] { return MuteLeft(); }, std::chrono::milliseconds(20));
+  }
+  ASSERT_TRUE(PumpUntil([&] { return MuteLeft(); }));
+  ExpectDroppedAndRoomPlaysOn();
+}
+
+}  // namespace
+}  // namespace rooms::testing
