@@ -137,7 +137,7 @@ void CAvatarChangeHelper::AddCapParts(const std::string& name) {
   static constexpr glm::vec3 kUpright{0.0f};
   Object* cap = HangOn(m_headTop.TryGet(), *made, &kUpright);
   // The match can knock a worn cap off, so the wearer's status keeps it.
-  if (CCharaController* chara = m_charaCon.TryGet())
+  if (CCharaController* chara = m_charaCon.TryGet(); chara && cap)
     if (CCharaStatus* status = chara->m_status.TryGet()) status->SetCap(cap, Catalogue::GetCapIdFromName(name));
 }
 
@@ -163,7 +163,14 @@ void CAvatarChangeHelper::ChangeCap(const std::string& name) {
   ChangeHead(std::string(m_partsStatus->m_headPartsName));
 }
 
-void CAvatarChangeHelper::AddCap(int capId) { AddCapParts(Catalogue::GetCapNameFromIdx(capId)); }
+void CAvatarChangeHelper::AddCap(int capId) {
+  const std::string* name = Catalogue::FindName(Catalogue::CAP, capId);
+  if (!name) {
+    engine::log::Warning("no cap has the id " + std::to_string(capId));
+    return;
+  }
+  AddCapParts(*name);
+}
 
 Object* CAvatarChangeHelper::LoadWeaponArrow() { return LoadWeapon(false); }
 Object* CAvatarChangeHelper::LoadWeaponShield() { return LoadWeapon(true); }
