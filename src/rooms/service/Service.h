@@ -31,8 +31,13 @@ struct ServiceOptions {
   std::string app{protocol::kAppName};
   int32_t clientVersion = protocol::kClientVersion;
   int64_t silenceMs = protocol::kSilenceLimitMs;  // this long without a frame is a leave and a disconnect
-  int callsPerSecond = 30;            // an actor's calls beyond this in one second are refused
-  int floodSecondsToKick = 3;         // that many flooded seconds in a row and the actor is kicked
+  // Calls pass a token bucket per actor: it refills at the actor's sustained rate and holds
+  // callBurstSeconds of it, so calls bunched by a stalled link pass while a steady flood does not.
+  // The master speaks for the room's bots (its free seats) and gets their rate on top of its own.
+  double callsPerSecond = 30;         // an actor's sustained rate for its own character
+  double callsPerSecondPerBot = 5;    // the master's extra rate for each bot it speaks for
+  double callBurstSeconds = 2;        // the bucket holds this many seconds of the actor's rate
+  int floodSecondsToKick = 3;         // refused without a calm second for this long and the actor is kicked
   int64_t joinByNameIntervalMs = 500; // one join by name per connection in this time
 };
 

@@ -50,10 +50,10 @@ struct Connection {
   int64_t lastHeardMs = 0;
   Room* room = nullptr;
   int32_t actor = 0;
-  int64_t callSecond = -1;
-  int callsThisSecond = 0;
-  int64_t lastFloodSecond = -2;
-  int floodStreak = 0;
+  double callTokens = -1;                 // below zero until the first call fills the bucket
+  int64_t tokensAtMs = 0;                 // when callTokens was last brought up to date
+  int64_t floodSinceMs = 0;               // the first refusal of the present run of them
+  int64_t lastFloodMs = INT64_MIN / 2;    // the latest refusal
   int64_t lastJoinByNameMs = INT64_MIN / 2;
 };
 
@@ -91,6 +91,7 @@ struct Service::Impl {
 
   // RoomTraffic.cpp: calls, objects and positions.
   bool AdmitCall(Connection& conn, int64_t nowMs);
+  double CallRate(const Connection& conn) const;
   protocol::Refusal RelayCall(Connection& conn, const protocol::Message& message);
   protocol::Refusal CreateObject(Connection& conn, const protocol::Message& message);
   protocol::Refusal DestroyObject(Connection& conn, int32_t id);
