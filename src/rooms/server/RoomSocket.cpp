@@ -24,7 +24,8 @@ namespace beast = boost::beast;
 namespace websocket = beast::websocket;
 using tcp = asio::ip::tcp;
 
-constexpr auto kTickInterval = std::chrono::milliseconds(100);
+// The room tick: positions go out about 30 times a second, and silent connections are timed out.
+constexpr auto kTickInterval = std::chrono::milliseconds(33);
 constexpr auto kHandshakeTimeout = std::chrono::seconds(10);
 // A turn's frames for one player come to a few hundred bytes; a write buffer grown past this by a
 // backlog is given back once it is out, so ten thousand idle sessions do not each keep their peak.

@@ -88,6 +88,7 @@ Refusal Service::Impl::DestroyObject(Connection& conn, int32_t id) {
   const int32_t owner = it->second.owner;
   if (owner != conn.actor && !(owner == kRoomOwner && IsMaster(conn))) return Refusal::NotOwner;
   conn.room->objects.erase(it);
+  std::erase(conn.room->moved, id);
   SendToRoom(*conn.room, MessageWriter(frame, MessageKind::ObjectDestroyed).Number(id).Finish());
   return Refusal::None;
 }
@@ -100,11 +101,37 @@ Refusal Service::Impl::RelayPosition(Connection& conn, const Message& m) {
   NetObject& object = it->second;
   if (object.owner != conn.actor && !(object.owner == kRoomOwner && IsMaster(conn))) return Refusal::NotOwner;
   for (size_t i = 0; i < kPlacementValues; ++i) object.placement[i] = m[1 + i].Number();
-  MessageWriter out(frame, MessageKind::PositionRelay);
-  out.Number(id);
-  SendToRoom(*conn.room, Placement(out, object.placement).Finish(), conn.id);
-  ++relayedPositions;
+  if (!object.movedBy) conn.room->moved.push_back(id);
+  object.movedBy = conn.id;
   return Refusal::None;
+}
+
+// One tick of a room's positions: every player gets the newest placement of each object moved
+// since the last tick by somebody else, in as few frames as hold them.
+void Service::Impl::RelayMoves(Room& room) {
+  if (room.moved.empty()) return;
+  for (const Member& member : room.members) {
+    rows.clear();
+    const auto relay = [&] {
+      Send(member.conn, MessageWriter(frame, MessageKind::PositionRelay).Numbers(rows).Finish());
+      rows.clear();
+    };
+    for (int32_t id : room.moved) {
+      auto it = room.objects.find(id);
+      if (it == room.objects.end() || !it->second.movedBy || it->second.movedBy == member.conn) continue;
+      rows.push_back(id);
+      rows.insert(rows.end(), std::begin(it->second.placement), std::end(it->second.placement));
+      if (rows.size() == size_t(protocol::kMaxPlacementsPerRelay) * protocol::kPlacementRowValues) relay();
+    }
+    if (!rows.empty()) relay();
+  }
+  for (int32_t id : room.moved) {
+    auto it = room.objects.find(id);
+    if (it == room.objects.end()) continue;
+    it->second.movedBy = 0;
+    ++relayedPositions;
+  }
+  room.moved.clear();
 }
 
 void Service::Impl::DestroyObjectsOf(Room& room, int32_t owner) {
@@ -114,6 +141,7 @@ void Service::Impl::DestroyObjectsOf(Room& room, int32_t owner) {
       continue;
     }
     SendToRoom(room, MessageWriter(frame, MessageKind::ObjectDestroyed).Number(it->first).Finish());
+    std::erase(room.moved, it->first);
     it = room.objects.erase(it);
   }
 }

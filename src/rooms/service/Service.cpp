@@ -52,6 +52,7 @@ void Service::Tick(int64_t nowMs) {
   for (const auto& [id, conn] : m_impl->connections)
     if (nowMs - conn.lastHeardMs >= m_impl->options.silenceMs) silent.push_back(id);
   for (ConnId id : silent) m_impl->Drop(id);
+  for (auto& [name, room] : m_impl->rooms) m_impl->RelayMoves(*room);
 }
 
 ServiceStats Service::Stats() const { return m_impl->Figures(); }
@@ -73,7 +74,8 @@ size_t Service::RoomBytes(std::string_view name) const {
   if (it == m_impl->rooms.end()) return 0;
   const Room& room = *it->second;
   // Node and string overheads estimated: a map node is about four pointers beyond its value.
-  size_t bytes = sizeof(Room) + room.name.capacity() + room.members.capacity() * sizeof(Member);
+  size_t bytes = sizeof(Room) + room.name.capacity() + room.members.capacity() * sizeof(Member) +
+                 room.moved.capacity() * sizeof(int32_t);
   for (const Member& member : room.members) bytes += member.nickname.capacity();
   for (const auto& prop : room.props) bytes += sizeof(prop) + prop.key.capacity();
   for (const auto& key : room.matchKeys) bytes += sizeof(key) + key.capacity();

@@ -61,7 +61,11 @@ class Service {
   void OnConnect(ConnId conn, int64_t nowMs);
   void OnMessage(ConnId conn, std::span<const uint8_t> frame, int64_t nowMs);
   void OnDisconnect(ConnId conn, int64_t nowMs);
-  void Tick(int64_t nowMs);  // times out silent connections
+  // Times out silent connections, then relays the positions received since the last tick: to each
+  // player the newest placement of every object the others moved, in one frame as far as they fit.
+  // Hosts call it about 30 times a second; calls never wait for it, so a placement may reach the
+  // others up to a tick after a call its owner sent later.
+  void Tick(int64_t nowMs);
 
   ServiceStats Stats() const;
   size_t RoomBytes(std::string_view room) const;  // about what one room holds in memory, 0 when absent

@@ -27,6 +27,7 @@ struct NetObject {
   int32_t owner = kRoomOwner;
   std::string templateName;
   int32_t placement[kPlacementValues]{};  // x, y, z, rx, ry, rz as the owner last sent them
+  ConnId movedBy = 0;                     // who moved it since the room's last tick; 0 when nobody did
 };
 
 struct Room {
@@ -41,6 +42,7 @@ struct Room {
   int32_t nextActor = 1;
   int32_t master = 0;
   std::map<int32_t, NetObject> objects;   // by id, the order a late joiner gets them in
+  std::vector<int32_t> moved;             // objects moved since the last tick, in the order they first moved
 };
 
 struct Connection {
@@ -69,6 +71,7 @@ struct Service::Impl {
   uint64_t relayedPositions = 0;
   std::array<uint64_t, protocol::kRefusalCount> refused{};
   std::vector<uint8_t> frame;             // reused for every outgoing frame
+  std::vector<int32_t> rows;              // reused for the placement rows of one relay
 
   // Service.cpp: the connection and its dispatch.
   void Dispatch(Connection& conn, const protocol::Message& message, int64_t nowMs);
@@ -96,6 +99,7 @@ struct Service::Impl {
   protocol::Refusal CreateObject(Connection& conn, const protocol::Message& message);
   protocol::Refusal DestroyObject(Connection& conn, int32_t id);
   protocol::Refusal RelayPosition(Connection& conn, const protocol::Message& message);
+  void RelayMoves(Room& room);
   void DestroyObjectsOf(Room& room, int32_t owner);
   void SendObject(ConnId to, int32_t id, const NetObject& object);
 };

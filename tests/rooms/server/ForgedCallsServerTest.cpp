@@ -69,7 +69,10 @@ TEST_F(ForgedCallsServerTest, AFloodIsCutAndCountedWhileTheOthersPlayOn) {
   const auto held = static_cast<size_t>(rates.callsPerSecond * rates.callBurstSeconds);
   const auto hold = Call("ReceiveArrowHold", {CallArg::Short(kGuest)});
   for (size_t i = 0; i < kBurst; ++i) flooder.Send(hold);
-  ASSERT_TRUE(PumpUntil([&] { return CallsFrom(master, kGuest) + flooder.heard.refusals.size() == kBurst; }));
+  ASSERT_TRUE(PumpUntil([&] {
+    return CallsFrom(master, kGuest) + flooder.heard.refusals.size() == kBurst &&
+           CallsFrom(other, kGuest) == CallsFrom(master, kGuest);
+  }));
   const size_t relayed = CallsFrom(master, kGuest);
   EXPECT_GE(relayed, held);
   EXPECT_LE(relayed, held + 2 * static_cast<size_t>(rates.callsPerSecond));
