@@ -60,13 +60,19 @@ struct Connection {
 };
 
 struct Service::Impl {
-  Impl(Outbox& outbox, ServiceOptions options) : outbox(outbox), options(std::move(options)) {}
+  Impl(Outbox& outbox, ServiceOptions options, RoomDirectory* shared, int home)
+      : outbox(outbox), options(std::move(options)), ownDirectory(shared ? nullptr : std::make_unique<RoomDirectory>()),
+        directory(shared ? *shared : *ownDirectory), home(home) {}
 
   Outbox& outbox;
   ServiceOptions options;
+  std::unique_ptr<RoomDirectory> ownDirectory;
+  RoomDirectory& directory;
+  const int home;
+  std::span<const uint8_t> request;       // the frame being dispatched
+  bool adopting = false;                  // answering a handed-over request: rooms of this service only
   std::unordered_map<ConnId, Connection> connections;
   std::unordered_map<std::string, std::unique_ptr<Room>> rooms;
-  uint64_t roomsMade = 0;
   uint64_t relayedCalls = 0;
   uint64_t relayedPositions = 0;
   std::array<uint64_t, protocol::kRefusalCount> refused{};
@@ -80,6 +86,7 @@ struct Service::Impl {
   void SendToRoom(const Room& room, std::span<const uint8_t> bytes, ConnId except = 0);
   bool IsMaster(const Connection& conn) const { return conn.room && conn.room->master == conn.actor; }
   void Drop(ConnId id);
+  void Forget(std::unordered_map<ConnId, Connection>::iterator it);  // erases it, counted out of the directory
   ServiceStats Figures() const;
 
   // RoomEntry.cpp: rooms, actors and the master.
@@ -91,6 +98,8 @@ struct Service::Impl {
   protocol::Refusal SetOpen(Connection& conn, bool open);
   protocol::Refusal Kick(Connection& conn, int32_t actor);
   void KickOut(Connection& target);
+  void Publish(const Room& room);  // the room's seats and open flag, to the directory
+  void HandOver(Connection& conn, int to, int64_t lastJoinByNameMs);
 
   // RoomTraffic.cpp: calls, objects and positions.
   bool AdmitCall(Connection& conn, int64_t nowMs);

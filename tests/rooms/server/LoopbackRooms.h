@@ -62,8 +62,9 @@ struct Player {
 
 class LoopbackRooms : public ::testing::Test {
  protected:
+  virtual server::HttpServerOptions Options() const { return {.bindAddress = "127.0.0.1", .port = 0}; }
   void SetUp() override {
-    server_ = std::make_unique<server::HttpServer>(server::HttpServerOptions{.bindAddress = "127.0.0.1", .port = 0});
+    server_ = std::make_unique<server::HttpServer>(Options());
     thread_ = std::thread([this] { server_->Run(); });
   }
   void TearDown() override { StopServer(); }
