@@ -3,6 +3,7 @@
 #include <string>
 
 #include "content/models/Dress.h"
+#include "content/models/ShieldPieces.h"
 #include "content/popups/PopupTemplates.h"
 #include "content/scenes/BattleControls.h"
 #include "content/scenes/InGameLayout.h"
@@ -26,11 +27,13 @@
 #include "engine/ui/Panel.h"
 #include "game/app/CAudioManager.h"
 #include "game/app/CGameManager.h"
+#include "game/app/CLauncherScript.h"
 #include "game/app/EffectManager.h"
 #include "game/app/MatchHooks.h"
 #include "game/battle/CArrowCalcManager.h"
 #include "game/battle/CCharaCtrlBtn.h"
 #include "game/battle/CCharaSoldier_archer.h"
+#include "game/battle/CCharaSoldier_shield.h"
 #include "game/battle/CCpuAI.h"
 #include "game/battle/CObjectPoolManager.h"
 #include "game/battle/CharaAnimStates.h"
@@ -102,14 +105,21 @@ models::Outfit RedNormalOutfit() {
   return models::OutfitOf("Female Black Archer 02 Purple", "Hair Female 06 Cyan", "", "", W::ARROW_NORMAL);
 }
 
+// The own character's weapon follows the title's soldier choice; a shield on each side shows
+// the shield soldiers among the bots.
 const CastRow kCast[] = {
     {"You", 1, -4.0f, W::ARROW_NORMAL, true, -1, &OwnOutfit},
     {"BlueBig", 1, -6.8f, W::ARROW_BIG_BOW, false, 2, &BlueMate},
-    {"BlueStep", 1, -2.0f, W::ARROW_STEP_BOW, false, 3, &BlueStepOutfit},
+    {"BlueMirror", 1, -2.0f, W::SHIELD_REFLECTION_SHIELD, false, 3, &BlueStepOutfit},
     {"RedPower", 0, 3.2f, W::ARROW_POWER_BOW, false, 4, &RedOne},
-    {"RedHelmet", 0, 6.4f, W::ARROW_NORMAL, false, 1, &RedTwo},
+    {"RedGuard", 0, 6.4f, W::SHIELD_HIGH_GURD_SHIELD, false, 3, &RedTwo},
     {"RedNormal", 0, 1.6f, W::ARROW_NORMAL, false, 3, &RedNormalOutfit},
 };
+
+W::TYPE_WEAPON WeaponOf(const CastRow& row) {
+  if (!row.own) return row.bow;
+  return game::CLauncherScript::s_selectingType == game::CCharaStatus::SHIELD ? W::SHIELD_NORMAL : row.bow;
+}
 
 void RegisterDamageNumber(engine::Templates& templates) {
   templates.Register(kDamageNumberPath, [] {
@@ -169,17 +179,26 @@ CCharaController& FitOutFighter(Object& o, const Fighter& look, game::CCharaCtrl
   o.Add<engine::BlobShadow>().groundHeight = kGroundHeight;
   auto* status = o.Get<game::CCharaStatus>();
   if (!status) status = &o.Add<game::CCharaStatus>();
+  // Every character carries the archer's launch: a shield soldier's reflection shoots with it.
   auto* archer = o.Get<game::CCharaSoldier_archer>();
   if (!archer) archer = &o.Add<game::CCharaSoldier_archer>();
+  game::CCharaSoldier_shield* shielder = nullptr;
+  if (look.outfit.soldier == game::CCharaStatus::SHIELD) {
+    shielder = o.Get<game::CCharaSoldier_shield>();
+    if (!shielder) shielder = &o.Add<game::CCharaSoldier_shield>();
+    status->m_charaType = game::CCharaStatus::SHIELDER;
+  }
   CCharaController& chara = models::Dress(o, look.outfit, "Idle");
   status->m_team = static_cast<uint8_t>(look.team);
   status->SetWeaponType(look.outfit.weapon, look.weaponLevel);
   chara.Init();
   archer->Init();
+  if (shielder) shielder->m_reparingMark = models::AddHammerMark(o).Get<game::CHanmerMark>();
   chara.SetStaminaRate();
   chara.m_ctrlBtn = &buttons;
   UseMatchMotions(chara);
   AddBody(o, chara);
+  if (shielder) shielder->Init();
   AddPlate(o, look.plate, look.team == 1 ? palette::kBlue : palette::kRed, look.font);
   return chara;
 }
@@ -190,7 +209,8 @@ CCharaController& MakeArcher(Object& parent, const CastRow& row, short id, game:
   Object& o = parent.CreateChild(row.name);
   o.SetLocalPosition({row.x, kGroundHeight, 0});
   models::Outfit outfit = row.outfit();
-  outfit.weapon = row.bow;
+  outfit.weapon = WeaponOf(row);
+  outfit.soldier = W::IsArrowType(outfit.weapon) ? game::CCharaStatus::ARCHER : game::CCharaStatus::SHIELD;
   CCharaController& chara =
       FitOutFighter(o, {.outfit = outfit, .team = row.team, .plate = row.own ? words.hero : "", .font = words.font}, buttons);
   chara.m_myId = id;
@@ -341,5 +361,9 @@ void BuildBattleScene(engine::Scene& scene) { BuildBattle(scene, {}); }
 void BuildBattleSceneLate(engine::Scene& scene) { BuildBattle(scene, {.seconds = kLateStartSeconds}); }
 void BuildBattleSceneDown(engine::Scene& scene) { BuildBattle(scene, {.ownDown = true}); }
 void BuildBattleSceneEnd(engine::Scene& scene) { BuildBattle(scene, {.endAfter = kEndAfterSeconds}); }
+void BuildBattleSceneShield(engine::Scene& scene) {
+  game::CLauncherScript::s_selectingType = game::CCharaStatus::SHIELD;
+  BuildBattle(scene, {});
+}
 
 }  // namespace content

@@ -17,6 +17,8 @@ void BuildBattleSceneLate(engine::Scene& scene);
 void BuildBattleSceneDown(engine::Scene& scene);
 // A few seconds of the fight, then its end with the player's team winning.
 void BuildBattleSceneEnd(engine::Scene& scene);
+// The same with the player as a shield soldier, as the title's soldier choice makes it.
+void BuildBattleSceneShield(engine::Scene& scene);
 
 // What a fight stands on: the arena with its end markers, the root with the pool, the landing
 // registry, the received-action queues, the match's hooks and the control buttons, the control

@@ -73,10 +73,15 @@ void RegisterMatchCharacters(engine::Scene& scene, const game::CLogin& login, ga
   for (const std::string* name : {&login.playerPrefab, &login.playerPrefab_Shield, &login.playerPrefab_cpu,
                                   &login.playerPrefab_Shield_cpu}) {
     const bool bot = name == &login.playerPrefab_cpu || name == &login.playerPrefab_Shield_cpu;
-    templates->Register(*name, [name = *name, bot, font, turn, controls] {
+    const bool shield = IsShieldTemplate(login, *name);
+    templates->Register(*name, [name = *name, bot, shield, font, turn, controls] {
       auto tree = Object::MakeDetached(name);
       game::CCharaCtrlBtn* buttons = controls.TryGet();
-      const models::Outfit look = bot ? BotOutfit((*turn)++) : outfits::BlueArcher();
+      models::Outfit look = bot ? BotOutfit((*turn)++) : outfits::BlueArcher();
+      if (shield) {
+        look.soldier = game::CCharaStatus::SHIELD;
+        look.weapon = W::SHIELD_NORMAL;
+      }
       if (buttons) FitOutFighter(*tree, {.outfit = look, .font = font}, *buttons);
       if (bot) tree->Add<game::CCpuAI>();
       return tree;

@@ -33,6 +33,7 @@ constexpr Entry kScenes[] = {
     {"battle:late", &BuildBattleSceneLate},
     {"battle:down", &BuildBattleSceneDown},
     {"battle:end", &BuildBattleSceneEnd},
+    {"battle:shield", &BuildBattleSceneShield},
     {"poses", &BuildPoseLineup},
     {"effects", &BuildEffectsScene},
     {"widgets", &BuildWidgetScene},
