@@ -111,8 +111,8 @@ const CastRow kCast[] = {
     {"You", 1, -4.0f, W::ARROW_NORMAL, true, -1, &OwnOutfit},
     {"BlueBig", 1, -6.8f, W::ARROW_BIG_BOW, false, 2, &BlueMate},
     {"BlueMirror", 1, -2.0f, W::SHIELD_REFLECTION_SHIELD, false, 3, &BlueStepOutfit},
-    {"RedPower", 0, 3.2f, W::ARROW_POWER_BOW, false, 4, &RedOne},
-    {"RedGuard", 0, 6.4f, W::SHIELD_HIGH_GURD_SHIELD, false, 3, &RedTwo},
+    {"RedPower", 0, 6.4f, W::ARROW_POWER_BOW, false, 4, &RedOne},
+    {"RedGuard", 0, 4.0f, W::SHIELD_HIGH_GURD_SHIELD, false, 3, &RedTwo},
     {"RedNormal", 0, 1.6f, W::ARROW_NORMAL, false, 3, &RedNormalOutfit},
 };
 

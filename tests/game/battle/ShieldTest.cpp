@@ -295,3 +295,25 @@ TEST_F(ShieldTest, AHighGuardBlockRaisesABarrierForItsLevelsTime) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(ShieldTest, TheSuperThrowBreaksTheHeldShieldAndTheThrownOneLandsAndGoes) {
+  Chara& bot = MakeShielder(0, 4.0f, W::SHIELD_NORMAL, true);
+  bot.SuperAttack(4.0f, 0, bot.m_myId, nullptr, W::SHIELD_NORMAL, 0, 0, shield_rules::kSuperFlightX10);
+  EXPECT_FALSE(ShieldOf(bot).IsActive()) << "the held shield breaks for the throw";
+  EXPECT_TRUE(SoldierOf(bot).IsFixing());
+  EXPECT_FLOAT_EQ(bot.m_status->m_speed, CCharaSoldier_shield::SPEED_CHARA_NO_SHIELD);
+  std::vector<CShield*> shields;
+  arena.GetAllInChildren(shields, true);
+  ASSERT_TRUE(shields.back()->IsWeaponMode());
+  const engine::Ref<engine::Object> thrown(&shields.back()->GetObject());
+  EXPECT_EQ(shields.back()->GetShieldHP(), shield_rules::kThrownHp);
+  Play(2.5f);  // the drop, then 2.5 s of flight at arrow speed 1
+  ASSERT_TRUE(thrown);
+  EXPECT_LT(thrown->LocalPosition().x, -4.0f) << "across the centre line";
+  Play(1.5f);
+  EXPECT_FALSE(thrown) << "gone after its landing";
+}
+
+}  // namespace
