@@ -25,6 +25,7 @@ class CCharaBase : public engine::Component {
   virtual void StartLastAttackStart(const LastAttackInfo& info) {}
   // A shield soldier's raised shield stops hits to its body.
   virtual bool IsShielding() const { return false; }
+  virtual void StopShielding() {}
   // The soldier stands in a pose of its own (a raised shield, a repair) that standing still keeps.
   virtual bool HoldsOwnPose() const { return false; }
 

@@ -50,6 +50,7 @@ class CCharaSoldier_shield : public CCharaBase {
   void StartSuperAttackStart(float posX, int team, int ownerId, CWeaponInfoManager::TYPE_WEAPON weaponType, int additionalVal,
                              int level, int speedX10) override;
   bool IsShielding() const override { return m_isShielding; }
+  void StopShielding() override { m_isShielding = false; }
   bool HoldsOwnPose() const override { return m_isShielding || m_isFixing; }
   bool IsFixing() const { return m_isFixing; }
 

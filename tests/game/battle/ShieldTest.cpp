@@ -317,3 +317,19 @@ TEST_F(ShieldTest, TheSuperThrowBreaksTheHeldShieldAndTheThrownOneLandsAndGoes) 
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(ShieldTest, ATiredSoldiersShieldIsDown) {
+  Chara& own = MakeShielder(1, -4.0f);
+  SoldierOf(own).Attack(0, 0, 1, false, own.m_myId, W::SHIELD_NORMAL, 0, 0, false);
+  ASSERT_TRUE(own.Soldier()->IsShielding());
+  own.StaminaOutAction(nullptr);
+  EXPECT_FALSE(own.Soldier()->IsShielding());
+  CArrow& arrow = ArrowAt(0, -4.0f, kShieldHeight - 0.4f);
+  Play(0.1f);
+  EXPECT_TRUE(arrow.Enabled()) << "a lowered shield stops nothing";
+  EXPECT_EQ(ShieldOf(own).GetShieldHP(), 3);
+}
+
+}  // namespace
