@@ -34,6 +34,7 @@
 #include "game/battle/CCharaCtrlBtn.h"
 #include "game/battle/CCharaSoldier_archer.h"
 #include "game/battle/CCharaSoldier_shield.h"
+#include "game/battle/CShield.h"
 #include "game/battle/CCpuAI.h"
 #include "game/battle/CObjectPoolManager.h"
 #include "game/battle/CharaAnimStates.h"
@@ -60,6 +61,17 @@ constexpr int kStartBanner = 1;
 constexpr float kStartBannerSeconds = 1.0f;
 constexpr float kPointerDelay = 0.05f;
 constexpr glm::vec4 kDimmer = palette::Hex(0x000000, 0.5f);
+
+// The dresser hangs a shield levelled for the guard over the head; at rest it stands upright
+// at the soldier's side instead, and the guard turns it back.
+constexpr glm::vec3 kShieldRestTurn{0.0f, 0.0f, 90.0f};
+
+void RestShieldUpright(game::CCharaSoldier_shield& soldier) {
+  game::CShield* shield = soldier.Shield();
+  if (!shield) return;
+  soldier.m_shieldDefaultRot = soldier.m_shieldUpRot + kShieldRestTurn;
+  shield->GetObject().SetLocalEuler(soldier.m_shieldDefaultRot);
+}
 
 // The body's collider sets: standing, tired, repairing.
 struct BodyBox {
@@ -198,6 +210,7 @@ CCharaController& FitOutFighter(Object& o, const Fighter& look, game::CCharaCtrl
   chara.m_ctrlBtn = &buttons;
   UseMatchMotions(chara);
   AddBody(o, chara);
+  if (shielder) RestShieldUpright(*shielder);
   if (shielder) shielder->Init();
   AddPlate(o, look.plate, look.team == 1 ? palette::kBlue : palette::kRed, look.font);
   return chara;
