@@ -65,11 +65,15 @@ constexpr glm::vec4 kDimmer = palette::Hex(0x000000, 0.5f);
 // The dresser hangs a shield levelled for the guard over the head; at rest it stands upright
 // at the soldier's side instead, and the guard turns it back.
 constexpr glm::vec3 kShieldRestTurn{0.0f, 0.0f, 90.0f};
+// Raised, it leans its face a little toward the camera, so that its kind still reads: the lean
+// is for a soldier facing the enemy, which way that is depending on its side.
+constexpr float kShieldUpLean = 35.0f;
 
-void RestShieldUpright(game::CCharaSoldier_shield& soldier) {
+void RestShieldUpright(game::CCharaSoldier_shield& soldier, int team) {
   game::CShield* shield = soldier.Shield();
   if (!shield) return;
   soldier.m_shieldDefaultRot = soldier.m_shieldUpRot + kShieldRestTurn;
+  soldier.m_shieldUpRot.z += team == 1 ? kShieldUpLean : -kShieldUpLean;
   shield->GetObject().SetLocalEuler(soldier.m_shieldDefaultRot);
 }
 
@@ -210,7 +214,7 @@ CCharaController& FitOutFighter(Object& o, const Fighter& look, game::CCharaCtrl
   chara.m_ctrlBtn = &buttons;
   UseMatchMotions(chara);
   AddBody(o, chara);
-  if (shielder) RestShieldUpright(*shielder);
+  if (shielder) RestShieldUpright(*shielder, look.team);
   if (shielder) shielder->Init();
   AddPlate(o, look.plate, look.team == 1 ? palette::kBlue : palette::kRed, look.font);
   return chara;
