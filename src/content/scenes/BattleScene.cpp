@@ -249,6 +249,7 @@ struct BattleStart {
   int seconds = kMatchSeconds;
   bool ownDown = false;
   float endAfter = 0.0f;  // when above 0, the player's team wins after these seconds of play
+  bool botsFullSuper = false;  // the bots start with their super attack ready
 };
 
 // Ends the fight with the player's team as the winner, as the developers' panel does: the end
@@ -326,6 +327,7 @@ void BuildBattle(engine::Scene& scene, const BattleStart& start) {
       root.m_myCharaInfo = &chara;
     else
       root.m_charaObjList_ai.push_back(&chara);
+    if (!row.own && start.botsFullSuper) chara.m_status->m_super = game::CCharaStatus::kFullSuper;
   }
   root.m_gameState = CGameManager::STATE_GAME::IN_GAME;
   StartMatch(scene, stage.display, root, start);
@@ -378,6 +380,7 @@ void BuildBattleScene(engine::Scene& scene) { BuildBattle(scene, {}); }
 void BuildBattleSceneLate(engine::Scene& scene) { BuildBattle(scene, {.seconds = kLateStartSeconds}); }
 void BuildBattleSceneDown(engine::Scene& scene) { BuildBattle(scene, {.ownDown = true}); }
 void BuildBattleSceneEnd(engine::Scene& scene) { BuildBattle(scene, {.endAfter = kEndAfterSeconds}); }
+void BuildBattleSceneSupers(engine::Scene& scene) { BuildBattle(scene, {.botsFullSuper = true}); }
 void BuildBattleSceneShield(engine::Scene& scene) {
   game::CLauncherScript::s_selectingType = game::CCharaStatus::SHIELD;
   BuildBattle(scene, {});

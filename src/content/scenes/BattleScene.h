@@ -17,6 +17,8 @@ void BuildBattleSceneLate(engine::Scene& scene);
 void BuildBattleSceneDown(engine::Scene& scene);
 // A few seconds of the fight, then its end with the player's team winning.
 void BuildBattleSceneEnd(engine::Scene& scene);
+// The same with every bot's super attack ready at the start: volleys and thrown shields.
+void BuildBattleSceneSupers(engine::Scene& scene);
 // The same with the player as a shield soldier, as the title's soldier choice makes it.
 void BuildBattleSceneShield(engine::Scene& scene);
 

@@ -34,6 +34,7 @@ constexpr Entry kScenes[] = {
     {"battle:down", &BuildBattleSceneDown},
     {"battle:end", &BuildBattleSceneEnd},
     {"battle:shield", &BuildBattleSceneShield},
+    {"battle:supers", &BuildBattleSceneSupers},
     {"poses", &BuildPoseLineup},
     {"effects", &BuildEffectsScene},
     {"widgets", &BuildWidgetScene},
