@@ -1,7 +1,8 @@
 #pragma once
-// A battle to see and play on one device: the stage, three archers a side, the player's own on
+// A battle to see and play on one device: the stage, three fighters a side, the player's own on
 // the left driven by the control halves (Left/A, Right/D, both to aim, Space the super), the
-// others bots of mixed levels and bows. Its stage and its fighters' fit-out serve the match too.
+// others bots of mixed levels, bows and shields (a shield soldier on each side). Its stage and
+// its fighters' fit-out serve the match too.
 #include "content/models/Dress.h"
 #include "content/scenes/PlayerDataBinding.h"
 #include "engine/scene/Scene.h"

@@ -191,8 +191,8 @@ void CShield::TryReflect(CArrow& arrow) {
   }
   // Where the two met, in the characters' parent: every launch x lives there.
   glm::vec3 met = arrow.GetObject().Position();
-  for (const auto& c2 : arrow.m_colliders)
-    if (const engine::Collider* collider = c2.TryGet()) {
+  for (const auto& part : arrow.m_colliders)
+    if (const engine::Collider* collider = part.TryGet()) {
       met = collider->ClosestPointOnBounds(GetShieldWorldPos());
       break;
     }
