@@ -333,3 +333,48 @@ TEST_F(ShieldTest, ATiredSoldiersShieldIsDown) {
 }
 
 }  // namespace
+
+namespace {
+
+// A thrown shield that a reflection shield sends back leaves at once; a thrown one drops first.
+TEST_F(ShieldTest, AReflectedThrownShieldSkipsTheDrop) {
+  Chara& soldier = MakeShielder(1, -4.0f, W::SHIELD_REFLECTION_SHIELD, true);
+  for (int additionalVal : {0, kReflectedShield}) {
+    SoldierOf(soldier).CreateShieldAndShot(1, soldier.m_myId, -4.0f, additionalVal, 0, 2.0f, W::SHIELD_NORMAL);
+    std::vector<CShield*> shields;
+    arena.GetAllInChildren(shields, true);
+    engine::Object& thrown = shields.back()->GetObject();
+    const float startY = thrown.LocalPosition().y;
+    Play(0.2f);
+    if (additionalVal == kReflectedShield)
+      EXPECT_GT(thrown.LocalPosition().y, startY) << "on its way up at once";
+    else
+      EXPECT_LT(thrown.LocalPosition().y, startY) << "dropping first";
+  }
+}
+
+}  // namespace
+
+namespace {
+
+// Another device's copy blocks too, but counts from far above and breaks only by message.
+TEST_F(ShieldTest, ACopysShieldBlocksWithoutBreakingOnItsOwn) {
+  Chara& copy = MakeShielder(1, -4.0f);
+  copy.m_isMine = false;
+  ShieldOf(copy).Init();
+  SoldierOf(copy).Attack(0, 0, 1, false, copy.m_myId, W::SHIELD_NORMAL, 0, 0, false);
+  Play(0.1f);
+  for (int n = 0; n < 3; ++n) {
+    ArrowAt(0, -4.0f, kShieldHeight - 0.4f);
+    Play(0.1f);
+  }
+  EXPECT_EQ(ShieldOf(copy).GetShieldHP(), shield_rules::kCopyHp - 3);
+  EXPECT_TRUE(ShieldOf(copy).IsActive());
+  EXPECT_EQ(calls.breaks, 0);
+  queue->m_destroyShield.Enqueue(copy.m_myId);  // the owner's break arrives
+  Play(1.0f);
+  EXPECT_FALSE(ShieldOf(copy).GetObject().ActiveSelf());
+  EXPECT_TRUE(SoldierOf(copy).IsFixing());
+}
+
+}  // namespace
