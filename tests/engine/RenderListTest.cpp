@@ -86,6 +86,21 @@ TEST_F(RenderListTest, CanvasItemsKeepHierarchyOrderWithModelsBetweenQuads) {
 
 // What an object draws is listed as it is switched on and off: a component switched on again
 // draws at its place among its object's components, not after the others.
+// A shadow shrinks as its object rises off the ground, and an object sunk well below it casts none.
+TEST_F(RenderListTest, AShadowShrinksAsItsObjectRisesAndIsGoneBelowTheGround) {
+  Object& o = scene.CreateObject("Jumper");
+  o.Add<BlobShadow>().groundHeight = -2.0f;
+  std::vector<float> widths;
+  for (float y : {-2.0f, -1.0f, -5.0f}) {
+    o.SetLocalPosition({0, y, 0});
+    const RenderList list = Collect();
+    widths.push_back(list.shadows.empty() ? 0.0f : list.shadows[0].corners[2].x - list.shadows[0].corners[0].x);
+  }
+  EXPECT_GT(widths[0], widths[1]) << "smaller once risen";
+  EXPECT_GT(widths[1], 0.0f);
+  EXPECT_EQ(widths[2], 0.0f) << "none below the ground";
+}
+
 TEST_F(RenderListTest, SwitchingDrawnComponentsKeepsTheirOrderOnTheObject) {
   Image& card = AddImage(*canvasObject, "Card");
   MeshRenderer& model = card.GetObject().Add<MeshRenderer>(box);
@@ -234,10 +249,39 @@ TEST_F(RenderListTest, ASteadyFrameCollectsWithoutAllocating) {
   AddModel(*canvasObject, "Preview");
   AddImage(*canvasObject, "Badge");
   for (int i = 0; i < 20; ++i) AddModel(scene.Root(), "Prop");
+  // World sprites sort back to front; the two at one depth keep the order they were met in.
+  for (const auto& [z, red] : {std::pair{2.0f, 0.1f}, {5.0f, 0.2f}, {1.0f, 0.3f}, {5.0f, 0.4f}}) {
+    Object& o = scene.CreateObject("Spark");
+    o.SetLocalPosition({0, 0, z});
+    o.Add<SpriteRenderer>().color = glm::vec4(red, 0, 0, 1);
+  }
   RenderList list;
   CollectRenderList(scene, screen.Aspect(), list);  // the vectors grow once
   const uint64_t before = testsupport::AllocationCount();
   CollectRenderList(scene, screen.Aspect(), list);
   EXPECT_EQ(testsupport::AllocationCount(), before);
   EXPECT_EQ(RunKinds(list.canvases[0]), "Q20 M1 Q1 ");
+  std::vector<float> reds;
+  for (const QuadItem& q : list.worldSprites) reds.push_back(q.color.r);
+  EXPECT_EQ(reds, (std::vector<float>{0.2f, 0.4f, 0.1f, 0.3f}));
+}
+
+// A shadow shrinks and fades as its caster rises, is at its fullest on the ground and a little
+// below it, and is gone for a caster sunk far below, never growing past its own size.
+TEST_F(RenderListTest, ShadowsShrinkAsTheirCasterRisesAndNeverGrow) {
+  struct Row {
+    float height;
+    size_t shadows;
+    float alpha;  // premultiplied white times the shadow's alpha
+  };
+  const Row rows[] = {{0.0f, 1, 1.0f}, {1.25f, 1, 0.5f}, {10.0f, 1, 0.45f}, {-0.5f, 1, 1.0f}, {-999999.0f, 0, 0.0f}};
+  for (const Row& r : rows) {
+    Object& caster = scene.CreateObject("Caster");
+    caster.SetLocalPosition({0, r.height, 0});
+    caster.Add<BlobShadow>().alpha = 1.0f;
+    const RenderList list = Collect();
+    ASSERT_EQ(list.shadows.size(), r.shadows) << r.height;
+    if (r.shadows) EXPECT_NEAR(list.shadows[0].color.a, r.alpha, 1e-4f) << r.height;
+    scene.DestroyImmediate(caster);
+  }
 }

@@ -1,5 +1,6 @@
 #include "engine/routine/Routine.h"
 
+#include "support/AllocationCounter.h"
 #include "support/EngineTest.h"
 
 using namespace engine;
@@ -136,3 +137,29 @@ TEST_F(RoutineTest, ADeadHandleInsideARoutineEndsItAsAFault) {
 }
 
 }  // namespace
+
+Routine Volley(int& shots) {
+  co_await NextFrame();
+  ++shots;
+}
+
+Routine VolleyOfVolleys(int& shots) {
+  co_await Volley(shots);
+  co_await Volley(shots);
+}
+
+TEST_F(RoutineTest, RoutinesStartedInASteadyFrameReuseFreedFrames) {
+#if defined(__SANITIZE_ADDRESS__) || (defined(__has_feature) && __has_feature(address_sanitizer))
+  GTEST_SKIP() << "under the address sanitizer every frame goes to the heap";
+#endif
+  int shots = 0;
+  const auto run = [&] {
+    host.StartRoutine(VolleyOfVolleys(shots));
+    scene.RunFrames(3);
+  };
+  run();  // the first frames and the scheduler's lists are made here
+  const uint64_t before = testsupport::AllocationCount();
+  run();
+  EXPECT_EQ(testsupport::AllocationCount(), before);
+  EXPECT_EQ(shots, 4);
+}

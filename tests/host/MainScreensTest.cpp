@@ -99,7 +99,7 @@ TEST_F(MainScreensTest, EveryScreensBackButtonLeadsToTheTitle) {
 TEST_F(MainScreensTest, TheTitlesButtonsOpenTheirScreens) {
   Start();
   const std::pair<const char*, Id> ways[] = {
-      {"Battle", Id::AVATAR}, {"Avatar", Id::AVATAR},     {"Gacha", Id::GACHA},  {"Ranking", Id::RANKING},
+      {"Avatar", Id::AVATAR},     {"Gacha", Id::GACHA},  {"Ranking", Id::RANKING},
       {"Help", Id::TUTORIAL}, {"Gold", Id::GOLD}, {"Settings", Id::SETTING},
   };
   for (const auto& [button, screen] : ways) {
@@ -154,9 +154,9 @@ TEST_F(MainScreensTest, TheConsentTakesEveryTapUntilItsOk) {
   Start({1334, 750}, false);
   ASSERT_TRUE(Consent().ActiveInHierarchy());
   engine::Object& title = Layer(Id::OPENING);
-  // Gacha lies under the card's blank area beside its OK; Settings and Battle beside the card.
-  for (const char* button : {"Gacha", "Settings", "Battle"}) Tap(*title.Find(button));
-  for (Id id : {Id::GACHA, Id::SETTING, Id::AVATAR}) EXPECT_FALSE(layers->IsOpen(id)) << layers->LayerName(id);
+  // Ranking lies under the card's blank area beside its OK; Settings and Help beside the card.
+  for (const char* button : {"Ranking", "Settings", "Help"}) Tap(*title.Find(button));
+  for (Id id : {Id::RANKING, Id::SETTING, Id::TUTORIAL}) EXPECT_FALSE(layers->IsOpen(id)) << layers->LayerName(id);
   EXPECT_TRUE(layers->IsOpen(Id::OPENING));
   Back();
   EXPECT_EQ(OpenPopups(), 1) << "back over the consent, which has no cancel, does nothing";

@@ -48,8 +48,12 @@ uint64_t CountAllocations(const std::function<void()>& fn) {
 int main(int argc, char** argv) {
   const char* only = argc > 1 ? argv[1] : nullptr;
   for (int i = 2; i < argc; ++i) bench::g_args.emplace_back(argv[i]);
+  // A case's whole name runs that case alone; part of a name runs every case it is part of.
+  bool exact = false;
+  for (const auto& c : bench::Registry()) exact = exact || (only && std::strcmp(c.name, only) == 0);
   for (const auto& c : bench::Registry()) {
-    const bool chosen = only ? std::strstr(c.name, only) != nullptr : !c.onRequest;
+    const bool named = exact ? std::strcmp(c.name, only) == 0 : only && std::strstr(c.name, only) != nullptr;
+    const bool chosen = only ? named : !c.onRequest;
     if (chosen) c.run();
   }
   return 0;

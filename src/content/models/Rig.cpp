@@ -15,6 +15,18 @@ using Helper = game::CAvatarChangeHelper;
 
 constexpr const char* kFaceName = "Face";  // as the plain body names it
 
+// The match's motions that have no pose of their own name, and the pose each one shows. Every
+// body carries them, since a fighter keeps its motions through a change of dress.
+struct PoseRow {
+  const char* state;
+  const char* pose;
+};
+constexpr PoseRow kMatchPoses[] = {{"ATTACK", "Aim"},      {"ARROW_HOLD", "Aim"},   {"SUPER_ATTACK", "Aim"},
+                                   {"THROW_POSE1", "Aim"}, {"THROW_POSE2", "Aim"},  {"SHIELD", "Guard"},
+                                   {"FIX_SHIELD", "Guard"}, {"SUPER_SHIELD", "Guard"}, {"DAMAGED", "Hurt"},
+                                   {"DANCE0", "Cheer"},    {"DANCE1", "Run"},       {"DANCE2", "Cheer"},
+                                   {"DANCE3", "Idle"}};
+
 void AddProp(Object& bone, const char* name, const glm::vec3& offset) {
   bone.CreateChild(name).SetLocalPosition(offset);
 }
@@ -58,7 +70,8 @@ std::unique_ptr<Object> MakeBodyModel(std::string name, const BodyParts& parts) 
   AddProp(skeleton.BoneObject(Bone::LowerArmL), Helper::kLeftPropName, kFistPropOffset);
   AddProp(skeleton.BoneObject(Bone::LowerArmR), Helper::kRightPropName, kFistPropOffset);
   root->Add<engine::Animator>(PoseStates()).Play("Idle", 0.0f);
-  root->Add<engine::PoseFollower>();
+  auto& follower = root->Add<engine::PoseFollower>();
+  for (const PoseRow& row : kMatchPoses) follower.Map(row.state, row.pose);
   return root;
 }
 

@@ -21,6 +21,11 @@ namespace mesh = engine::mesh;
 // The held plate lies in the fist's frame with its middle moved in over the head (WeaponShields).
 constexpr glm::vec3 kHeldFace{1.6f, 0.5f, 1.6f};
 constexpr glm::vec3 kHeldFaceAt{-0.42f, -0.1f, 0.0f};
+// It hangs levelled for the guard over the head; at rest it stands upright at the soldier's side,
+// its face toward the camera, and raised it leans that face a little toward the camera still, so
+// that its kind reads.
+constexpr glm::vec3 kRestTurn{0.0f, 0.0f, 90.0f};
+constexpr float kRaisedLean = 35.0f;
 
 // The thrown shield: one round shape for every kind, tinted by kind; the collider covers its disc.
 struct ThrownLook {
@@ -94,7 +99,9 @@ std::unique_ptr<engine::Object> Barrier() {
 
 void FitOutHeldShield(engine::Object& plate) {
   plate.Add<engine::BoxCollider>(kHeldFace, kHeldFaceAt).SetEnabled(false);
-  plate.Add<game::CShield>();
+  auto& shield = plate.Add<game::CShield>();
+  shield.m_restTurn = kRestTurn;
+  shield.m_raisedLean = kRaisedLean;
 }
 
 void RegisterShieldPieces(engine::Templates& templates) {

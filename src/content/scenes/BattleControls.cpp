@@ -64,8 +64,6 @@ void BattleClock::Tick() {
   game::CInGameUILayer* display = display_.TryGet();
   if (!root || !display) return;
   root->UpdateTimeCntText(left_);
-  const std::array<int, 2> living = root->LivingByTeam();
-  display->SetTeamCounts(living[0], living[1]);
   if (left_ > 0) return;
   root->m_gameState = game::CGameManager::STATE_GAME::RESULT;
   display->HideHomeBtn();

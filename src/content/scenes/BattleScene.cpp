@@ -8,6 +8,7 @@
 #include "content/scenes/BattleControls.h"
 #include "content/scenes/InGameLayout.h"
 #include "content/scenes/KitTheme.h"
+#include "content/scenes/OverheadText.h"
 #include "content/scenes/PlayerDataBinding.h"
 #include "content/scenes/Palette.h"
 #include "content/scenes/StageScene.h"
@@ -18,7 +19,6 @@
 #include "engine/render/Camera.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/WorldLabel.h"
-#include "engine/render/character/PoseFollower.h"
 #include "engine/render/ui/Canvas.h"
 #include "engine/render/ui/Image.h"
 #include "engine/render/ui/Widget.h"
@@ -37,7 +37,7 @@
 #include "game/battle/CShield.h"
 #include "game/battle/CCpuAI.h"
 #include "game/battle/CObjectPoolManager.h"
-#include "game/battle/CharaAnimStates.h"
+#include "game/battle/CPlayerNameObjController.h"
 #include "game/net/CNetworkActionManager.h"
 
 namespace content {
@@ -50,10 +50,12 @@ using game::CGameManager;
 using W = game::CWeaponInfoManager;
 
 constexpr float kCameraDepth = -30.0f;
+constexpr float kCharaDepth = CGameManager::kPlayerBasePos.z;
+constexpr float kStandDepth = -0.6f;  // arena depth of the fighters: in front of the end pillars
 constexpr int kBodyLayer = 8;
 constexpr const char* kDamageNumberPath = "Prefab/Battle/DamageNumber";
 constexpr float kDamageNumberSize = 0.7f;
-constexpr float kPlateHeight = 2.35f, kPlateSize = 0.42f;
+constexpr float kPlateSize = 0.42f;
 constexpr int kMatchSeconds = 90;
 constexpr int kLateStartSeconds = 62;  // two seconds before the arena starts to close in
 constexpr float kEndAfterSeconds = 4.0f;
@@ -62,38 +64,12 @@ constexpr float kStartBannerSeconds = 1.0f;
 constexpr float kPointerDelay = 0.05f;
 constexpr glm::vec4 kDimmer = palette::Hex(0x000000, 0.5f);
 
-// The dresser hangs a shield levelled for the guard over the head; at rest it stands upright
-// at the soldier's side instead, and the guard turns it back.
-constexpr glm::vec3 kShieldRestTurn{0.0f, 0.0f, 90.0f};
-// Raised, it leans its face a little toward the camera, so that its kind still reads: the lean
-// is for a soldier facing the enemy, which way that is depending on its side.
-constexpr float kShieldUpLean = 35.0f;
-
-void RestShieldUpright(game::CCharaSoldier_shield& soldier, int team) {
-  game::CShield* shield = soldier.Shield();
-  if (!shield) return;
-  soldier.m_shieldDefaultRot = soldier.m_shieldUpRot + kShieldRestTurn;
-  soldier.m_shieldUpRot.z += team == 1 ? kShieldUpLean : -kShieldUpLean;
-  shield->GetObject().SetLocalEuler(soldier.m_shieldDefaultRot);
-}
-
 // The body's collider sets: standing, tired, repairing.
 struct BodyBox {
   const char* name;
   glm::vec3 size;
 };
 constexpr BodyBox kBodyBoxes[] = {{"BodyUp", {0.7f, 1.6f, 0.6f}}, {"BodyCenter", {0.9f, 1.0f, 0.6f}}, {"BodyDown", {0.7f, 1.1f, 0.6f}}};
-
-// Each pose the skeleton knows stands for the match's motions.
-struct PoseRow {
-  const char* state;
-  const char* pose;
-};
-constexpr PoseRow kPoses[] = {{"ATTACK", "Aim"},      {"ARROW_HOLD", "Aim"},   {"SUPER_ATTACK", "Aim"},
-                              {"THROW_POSE1", "Aim"}, {"THROW_POSE2", "Aim"},  {"SHIELD", "Guard"},
-                              {"FIX_SHIELD", "Guard"}, {"SUPER_SHIELD", "Guard"}, {"DAMAGED", "Hurt"},
-                              {"DANCE0", "Cheer"},    {"DANCE1", "Run"},       {"DANCE2", "Cheer"},
-                              {"DANCE3", "Idle"}};
 
 // Who stands where: team 1 holds the left half, team 0 the right.
 struct CastRow {
@@ -139,6 +115,7 @@ W::TYPE_WEAPON WeaponOf(const CastRow& row) {
 
 void RegisterDamageNumber(engine::Templates& templates) {
   templates.Register(kDamageNumberPath, [] {
+    // The number rises with its root; its text slides sideways to stay in view.
     auto root = Object::MakeDetached("DamageNumber");
     engine::TextStyle style;
     style.size = kDamageNumberSize;
@@ -146,19 +123,11 @@ void RegisterDamageNumber(engine::Templates& templates) {
     style.minSize = 0;
     style.outlineWidth = kDamageNumberSize * 0.14f;
     style.outlineColour = palette::kInk;
-    root->Add<engine::WorldLabel>("0", style);
+    Object& text = root->CreateChild("Text");
+    text.Add<engine::WorldLabel>("0", style);
+    text.Add<KeepInView>();
     return root;
   });
-}
-
-void UseMatchMotions(CCharaController& chara) {
-  engine::Animator* animator = chara.animator.TryGet();
-  if (!animator) return;
-  animator->SetController(game::chara_anim::Controller());
-  auto* follower = animator->GetObject().Get<engine::PoseFollower>();
-  if (follower)
-    for (const PoseRow& row : kPoses) follower->Map(row.state, row.pose);
-  chara.StartAnim("IDLE");
 }
 
 void AddBody(Object& o, CCharaController& chara) {
@@ -176,9 +145,9 @@ void AddBody(Object& o, CCharaController& chara) {
   chara.ChangeCollider(0);
 }
 
-void AddPlate(Object& o, const char* name, glm::vec4 colour, int font) {
+void AddPlate(Object& o, CCharaController& chara, const char* name, glm::vec4 colour, int font) {
   Object& plate = o.CreateChild("NamePlate");
-  plate.SetLocalPosition({0, kPlateHeight, 0});
+  plate.SetLocalPosition({0, game::CPlayerNameObjController::kHeights[0], 0});
   engine::TextStyle style;
   style.size = kPlateSize;
   style.colour = colour;
@@ -186,50 +155,71 @@ void AddPlate(Object& o, const char* name, glm::vec4 colour, int font) {
   style.outlineWidth = kPlateSize * 0.14f;
   style.outlineColour = palette::kInk;
   style.font = font;
-  plate.Add<engine::WorldLabel>(name, style);
+  auto& controller = plate.Add<game::CPlayerNameObjController>();
+  controller.m_text = &plate.Add<engine::WorldLabel>(name, style);
+  plate.Add<engine::AlphaGroup>();
+  chara.m_playerNameController = &controller;
 }
 
 }  // namespace
 
-CCharaController& FitOutFighter(Object& o, const Fighter& look, game::CCharaCtrlBtn& buttons) {
-  o.Add<engine::BlobShadow>().groundHeight = kGroundHeight;
+namespace {
+
+game::CCharaSoldier_shield& AddShieldSoldier(Object& o) {
   auto* status = o.Get<game::CCharaStatus>();
   if (!status) status = &o.Add<game::CCharaStatus>();
+  status->m_charaType = game::CCharaStatus::SHIELDER;
+  auto* shielder = o.Get<game::CCharaSoldier_shield>();
+  return shielder ? *shielder : o.Add<game::CCharaSoldier_shield>();
+}
+
+}  // namespace
+
+CCharaController& KitOutFighter(Object& o, const FighterKit& kit, game::CCharaCtrlBtn& buttons) {
+  o.Add<engine::BlobShadow>().groundHeight = kGroundHeight;
+  if (!o.Get<game::CCharaStatus>()) o.Add<game::CCharaStatus>();
   // Every character carries the archer's launch: a shield soldier's reflection shoots with it.
   auto* archer = o.Get<game::CCharaSoldier_archer>();
   if (!archer) archer = &o.Add<game::CCharaSoldier_archer>();
-  game::CCharaSoldier_shield* shielder = nullptr;
-  if (look.outfit.soldier == game::CCharaStatus::SHIELD) {
-    shielder = o.Get<game::CCharaSoldier_shield>();
-    if (!shielder) shielder = &o.Add<game::CCharaSoldier_shield>();
-    status->m_charaType = game::CCharaStatus::SHIELDER;
-  }
-  CCharaController& chara = models::Dress(o, look.outfit, "Idle");
-  status->m_team = static_cast<uint8_t>(look.team);
-  status->SetWeaponType(look.outfit.weapon, look.weaponLevel);
-  chara.Init();
+  game::CCharaSoldier_shield* shielder = kit.shield ? &AddShieldSoldier(o) : nullptr;
+  auto* chara = o.Get<CCharaController>();
+  if (!chara) chara = &o.Add<CCharaController>();
+  chara->Init();
   archer->Init();
   if (shielder) shielder->m_reparingMark = models::AddHammerMark(o).Get<game::CHanmerMark>();
-  chara.SetStaminaRate();
-  chara.m_ctrlBtn = &buttons;
-  UseMatchMotions(chara);
-  AddBody(o, chara);
-  if (shielder) RestShieldUpright(*shielder, look.team);
+  chara->SetStaminaRate();
+  chara->m_ctrlBtn = &buttons;
+  chara->UseMatchMotions();
+  AddBody(o, *chara);
   if (shielder) shielder->Init();
-  AddPlate(o, look.plate, look.team == 1 ? palette::kBlue : palette::kRed, look.font);
-  return chara;
+  AddPlate(o, *chara, kit.plate, kit.team == 1 ? palette::kBlue : palette::kRed, kit.font);
+  return *chara;
+}
+
+CCharaController& FitOutFighter(Object& o, const Fighter& look, game::CCharaCtrlBtn& buttons) {
+  // The dresser hands a shield soldier its shield: the soldier is there first.
+  const bool shield = look.outfit.soldier == game::CCharaStatus::SHIELD;
+  if (shield) AddShieldSoldier(o);
+  CCharaController& chara = models::Dress(o, look.outfit, "Idle");
+  if (game::CCharaStatus* status = chara.m_status.TryGet()) {
+    status->m_team = static_cast<uint8_t>(look.kit.team);
+    status->SetWeaponType(look.outfit.weapon, look.weaponLevel);
+  }
+  FighterKit kit = look.kit;
+  kit.shield = shield;
+  return KitOutFighter(o, kit, buttons);
 }
 
 namespace {
 
 CCharaController& MakeArcher(Object& parent, const CastRow& row, short id, game::CCharaCtrlBtn& buttons, const StageWords& words) {
   Object& o = parent.CreateChild(row.name);
-  o.SetLocalPosition({row.x, kGroundHeight, 0});
+  o.SetLocalPosition({row.x, kGroundHeight, kCharaDepth});
   models::Outfit outfit = row.outfit();
   outfit.weapon = WeaponOf(row);
   outfit.soldier = W::IsArrowType(outfit.weapon) ? game::CCharaStatus::ARCHER : game::CCharaStatus::SHIELD;
   CCharaController& chara =
-      FitOutFighter(o, {.outfit = outfit, .team = row.team, .plate = row.own ? words.hero : "", .font = words.font}, buttons);
+      FitOutFighter(o, {.outfit = outfit, .kit = {.team = row.team, .plate = row.own ? words.hero : "", .font = words.font}}, buttons);
   chara.m_myId = id;
   chara.m_isAI = !row.own;
   chara.m_ownerName = row.own ? words.hero : row.name;
@@ -299,7 +289,6 @@ void HangEndPillars(Object& arena, CGameManager& root) {
 // The match as the pre-start leaves it: the display open, the home button up, the start banner
 // and the pointer at the own character; the clock running.
 void StartMatch(engine::Scene& scene, game::CInGameUILayer& display, CGameManager& root, const BattleStart& start) {
-  root.m_inGameUILayer = &display;
   display.Init();
   display.Open();
   display.ShowHomeBtn();
@@ -347,7 +336,10 @@ BattleStage BuildBattleStage(engine::Scene& scene, PlayerSave save, void (*addTo
   camera.Add<engine::Camera>().clearColor = palette::kSkyTop;
   BuildBackdrop(scene);
   Object& arena = BuildArena(scene);
+  // The game stands its fighters at its base depth: the parent takes them from there to the
+  // front of the walkway.
   Object& charas = arena.CreateChild("Charas");
+  charas.SetLocalPosition({0, 0, kStandDepth - kCharaDepth});
 
   auto& audio = scene.CreateObject("AudioManager").Add<game::CAudioManager>();
   auto& effects = scene.CreateObject("EffectManager").Add<game::EffectManager>();
@@ -372,7 +364,9 @@ BattleStage BuildBattleStage(engine::Scene& scene, PlayerSave save, void (*addTo
   root.m_pillerEnd = Marker(arena, "PillarEnd", kArenaEnd);
   CGameManager::s_centerEndPosL = CGameManager::s_centerEndPosR = CGameManager::CENTER_END_POS;
   HangEndPillars(arena, root);
+  scene.CreateObject("NamePlates").Add<NamePlateRows>();
   game::CInGameUILayer& display = BuildControls(scene, buttons, arena, root);
+  root.m_inGameUILayer = &display;
   return {root, buttons, display, charas};
 }
 

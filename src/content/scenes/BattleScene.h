@@ -37,14 +37,21 @@ struct BattleStage {
 BattleStage BuildBattleStage(engine::Scene& scene, PlayerSave save,
                              void (*addToRoot)(engine::Object& rootTree, engine::Scene& scene));
 
-// A fighter as a match shows one: dressed, its soldier set up for its team, the match's motions,
-// the body colliders and a name plate in its team's colour.
-struct Fighter {
-  models::Outfit outfit;
+// What a fighter carries whatever it wears: its shadow, its soldier set up, the match's motions
+// (kept through later changes of dress), the body colliders and a name plate in its team's colour.
+struct FighterKit {
   int team = 0;
-  int weaponLevel = 5;
   const char* plate = "";
   int font = 0;
+  bool shield = false;  // a shield soldier: its behaviour and the hammer its repair swings
+};
+game::CCharaController& KitOutFighter(engine::Object& o, const FighterKit& kit, game::CCharaCtrlBtn& buttons);
+
+// A fighter as a battle on one device shows one: dressed in its outfit with its weapon, then kitted out.
+struct Fighter {
+  models::Outfit outfit;
+  int weaponLevel = 5;
+  FighterKit kit;
 };
 game::CCharaController& FitOutFighter(engine::Object& o, const Fighter& look, game::CCharaCtrlBtn& buttons);
 

@@ -41,23 +41,6 @@ constexpr int kSampleRows = 30;
 bool Japanese() { return game::CSaveData::s_settedLang == 0; }
 const char* Say(const char* ja, const char* en) { return Japanese() ? ja : en; }
 
-// Runs the show once the root and its canvas are up.
-class Showcase : public engine::Component {
- public:
-  std::function<void()> show;
-
- protected:
-  void OnStart() override {
-    PutConsentAside();
-    if (show) show();
-  }
-};
-
-void BuildWithShow(engine::Scene& scene, std::function<void()> show) {
-  BuildMainScene(scene, PlayerSave::Throwaway);
-  scene.CreateObject("Showcase").Add<Showcase>().show = std::move(show);
-}
-
 void ShowNotes() {
   constexpr std::array<std::array<const char*, 2>, 5> kWords = {{
       {"保存しました", "Saved"},
@@ -179,6 +162,27 @@ void ShowWaiting(bool friendRoom) {
 }
 
 }  // namespace
+
+namespace {
+
+// Runs the show once the root and its canvas are up.
+class Showcase : public engine::Component {
+ public:
+  std::function<void()> show;
+
+ protected:
+  void OnStart() override {
+    PutConsentAside();
+    if (show) show();
+  }
+};
+
+}  // namespace
+
+void BuildWithShow(engine::Scene& scene, std::function<void()> show) {
+  BuildMainScene(scene, PlayerSave::Throwaway);
+  scene.CreateObject("Showcase").Add<Showcase>().show = std::move(show);
+}
 
 void BuildResultsScene(engine::Scene& scene) { BuildWithShow(scene, [] { ShowResult(kSampleWin); }); }
 void BuildResultsLoseScene(engine::Scene& scene) { BuildWithShow(scene, [] { ShowResult(kSampleLose); }); }

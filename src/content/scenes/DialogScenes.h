@@ -3,9 +3,14 @@
 // its look: the name dialog, the five button-less notes, or a ranking list; and the result screen
 // after a sample match won, lost or drawn. On a first run the consent shows beneath them, as in the
 // popups scene.
+#include <functional>
+
 #include "engine/scene/Scene.h"
 
 namespace content {
+
+// The main scene with the consent put aside, then `show` once the root and its canvas are up.
+void BuildWithShow(engine::Scene& scene, std::function<void()> show);
 
 void BuildInputDialogScene(engine::Scene& scene);
 void BuildNotesScene(engine::Scene& scene);

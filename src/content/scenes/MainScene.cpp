@@ -1,10 +1,13 @@
 #include "content/scenes/MainScene.h"
 
 #include <cmath>
+#include <functional>
 #include <memory>
 #include <stdexcept>
 
 #include "content/popups/PopupTemplates.h"
+#include "content/models/Dress.h"
+#include "content/scenes/BattleScene.h"
 #include "content/scenes/KitTheme.h"
 #include "content/scenes/MainScreens.h"
 #include "content/scenes/NetCharacters.h"
@@ -25,6 +28,8 @@
 #include "engine/ui/Dimmer.h"
 #include "game/app/CAudioManager.h"
 #include "game/app/CGameManager.h"
+#include "game/app/CLauncherScript.h"
+#include "game/app/DeveloperBuild.h"
 #include "game/app/EffectManager.h"
 #include "game/app/popup/Popup.h"
 #include "game/app/GameUtilityCount.h"
@@ -48,7 +53,8 @@ using engine::Widget;
 using game::CGameManager;
 using palette::Hex;
 
-constexpr float kCameraDepth = -30.0f;  // the stage's own, so the title stands in the same view
+constexpr float kCameraDepth = -30.0f;
+constexpr float kSampleX = -6.0f;  // where the title's sample character lands  // the stage's own, so the title stands in the same view
 constexpr glm::vec2 kConsentSize{900.0f, 560.0f};
 constexpr glm::vec2 kVersionSize{240.0f, 28.0f};
 constexpr float kVersionY = -366.2f;  // just above the bottom edge; the root divides it by the screen's rate
@@ -77,7 +83,7 @@ constexpr float kLoadingDotSmallest = 0.4f;  // the faintest dot against the lea
 constexpr glm::vec2 kSecretSize{1000.0f, 56.0f};
 constexpr float kSecretDrop = -120.0f;  // under the title's corner buttons
 
-constexpr glm::vec2 kDebugSize{340.0f, 660.0f};
+constexpr glm::vec2 kDebugSize{680.0f, 660.0f};
 constexpr float kDebugInset = 24.0f;
 constexpr float kDebugTitleSize = 34.0f;
 constexpr glm::vec2 kDebugButtonSize{292.0f, 66.0f};
@@ -175,8 +181,46 @@ void BuildLoadingMark(Object& canvas, CGameManager& root) {
   Hidden(mark);
 }
 
+// The title's tools, in a column of their own: the room's size and bots, and (in a developer
+// build only) free rating and gold.
+struct TitleTool {
+  const char* name;
+  Words words;
+  void (game::CLauncherScript::*handler)();
+};
+constexpr TitleTool kTitleTools[] = {
+    {"PlayersUp", {"人数 +1", "Players +1"}, &game::CLauncherScript::Debug_onClickPlus},
+    {"PlayersDown", {"人数 -1", "Players -1"}, &game::CLauncherScript::Debug_onClickMinus},
+    {"BotsUp", {"ボット +1", "Bots +1"}, &game::CLauncherScript::Debug_onClickPlusAI},
+    {"BotsDown", {"ボット -1", "Bots -1"}, &game::CLauncherScript::Debug_onClickMinusAI},
+    {"BotsStill", {"ボット停止", "Bots stand still"}, &game::CLauncherScript::OnClick_AInotMove},
+};
+constexpr TitleTool kRateAndGold{"RateAndGold", {"レートとゴールド", "Rating and gold"}, &game::CLauncherScript::DebugGetRateAndCoin};
+constexpr float kDebugColumn = 166.0f;  // from the panel's centre
+constexpr glm::vec2 kDebugCountSize{140.0f, 40.0f};
+
+void TitleTools(engine::Panel panel, game::CLauncherScript& launcher) {
+  const engine::Ref<game::CLauncherScript> to(launcher);
+  float y = kDebugFirstRow;
+  auto add = [&](const TitleTool& tool) {
+    auto button = panel.Button(tool.name, "", {.at = {kDebugColumn, y}, .size = kDebugButtonSize, .anchor = {0.5f, 1.0f},
+                                               .look = engine::Look::Plain, .textSize = kDebugButtonText});
+    Say(button.widget, tool.words).onClick.Add(to, tool.handler);
+    y -= kDebugRowStep;
+  };
+  for (const TitleTool& tool : kTitleTools) add(tool);
+  if (game::DeveloperBuild::s_on) add(kRateAndGold);
+  engine::TextStyle count{.size = kDebugButtonText, .colour = palette::kParchment};
+  launcher.debug_playerNumText =
+      panel.Text("PlayerNum", "", {.at = {kDebugColumn - 70, y - 10}, .size = kDebugCountSize, .anchor = {0.5f, 1.0f}}).widget;
+  launcher.debug_aiNumText =
+      panel.Text("BotNum", "", {.at = {kDebugColumn + 70, y - 10}, .size = kDebugCountSize, .anchor = {0.5f, 1.0f}}).widget;
+  launcher.debug_playerNumText->SetStyle(count);
+  launcher.debug_aiNumText->SetStyle(count);
+}
+
 // The developers' tools: hidden by the root at start, never shown to players.
-void BuildDebugPanel(Object& canvas, CGameManager& root) {
+void BuildDebugPanel(Object& canvas, CGameManager& root, game::CLauncherScript* launcher) {
   engine::Panel panel = engine::Panel(canvas).Card("DebugPanel", {.size = kDebugSize});
   Hidden(panel.GetObject());  // as the root keeps it; its texts fill in if it is ever shown
   panel.GetObject().Get<Widget>()->SetPlace(Pinned({1.0f, 0.5f}, {-kDebugInset, 0}, kDebugSize));
@@ -187,11 +231,12 @@ void BuildDebugPanel(Object& canvas, CGameManager& root) {
   const engine::Ref<CGameManager> to(root);
   float y = kDebugFirstRow;
   for (const DebugTool& tool : kDebugTools) {
-    auto button = panel.Button(tool.name, "", {.at = {0, y}, .size = kDebugButtonSize, .anchor = {0.5f, 1.0f},
+    auto button = panel.Button(tool.name, "", {.at = {-kDebugColumn, y}, .size = kDebugButtonSize, .anchor = {0.5f, 1.0f},
                                                .look = tool.look, .textSize = kDebugButtonText});
     Say(button.widget, tool.words).onClick.Add(to, tool.handler);
     y -= kDebugRowStep;
   }
+  if (launcher) TitleTools(panel, *launcher);
   root.m_debugObj = &panel.GetObject();  // the root hides it at creation
 }
 
@@ -208,7 +253,7 @@ void BuildVersionLabel(Object& canvas, CGameManager& root) {
 
 // What the root shows over the screens and their dimmers: loading mark, consent, hidden counts,
 // banners, tools.
-void BuildOverlays(Object& canvas, CGameManager& root) {
+void BuildOverlays(Object& canvas, CGameManager& root, game::CLauncherScript* launcher) {
   // Hidden before it is adopted: its text fills in from the table when the root shows it.
   std::unique_ptr<Object> consent = BuildConsentPopup(*canvas.GetScene());
   consent->SetActive(false);
@@ -228,7 +273,7 @@ void BuildOverlays(Object& canvas, CGameManager& root) {
     banner.Add<engine::Image>().color = i == 0 ? palette::kBlue : palette::kRed;
     root.m_centerText[i] = &Hidden(banner);
   }
-  BuildDebugPanel(canvas, root);
+  BuildDebugPanel(canvas, root, launcher);
   BuildLoadingMark(canvas, root);
 }
 
@@ -242,29 +287,67 @@ void BuildGoldShow(Object& canvas, CGameManager& root) {
   root.m_goldCounter = &counter;
 }
 
+game::CLauncherScript* TitleOf(const game::CLayerController& layers) {
+  game::CLayerBase* title = layers.GetLayer(game::CLayerController::LAYER_ID::OPENING);
+  return title ? title->GetObject().Get<game::CLauncherScript>() : nullptr;
+}
+
+// The title's sample character stands on the arena's ground, dressed and moving as in a match.
+void WireTitle(game::CLayerController& layers, Object& charas) {
+  game::CLauncherScript* launcher = TitleOf(layers);
+  if (!launcher) return;
+  Object& sample = charas.CreateChild("SampleChara");
+  sample.SetLocalPosition({kSampleX, kGroundHeight, 0});
+  sample.Add<engine::BlobShadow>().groundHeight = kGroundHeight;
+  models::Dress(sample, {}, "Idle").UseMatchMotions();
+  launcher->m_sampleCharaObj = sample;
+  launcher->m_onSampleDressed = [](game::CCharaController& chara) { chara.UseMatchMotions(); };
+}
+
 }  // namespace
 
-void BuildMainScene(engine::Scene& scene, PlayerSave save) {
+namespace {
+
+// What the steps of making the main scene hand on to the later ones.
+struct MainParts {
+  Object* camera = nullptr;
+  Object* charas = nullptr;
+  game::CLayerController* layers = nullptr;
+  Object* canvas = nullptr;
+  game::CCanvasMatchSwitch* canvasSwitch = nullptr;
+  game::CAudioManager* audio = nullptr;
+  game::EffectManager* effects = nullptr;
+};
+
+void BuildServices(engine::Scene& scene, PlayerSave save) {
   scene.CreateObject("PlayerData").Add<PlayerDataBinding>(scene, save);
   UseGameTheme(scene);
   if (auto* templates = scene.GetService<engine::Templates>()) {
     RegisterTemplates(*templates);
     RegisterPopupTemplates(scene, *templates);
   }
+}
 
+void BuildStage(engine::Scene& scene, MainParts& parts) {
   Object& camera = scene.CreateObject("MainCamera");
   camera.SetLocalPosition({0, 0, kCameraDepth});
   camera.Add<engine::Camera>().clearColor = palette::kSkyTop;
   BuildBackdrop(scene);
-  BuildArena(scene);
+  Object& arena = BuildArena(scene);
+  parts.camera = &camera;
+  parts.charas = &arena.CreateChild("Charas");
+}
 
-  // These three run their creation steps before the root's.
+// The three that run their creation steps before the root's, with the canvas and its screens.
+void BuildScreens(engine::Scene& scene, MainParts& parts) {
   auto& layers = scene.CreateObject("LayerController").Add<game::CLayerController>();
   Object& canvas = scene.CreateObject("MainCanvas");
   canvas.Add<engine::Canvas>();
-  auto& canvasSwitch = canvas.Add<game::CCanvasMatchSwitch>();
-  auto& audio = scene.CreateObject("AudioManager").Add<game::CAudioManager>();
-  auto& effects = scene.CreateObject("EffectManager").Add<game::EffectManager>();
+  parts.canvasSwitch = &canvas.Add<game::CCanvasMatchSwitch>();
+  parts.audio = &scene.CreateObject("AudioManager").Add<game::CAudioManager>();
+  parts.effects = &scene.CreateObject("EffectManager").Add<game::EffectManager>();
+  parts.layers = &layers;
+  parts.canvas = &canvas;
 
   BuildLayers(canvas, layers);
   Object& webView = Child(canvas, "WebView", Widget::Fill());
@@ -276,27 +359,53 @@ void BuildMainScene(engine::Scene& scene, PlayerSave save) {
   layers.m_requestReviewLayer = &review.Add<game::CReviewRequest>();
   Hidden(review);
   layers.m_inGameOtherObjParent = &scene.CreateObject("InGameOtherObjects");
+}
 
-  // The root is wired whole before it is attached, so its creation step sees every reference.
+// The root is wired whole before it is attached, so its creation step sees every reference.
+void BuildRoot(engine::Scene& scene, const MainParts& parts) {
   std::unique_ptr<Object> rootTree = Object::MakeDetached("GameRoot");
   auto& root = rootTree->Add<CGameManager>();
   rootTree->Add<game::CWeaponInfoManager>();
   AddNetPlay(*rootTree, scene.GetService<engine::Templates>());
+  Object& canvas = *parts.canvas;
   root.m_mainCanvas = canvas.Get<engine::Canvas>();
-  root.m_canvasSwitch = &canvasSwitch;
-  root.m_audioManager = &audio;
-  root.m_effectManager = &effects;
+  root.m_charaObjParent = parts.charas;
+  root.m_canvasSwitch = parts.canvasSwitch;
+  root.m_audioManager = parts.audio;
+  root.m_effectManager = parts.effects;
   BuildVersionLabel(canvas, root);
-  BuildDimmers(canvas, camera, root);
-  BuildOverlays(canvas, root);
+  BuildDimmers(canvas, *parts.camera, root);
+  BuildOverlays(canvas, root, TitleOf(*parts.layers));
   BuildGoldShow(canvas, root);
   scene.Instantiate(std::move(rootTree));
-  if (auto* result = layers.GetLayer<game::CResultLayer>(game::CLayerController::LAYER_ID::RESULT))
+  if (auto* result = parts.layers->GetLayer<game::CResultLayer>(game::CLayerController::LAYER_ID::RESULT))
     result->m_exits.retry = [to = engine::Ref<CGameManager>(root)] {
       if (to) to->OnClick_retry();
     };
+}
 
-  layers.Open(game::CLayerController::LAYER_ID::OPENING, true);
+void OpenTitle(const MainParts& parts) {
+  WireTitle(*parts.layers, *parts.charas);
+  parts.layers->Open(game::CLayerController::LAYER_ID::OPENING, true);
+}
+
+}  // namespace
+
+game::StagedLoad MainSceneLoad(engine::Scene& scene, PlayerSave save, std::function<void()> beforeTitle) {
+  auto parts = std::make_shared<MainParts>();
+  engine::Scene* s = &scene;
+  return game::StagedLoad({[s, save] { BuildServices(*s, save); }, [s, parts] { BuildStage(*s, *parts); },
+                           [s, parts] { BuildScreens(*s, *parts); }, [s, parts] { BuildRoot(*s, *parts); }},
+                          [parts, before = std::move(beforeTitle)] {
+                            if (before) before();
+                            OpenTitle(*parts);
+                          });
+}
+
+void BuildMainScene(engine::Scene& scene, PlayerSave save) {
+  game::StagedLoad load = MainSceneLoad(scene, save, nullptr);
+  while (!load.Loaded()) load.Step();
+  load.Activate();
 }
 
 void BuildMainScene(engine::Scene& scene) { BuildMainScene(scene, PlayerSave::Players); }

@@ -5,6 +5,9 @@
 #include "content/scenes/Palette.h"
 #include "content/scenes/ResultLayout.h"
 #include "content/scenes/ScreenKit.h"
+#include "content/scenes/NameInputLayout.h"
+#include "content/scenes/SettingLayout.h"
+#include "content/scenes/TalkAndRankingLayout.h"
 #include "content/scenes/TitleScreen.h"
 #include "content/scenes/WaitingLayout.h"
 #include "engine/render/ui/Image.h"
@@ -20,14 +23,18 @@ using Id = Controller::LAYER_ID;
 using palette::Hex;
 
 // Where a screen's back button leads: home leaves whatever is under way (a room, a match, a talk)
-// and opens the title; the others simply open the title again.
-enum class Back : uint8_t { Home, Title };
+// and opens the title; the others simply open the title again, or do what their screen says.
+enum class Back : uint8_t { Home, Title, Own };
+
+game::CLayerBase& ComingSoon(Panel layer, Controller& controller, engine::Button& back);
 
 struct ScreenInfo {
   Id id;
   Words name;
   glm::vec4 ribbon;  // the heading's colour: shops gold, the match green, the talk pink
   Back back;
+  // Fills the layer under its ribbon and returns its screen class.
+  game::CLayerBase& (*content)(Panel layer, Controller& controller, engine::Button& back) = &ComingSoon;
 };
 
 constexpr ScreenInfo kScreens[] = {
@@ -36,15 +43,15 @@ constexpr ScreenInfo kScreens[] = {
     {Id::TUTORIAL, {"あそびかた", "How to play"}, palette::kBlue, Back::Title},
     {Id::GACHA, {"ガチャ", "Gacha"}, palette::kPink, Back::Title},
     {Id::ANOUNCE, {"おしらせ", "Announcements"}, palette::kGreen, Back::Home},
-    {Id::SETTING, {"設定", "Settings"}, palette::kBlue, Back::Title},
-    {Id::RANKING, {"ランキング", "Ranking"}, palette::kBlue, Back::Title},
-    {Id::INPUT_NAME, {"なまえ", "Your name"}, palette::kBlue, Back::Title},
+    {Id::SETTING, {"設定", "Settings"}, palette::kBlue, Back::Own, &BuildSettingLayer},
+    {Id::RANKING, {"ランキング", "Ranking"}, palette::kBlue, Back::Title, &BuildRankingLayer},
+    {Id::INPUT_NAME, {"なまえ", "Your name"}, palette::kBlue, Back::Own, &BuildNameInputLayer},
     {Id::SUPER_OUEN, {"応援ゲーム", "Cheer game"}, palette::kPink, Back::Home},
     {Id::HIME_TALK, {"姫のおはなし", "Princess talk"}, palette::kPink, Back::Home},
     {Id::SEND_MSG, {"メッセージ", "Quick messages"}, palette::kGreen, Back::Home},
     {Id::GOLD, {"ゴールド", "Gold"}, palette::kOrange, Back::Title},
     {Id::HIMETOKKUN2, {"ジャンプ特訓", "Jump training"}, palette::kPink, Back::Home},
-    {Id::SECRET_TALK, {"開発者トーク", "Developer talk"}, palette::kBlue, Back::Title},
+    {Id::SECRET_TALK, {"開発者トーク", "Developer talk"}, palette::kBlue, Back::Title, &BuildSecretTalkLayer},
 };
 
 constexpr Words kBack{"もどる", "Back"};
@@ -63,15 +70,16 @@ constexpr float kHeadingSize = 50.0f;
 constexpr float kSoonSize = 60.0f;
 constexpr float kNoteSize = 32.0f;
 
-void BackButton(Panel layer, Back back, Controller& controller) {
+engine::Button& BackButton(Panel layer, Back back, Controller& controller) {
   engine::Button& button = layer.Button("BackButton", "", {.size = kBackSize, .look = Look::Plain}).widget;
   button.GetObject().Get<Widget>()->SetPlace(Pinned({0.0f, 1.0f}, kBackInset, kBackSize));
   Say(button, kBack);
   const engine::Ref<Controller> to(controller);
   if (back == Back::Home)
     button.onClick.Add(to, &Controller::OnClick_home);
-  else
+  else if (back == Back::Title)
     button.onClick.Add(to, &Controller::OnClick_Open, static_cast<int>(Id::OPENING));
+  return button;
 }
 
 void Ribbon(Panel layer, const ScreenInfo& screen) {
@@ -83,13 +91,14 @@ void Ribbon(Panel layer, const ScreenInfo& screen) {
   Say(name, screen.name);
 }
 
-void ComingSoon(Panel layer) {
+game::CLayerBase& ComingSoon(Panel layer, Controller&, engine::Button&) {
   Panel card = layer.Card("ComingSoon", {.at = {0, kCardDrop}, .size = kCardSize});
   engine::Label& soon = card.Text("Title", "", {.at = {0, 70}, .size = {kCardSize.x - 60, 90}}).widget;
   soon.SetStyle(Heading(kSoonSize, palette::kOrange));
   Say(soon, kComingSoon);
   Say(card.Text("Note", "", {.at = {0, -60}, .size = {kCardSize.x - 80, 130}, .textSize = kNoteSize}).widget,
       kComingSoonNote);
+  return layer.GetObject().Add<game::CLayerBase>();
 }
 
 void BuildScreen(engine::Object& canvas, const ScreenInfo& screen, Controller& controller) {
@@ -99,9 +108,8 @@ void BuildScreen(engine::Object& canvas, const ScreenInfo& screen, Controller& c
   layer.Add<engine::AlphaGroup>();  // the controller fades a screen in as it opens
   layer.SetActive(false);  // closed before its texts exist, so they fill in when it first opens
   Ribbon(Panel(layer), screen);
-  ComingSoon(Panel(layer));
-  BackButton(Panel(layer), screen.back, controller);
-  controller.m_layers[static_cast<size_t>(screen.id)] = &layer.Add<game::CLayerBase>();
+  engine::Button& back = BackButton(Panel(layer), screen.back, controller);
+  controller.m_layers[static_cast<size_t>(screen.id)] = &screen.content(Panel(layer), controller, back);
 }
 
 }  // namespace

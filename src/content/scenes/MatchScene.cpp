@@ -17,7 +17,9 @@
 #include "content/scenes/StageScene.h"
 #include "content/scenes/StageWords.h"
 #include "content/scenes/TitleScreen.h"
+#include "content/scenes/WaitingLayout.h"
 #include "engine/render/WorldLabel.h"
+#include "engine/render/ui/Canvas.h"
 #include "engine/resource/Templates.h"
 #include "engine/routine/Routine.h"
 #include "engine/scene/Component.h"
@@ -30,6 +32,7 @@
 #include "game/app/MatchHooks.h"
 #include "game/battle/CCharaController.h"
 #include "game/battle/CCpuAI.h"
+#include "game/battle/CPlayerNameObjController.h"
 #include "game/net/CLogin.h"
 #include "game/net/CMasterClientManager.h"
 #include "game/net/CNetConnectManager.h"
@@ -45,44 +48,22 @@ namespace {
 using engine::Object;
 using game::CGameManager;
 using game::CCharaController;
-using W = game::CWeaponInfoManager;
 
-// The bots' looks, taken in turn as the room makes them.
-models::Outfit BotOutfit(size_t turn) {
-  static const std::array<models::Outfit, 6> kLooks{
-      models::OutfitOf("Male Brown Archer 05 Yellow", "Hair Male 09 Red", "", "", W::ARROW_NORMAL),
-      models::OutfitOf("Female White Archer 01 Magenta", "Hair Female 04 Blonde", "", "", W::ARROW_NORMAL),
-      models::OutfitOf("Female Brown Archer 04 Red", "Hair Female 03 Black", "", "m_KnightHelmet02", W::ARROW_NORMAL),
-      models::OutfitOf("Female Black Archer 02 Purple", "Hair Female 06 Cyan", "", "", W::ARROW_NORMAL),
-      outfits::GreenHero(),
-      outfits::BlueArcher(),
-  };
-  models::Outfit look = kLooks[turn % kLooks.size()];
-  look.weapon = W::ARROW_NORMAL;
-  return look;
-}
-
-// The room's character templates as a match shows them: fitted-out fighters, the bots with
-// their brain. The room entry dresses the own one from the save over this.
+// The room's character templates as a match kits them out, the bots with their brain. They come
+// undressed: the room entry dresses the own one from the save, the set-up every other one from
+// the look its record carries.
 void RegisterMatchCharacters(engine::Scene& scene, const game::CLogin& login, game::CCharaCtrlBtn& buttons) {
   auto* templates = scene.GetService<engine::Templates>();
   if (!templates) return;
   const int font = WordsFor(SceneLanguage(scene)).font;
-  auto turn = std::make_shared<size_t>(0);
   const engine::Ref<game::CCharaCtrlBtn> controls(buttons);
   for (const std::string* name : {&login.playerPrefab, &login.playerPrefab_Shield, &login.playerPrefab_cpu,
                                   &login.playerPrefab_Shield_cpu}) {
     const bool bot = name == &login.playerPrefab_cpu || name == &login.playerPrefab_Shield_cpu;
     const bool shield = IsShieldTemplate(login, *name);
-    templates->Register(*name, [name = *name, bot, shield, font, turn, controls] {
+    templates->Register(*name, [name = *name, bot, shield, font, controls] {
       auto tree = Object::MakeDetached(name);
-      game::CCharaCtrlBtn* buttons = controls.TryGet();
-      models::Outfit look = bot ? BotOutfit((*turn)++) : outfits::BlueArcher();
-      if (shield) {
-        look.soldier = game::CCharaStatus::SHIELD;
-        look.weapon = W::SHIELD_NORMAL;
-      }
-      if (buttons) FitOutFighter(*tree, {.outfit = look, .font = font}, *buttons);
+      if (game::CCharaCtrlBtn* buttons = controls.TryGet()) KitOutFighter(*tree, {.font = font, .shield = shield}, *buttons);
       if (bot) tree->Add<game::CCpuAI>();
       return tree;
     });
@@ -93,13 +74,13 @@ void RegisterMatchCharacters(engine::Scene& scene, const game::CLogin& login, ga
 void NamePlates(const CGameManager& root) {
   for (const auto& ref : root.m_charaObjList) {
     game::CCharaController* chara = ref.TryGet();
-    Object* plate = chara ? chara->GetObject().Find("NamePlate") : nullptr;
-    auto* label = plate ? plate->Get<engine::WorldLabel>() : nullptr;
+    game::CPlayerNameObjController* plate = chara ? chara->m_playerNameController.TryGet() : nullptr;
+    engine::WorldLabel* label = plate ? plate->m_text.TryGet() : nullptr;
     if (!label) continue;
     engine::TextStyle style = label->Style();
     style.colour = chara->m_status && chara->m_status->m_team == 1 ? palette::kBlue : palette::kRed;
     label->SetStyle(style);
-    label->SetText(chara->m_ownerName);
+    chara->SetPlayerName(chara->m_ownerName);
   }
 }
 
@@ -253,16 +234,23 @@ class MatchWatch : public engine::Component {
   bool endPrinted_ = false;
 };
 
-// The screens a match leads to, over the match's own: the result and, through its home button,
-// the title. The in-match display is the controller's INGAME layer.
+// The screens a match leads to, over the match's own: the waiting room from the joining to the
+// run-in (under the leave question's dimmer), the result and, through its home button, the title.
+// The in-match display is the controller's INGAME layer.
 void BuildMatchScreens(engine::Scene& scene, BattleStage& stage) {
   constexpr int kOverTheMatch = 1;
+  using Id = game::CLayerController::LAYER_ID;
   auto& layers = scene.CreateObject("LayerController").Add<game::CLayerController>();
   engine::Panel screens = engine::Panel::Screen(scene, "MatchScreens", kOverTheMatch);
   BuildTitle(screens.GetObject(), layers);
-  layers.m_layers[static_cast<size_t>(game::CLayerController::LAYER_ID::RESULT)] = &BuildResultLayer(screens);
-  layers.m_layers[static_cast<size_t>(game::CLayerController::LAYER_ID::INGAME)] = &stage.display;
+  layers.m_layers[static_cast<size_t>(Id::RESULT)] = &BuildResultLayer(screens);
+  layers.m_layers[static_cast<size_t>(Id::INGAME)] = &stage.display;
   stage.root.m_inGameUILayer = &stage.display;
+  engine::Canvas* canvas = stage.root.m_mainCanvas.TryGet();
+  if (!canvas) return;
+  game::CPlayerWaitingLayer& waiting = BuildWaitingLayer(engine::Panel(canvas->GetObject()), layers);
+  layers.m_layers[static_cast<size_t>(Id::PLAYER_WAITING)] = &waiting;
+  if (Object* dimmer = canvas->GetObject().Find("Dimmer")) waiting.GetObject().SetSiblingIndex(dimmer->SiblingIndex());
 }
 
 void AddMatchPlay(Object& rootTree, engine::Scene& scene) {

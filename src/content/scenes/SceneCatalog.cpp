@@ -2,6 +2,7 @@
 
 #include "content/effects/EffectTemplates.h"
 #include "content/scenes/BattleScene.h"
+#include "content/scenes/BootScene.h"
 #include "content/scenes/DialogScenes.h"
 #include "content/scenes/EffectsScene.h"
 #include "content/scenes/GalleryScene.h"
@@ -12,6 +13,7 @@
 #include "content/scenes/PartsScene.h"
 #include "content/scenes/PopupScene.h"
 #include "content/scenes/StageScene.h"
+#include "content/scenes/TitleScenes.h"
 #include "content/scenes/WidgetScene.h"
 
 namespace content {
@@ -24,8 +26,17 @@ struct Entry {
 
 constexpr Entry kScenes[] = {
     {"main", &BuildMainScene},
+    {"boot", &BuildBootScene},
     {"main:debug", &BuildMainSceneShowingTools},
     {"main:loading", &BuildMainSceneLoading},
+    {"title", &BuildTitleScene},
+    {"title:menu", &BuildTitleMenuScene},
+    {"title:friends", &BuildTitleFriendsScene},
+    {"title:locked", &BuildTitleLockedScene},
+    {"settings", &BuildSettingsScene},
+    {"name", &BuildNameInputScene},
+    {"ranking:screen", &BuildRankingScreenScene},
+    {"devtalk", &BuildDeveloperTalkScene},
     {"lobby", &BuildLobbyScene},
     {"match", &BuildMatchScene},
     {"stage", &BuildStageScene},

@@ -51,7 +51,7 @@ AudioSystem::~AudioSystem() {
 
 const AudioSystem::Clip& AudioSystem::Load(std::string_view name) {
   static const Clip kArriving{.arriving = true};
-  auto found = clips_.find(std::string(name));
+  auto found = clips_.find(name);
   if (found != clips_.end()) return found->second;
 
   Clip clip;

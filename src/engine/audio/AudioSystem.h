@@ -14,7 +14,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
-#include <unordered_map>
+#include <map>
 
 #include "engine/audio/AudioBackend.h"
 #include "engine/scene/Scene.h"
@@ -97,7 +97,9 @@ class AudioSystem : public FrameSystem {
   Scene& scene_;
   FileSystem& files_;
   std::unique_ptr<AudioBackend> backend_;
-  std::unordered_map<std::string, Clip> clips_;  // missing clips too, so each is reported once
+  // Missing clips too, so each is reported once. Ordered, so a clip is found by its name's view
+  // without making a string: playing a loaded clip allocates nothing.
+  std::map<std::string, Clip, std::less<>> clips_;
 
   float shotVolume_[kVoiceCount] = {};
   uint64_t startSerial_[kVoiceCount] = {};

@@ -30,7 +30,8 @@ class MeshRenderer : public Renderable {
 };
 
 // A soft dark ellipse on the ground under its object. groundHeight is in the parent's space, so
-// a character that jumps leaves its shadow behind, which shrinks as it rises.
+// a character that jumps leaves its shadow behind, which shrinks as it rises. Below its ground it
+// casts none.
 class BlobShadow : public Renderable {
  public:
   BlobShadow() : Renderable(Kind::Shadow) {}

@@ -231,7 +231,9 @@ struct Walker {
     const glm::vec3 ground = parent ? parent->TransformPoint({local.x, s.groundHeight, local.z}) : glm::vec3(local.x, s.groundHeight, local.z);
     const float parentScale = parent ? parent->LossyScale().x : 1.0f;
     const float rise = (local.y - s.groundHeight) * parentScale;
-    const float shrink = std::max(kShadowMinScale, 1.0f - rise / kShadowFadeHeight);
+    // Sunk below the ground (an object parked out of sight), there is nothing to cast on.
+    if (rise < -kShadowFadeHeight * parentScale) return;
+    const float shrink = std::clamp(1.0f - rise / kShadowFadeHeight, kShadowMinScale, 1.0f);
     const float rx = s.radius * parentScale * shrink, ry = rx * kShadowFlatness;
     const glm::mat4 at = glm::translate(glm::mat4(1.0f), ground);
     const QuadItem q = MakeQuad(BlobTexture(ink.shadow).get(), at, {-rx, -ry}, {rx, ry}, {0, 0}, {1, 1},
@@ -356,6 +358,17 @@ void AppendGlyphs(TextBlock& block, const glm::mat4& world, float alpha, const g
   }
 }
 
+void RenderList::SortWorldSprites() {
+  sortKeys_.clear();
+  for (size_t i = 0; i < worldSprites.size(); ++i) sortKeys_.emplace_back(worldSprites[i].corners[0].z, static_cast<uint32_t>(i));
+  std::sort(sortKeys_.begin(), sortKeys_.end(), [](const auto& a, const auto& b) {
+    return a.first != b.first ? a.first > b.first : a.second < b.second;
+  });
+  sortScratch_.clear();
+  for (const auto& key : sortKeys_) sortScratch_.push_back(worldSprites[key.second]);
+  worldSprites.swap(sortScratch_);
+}
+
 void CollectRenderList(Scene& scene, float aspect, RenderList& out) {
   out.Clear();
   Camera* camera = Camera::Main(scene);
@@ -375,9 +388,8 @@ void CollectRenderList(Scene& scene, float aspect, RenderList& out) {
   for (size_t i = 1; i < out.canvases.size(); ++i)
     for (size_t j = i; j > 0 && out.canvases[j].order < out.canvases[j - 1].order; --j)
       std::swap(out.canvases[j], out.canvases[j - 1]);
-  // World sprites blend, so the farthest go down first.
+  out.SortWorldSprites();
   const auto farther = [](const auto& a, const auto& b) { return a.corners[0].z > b.corners[0].z; };
-  std::stable_sort(out.worldSprites.begin(), out.worldSprites.end(), farther);
   // A label's glyphs share its depth, so a stable sort keeps them in order. An insertion sort, as
   // for the canvases: world text is a few plates and numbers, and needs no buffer.
   std::vector<GlyphItem>& glyphs = out.worldGlyphs;

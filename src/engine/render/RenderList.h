@@ -10,6 +10,7 @@
 // run of consecutive labels at a time. World text follows the world sprites, back to front.
 #include <array>
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include <glm/glm.hpp>
@@ -101,9 +102,14 @@ struct RenderList {
   // nothing once the vectors have grown.
   void Clear();
   CanvasPass& AddCanvas(const Canvas& canvas, int order);
+  // World sprites blend, so the farthest go down first; quads at one depth (a trail's) keep
+  // their order. Sorts through buffers kept for the next frame.
+  void SortWorldSprites();
 
  private:
   std::vector<CanvasPass> spare_;
+  std::vector<std::pair<float, uint32_t>> sortKeys_;  // depth, then place in the list
+  std::vector<QuadItem> sortScratch_;
 };
 
 // Gathers the active scene into `out` for a screen of the given aspect (width / height).

@@ -1,5 +1,7 @@
 #include "engine/render/Renderer.h"
 
+#include <algorithm>
+#include <array>
 #include <cstddef>
 
 #include "engine/render/Shaders.h"
@@ -13,21 +15,7 @@ namespace {
 const glm::vec3 kLightDirection = glm::normalize(glm::vec3(-0.45f, 0.8f, -0.55f));
 constexpr glm::vec3 kLitTone{1.04f, 1.02f, 0.98f};
 constexpr glm::vec3 kShadeTone{0.70f, 0.72f, 0.88f};
-constexpr size_t kMaxBatchQuads = 2048;
-constexpr uint64_t kPruneEveryFrames = 120;
-
-struct QuadVertex {
-  glm::vec3 position;
-  glm::vec2 uv;
-  glm::vec4 color;
-};
-
-struct GlyphVertex {
-  glm::vec3 position;
-  glm::vec2 uv;
-  glm::vec4 color;
-  float widenEm;
-};
+constexpr size_t kFirstIndexQuads = 4096;
 
 template <class V>
 void Attribute(GLuint index, GLint size, size_t offset) {
@@ -35,116 +23,81 @@ void Attribute(GLuint index, GLint size, size_t offset) {
   glVertexAttribPointer(index, size, GL_FLOAT, GL_FALSE, sizeof(V), reinterpret_cast<const void*>(offset));
 }
 
-// Makes a vertex array with a streamed vertex buffer room for a full batch, both left bound so
-// that the caller names the attributes.
-template <class V>
-void OpenStream(gl::VertexArray& vao, gl::Buffer& vertices) {
-  vao = gl::MakeVertexArray();
-  vertices = gl::MakeBuffer();
-  glBindVertexArray(vao.Get());
-  glBindBuffer(GL_ARRAY_BUFFER, vertices.Get());
-  glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(kMaxBatchQuads * 4 * sizeof(V)), nullptr, GL_DYNAMIC_DRAW);
-}
-
-// Two triangles a quad, corners in the order the batches write them.
-std::vector<uint16_t> QuadIndices() {
-  std::vector<uint16_t> idx;
-  idx.reserve(kMaxBatchQuads * 6);
-  for (uint16_t q = 0; q < kMaxBatchQuads; ++q) {
-    const auto v = static_cast<uint16_t>(q * 4);
-    idx.insert(idx.end(), {v, static_cast<uint16_t>(v + 1), static_cast<uint16_t>(v + 2), v,
-                           static_cast<uint16_t>(v + 2), static_cast<uint16_t>(v + 3)});
+// Two triangles a quad, corners in the order the flat stream writes them.
+std::vector<uint32_t> QuadIndices(size_t quads) {
+  std::vector<uint32_t> idx;
+  idx.reserve(quads * 6);
+  for (uint32_t q = 0; q < quads; ++q) {
+    const uint32_t v = q * 4;
+    idx.insert(idx.end(), {v, v + 1, v + 2, v, v + 2, v + 3});
   }
   return idx;
 }
 
 }  // namespace
 
-struct Renderer::GpuMesh {
-  std::weak_ptr<const Mesh> source;  // the address alone could be reused by a later mesh
+// A mesh batch's buffers, sent again only when the batch was made again, and its item table,
+// sent every frame into the next of a few textures in turn, so that a frame never writes the one
+// the GPU may still be reading for the frame before.
+struct Renderer::GpuBatch {
+  static constexpr size_t kTables = 3;
+  struct Table {
+    gl::TextureName texture;
+    size_t rows = 0;  // its height
+  };
   gl::VertexArray vao;
   gl::Buffer vertices, indices;
-  GLsizei indexCount = 0;
-};
-
-struct Renderer::QuadBatch {
-  gl::VertexArray vao;
-  gl::Buffer vertices, indices;
-  std::vector<QuadVertex> staging;
-};
-
-// Glyphs share the quads' index buffer: both batches hold at most kMaxBatchQuads quads.
-struct Renderer::GlyphBatch {
-  gl::VertexArray vao;
-  gl::Buffer vertices;
-  std::vector<GlyphVertex> staging;
+  uint64_t version = 0;
+  std::array<Table, kTables> tables;
+  size_t nextTable = 0;
 };
 
 Renderer::Renderer()
     : meshProgram_("mesh", shaders::kMeshVertex, shaders::kMeshFragment),
-      quadProgram_("quad", shaders::kQuadVertex, shaders::kQuadFragment),
-      glyphProgram_("glyph", shaders::kGlyphVertex, shaders::kGlyphFragment),
-      quads_(std::make_unique<QuadBatch>()),
-      glyphs_(std::make_unique<GlyphBatch>()) {
-  // Both batches stream up to kMaxBatchQuads quads a draw; the glyphs share the quads' indices.
-  QuadBatch& b = *quads_;
-  OpenStream<QuadVertex>(b.vao, b.vertices);
-  Attribute<QuadVertex>(0, 3, offsetof(QuadVertex, position));
-  Attribute<QuadVertex>(1, 2, offsetof(QuadVertex, uv));
-  Attribute<QuadVertex>(2, 4, offsetof(QuadVertex, color));
-  b.indices = gl::MakeBuffer();
-  const std::vector<uint16_t> idx = QuadIndices();
-  glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, b.indices.Get());
-  glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(idx.size() * sizeof(uint16_t)), idx.data(), GL_STATIC_DRAW);
+      flatProgram_("flat", shaders::kFlatVertex, shaders::kFlatFragment) {
+  static_assert(kFlatTextures == 8, "the flat fragment shader declares eight textures");
+  flatVao_ = gl::MakeVertexArray();
+  flatVertices_ = gl::MakeBuffer();
+  flatIndices_ = gl::MakeBuffer();
+  glBindVertexArray(flatVao_.Get());
+  glBindBuffer(GL_ARRAY_BUFFER, flatVertices_.Get());
+  Attribute<FlatVertex>(0, 3, offsetof(FlatVertex, position));
+  Attribute<FlatVertex>(1, 2, offsetof(FlatVertex, uv));
+  Attribute<FlatVertex>(2, 4, offsetof(FlatVertex, color));
+  Attribute<FlatVertex>(3, 1, offsetof(FlatVertex, slot));
+  Attribute<FlatVertex>(4, 1, offsetof(FlatVertex, glyph));
+  Attribute<FlatVertex>(5, 1, offsetof(FlatVertex, widenEm));
+  glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, flatIndices_.Get());
   glBindVertexArray(0);
-  b.staging.reserve(kMaxBatchQuads * 4);
-
-  GlyphBatch& g = *glyphs_;
-  OpenStream<GlyphVertex>(g.vao, g.vertices);
-  Attribute<GlyphVertex>(0, 3, offsetof(GlyphVertex, position));
-  Attribute<GlyphVertex>(1, 2, offsetof(GlyphVertex, uv));
-  Attribute<GlyphVertex>(2, 4, offsetof(GlyphVertex, color));
-  Attribute<GlyphVertex>(3, 1, offsetof(GlyphVertex, widenEm));
-  glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, b.indices.Get());
-  glBindVertexArray(0);
-  g.staging.reserve(kMaxBatchQuads * 4);
 }
 
 Renderer::~Renderer() = default;
-
-const Renderer::GpuMesh& Renderer::Upload(const MeshPtr& mesh) {
-  auto& slot = meshes_[mesh.get()];
-  if (slot && slot->source.lock() == mesh) return *slot;
-  slot = std::make_unique<GpuMesh>();
-  slot->source = mesh;
-  slot->vao = gl::MakeVertexArray();
-  slot->vertices = gl::MakeBuffer();
-  slot->indices = gl::MakeBuffer();
-  glBindVertexArray(slot->vao.Get());
-  glBindBuffer(GL_ARRAY_BUFFER, slot->vertices.Get());
-  glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(mesh->vertices.size() * sizeof(Vertex)), mesh->vertices.data(), GL_STATIC_DRAW);
-  Attribute<Vertex>(0, 3, offsetof(Vertex, position));
-  Attribute<Vertex>(1, 3, offsetof(Vertex, normal));
-  Attribute<Vertex>(2, 4, offsetof(Vertex, color));
-  glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, slot->indices.Get());
-  glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(mesh->indices.size() * sizeof(uint32_t)), mesh->indices.data(), GL_STATIC_DRAW);
-  glBindVertexArray(0);
-  slot->indexCount = static_cast<GLsizei>(mesh->indices.size());
-  return *slot;
-}
-
-void Renderer::PruneMeshes() {
-  for (auto it = meshes_.begin(); it != meshes_.end();) it = it->second->source.expired() ? meshes_.erase(it) : std::next(it);
-}
 
 void Renderer::DrawScene(Scene& scene, const Viewport& viewport, const glm::ivec2& bufferSize) {
   CollectRenderList(scene, viewport.Aspect(), list_);
   Draw(list_, viewport, bufferSize);
 }
 
+// The frame's flat stream in one upload, the index buffer grown to cover it.
+void Renderer::UploadFlat() {
+  const std::vector<FlatVertex>& flat = batches_.FlatVertices();
+  if (flat.empty()) return;
+  const size_t quads = flat.size() / 4;
+  glBindVertexArray(flatVao_.Get());
+  if (quads > flatIndexQuads_) {
+    size_t grown = std::max(flatIndexQuads_, kFirstIndexQuads);
+    while (grown < quads) grown *= 2;
+    const std::vector<uint32_t> idx = QuadIndices(grown);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(idx.size() * sizeof(uint32_t)), idx.data(), GL_STATIC_DRAW);
+    flatIndexQuads_ = grown;
+  }
+  glBindBuffer(GL_ARRAY_BUFFER, flatVertices_.Get());
+  glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(flat.size() * sizeof(FlatVertex)), flat.data(), GL_STREAM_DRAW);
+  glBindVertexArray(0);
+}
+
 void Renderer::Draw(const RenderList& list, const Viewport& viewport, const glm::ivec2& bufferSize) {
   stats_ = {};
-  if (++frame_ % kPruneEveryFrames == 0) PruneMeshes();
 
   // Bars beside a letterboxed picture stay black.
   glViewport(0, 0, bufferSize.x, bufferSize.y);
@@ -157,56 +110,55 @@ void Renderer::Draw(const RenderList& list, const Viewport& viewport, const glm:
   glClearColor(list.clearColor.r, list.clearColor.g, list.clearColor.b, list.clearColor.a);
   glDepthMask(GL_TRUE);
   glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+  batches_.Build(list);
   if (!list.hasCamera) return;
   if (list.atlas) glyphPages_.Sync(*list.atlas);
   ink_ = list.ink;
+  UploadFlat();
 
   glFrontFace(GL_CW);  // see Mesh.h: outward triangles read clockwise in our left-handed space
-  glEnable(GL_CULL_FACE);
-  glEnable(GL_DEPTH_TEST);
   glDepthFunc(GL_LEQUAL);
   glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);  // premultiplied alpha throughout
 
-  const auto queue = [&](RenderQueue q) -> const std::vector<MeshItem>& { return list.worldMeshes[static_cast<size_t>(q)]; };
-  DrawMeshes(queue(RenderQueue::Backdrop).data(), queue(RenderQueue::Backdrop).size(), list.worldViewProjection);
-  DrawMeshes(queue(RenderQueue::Scenery).data(), queue(RenderQueue::Scenery).size(), list.worldViewProjection);
-  glDisable(GL_DEPTH_TEST);
-  DrawQuads(list.shadows.data(), list.shadows.size(), list.worldViewProjection);
-  glEnable(GL_DEPTH_TEST);
-  DrawMeshes(queue(RenderQueue::Actors).data(), queue(RenderQueue::Actors).size(), list.worldViewProjection);
-  glDepthMask(GL_FALSE);
-  DrawQuads(list.worldSprites.data(), list.worldSprites.size(), list.worldViewProjection);
-  // Tested against the scenery, never written: text does not hide other text.
-  DrawGlyphs(list.worldGlyphs.data(), list.worldGlyphs.size(), list.atlas, list.worldViewProjection);
-
   const Scissor whole{viewport.x, viewport.y, viewport.width, viewport.height};
   Scissor scissor = whole;
-  for (const CanvasPass& pass : list.canvases)
-    for (const CanvasPass::Run& run : pass.runs) {
-      if (const Scissor want = run.clip ? ScissorFor(*run.clip, viewport) : whole; want != scissor) {
-        scissor = want;
-        glScissor(scissor.x, scissor.y, scissor.width, scissor.height);
-      }
-      switch (run.kind) {
-        case CanvasPass::Kind::Meshes:
-          // A fresh depth buffer for each run: a model never meets the world or another run.
-          glDepthMask(GL_TRUE);
-          glClear(GL_DEPTH_BUFFER_BIT);
-          glEnable(GL_DEPTH_TEST);
-          DrawMeshes(pass.meshes.data() + run.first, run.count, list.canvasViewProjection);
-          break;
-        case CanvasPass::Kind::Quads:
-          glDisable(GL_DEPTH_TEST);
-          DrawQuads(pass.quads.data() + run.first, run.count, list.canvasViewProjection);
-          break;
-        case CanvasPass::Kind::Glyphs:
-          glDisable(GL_DEPTH_TEST);
-          DrawGlyphs(pass.glyphs.data() + run.first, run.count, list.atlas, list.canvasViewProjection);
-          break;
-      }
+  for (const DrawStep& step : batches_.Steps()) {
+    if (const Scissor want = step.clip ? ScissorFor(*step.clip, viewport) : whole; want != scissor) {
+      scissor = want;
+      glScissor(scissor.x, scissor.y, scissor.width, scissor.height);
     }
+    ApplyDepth(step.depth);
+    const glm::mat4& viewProjection = step.canvasView ? list.canvasViewProjection : list.worldViewProjection;
+    if (step.kind == DrawStep::Kind::Meshes)
+      DrawMeshStep(step, viewProjection);
+    else
+      DrawFlatStep(step, list.atlas, viewProjection);
+  }
+  glBindVertexArray(0);
   glDepthMask(GL_TRUE);
   glDisable(GL_SCISSOR_TEST);
+  stats_ = Count(batches_);
+}
+
+void Renderer::ApplyDepth(DepthUse depth) {
+  switch (depth) {
+    case DepthUse::Off:
+      glDisable(GL_DEPTH_TEST);
+      break;
+    case DepthUse::Test:
+      glEnable(GL_DEPTH_TEST);
+      glDepthMask(GL_FALSE);
+      break;
+    case DepthUse::TestWrite:
+      glEnable(GL_DEPTH_TEST);
+      glDepthMask(GL_TRUE);
+      break;
+    case DepthUse::FreshWrite:
+      glDepthMask(GL_TRUE);
+      glClear(GL_DEPTH_BUFFER_BIT);
+      glEnable(GL_DEPTH_TEST);
+      break;
+  }
 }
 
 Scissor ScissorFor(const ClipBox& clip, const Viewport& viewport) {
@@ -219,119 +171,96 @@ Scissor ScissorFor(const ClipBox& clip, const Viewport& viewport) {
   return {a.x, a.y, b.x - a.x, b.y - a.y};
 }
 
-void Renderer::DrawMeshes(const MeshItem* items, size_t count, const glm::mat4& viewProjection) {
-  if (count == 0) return;
+void Renderer::DrawMeshStep(const DrawStep& step, const glm::mat4& viewProjection) {
+  const MeshBatch& batch = batches_.Batches()[step.batch];
+  if (batch.indices.empty()) return;
+  while (gpuBatches_.size() <= step.batch) gpuBatches_.push_back(std::make_unique<GpuBatch>());
+  GpuBatch& gpu = *gpuBatches_[step.batch];
+  if (!gpu.vao) {
+    gpu.vao = gl::MakeVertexArray();
+    gpu.vertices = gl::MakeBuffer();
+    gpu.indices = gl::MakeBuffer();
+    glBindVertexArray(gpu.vao.Get());
+    glBindBuffer(GL_ARRAY_BUFFER, gpu.vertices.Get());
+    Attribute<BatchVertex>(0, 3, offsetof(BatchVertex, position));
+    Attribute<BatchVertex>(1, 3, offsetof(BatchVertex, normal));
+    Attribute<BatchVertex>(2, 4, offsetof(BatchVertex, color));
+    Attribute<BatchVertex>(3, 1, offsetof(BatchVertex, item));
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, gpu.indices.Get());
+    glActiveTexture(GL_TEXTURE0);
+    for (GpuBatch::Table& table : gpu.tables) {
+      table.texture = gl::MakeTexture();
+      glBindTexture(GL_TEXTURE_2D, table.texture.Get());
+      // Read texel by texel: never filtered.
+      glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+      glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+    }
+  }
+  glBindVertexArray(gpu.vao.Get());
+  if (gpu.version != batch.version) {
+    glBindBuffer(GL_ARRAY_BUFFER, gpu.vertices.Get());
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(batch.vertices.size() * sizeof(BatchVertex)),
+                 batch.vertices.data(), GL_DYNAMIC_DRAW);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(batch.indices.size() * sizeof(uint32_t)),
+                 batch.indices.data(), GL_DYNAMIC_DRAW);
+    gpu.version = batch.version;
+  }
+  GpuBatch::Table& table = gpu.tables[gpu.nextTable];
+  gpu.nextTable = (gpu.nextTable + 1) % GpuBatch::kTables;
+  glActiveTexture(GL_TEXTURE0);
+  glBindTexture(GL_TEXTURE_2D, table.texture.Get());
+  const auto rows = static_cast<GLsizei>(batch.ItemCount());
+  if (batch.ItemCount() > table.rows) {
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA32F, kItemTexels, rows, 0, GL_RGBA, GL_FLOAT, batch.items.data());
+    table.rows = batch.ItemCount();
+  } else {
+    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, kItemTexels, rows, GL_RGBA, GL_FLOAT, batch.items.data());
+  }
   glDisable(GL_BLEND);
+  glEnable(GL_CULL_FACE);
   meshProgram_.Use();
   meshProgram_.Set("uViewProjection", viewProjection);
   meshProgram_.Set("uLightDirection", kLightDirection);
   meshProgram_.Set("uLitTone", kLitTone);
   meshProgram_.Set("uShadeTone", kShadeTone);
   meshProgram_.Set("uInk", ink_);
-  for (size_t i = 0; i < count; ++i) DrawMesh(items[i], Upload(items[i].mesh));
-  glBindVertexArray(0);
-}
-
-void Renderer::DrawMesh(const MeshItem& item, const GpuMesh& gpu) {
-  glBindVertexArray(gpu.vao.Get());
-  meshProgram_.Set("uModel", item.world);
-  meshProgram_.Set("uNormalMatrix", glm::transpose(glm::inverse(glm::mat3(item.world))));
-  meshProgram_.Set("uTint", item.tint);
-  meshProgram_.Set("uLit", item.lit ? 1.0f : 0.0f);
-  const size_t triangles = static_cast<size_t>(gpu.indexCount / 3);
-  if (item.outlineWorld > 0) {
-    // The inverted hull: the grown mesh's back faces show as a rim around the real one.
+  meshProgram_.Set("uItems", 0);
+  if (batch.outlineIndices > 0) {
+    // The inverted hull: the grown meshes' back faces show as a rim around the real ones.
     glCullFace(GL_FRONT);
-    meshProgram_.Set("uOutline", item.outlineWorld);
-    meshProgram_.Set("uInkMode", 1.0f);
-    glDrawElements(GL_TRIANGLES, gpu.indexCount, GL_UNSIGNED_INT, nullptr);
-    ++stats_.drawCalls;
-    stats_.triangles += triangles;
+    meshProgram_.Set("uOutlinePass", 1.0f);
+    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(batch.outlineIndices), GL_UNSIGNED_INT, nullptr);
   }
   glCullFace(GL_BACK);
-  meshProgram_.Set("uOutline", 0.0f);
-  meshProgram_.Set("uInkMode", 0.0f);
-  glDrawElements(GL_TRIANGLES, gpu.indexCount, GL_UNSIGNED_INT, nullptr);
-  ++stats_.drawCalls;
-  stats_.triangles += triangles;
+  meshProgram_.Set("uOutlinePass", 0.0f);
+  glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(batch.FillIndices()), GL_UNSIGNED_INT,
+                 reinterpret_cast<const void*>(batch.outlineIndices * sizeof(uint32_t)));
 }
 
-void Renderer::DrawQuads(const QuadItem* quads, size_t count, const glm::mat4& viewProjection) {
-  if (count == 0) return;
+void Renderer::DrawFlatStep(const DrawStep& step, const GlyphAtlas* atlas, const glm::mat4& viewProjection) {
+  if (step.quadCount == 0) return;
   glEnable(GL_BLEND);
   glDisable(GL_CULL_FACE);  // a mirrored widget still shows
-  quadProgram_.Use();
-  quadProgram_.Set("uViewProjection", viewProjection);
-  quadProgram_.Set("uTexture", 0);
-  QuadBatch& b = *quads_;
-  glBindVertexArray(b.vao.Get());
-  glBindBuffer(GL_ARRAY_BUFFER, b.vertices.Get());
-  auto flush = [&](Texture* texture) {
-    if (b.staging.empty()) return;
-    texture->Bind(0);
-    glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(b.staging.size() * sizeof(QuadVertex)), b.staging.data());
-    const auto quadCount = b.staging.size() / 4;
-    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(quadCount * 6), GL_UNSIGNED_SHORT, nullptr);
-    ++stats_.drawCalls;
-    stats_.triangles += quadCount * 2;
-    b.staging.clear();
-  };
-  // Consecutive quads of one texture go down in one draw; a change of texture flushes.
-  Texture* current = nullptr;
-  for (size_t i = 0; i < count; ++i) {
-    const QuadItem& q = quads[i];
-    if (q.texture != current || b.staging.size() >= kMaxBatchQuads * 4) {
-      flush(current);
-      current = q.texture;
-    }
-    for (int c = 0; c < 4; ++c) b.staging.push_back(QuadVertex{q.corners[c], q.uv[c], q.color});
+  flatProgram_.Use();
+  flatProgram_.Set("uViewProjection", viewProjection);
+  static constexpr GLint kUnits[kFlatTextures] = {0, 1, 2, 3, 4, 5, 6, 7};
+  glUniform1iv(flatProgram_.Uniform("uTextures"), kFlatTextures, kUnits);
+  if (step.glyphs && atlas) {
+    flatProgram_.Set("uPageSize", static_cast<float>(atlas->PageCount() > 0 ? atlas->Page(0).width : 1));
+    flatProgram_.Set("uTexelsPerEm", atlas->Settings().pixelsPerEm);
+    flatProgram_.Set("uOnEdge", atlas->OnEdge());
+    flatProgram_.Set("uEmPerSample", atlas->EmPerSample());
   }
-  flush(current);
-  glBindVertexArray(0);
-  glEnable(GL_CULL_FACE);
-  glDisable(GL_BLEND);
-}
-
-// A run of glyphs, a page at a time: every outline of the stretch, then every fill, in one draw, so
-// that no outline covers a neighbour's fill. Labels in a row share the draw.
-void Renderer::DrawGlyphs(const GlyphItem* glyphs, size_t count, const GlyphAtlas* atlas, const glm::mat4& viewProjection) {
-  if (count == 0 || !atlas) return;
-  glEnable(GL_BLEND);
-  glDisable(GL_CULL_FACE);
-  glyphProgram_.Use();
-  glyphProgram_.Set("uViewProjection", viewProjection);
-  glyphProgram_.Set("uPage", 0);
-  glyphProgram_.Set("uPageSize", static_cast<float>(atlas->PageCount() > 0 ? atlas->Page(0).width : 1));
-  glyphProgram_.Set("uTexelsPerEm", atlas->Settings().pixelsPerEm);
-  glyphProgram_.Set("uOnEdge", atlas->OnEdge());
-  glyphProgram_.Set("uEmPerSample", atlas->EmPerSample());
-  GlyphBatch& b = *glyphs_;
-  glBindVertexArray(b.vao.Get());
-  glBindBuffer(GL_ARRAY_BUFFER, b.vertices.Get());
-  auto emit = [&](const GlyphItem& g, const glm::vec4& color, float widenEm) {
-    for (int c = 0; c < 4; ++c) b.staging.push_back(GlyphVertex{g.corners[c], g.uv[c], color, widenEm});
-  };
-  constexpr size_t kMaxGlyphsADraw = kMaxBatchQuads / 2;  // each may need its outline too
-  for (size_t first = 0; first < count;) {
-    const int page = glyphs[first].page;
-    size_t end = first + 1;
-    while (end < count && end - first < kMaxGlyphsADraw && glyphs[end].page == page) ++end;
-    for (size_t i = first; i < end; ++i)
-      if (glyphs[i].outlineEm > 0) emit(glyphs[i], glyphs[i].outlineColor, glyphs[i].outlineEm);
-    for (size_t i = first; i < end; ++i) emit(glyphs[i], glyphs[i].color, 0.0f);
-    if (glyphPages_.Bind(page, 0)) {
-      glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(b.staging.size() * sizeof(GlyphVertex)), b.staging.data());
-      const size_t quadCount = b.staging.size() / 4;
-      glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(quadCount * 6), GL_UNSIGNED_SHORT, nullptr);
-      ++stats_.drawCalls;
-      stats_.triangles += quadCount * 2;
-    }
-    b.staging.clear();
-    first = end;
+  for (int i = 0; i < step.textureCount; ++i) {
+    const FlatTexture& t = step.textures[static_cast<size_t>(i)];
+    if (t.texture)
+      t.texture->Bind(i);
+    else
+      glyphPages_.Bind(t.page, i);
   }
-  glBindVertexArray(0);
-  glEnable(GL_CULL_FACE);
-  glDisable(GL_BLEND);
+  glBindVertexArray(flatVao_.Get());
+  glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(step.quadCount * 6), GL_UNSIGNED_INT,
+                 reinterpret_cast<const void*>(step.firstQuad * 6 * sizeof(uint32_t)));
 }
 
 Pixels Renderer::Capture(const Viewport& viewport) const {

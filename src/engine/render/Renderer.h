@@ -7,8 +7,9 @@
 //   renderer.DrawScene(scene, viewport);     // every drawn frame
 //   Pixels shot = renderer.Capture(viewport);
 #include <memory>
-#include <unordered_map>
+#include <vector>
 
+#include "engine/render/DrawBatches.h"
 #include "engine/render/GlyphPages.h"
 #include "engine/render/RenderList.h"
 #include "engine/render/Texture.h"
@@ -50,30 +51,28 @@ class Renderer {
   Pixels Capture(const Viewport& viewport) const;
 
   const RenderStats& LastFrame() const { return stats_; }
+  // The figures a list would draw with, worked out without GL.
+  static RenderStats Count(const DrawBatches& batches) { return {batches.DrawCalls(), batches.Triangles()}; }
   const GlyphPages::Stats& GlyphUploads() const { return glyphPages_.Uploads(); }
 
  private:
-  struct GpuMesh;
-  struct QuadBatch;
-  struct GlyphBatch;
+  struct GpuBatch;
 
-  const GpuMesh& Upload(const MeshPtr& mesh);
-  void DrawMeshes(const MeshItem* items, size_t count, const glm::mat4& viewProjection);
-  void DrawMesh(const MeshItem& item, const GpuMesh& gpu);
-  void DrawQuads(const QuadItem* quads, size_t count, const glm::mat4& viewProjection);
-  void DrawGlyphs(const GlyphItem* glyphs, size_t count, const GlyphAtlas* atlas, const glm::mat4& viewProjection);
-  void PruneMeshes();
+  void UploadFlat();
+  void DrawMeshStep(const DrawStep& step, const glm::mat4& viewProjection);
+  void DrawFlatStep(const DrawStep& step, const GlyphAtlas* atlas, const glm::mat4& viewProjection);
+  void ApplyDepth(DepthUse depth);
 
   gl::Program meshProgram_;
-  gl::Program quadProgram_;
-  gl::Program glyphProgram_;
-  std::unordered_map<const Mesh*, std::unique_ptr<GpuMesh>> meshes_;
-  std::unique_ptr<QuadBatch> quads_;
-  std::unique_ptr<GlyphBatch> glyphs_;
+  gl::Program flatProgram_;
+  std::vector<std::unique_ptr<GpuBatch>> gpuBatches_;  // one a mesh batch, by index
+  gl::VertexArray flatVao_;
+  gl::Buffer flatVertices_, flatIndices_;
+  size_t flatIndexQuads_ = 0;  // quads the index buffer covers
   GlyphPages glyphPages_;
   RenderList list_;
+  DrawBatches batches_;
   RenderStats stats_;
-  uint64_t frame_ = 0;
   glm::vec4 ink_{0.0f};  // the list's mesh outline colour, for the frame being drawn
 };
 

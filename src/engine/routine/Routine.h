@@ -12,6 +12,7 @@
 //       co_await Seconds(0.25f);
 //     }
 //   }
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -45,6 +46,11 @@ class [[nodiscard]] Routine {
     FinalAwaiter final_suspend() noexcept { return {}; }
     void return_void() noexcept {}
     void unhandled_exception() noexcept;
+
+    // Frames come from a pool of freed ones of their size (RoutineFrames.cpp): starting a
+    // routine in a steady frame allocates nothing.
+    static void* operator new(std::size_t size);
+    static void operator delete(void* frame, std::size_t size) noexcept;
   };
 
   Routine() = default;

@@ -54,32 +54,31 @@ void Object::DestroyNow() {
     activeSelf_ = false;
     RefreshActiveInHierarchy();
     activeSelf_ = wasActive;
-    std::vector<Object*> stack{this};
-    while (!stack.empty()) {
-      Object* o = stack.back();
-      stack.pop_back();
-      o->destroying_ = true;
-      for (auto& c : o->components_) {
-        if (c->created_ && !c->destroyed_) {
-          c->destroyed_ = true;
-          RunGuarded("OnDestroy", [&] { c->OnDestroy(); });
-        }
-        scene_->Routines().StopAllOf(c.get());
-        scene_->UnregisterComponent(*c);
-      }
-      for (auto& child : o->children_) stack.push_back(child.get());
-    }
+    EndComponentsOfSubtree();
   }
   // Handles go dead before the memory does, so no callback below can reach a half-gone object.
-  std::vector<Object*> stack{this};
-  while (!stack.empty()) {
-    Object* o = stack.back();
-    stack.pop_back();
-    o->MarkDead();
-    for (auto& c : o->components_) c->MarkDead();
-    for (auto& child : o->children_) stack.push_back(child.get());
-  }
+  MarkSubtreeDead();
   DetachFromParent();  // frees this object and its subtree
+}
+
+// Recursion rather than a list of objects to visit: destroying allocates nothing.
+void Object::EndComponentsOfSubtree() {
+  destroying_ = true;
+  for (auto& c : components_) {
+    if (c->created_ && !c->destroyed_) {
+      c->destroyed_ = true;
+      RunGuarded("OnDestroy", [&] { c->OnDestroy(); });
+    }
+    scene_->Routines().StopAllOf(c.get());
+    scene_->UnregisterComponent(*c);
+  }
+  for (size_t i = children_.size(); i-- > 0;) children_[i]->EndComponentsOfSubtree();
+}
+
+void Object::MarkSubtreeDead() {
+  MarkDead();
+  for (auto& c : components_) c->MarkDead();
+  for (size_t i = children_.size(); i-- > 0;) children_[i]->MarkSubtreeDead();
 }
 
 void Object::DetachFromParent() {

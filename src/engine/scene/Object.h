@@ -154,6 +154,9 @@ class Object : public Living {
   void RefreshActiveInHierarchy();
   void EnterScene(Scene* scene);
   void DestroyNow();
+  // DestroyNow's two walks over the subtree, this object first, then its children last to first.
+  void EndComponentsOfSubtree();
+  void MarkSubtreeDead();
   void DetachFromParent();
   std::unique_ptr<Object> ReleaseChild(Object& child);
 

@@ -209,7 +209,8 @@ class CGameManager : public engine::Component {
   int m_arrowSpeed = 1;
   // The in-match display; none in a scene without one.
   engine::Ref<CInGameUILayer> m_inGameUILayer;
-  // A second of the match: the arrow level follows from it, and the display shows both.
+  // A second of the match: the arrow level follows from it, and the display shows both with the
+  // living members of each side.
   void UpdateTimeCntText(int cnt);
   engine::Ref<CObjectPoolManager> m_objPoolManager;
   engine::Ref<CArrowCalcManager> m_arrowCalcManager;

@@ -11,6 +11,7 @@
 #include "engine/routine/Routine.h"
 #include "engine/tween/TweenSystem.h"
 #include "game/app/CGameManager.h"
+#include "game/app/CLauncherScript.h"
 #include "game/app/GameUtilityObject.h"
 #include "game/app/GameUtilityPopup.h"
 #include "game/app/HostAccess.h"
@@ -144,6 +145,7 @@ engine::Routine CGameManager::SetMasterDataValueCol() {
     ForceDisconnect(true, true, true);
   }
   m_isYureiSystem = CSaveData::GetMasterData(MASTER_DATA_KEY::S2_IS_YUREI) == 1;
+  if (CLauncherScript* title = CLauncherScript::instance()) title->ShowHimeBtn();
   co_return;
 }
 

@@ -12,6 +12,7 @@
 #include "game/app/CAudioManager.h"
 #include "game/app/CLauncherScript.h"
 #include "game/app/CGameManager.h"
+#include "game/app/CLauncherScript.h"
 #include "game/app/GameUtilityObject.h"
 #include "game/app/GameUtilityPopup.h"
 #include "game/app/HostAccess.h"
@@ -166,6 +167,7 @@ void CGameManager::Debug_superMode() {
 void CGameManager::Debug_Onclick_loginBonusDayReset() {
   SaveLoad::Save(SAVE_KEY::LAST_GET_LOGIN_BONUS_DAY, kMinDate);
   SaveLoad::SaveFirstFlag(FIRST_FLAG_KEY::HIME_TALK_DONE, false);
+  if (CLauncherScript* title = CLauncherScript::instance()) title->ShowHimeBtn();
 }
 
 void CGameManager::Debug_onClick_himetokkun2() {
@@ -211,7 +213,11 @@ void CGameManager::ConfirmLeave() {
 void CGameManager::UpdateTimeCntText(int cnt) {
   m_gameCnt = cnt;
   m_arrowSpeed = match_clock::ArrowLevelFor(cnt);
-  if (CInGameUILayer* layer = m_inGameUILayer.TryGet()) layer->SetRemainTime(cnt, m_arrowSpeed);
+  CInGameUILayer* layer = m_inGameUILayer.TryGet();
+  if (!layer) return;
+  layer->SetRemainTime(cnt, m_arrowSpeed);
+  const std::array<int, 2> living = LivingByTeam();
+  layer->SetTeamCounts(living[0], living[1]);
 }
 
 // Leaving a match before its result: with calcRate (outside friend rooms) it counts as a loss,

@@ -7,9 +7,9 @@
 
 namespace game::GameUtility {
 
-int GetProbIdx(const std::vector<int>& weights) { return GetProbIdx(weights, CGameManager::LookRandom()); }
+int GetProbIdx(std::span<const int> weights) { return GetProbIdx(weights, CGameManager::LookRandom()); }
 
-int GetProbIdx(const std::vector<int>& weights, engine::RandomStream& random) {
+int GetProbIdx(std::span<const int> weights, engine::RandomStream& random) {
   const int total = std::accumulate(weights.begin(), weights.end(), 0);
   if (total <= 0) return 0;
   const int r = random.Range(0, total);

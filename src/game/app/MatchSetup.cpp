@@ -6,6 +6,7 @@
 #include "engine/core/Log.h"
 #include "game/app/CGameManager.h"
 #include "game/app/GameUtilityPopup.h"
+#include "game/avatar/CAvatarChangeHelper.h"
 #include "game/app/HostAccess.h"
 #include "game/avatar/AvatarPartCatalogue.h"
 #include "game/battle/CCharaBase.h"
@@ -68,10 +69,20 @@ int WeightedPick(const std::array<int, N>& weights, engine::RandomStream& random
 }
 
 bool FriendMode() { return CNetConnectManager::s_selectGameMode >= CNetConnectManager::FRIEND_CREATE; }
+// A friend room's battle rules that change what the own record carries.
+bool FriendRulesOn() {
+  return FriendMode() && (CPlayerWaitingLayer::s_isClassicBattle || CPlayerWaitingLayer::s_isNoHelmentBattle);
+}
 
 int OwnerActor(const CCharaController& chara) {
   const auto* view = chara.GetObject().Get<rooms::replica::NetView>();
   return view ? view->Owner() : 0;
+}
+
+// A character wears the look its record carries; the status names the soldier first, so the
+// right weapon is in hand.
+void DressFromRecord(CCharaController& chara, const NetCharaStatus& record) {
+  CAvatarChangeHelper::LoadAvatarFromList(nullptr, record.avatarIdList, chara.GetObject(), CLogin::kAvatarYaw, &chara);
 }
 
 // The friend rooms' battle rules, on a record about to go out: the classic rule leaves only the
@@ -196,6 +207,8 @@ engine::Routine CGameManager::SetupCharaInfoCol() {
         chara->m_status->SetIsSettedUp(true);
         chara->m_status->SetStreakWinsNum(record.streakWinsNum);
         chara->m_status->SetWeaponType(record.equipWeapon, record.weaponLevel);
+        // The own one was dressed from the save as it was made: it changes only for the rules.
+        if (chara != m_myCharaInfo.TryGet() || FriendRulesOn()) DressFromRecord(*chara, record);
       }
 
   if (IsMaster()) {
@@ -299,6 +312,7 @@ void CGameManager::ApplyBotRecords(const std::vector<engine::Ref<CCharaControlle
     status.m_team = static_cast<uint8_t>(position % 2);
     status.SetSoldierType(static_cast<CCharaStatus::TYPE_SOLDIER>(record.charaType));
     chara->m_myId = record.id;
+    DressFromRecord(*chara, record);
     const auto known = CCpuAI::s_cpuInfoDic.find(name);
     CCpuAI::Cpu_info info = known != CCpuAI::s_cpuInfoDic.end() ? known->second : CCpuAI::Cpu_info{};
     if (known == CCpuAI::s_cpuInfoDic.end())

@@ -77,6 +77,8 @@ engine::Routine CGameManager::PreStartGameCol() {
     SaveLoad::SaveFirstFlag(FIRST_FLAG_KEY::ABNORMAL_END_FLG, true);
   if (CInGameUILayer* display = m_inGameUILayer.TryGet()) {
     display->SetRemainTime(static_cast<int>(m_gameCnt), m_arrowSpeed);
+    const std::array<int, 2> living = LivingByTeam();
+    display->SetTeamCounts(living[0], living[1]);
     display->Open();
   }
   if (CAudioManager* audio = m_audioManager.TryGet()) audio->PlaySE(CAudioManager::ID_SE::UOOOO, 1.0f, kCheerVolume);

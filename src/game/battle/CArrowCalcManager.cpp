@@ -19,13 +19,11 @@ void CArrowCalcManager::SetArrow(engine::Object* _arrowObj, float _remainTime, c
   m_arrowInfoList.push_back({m_uniqIdx++, _finalPos, _remainTime, _arrowObj, _fallTeamId, _isShield});
 }
 
-std::optional<std::vector<CArrowCalcManager::ArrowInfo>> CArrowCalcManager::SearchArrowInfo(float _remainTime,
-                                                                                           int _myTeamId) const {
-  std::vector<ArrowInfo> found;
+bool CArrowCalcManager::SearchArrowInfo(float _remainTime, int _myTeamId, std::vector<ArrowInfo>& found) const {
+  found.clear();
   for (const ArrowInfo& info : m_arrowInfoList)
     if (info.teamId == _myTeamId && info.m_remainTime <= _remainTime) found.push_back(info);
-  if (found.empty()) return std::nullopt;
-  return found;
+  return !found.empty();
 }
 
 // Each tick takes exactly one tick's time off, whatever the frames added up to.

@@ -30,9 +30,9 @@ class CArrowCalcManager : public engine::Component {
 
   void Init();
   void SetArrow(engine::Object* _arrowObj, float _remainTime, const glm::vec3& _finalPos, int _fallTeamId, bool _isShield);
-  // The records landing on the team within the seconds, in registration order; none (not an
-  // empty list) when nothing matches.
-  std::optional<std::vector<ArrowInfo>> SearchArrowInfo(float _remainTime, int _myTeamId) const;
+  // The records landing on the team within the seconds, in registration order, into `found`
+  // (emptied first, its storage kept for the next look); false when nothing matches.
+  bool SearchArrowInfo(float _remainTime, int _myTeamId, std::vector<ArrowInfo>& found) const;
   // Ages the records by one tick when a tick's time has gathered.
   void Age(float seconds);
 

@@ -41,12 +41,22 @@ CCharaBase* SoldierOfKind(const engine::Object& o, CCharaStatus::CHARA_TYPE kind
 void CCharaController::Init() {
   engine::Object& o = GetObject();
   animator = o.GetInChildren<engine::Animator>(true);
+  // A new model comes with the plain pose states of the wardrobe.
+  if (engine::Animator* a = animator.TryGet(); a && m_matchMotions && !PlaysMatchMotions(a)) {
+    a->SetController(chara_anim::Controller());
+    StartAnim("IDLE");
+  }
   m_status = o.Get<CCharaStatus>();
   m_oldPos = o.LocalPosition();
   // In a room the character is this device's when its network object is: another player's copy
   // is not, nor a bot on a device that is not the master.
   if (const auto* view = o.Get<rooms::replica::NetView>()) m_isMine = view->IsMine();
   m_charaCmp = SoldierOfKind(o, m_status ? m_status->m_charaType : CCharaStatus::CHARA_ARCHER);
+}
+
+void CCharaController::UseMatchMotions() {
+  m_matchMotions = true;
+  Init();
 }
 
 void CCharaController::SetStaminaRate() {

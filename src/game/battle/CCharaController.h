@@ -47,6 +47,8 @@ class CCharaController : public engine::ContactListener {
   // Finds the animator, the status and the soldier behaviour, and remembers where the character
   // stands. The avatar loader runs it again after a new model.
   void Init();
+  // From now on its model plays the match's motions, a model put on by a later dress too.
+  void UseMatchMotions();
   // Stamina use and tiredness for the equipped weapon (match set-up).
   void SetStaminaRate();
   // The name shown over the character.
@@ -133,6 +135,7 @@ class CCharaController : public engine::ContactListener {
   glm::vec3 m_oldPos{0.0f};
   engine::Ref<CCharaStatus> m_status;
   engine::Ref<engine::Animator> animator;
+  bool m_matchMotions = false;
   bool m_cannotMove = false;
   INPUT_STATE m_inputState = NONE;
   INPUT_STATE m_inputState_old = NONE;

@@ -46,11 +46,11 @@ void CHanmerMark::StopAnim() {
 
 void CCharaSoldier_shield::SetShield(CShield& shield) {
   m_shield = shield;
-  const engine::Object& o = shield.GetObject();
-  m_shieldDefaultPos = o.LocalPosition();
-  m_shieldDefaultRot = o.LocalEuler();
-  m_shieldUpPos = m_shieldDefaultPos;
-  m_shieldUpRot = m_shieldDefaultRot;
+  engine::Object& o = shield.GetObject();
+  m_shieldUpPos = m_shieldDefaultPos = o.LocalPosition();
+  m_shieldUpRot = o.LocalEuler();
+  m_shieldDefaultRot = m_shieldUpRot + shield.m_restTurn;
+  o.SetLocalEuler(m_shieldDefaultRot);
   shield.Init();
 }
 
@@ -91,8 +91,10 @@ engine::Routine CCharaSoldier_shield::ShieldUpCol() {
     engine::TweenSystem& tweens = engine::TweenSystem::Of(GetScene());
     const engine::Ref<engine::Object> o(&shield->GetObject());
     tweens.KillAllOf(o);
+    const bool facingRight = Controller().m_isRight;
+    const glm::vec3 lean{0.0f, 0.0f, facingRight ? shield->m_raisedLean : -shield->m_raisedLean};
     tweens.MoveLocal(o, m_shieldUpPos, kRaiseSeconds).SetEase(engine::Ease::Linear);
-    tweens.RotateTo(o, m_shieldUpRot, kRaiseSeconds).SetEase(engine::Ease::Linear);
+    tweens.RotateTo(o, m_shieldUpRot + lean, kRaiseSeconds).SetEase(engine::Ease::Linear);
   }
   battle_fx::PlaySE(battle_fx::SE::ZUN, 0.5f);
   co_await engine::Seconds(kMotionLock);

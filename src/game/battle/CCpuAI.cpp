@@ -189,8 +189,7 @@ void CCpuAI::DrawNextAction(AI_ACTION applied) {
   const bool afterHold = applied == HOLD;
   for (const ChoiceRow& row : kChoices) {
     if (row.afterHold != afterHold || (row.weapon != kAnyWeapon && row.weapon != weapon)) continue;
-    const std::vector<int> weights(row.weights.begin(), row.weights.end());
-    auto next = static_cast<AI_ACTION>(GameUtility::GetProbIdx(weights, Random()));
+    auto next = static_cast<AI_ACTION>(GameUtility::GetProbIdx(row.weights, Random()));
     // Never two stands in a row: run instead.
     if (next == STOP_ATTACK && applied == STOP_ATTACK) next = RandomRun();
     m_aiAction = next;
@@ -202,11 +201,10 @@ bool CCpuAI::CheckArrowAndOverrideAction() {
   CCharaController& chara = *m_charaCon;
   const CArrowCalcManager* registry = CArrowCalcManager::instance();
   if (!registry) return false;
-  const auto arrows = registry->SearchArrowInfo(kDodgeLookAhead, chara.m_status->m_team);
-  if (!arrows) return false;
+  if (!registry->SearchArrowInfo(kDodgeLookAhead, chara.m_status->m_team, m_arrowsComing)) return false;
   const float x = chara.GetObject().LocalPosition().x;
   const CArrowCalcManager::ArrowInfo* coming = nullptr;
-  for (const CArrowCalcManager::ArrowInfo& info : *arrows) {
+  for (const CArrowCalcManager::ArrowInfo& info : m_arrowsComing) {
     if (std::abs(info.m_receivePos.x - x) < kDodgeReach) {
       coming = &info;
       break;

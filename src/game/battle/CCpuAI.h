@@ -12,10 +12,12 @@
 #include <set>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "engine/core/Handle.h"
 #include "engine/core/Random.h"
 #include "engine/scene/Component.h"
+#include "game/battle/CArrowCalcManager.h"
 #include "game/data/CWeaponInfoManager.h"
 
 namespace game {
@@ -105,6 +107,8 @@ class CCpuAI : public engine::Component {
   AI_ACTION ApplyAction();
   void DrawNextAction(AI_ACTION applied);
   AI_ACTION RandomRun();
+
+  std::vector<CArrowCalcManager::ArrowInfo> m_arrowsComing;  // the last look's, kept for its storage
 };
 
 }  // namespace game

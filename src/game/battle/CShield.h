@@ -50,6 +50,10 @@ class CShield : public engine::ContactListener {
   engine::Ref<CCharaSoldier_shield> m_charaComShield;
   bool m_weaponMode = false;
   engine::Ref<engine::BoxCollider> m_boxColider;
+  // The model's own poses for a held shield, as turns from the way it hangs: at rest, and the lean
+  // of its face toward the camera when raised (for a soldier facing right; mirrored facing left).
+  glm::vec3 m_restTurn{0.0f};
+  float m_raisedLean = 0.0f;
 
  protected:
   void OnCreate() override;

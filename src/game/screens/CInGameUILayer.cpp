@@ -137,6 +137,9 @@ void CInGameUILayer::ShowCenterText(int _id, float _time, bool _isFast) {
   ViewInGameUILayer* view = View();
   if (!view || _id < 0 || _id >= static_cast<int>(view->m_centerTextImg.size())) return;
   m_showCenterSeq.Kill();
+  // A banner whose sequence was cut short would stay up under the new one for good.
+  for (size_t i = 0; i < view->m_centerTextImg.size(); ++i)
+    if (engine::Object* other = view->m_centerTextImg[i].TryGet(); other && i != static_cast<size_t>(_id)) other->SetActive(false);
   engine::Ref<engine::Object> banner = view->m_centerTextImg[static_cast<size_t>(_id)];
   engine::Object* o = banner.TryGet();
   engine::TweenSystem* tweens = o ? TweensNear(*o) : nullptr;

@@ -33,11 +33,15 @@ class InProcessService::InProcessLink : public Link {
   void Drain(int64_t nowMs, FrameSink& sink) override {
     m_lastMs = nowMs;
     if (*m_ownerAlive) m_owner.Tick(nowMs);
-    while (!m_mailbox->frames.empty()) {
-      std::vector<uint8_t> frame = std::move(m_mailbox->frames.front());
-      m_mailbox->frames.pop_front();
+    // A frame may send more on the way (to this link too): they are drained in the same call.
+    Mailbox& box = *m_mailbox;
+    for (size_t i = 0; i < box.frames.size(); ++i) {
+      std::vector<uint8_t> frame = std::move(box.frames[i]);
       sink.OnFrame(frame);
+      frame.clear();
+      box.spare.push_back(std::move(frame));
     }
+    box.frames.clear();
   }
 
   void Close() override {
@@ -83,7 +87,15 @@ void InProcessService::Tick(int64_t nowMs) { m_service.Tick(nowMs); }
 
 void InProcessService::Router::Send(service::ConnId conn, std::span<const uint8_t> frame) {
   auto it = m_owner.m_mailboxes.find(conn);
-  if (it != m_owner.m_mailboxes.end()) it->second->frames.emplace_back(frame.begin(), frame.end());
+  if (it == m_owner.m_mailboxes.end()) return;
+  Mailbox& box = *it->second;
+  std::vector<uint8_t> buffer;
+  if (!box.spare.empty()) {
+    buffer = std::move(box.spare.back());
+    box.spare.pop_back();
+  }
+  buffer.assign(frame.begin(), frame.end());
+  box.frames.push_back(std::move(buffer));
 }
 
 void InProcessService::Router::Close(service::ConnId conn) {

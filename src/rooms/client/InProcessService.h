@@ -3,7 +3,6 @@
 #pragma once
 
 #include <cstdint>
-#include <deque>
 #include <memory>
 #include <unordered_map>
 #include <vector>
@@ -29,8 +28,11 @@ class InProcessService {
 
  private:
   class InProcessLink;
+  // Frames waiting for the link's next drain. A drained frame's buffer is kept for a later one,
+  // so steady traffic allocates nothing.
   struct Mailbox {
-    std::deque<std::vector<uint8_t>> frames;
+    std::vector<std::vector<uint8_t>> frames;
+    std::vector<std::vector<uint8_t>> spare;
     bool closed = false;
   };
   class Router : public service::Outbox {

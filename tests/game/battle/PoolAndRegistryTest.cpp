@@ -67,11 +67,14 @@ TEST_F(PoolTest, PathModelsKeepToTheirPathAndNeverHandOutADestroyedObject) {
 TEST_F(PoolTest, TheRegistryAgesInTicksAndAnswersByTeam) {
   engine::Object& arrow = arena.CreateChild("Flying");
   registry.SetArrow(&arrow, 1.0f, {-4.6f, -1, 0}, 1, false);
-  EXPECT_FALSE(registry.SearchArrowInfo(0.6f, 1).has_value()) << "none, rather than an empty list";
+  std::vector<CArrowCalcManager::ArrowInfo> found;
+  EXPECT_FALSE(registry.SearchArrowInfo(0.6f, 1, found));
   for (int tick = 0; tick < 4; ++tick) registry.Age(CArrowCalcManager::TIME_CALC_MARGINE);
-  ASSERT_TRUE(registry.SearchArrowInfo(0.6f, 1).has_value());
-  EXPECT_EQ(registry.SearchArrowInfo(0.6f, 1)->front().m_receivePos.x, -4.6f);
-  EXPECT_FALSE(registry.SearchArrowInfo(0.6f, 0).has_value()) << "it lands on team 1 only";
+  ASSERT_TRUE(registry.SearchArrowInfo(0.6f, 1, found));
+  ASSERT_EQ(found.size(), 1u);
+  EXPECT_EQ(found.front().m_receivePos.x, -4.6f);
+  EXPECT_FALSE(registry.SearchArrowInfo(0.6f, 0, found)) << "it lands on team 1 only";
+  EXPECT_TRUE(found.empty()) << "a look that finds nothing leaves nothing behind";
   registry.Age(0.05f);  // half a tick: no ageing yet
   for (int tick = 4; tick < 9; ++tick) registry.Age(CArrowCalcManager::TIME_CALC_MARGINE);
   EXPECT_EQ(registry.m_arrowInfoList.size(), 1u);

@@ -1,8 +1,9 @@
 // The in-match display: the level the seconds give, the arena shrink over time, cheer taps and
-// the super button, and when home asks before leaving.
+// the super button, when home asks before leaving, the banners and the side counts.
 #include <gtest/gtest.h>
 
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/ui/Label.h"
 #include "game/app/GameUtilityGuard.h"
 #include "game/screens/CInGameUILayer.h"
 #include "game/screens/MatchClock.h"
@@ -198,6 +199,32 @@ TEST_F(InGameUILayerTest, TheSuperButtonFiresOnlyAFullLivingRestedCharacter) {
   EXPECT_EQ(sent(), 1u);
   Play(0.3f);
   EXPECT_FALSE(view->m_superBtnArr[0]->ActiveSelf());
+}
+
+// The start banner comes while the ready one is still up: the ready one goes at once, and the
+// start one goes when its own time is over.
+TEST_F(InGameUILayerTest, ABannerCutShortGoesWithTheNextOne) {
+  engine::Object& ready = scene.CreateObject("Ready");
+  engine::Object& start = scene.CreateObject("Start");
+  view->m_centerTextImg = {&ready, &start};
+  display->ShowCenterText(0, 2.0f, false);
+  Play(1.0f);
+  display->ShowCenterText(1, 1.0f, true);
+  EXPECT_FALSE(ready.ActiveSelf());
+  EXPECT_TRUE(start.ActiveSelf());
+  Play(1.5f);
+  EXPECT_FALSE(ready.ActiveSelf());
+  EXPECT_FALSE(start.ActiveSelf());
+}
+
+// Each second of the match also shows how many of each side still stand.
+TEST_F(InGameUILayerTest, EachSecondCountsTheLivingOfEachSide) {
+  Teams(2, 3);
+  view->m_teamCountText = {&scene.CreateObject("Team0").Add<engine::Label>(), &scene.CreateObject("Team1").Add<engine::Label>()};
+  manager.m_charaObjList.back()->m_status->m_isDeath = true;
+  manager.UpdateTimeCntText(80);
+  EXPECT_EQ(view->m_teamCountText[0]->Text(), "2");
+  EXPECT_EQ(view->m_teamCountText[1]->Text(), "2");
 }
 
 }  // namespace

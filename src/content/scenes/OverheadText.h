@@ -1,0 +1,47 @@
+#pragma once
+// The text over the fighters kept readable: name plates stacked in rows where they crowd, faded
+// out where no row is free, and plates and damage numbers kept inside the screen's left and
+// right edges.
+#include <vector>
+
+#include "engine/scene/Component.h"
+#include "engine/scene/Scene.h"
+
+namespace content {
+
+// The world's x range the main camera shows, each side narrowed by a margin.
+struct ViewSpan {
+  float left = 0.0f, right = 0.0f;
+};
+ViewSpan ShownSpan(engine::Scene& scene, float margin);
+
+// Where a text of halfWidth centred at x goes to stay within the span: against the nearer edge
+// when it would cross it, in the middle when it is wider than the span.
+float KeepWithin(const ViewSpan& span, float x, float halfWidth);
+
+// One plate as the stacking sees it: its centre, half its width and the row it stands in (-1
+// for none).
+struct PlateSpan {
+  float x = 0.0f, halfWidth = 0.0f;
+  int row = -1;
+};
+// The row for each plate, taken in the order given (the first ones are the most wanted): the
+// lowest row where it keeps `gap` from every plate placed in that row before it, or -1 when no
+// row has room (it fades). To go down from the row it stands in, a plate wants twice the gap.
+std::vector<int> StackPlates(const std::vector<PlateSpan>& plates, int rows, float gap);
+
+// On a text's own object below a moving one (a damage number): slides it sideways so that the
+// whole text stays in view, and a little toward the camera.
+class KeepInView : public engine::Component {
+ protected:
+  void OnUpdate() override;
+};
+
+// Once a frame lays out the name plates of the match's fighters: the own one first, then the
+// living, then the fallen.
+class NamePlateRows : public engine::Component {
+ protected:
+  void OnUpdate() override;
+};
+
+}  // namespace content
