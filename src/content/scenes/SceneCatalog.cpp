@@ -45,6 +45,8 @@ constexpr Entry kScenes[] = {
     {"battle:late", &BuildBattleSceneLate},
     {"battle:down", &BuildBattleSceneDown},
     {"battle:end", &BuildBattleSceneEnd},
+    {"battle:shield", &BuildBattleSceneShield},
+    {"battle:supers", &BuildBattleSceneSupers},
     {"poses", &BuildPoseLineup},
     {"effects", &BuildEffectsScene},
     {"widgets", &BuildWidgetScene},

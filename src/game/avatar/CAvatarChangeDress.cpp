@@ -8,6 +8,8 @@
 #include "engine/scene/Scene.h"
 #include "game/app/CLauncherScript.h"
 #include "game/avatar/CAvatarChangeHelper.h"
+#include "game/battle/CCharaSoldier_shield.h"
+#include "game/battle/CShield.h"
 #include "game/battle/CCharaController.h"
 #include "game/data/CWeaponInfoManager.h"
 
@@ -209,9 +211,12 @@ void CAvatarChangeHelper::LoadAvatarFromList(CharaPartsStatus* status, const std
     charaCon->m_weaponModel = helper.LoadWeaponArrow();
     return;
   }
-  // The shield model carries no behaviour of its own, so the character's weapon slot stays as it
-  // was.
-  helper.LoadWeaponShield();
+  // The held shield blocks for its soldier; the character's weapon slot stays as it was.
+  Object* made = helper.LoadWeaponShield();
+  CShield* shield = made ? made->GetInChildren<CShield>(true) : nullptr;
+  if (!shield) return;
+  shield->Setup(*charaCon);
+  if (auto* soldier = charaObjTop.Get<CCharaSoldier_shield>()) soldier->SetShield(*shield);
 }
 
 void CAvatarChangeHelper::LoadWeaponModel(Object& charaObj, CCharaController* charaCon) {
