@@ -93,15 +93,17 @@ TEST_F(ModelTemplatesTest, EveryCapOfTheSecondSet) {
 }
 
 TEST_F(ModelTemplatesTest, EveryWeaponAndItsMissile) {
-  std::vector<std::string> weapons, missiles;
+  std::vector<std::string> weapons, missiles, thrownShields;
   for (int t = 0; t < Weapons::NUM; ++t) {
     const auto* info = Weapons::GetFixedWeaponInfo(static_cast<Weapons::TYPE_WEAPON>(t));
     ASSERT_NE(info, nullptr);
     weapons.push_back(info->weaponModelpath);
-    missiles.push_back(info->arrowModelpath);
+    (Weapons::IsArrowType(static_cast<Weapons::TYPE_WEAPON>(t)) ? missiles : thrownShields).push_back(info->arrowModelpath);
   }
   EachBuilds(weapons, kWeaponBudget);
   EachBuilds(missiles, kMissileBudget);
+  // A thrown shield carries a model for each kind of shield and shows one.
+  EachBuilds(thrownShields, kMissileBudget * 3);
 }
 
 }  // namespace

@@ -32,8 +32,8 @@ FRAMES = 60 * DEADLINE_SECONDS  # the games stop by themselves should this scrip
 NAMES = ["Aoi", "Ren", "Mio"]  # the first creates the room, the others join it by name
 ROOM = "arrowfall-test"
 # Seconds of play before the kill: a match runs 80 s at most, and a side of idle players and bots
-# is often wiped out 20 to 40 s into it.
-KILL_AFTER_SECONDS = 12
+# can be wiped out within 15 s of it, since the hit that fells the last of a side ends the match.
+KILL_AFTER_SECONDS = 5
 DELAY_MS, JITTER_MS = 80, 30
 MATCH_SECONDS = 80
 LATE_END_SECONDS = 2  # the time messages' way to the guests and back, and a frame or two

@@ -405,23 +405,29 @@ async function layoutProblems(page, view) {
   }, { tap: kTapPixels, upright: view.height > view.width });
 }
 
-// A phone-sized page enters a room through the page's own server, then a headless game with a
-// seasoned player's save (a new player's first games make rooms of their own) joins one at random:
-// both must print the same room of two actors, each with its character.
+// A phone-sized page makes a friend room through the page's own server, then two headless games join
+// it by name: all three must print the same room of three actors, each with its character, before
+// the owner's start brings the bots in.
 const kRoomTimeoutMs = 30000;
 const kRoomLine = /^room \S+: actors (.*); characters (.*)$/;
-const kSeasonedSave = { format: 'arrowfall save', version: 1,
-                        values: { KEY_USER_NAME: { string: 'Ren' }, KEY_NUM_PLAY_GAME2: { int: 3 } } };
+const kFriendRoom = 'pagecheck';
 async function roomProblems(browser) {
   const say = (problem) => [`room: ${problem}`];
   const page = await browser.newPage({ viewport: { width: 844, height: 390 } });
   let pageRoom = '';
-  page.on('console', (message) => { if (message.text().startsWith('room')) pageRoom = message.text(); });
-  const dataDir = fs.mkdtempSync(path.join(os.tmpdir(), 'arrowfall-room-'));
-  let game = null;
+  const pageRooms = new Set();
+  page.on('console', (message) => {
+    if (!message.text().startsWith('room')) return;
+    pageRoom = message.text();
+    pageRooms.add(pageRoom);
+  });
+  const kGames = 2;
+  const dataDirs = [];
+  const games = [];
   let gameRoom = '';
+  const gameRooms = [];
   try {
-    await page.goto(url + '?scene=lobby&lang=en');
+    await page.goto(url + `?scene=match:friend:3&room=${kFriendRoom}&lang=en`);
     const inRoom = (line) => kRoomLine.test(line);
     const until = async (what, condition) => {
       const deadline = Date.now() + kRoomTimeoutMs;
@@ -432,29 +438,42 @@ async function roomProblems(browser) {
       }
     };
     await until('room on the page', () => inRoom(pageRoom));
-    fs.writeFileSync(path.join(dataDir, 'save.json'), JSON.stringify(kSeasonedSave));
     const rooms = url.replace(/^http/, 'ws').replace(/\/$/, '');
-    game = spawn(gameExe, ['--headless', '--scene', 'lobby', '--frames', '3600', '--data-dir', dataDir, '--server', rooms],
-                 { stdio: ['ignore', 'pipe', 'ignore'] });
-    let pending = '';
-    game.stdout.on('data', (chunk) => {
-      const lines = (pending + chunk).split('\n');
-      pending = lines.pop();
-      for (const line of lines) if (line.startsWith('room')) gameRoom = line;
-    });
-    const met = () => {
-      const match = kRoomLine.exec(pageRoom);
-      return match && pageRoom === gameRoom && match[1].split(', ').length === 2 && match[2].split(', ').length === 2;
+    for (let index = 0; index < kGames; ++index) {
+      const dataDir = fs.mkdtempSync(path.join(os.tmpdir(), 'arrowfall-room-'));
+      dataDirs.push(dataDir);
+      const seenHere = new Set();
+      gameRooms.push(seenHere);
+      const game = spawn(gameExe, ['--headless', '--scene', 'match:join', '--room', kFriendRoom, '--frames', '3600',
+                                   '--data-dir', dataDir, '--server', rooms],
+                         { stdio: ['ignore', 'pipe', 'ignore'] });
+      games.push(game);
+      let pending = '';
+      game.stdout.on('data', (chunk) => {
+        const lines = (pending + chunk).split('\n');
+        pending = lines.pop();
+        for (const line of lines) if (line.startsWith('room')) seenHere.add(gameRoom = line);
+      });
+    }
+    // All saw one line of three actors with a character each (the page may have moved on since).
+    const ofThree = (line) => {
+      const match = kRoomLine.exec(line);
+      return match && match[1].split(', ').length === 3 && match[2].split(', ').length === 3;
     };
-    await until('room of two seen alike', met);
-    console.log(`room: the page and a headless game both see "${pageRoom}"`);
+    let seen = '';
+    const met = () => {
+      for (const line of pageRooms) if (ofThree(line) && gameRooms.every((lines) => lines.has(line))) seen = line;
+      return seen !== '';
+    };
+    await until('room of three seen alike', met);
+    console.log(`room: the page and two headless games all see "${seen}"`);
     return [];
   } catch (error) {
     return say(error.message);
   } finally {
-    if (game) game.kill('SIGKILL');
+    for (const game of games) game.kill('SIGKILL');
     await page.close();
-    fs.rmSync(dataDir, { recursive: true, force: true });
+    for (const dataDir of dataDirs) fs.rmSync(dataDir, { recursive: true, force: true });
   }
 }
 

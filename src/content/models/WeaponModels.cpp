@@ -6,6 +6,7 @@
 
 #include "content/models/ModelTemplates.h"
 #include "content/models/Rig.h"
+#include "content/models/ShieldPieces.h"
 #include "content/models/WeaponShapes.h"
 #include "content/effects/FxSprites.h"
 #include "content/scenes/Palette.h"
@@ -81,8 +82,9 @@ void FitOutArrow(engine::Object& root) {
 std::string NameOf(const std::string& path) { return path.substr(path.find_last_of('/') + 1); }
 
 // The held model: the body on the usual shape child, and a glow beside it when there is one.
-std::unique_ptr<engine::Object> HeldModel(const std::string& name, const HeldMeshes& meshes, const glm::vec3& hang) {
+std::unique_ptr<engine::Object> HeldModel(const std::string& name, const HeldMeshes& meshes, const glm::vec3& hang, bool shield) {
   std::unique_ptr<engine::Object> root = PartRoot(name, meshes.body, hang);
+  if (shield) FitOutHeldShield(root->Child(0));
   if (meshes.glow) {
     auto& glow = root->Child(0).CreateChild("Glow").Add<engine::MeshRenderer>(meshes.glow);
     glow.lit = false;
@@ -105,14 +107,17 @@ void RegisterWeaponModels(engine::Templates& templates) {
     // Bows hang with the template's own turn, which is none; shields with the dresser's.
     const glm::vec3 hang = Weapons::IsArrowType(looks.type) ? glm::vec3(0.0f) : kShieldHang;
     const std::string path = model;
-    templates.Register(path, [path, held = looks.held, hang] { return HeldModel(NameOf(path), held(), hang); });
+    const bool shield = !Weapons::IsArrowType(looks.type);
+    templates.Register(path, [path, held = looks.held, hang, shield] { return HeldModel(NameOf(path), held(), hang, shield); });
+    if (shield) continue;  // the thrown shield is one of the shield pieces
     if (thrown.insert(missile).second)
-      templates.Register(missile, [path = std::string(missile), mesh = looks.thrown, bow = Weapons::IsArrowType(looks.type)] {
+      templates.Register(missile, [path = std::string(missile), mesh = looks.thrown] {
         std::unique_ptr<engine::Object> root = PartRoot(NameOf(path), mesh());
-        if (bow) FitOutArrow(*root);
+        FitOutArrow(*root);
         return root;
       });
   }
+  RegisterShieldPieces(templates);
 }
 
 }  // namespace content::models

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "content/models/Dress.h"
+#include "content/models/ShieldPieces.h"
 #include "content/popups/PopupTemplates.h"
 #include "content/scenes/BattleControls.h"
 #include "content/scenes/InGameLayout.h"
@@ -26,9 +27,12 @@
 #include "engine/ui/Panel.h"
 #include "game/app/CAudioManager.h"
 #include "game/app/CGameManager.h"
+#include "game/app/CLauncherScript.h"
 #include "game/app/EffectManager.h"
 #include "game/battle/CCharaCtrlBtn.h"
 #include "game/battle/CCharaSoldier_archer.h"
+#include "game/battle/CCharaSoldier_shield.h"
+#include "game/battle/CShield.h"
 #include "game/battle/CCpuAI.h"
 #include "game/battle/CPlayerNameObjController.h"
 
@@ -86,14 +90,21 @@ models::Outfit RedNormalOutfit() {
   return models::OutfitOf("Female Black Archer 02 Purple", "Hair Female 06 Cyan", "", "", W::ARROW_NORMAL);
 }
 
+// The own character's weapon follows the title's soldier choice; a shield on each side shows
+// the shield soldiers among the bots.
 const CastRow kCast[] = {
     {"You", 1, -4.0f, W::ARROW_NORMAL, true, -1, &OwnOutfit},
     {"BlueBig", 1, -6.8f, W::ARROW_BIG_BOW, false, 2, &BlueMate},
-    {"BlueStep", 1, -2.0f, W::ARROW_STEP_BOW, false, 3, &BlueStepOutfit},
-    {"RedPower", 0, 3.2f, W::ARROW_POWER_BOW, false, 4, &RedOne},
-    {"RedHelmet", 0, 6.4f, W::ARROW_NORMAL, false, 1, &RedTwo},
+    {"BlueMirror", 1, -2.0f, W::SHIELD_REFLECTION_SHIELD, false, 3, &BlueStepOutfit},
+    {"RedPower", 0, 6.4f, W::ARROW_POWER_BOW, false, 4, &RedOne},
+    {"RedGuard", 0, 4.0f, W::SHIELD_HIGH_GURD_SHIELD, false, 3, &RedTwo},
     {"RedNormal", 0, 1.6f, W::ARROW_NORMAL, false, 3, &RedNormalOutfit},
 };
+
+W::TYPE_WEAPON WeaponOf(const CastRow& row) {
+  if (!row.own) return row.bow;
+  return game::CLauncherScript::s_selectingType == game::CCharaStatus::SHIELD ? W::SHIELD_NORMAL : row.bow;
+}
 
 void AddBody(Object& o, CCharaController& chara) {
   engine::Ref<Object> sets[3];
@@ -128,30 +139,51 @@ void AddPlate(Object& o, CCharaController& chara, const char* name, glm::vec4 co
 
 }  // namespace
 
+namespace {
+
+game::CCharaSoldier_shield& AddShieldSoldier(Object& o) {
+  auto* status = o.Get<game::CCharaStatus>();
+  if (!status) status = &o.Add<game::CCharaStatus>();
+  status->m_charaType = game::CCharaStatus::SHIELDER;
+  auto* shielder = o.Get<game::CCharaSoldier_shield>();
+  return shielder ? *shielder : o.Add<game::CCharaSoldier_shield>();
+}
+
+}  // namespace
+
 CCharaController& KitOutFighter(Object& o, const FighterKit& kit, game::CCharaCtrlBtn& buttons) {
   o.Add<engine::BlobShadow>().groundHeight = kGroundHeight;
   if (!o.Get<game::CCharaStatus>()) o.Add<game::CCharaStatus>();
+  // Every character carries the archer's launch: a shield soldier's reflection shoots with it.
   auto* archer = o.Get<game::CCharaSoldier_archer>();
   if (!archer) archer = &o.Add<game::CCharaSoldier_archer>();
+  game::CCharaSoldier_shield* shielder = kit.shield ? &AddShieldSoldier(o) : nullptr;
   auto* chara = o.Get<CCharaController>();
   if (!chara) chara = &o.Add<CCharaController>();
   chara->Init();
   archer->Init();
+  if (shielder) shielder->m_reparingMark = models::AddHammerMark(o).Get<game::CHanmerMark>();
   chara->SetStaminaRate();
   chara->m_ctrlBtn = &buttons;
   chara->UseMatchMotions();
   AddBody(o, *chara);
+  if (shielder) shielder->Init();
   AddPlate(o, *chara, kit.plate, kit.team == 1 ? palette::kBlue : palette::kRed, kit.font);
   return *chara;
 }
 
 CCharaController& FitOutFighter(Object& o, const Fighter& look, game::CCharaCtrlBtn& buttons) {
+  // The dresser hands a shield soldier its shield: the soldier is there first.
+  const bool shield = look.outfit.soldier == game::CCharaStatus::SHIELD;
+  if (shield) AddShieldSoldier(o);
   CCharaController& chara = models::Dress(o, look.outfit, "Idle");
   if (game::CCharaStatus* status = chara.m_status.TryGet()) {
     status->m_team = static_cast<uint8_t>(look.kit.team);
     status->SetWeaponType(look.outfit.weapon, look.weaponLevel);
   }
-  return KitOutFighter(o, look.kit, buttons);
+  FighterKit kit = look.kit;
+  kit.shield = shield;
+  return KitOutFighter(o, kit, buttons);
 }
 
 namespace {
@@ -160,7 +192,8 @@ CCharaController& MakeArcher(Object& parent, const CastRow& row, short id, game:
   Object& o = parent.CreateChild(row.name);
   o.SetLocalPosition({row.x, kGroundHeight, kCharaDepth});
   models::Outfit outfit = row.outfit();
-  outfit.weapon = row.bow;
+  outfit.weapon = WeaponOf(row);
+  outfit.soldier = W::IsArrowType(outfit.weapon) ? game::CCharaStatus::ARCHER : game::CCharaStatus::SHIELD;
   CCharaController& chara =
       FitOutFighter(o, {.outfit = outfit, .kit = {.team = row.team, .plate = row.own ? words.hero : "", .font = words.font}}, buttons);
   chara.m_myId = id;
@@ -176,6 +209,7 @@ struct BattleStart {
   int seconds = kMatchSeconds;
   bool ownDown = false;
   float endAfter = 0.0f;  // when above 0, the player's team wins after these seconds of play
+  bool botsFullSuper = false;  // the bots start with their super attack ready
 };
 
 // Ends the fight with the player's team as the winner, as the developers' panel does: the end
@@ -238,6 +272,7 @@ void BuildBattle(engine::Scene& scene, const BattleStart& start) {
       root.m_myCharaInfo = &chara;
     else
       root.m_charaObjList_ai.push_back(&chara);
+    if (!row.own && start.botsFullSuper) chara.m_status->m_super = game::CCharaStatus::kFullSuper;
   }
   root.m_gameState = CGameManager::STATE_GAME::IN_GAME;
   StartMatch(scene, stage.display, root, start);
@@ -278,5 +313,10 @@ void BuildBattleScene(engine::Scene& scene) { BuildBattle(scene, {}); }
 void BuildBattleSceneLate(engine::Scene& scene) { BuildBattle(scene, {.seconds = kLateStartSeconds}); }
 void BuildBattleSceneDown(engine::Scene& scene) { BuildBattle(scene, {.ownDown = true}); }
 void BuildBattleSceneEnd(engine::Scene& scene) { BuildBattle(scene, {.endAfter = kEndAfterSeconds}); }
+void BuildBattleSceneSupers(engine::Scene& scene) { BuildBattle(scene, {.botsFullSuper = true}); }
+void BuildBattleSceneShield(engine::Scene& scene) {
+  game::CLauncherScript::s_selectingType = game::CCharaStatus::SHIELD;
+  BuildBattle(scene, {});
+}
 
 }  // namespace content

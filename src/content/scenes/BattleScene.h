@@ -1,7 +1,8 @@
 #pragma once
-// A battle to see and play on one device: the stage, three archers a side, the player's own on
+// A battle to see and play on one device: the stage, three fighters a side, the player's own on
 // the left driven by the control halves (Left/A, Right/D, both to aim, Space the super), the
-// others bots of mixed levels and bows. Its stage and its fighters' fit-out serve the match too.
+// others bots of mixed levels, bows and shields (a shield soldier on each side). Its stage and
+// its fighters' fit-out serve the match too.
 #include "content/models/Dress.h"
 #include "content/scenes/PlayerDataBinding.h"
 #include "engine/scene/Scene.h"
@@ -17,6 +18,10 @@ void BuildBattleSceneLate(engine::Scene& scene);
 void BuildBattleSceneDown(engine::Scene& scene);
 // A few seconds of the fight, then its end with the player's team winning.
 void BuildBattleSceneEnd(engine::Scene& scene);
+// The same with every bot's super attack ready at the start: volleys and thrown shields.
+void BuildBattleSceneSupers(engine::Scene& scene);
+// The same with the player as a shield soldier, as the title's soldier choice makes it.
+void BuildBattleSceneShield(engine::Scene& scene);
 
 // What a fight stands on: the arena with its end markers, the root with the pool, the landing
 // registry, the received-action queues, the match's hooks and the control buttons, the control
@@ -38,6 +43,7 @@ struct FighterKit {
   int team = 0;
   const char* plate = "";
   int font = 0;
+  bool shield = false;  // a shield soldier: its behaviour and the hammer its repair swings
 };
 game::CCharaController& KitOutFighter(engine::Object& o, const FighterKit& kit, game::CCharaCtrlBtn& buttons);
 

@@ -30,8 +30,8 @@ const char* Describe(SessionState state) {
   return "?";
 }
 
-// "room NAME: actors 1 Aoi (master), 2 Ren; characters 1, 2", a character by its owner's actor
-// (0 for the room's own), in id order as every device lists them.
+}  // namespace
+
 std::string DescribeRoom(RoomSession& session) {
   if (!session.InRoom()) return std::string("room: none (") + Describe(session.State()) + ")";
   std::string line = "room " + session.RoomName() + ": actors";
@@ -53,6 +53,8 @@ std::string DescribeRoom(RoomSession& session) {
   if (characters.empty()) line += " none";
   return line;
 }
+
+namespace {
 
 // Connects once the root has started (the save and the master data are read by then), then
 // prints the room whenever its line changes. Prints go to stdout, the page's console in a browser.

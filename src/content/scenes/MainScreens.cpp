@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "content/scenes/AvatarLayout.h"
 #include "content/scenes/Palette.h"
 #include "content/scenes/ResultLayout.h"
 #include "content/scenes/ScreenKit.h"
@@ -38,7 +39,6 @@ struct ScreenInfo {
 };
 
 constexpr ScreenInfo kScreens[] = {
-    {Id::AVATAR, {"アバター", "Avatar"}, palette::kBlue, Back::Title},
     {Id::TUTORIAL, {"あそびかた", "How to play"}, palette::kBlue, Back::Title},
     {Id::GACHA, {"ガチャ", "Gacha"}, palette::kPink, Back::Title},
     {Id::ANOUNCE, {"おしらせ", "Announcements"}, palette::kGreen, Back::Home},
@@ -123,6 +123,10 @@ void BuildLayers(engine::Object& canvas, Controller& controller) {
     }
     if (id == Id::RESULT) {
       controller.m_layers[static_cast<size_t>(id)] = &BuildResultLayer(Panel(canvas));
+      continue;
+    }
+    if (id == Id::AVATAR) {
+      controller.m_layers[static_cast<size_t>(id)] = &BuildAvatarLayer(Panel(canvas), controller);
       continue;
     }
     if (id == Id::PLAYER_WAITING) {

@@ -66,9 +66,10 @@ void RegisterMatchCharacters(engine::Scene& scene, const game::CLogin& login, ga
   for (const std::string* name : {&login.playerPrefab, &login.playerPrefab_Shield, &login.playerPrefab_cpu,
                                   &login.playerPrefab_Shield_cpu}) {
     const bool bot = name == &login.playerPrefab_cpu || name == &login.playerPrefab_Shield_cpu;
-    templates->Register(*name, [name = *name, bot, font, controls] {
+    const bool shield = IsShieldTemplate(login, *name);
+    templates->Register(*name, [name = *name, bot, shield, font, controls] {
       auto tree = Object::MakeDetached(name);
-      if (game::CCharaCtrlBtn* buttons = controls.TryGet()) KitOutFighter(*tree, {.font = font}, *buttons);
+      if (game::CCharaCtrlBtn* buttons = controls.TryGet()) KitOutFighter(*tree, {.font = font, .shield = shield}, *buttons);
       if (bot) tree->Add<game::CCpuAI>();
       return tree;
     });

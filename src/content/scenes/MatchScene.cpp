@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "content/scenes/BattleScene.h"
+#include "content/scenes/LobbyScene.h"
 #include "content/scenes/MatchKit.h"
 #include "content/scenes/ResultLayout.h"
 #include "content/scenes/StageScene.h"
@@ -63,8 +64,9 @@ constexpr int kFriendStartDefault = 2;  // the fewest the owner's start button s
 
 // Enters the room once the root has started, then prints each state the match moves to, each
 // hit as it takes effect, the winner the master sends, the opening of the result screen and the
-// disconnection with what the match changed in the player's records. A friend room's owner
-// presses its start button once enough players are in.
+// disconnection with what the match changed in the player's records. In a friend room it also
+// prints the room each time its actors or characters change, and the owner presses its start
+// button once enough players are in.
 class MatchWatch : public engine::Component {
  public:
   explicit MatchWatch(MatchEntry entry) : entry_(std::move(entry)) {}
@@ -96,6 +98,7 @@ class MatchWatch : public engine::Component {
   // Every frame: a retry leaves the room and searches again a frame later, between two steps.
   void OnUpdate() override {
     WatchResult();
+    if (entry_.mode != game::CNetConnectManager::TEN_PLAYER) PrintRoom();
   }
 
   void OnFixedStep() override {
@@ -132,6 +135,15 @@ class MatchWatch : public engine::Component {
             ", abnormal end " + (now.abnormalEnd ? "set" : "clear"));
       before_ = now;
     }
+  }
+
+  void PrintRoom() {
+    rooms::replica::RoomSession* session = game::NetAccess::SessionOf(&GetScene());
+    if (!session || !session->InRoom()) return;
+    std::string line = DescribeRoom(*session);
+    if (line == room_) return;
+    room_ = std::move(line);
+    Print(room_);
   }
 
   static std::string Signed(int value) { return (value < 0 ? "" : "+") + std::to_string(value); }
@@ -181,6 +193,7 @@ class MatchWatch : public engine::Component {
   bool shown_ = false, disconnected_ = false;
   size_t hitsPrinted_ = 0;
   bool endPrinted_ = false;
+  std::string room_;
 };
 
 // The screens a match leads to, over the match's own: the waiting room from the joining to the

@@ -2,10 +2,15 @@
 // The characters a room makes on every device, registered as templates under the names the room
 // entry keeps (the own archer and shield soldier, the bots' two), so that every device builds the
 // same tree from a received name.
+#include <string>
+
 #include "engine/resource/Templates.h"
 #include "game/net/CLogin.h"
 
 namespace content {
+
+// The names of the shield soldier's templates, the own and the bots'.
+bool IsShieldTemplate(const game::CLogin& login, const std::string& name);
 
 void RegisterNetCharacters(engine::Templates& templates, const game::CLogin& login);
 

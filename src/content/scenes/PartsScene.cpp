@@ -125,7 +125,7 @@ Object& Cell(engine::Templates& templates, Object& parent, const Entry& e) {
     templates.Instantiate(e.name, &cell);
     return cell;
   }
-  game::CAvatarChangeLayer::CharaPartsStatus record;
+  Helper::CharaPartsStatus record;
   Helper helper;
   if (e.kind != K::Body) PlainBody(cell);
   helper.Init(&cell, &record);

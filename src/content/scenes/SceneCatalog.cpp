@@ -1,6 +1,7 @@
 #include "content/scenes/SceneCatalog.h"
 
 #include "content/effects/EffectTemplates.h"
+#include "content/scenes/AvatarScene.h"
 #include "content/scenes/BattleScene.h"
 #include "content/scenes/BootScene.h"
 #include "content/scenes/DialogScenes.h"
@@ -44,6 +45,8 @@ constexpr Entry kScenes[] = {
     {"battle:late", &BuildBattleSceneLate},
     {"battle:down", &BuildBattleSceneDown},
     {"battle:end", &BuildBattleSceneEnd},
+    {"battle:shield", &BuildBattleSceneShield},
+    {"battle:supers", &BuildBattleSceneSupers},
     {"poses", &BuildPoseLineup},
     {"effects", &BuildEffectsScene},
     {"widgets", &BuildWidgetScene},
@@ -68,6 +71,9 @@ bool BuildScene(std::string_view name, engine::Scene& scene, const SceneOptions&
   scene.SetService<engine::RenderInk>(&SceneInk());
   if (name.substr(0, kEffectPrefix.size()) == kEffectPrefix) return BuildEffectAlone(scene, name.substr(kEffectPrefix.size()));
   if (name.substr(0, kPartsScenePrefix.size()) == kPartsScenePrefix) return BuildPartsScene(scene, name.substr(kPartsScenePrefix.size()));
+  if (name == kAvatarScene) return BuildAvatarScene(scene, "");
+  if (name.substr(0, kAvatarScene.size() + 1) == std::string(kAvatarScene) + ":")
+    return BuildAvatarScene(scene, name.substr(kAvatarScene.size() + 1));
   if (name.substr(0, kMatchScenePrefix.size()) == kMatchScenePrefix)
     return BuildFriendMatchScene(scene, name.substr(kMatchScenePrefix.size()), options.friendRoom);
   for (const Entry& e : kScenes)
@@ -82,6 +88,7 @@ std::string SceneNames() {
   std::string names;
   for (const Entry& e : kScenes) names += (names.empty() ? "" : ", ") + std::string(e.name);
   for (std::string_view effect : fx::EffectNames()) names += ", " + std::string(kEffectPrefix) + std::string(effect);
+  names += ", " + std::string(kAvatarScene) + "[:body|:head|:accessory|:cap]";
   for (std::string_view variant : {"friend[:PLAYERS]", "join"}) names += ", " + std::string(kMatchScenePrefix) + std::string(variant);
   for (std::string_view kind : {"body", "head", "accessory", "cap", "weapon"}) names += ", " + std::string(kPartsScenePrefix) + std::string(kind) + "[:PAGE]";
   return names;

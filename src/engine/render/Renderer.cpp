@@ -5,16 +5,13 @@
 #include <cstddef>
 
 #include "engine/render/Shaders.h"
+#include "engine/render/mesh/MeshLight.h"
 #include "engine/scene/Scene.h"
 #include "engine/text/GlyphAtlas.h"
 
 namespace engine {
 namespace {
 
-// The light comes from the upper left, a little in front: faces turned to the camera read lit.
-const glm::vec3 kLightDirection = glm::normalize(glm::vec3(-0.45f, 0.8f, -0.55f));
-constexpr glm::vec3 kLitTone{1.04f, 1.02f, 0.98f};
-constexpr glm::vec3 kShadeTone{0.70f, 0.72f, 0.88f};
 constexpr size_t kFirstIndexQuads = 4096;
 
 template <class V>
@@ -220,9 +217,9 @@ void Renderer::DrawMeshStep(const DrawStep& step, const glm::mat4& viewProjectio
   glEnable(GL_CULL_FACE);
   meshProgram_.Use();
   meshProgram_.Set("uViewProjection", viewProjection);
-  meshProgram_.Set("uLightDirection", kLightDirection);
-  meshProgram_.Set("uLitTone", kLitTone);
-  meshProgram_.Set("uShadeTone", kShadeTone);
+  meshProgram_.Set("uLightDirection", light::kDirection);
+  meshProgram_.Set("uLitTone", light::kLitTone);
+  meshProgram_.Set("uShadeTone", light::kShadeTone);
   meshProgram_.Set("uInk", ink_);
   meshProgram_.Set("uItems", 0);
   if (batch.outlineIndices > 0) {

@@ -5,6 +5,8 @@
 #include "game/app/CGameManager.h"
 #include "game/battle/CCharaController.h"
 #include "game/battle/CCharaSoldier_archer.h"
+#include "game/battle/CCharaSoldier_shield.h"
+#include "game/battle/CShield.h"
 #include "game/battle/CCharaStatus.h"
 
 namespace game {
@@ -41,6 +43,23 @@ void MatchHooks::ReflectArrow(CCharaController& chara, const AttackInfo& info) {
   if (auto* archer = chara.GetObject().Get<CCharaSoldier_archer>())
     archer->CreateArrowAndShot(info.pos, TeamOf(chara), static_cast<float>(info.arrowSpeed) * kTenthsToSeconds, info.id, 0,
                                info._weaponType, info._additionalVal, info._level);
+}
+
+// A thrown shield sent back: it leaves the reflecting soldier at once, on every device.
+void MatchHooks::ReflectShield(CCharaController& chara, const AttackInfo& info) {
+  if (auto* soldier = chara.GetObject().Get<CCharaSoldier_shield>())
+    soldier->CreateShieldAndShot(TeamOf(chara), info.id, info.pos, info._additionalVal, info._level,
+                                 static_cast<float>(info.arrowSpeed) * kTenthsToSeconds, info._weaponType);
+}
+
+// The owner's break and renewal reach the copies, and a bot's own device.
+void MatchHooks::DestroyShield(CCharaController& chara) {
+  auto* soldier = chara.GetObject().Get<CCharaSoldier_shield>();
+  if (CShield* shield = soldier ? soldier->Shield() : nullptr) shield->ShieldDestroyAction(true);
+}
+
+void MatchHooks::RenewShield(CCharaController& chara) {
+  if (auto* soldier = chara.GetObject().Get<CCharaSoldier_shield>()) soldier->RenewShield();
 }
 
 void MatchHooks::SuperAttack(CCharaController& chara, const AttackInfo& info) {

@@ -25,6 +25,9 @@ class MatchHooks : public engine::Component, public NetBattleHooks {
 
   void Attack(CCharaController& chara, const AttackInfo& info) override;
   void ReflectArrow(CCharaController& chara, const AttackInfo& info) override;
+  void ReflectShield(CCharaController& chara, const AttackInfo& info) override;
+  void DestroyShield(CCharaController& chara) override;
+  void RenewShield(CCharaController& chara) override;
   void SuperAttack(CCharaController& chara, const AttackInfo& info) override;
   void LastAttack(CCharaController& chara, const LastAttackInfo& info) override;
   void Damaged(CCharaController& chara, const DamagedInfo& info) override;

@@ -12,6 +12,17 @@ class AvatarPartCatalogue {
  public:
   // Also the slot of the kind in an avatar id list and the tab of the avatar screen.
   enum PARTS_TYPE : int { BODY = 0, HEAD = 1, ACCESSORY = 2, CAP = 3 };
+  static constexpr int kPartsTypeNum = 4;
+
+  // One avatar as four part names; an empty name is no part of that kind.
+  struct CharaPartsStatus {
+    std::string m_bodyPartsName;
+    std::string m_headPartsName;
+    std::string m_accessoryPartsName;
+    std::string m_helmet;  // a name of either cap set
+
+    bool operator==(const CharaPartsStatus&) const = default;
+  };
 
   static const std::vector<std::string> NAME_PARTS_BODY;
   static const std::vector<std::string> NAME_PARTS_HEAD;

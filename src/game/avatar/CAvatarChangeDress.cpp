@@ -8,6 +8,8 @@
 #include "engine/scene/Scene.h"
 #include "game/app/CLauncherScript.h"
 #include "game/avatar/CAvatarChangeHelper.h"
+#include "game/battle/CCharaSoldier_shield.h"
+#include "game/battle/CShield.h"
 #include "game/battle/CCharaController.h"
 #include "game/data/CWeaponInfoManager.h"
 
@@ -137,7 +139,7 @@ void CAvatarChangeHelper::AddCapParts(const std::string& name) {
   static constexpr glm::vec3 kUpright{0.0f};
   Object* cap = HangOn(m_headTop.TryGet(), *made, &kUpright);
   // The match can knock a worn cap off, so the wearer's status keeps it.
-  if (CCharaController* chara = m_charaCon.TryGet())
+  if (CCharaController* chara = m_charaCon.TryGet(); chara && cap)
     if (CCharaStatus* status = chara->m_status.TryGet()) status->SetCap(cap, Catalogue::GetCapIdFromName(name));
 }
 
@@ -163,7 +165,14 @@ void CAvatarChangeHelper::ChangeCap(const std::string& name) {
   ChangeHead(std::string(m_partsStatus->m_headPartsName));
 }
 
-void CAvatarChangeHelper::AddCap(int capId) { AddCapParts(Catalogue::GetCapNameFromIdx(capId)); }
+void CAvatarChangeHelper::AddCap(int capId) {
+  const std::string* name = Catalogue::FindName(Catalogue::CAP, capId);
+  if (!name) {
+    engine::log::Warning("no cap has the id " + std::to_string(capId));
+    return;
+  }
+  AddCapParts(*name);
+}
 
 Object* CAvatarChangeHelper::LoadWeaponArrow() { return LoadWeapon(false); }
 Object* CAvatarChangeHelper::LoadWeaponShield() { return LoadWeapon(true); }
@@ -202,9 +211,12 @@ void CAvatarChangeHelper::LoadAvatarFromList(CharaPartsStatus* status, const std
     charaCon->m_weaponModel = helper.LoadWeaponArrow();
     return;
   }
-  // The shield model carries no behaviour of its own, so the character's weapon slot stays as it
-  // was.
-  helper.LoadWeaponShield();
+  // The held shield blocks for its soldier; the character's weapon slot stays as it was.
+  Object* made = helper.LoadWeaponShield();
+  CShield* shield = made ? made->GetInChildren<CShield>(true) : nullptr;
+  if (!shield) return;
+  shield->Setup(*charaCon);
+  if (auto* soldier = charaObjTop.Get<CCharaSoldier_shield>()) soldier->SetShield(*shield);
 }
 
 void CAvatarChangeHelper::LoadWeaponModel(Object& charaObj, CCharaController* charaCon) {

@@ -15,7 +15,7 @@
 
 #include "engine/core/Handle.h"
 #include "engine/scene/Object.h"
-#include "game/avatar/CAvatarChangeLayer.h"
+#include "game/avatar/AvatarPartCatalogue.h"
 
 namespace game {
 
@@ -23,7 +23,7 @@ class CCharaController;
 
 class CAvatarChangeHelper {
  public:
-  using CharaPartsStatus = CAvatarChangeLayer::CharaPartsStatus;
+  using CharaPartsStatus = AvatarPartCatalogue::CharaPartsStatus;
 
   static constexpr size_t kAvatarIdListSize = 4;
 
@@ -66,10 +66,8 @@ class CAvatarChangeHelper {
                                  engine::Object& charaObjTop, float defaultRotY, CCharaController* charaCon);
   // The bow or the shield of the title screen's choice on a character's model.
   static void LoadWeaponModel(engine::Object& charaObj, CCharaController* charaCon);
-  // The owned bodies, heads and accessories as "1,2,@3,@4,5," and back, for moving a player's
-  // wardrobe by hand. Pieces that are not numbers are skipped.
+  // The owned bodies, heads and accessories as "1,2,@3,@4,5,", for reading a player's wardrobe.
   static std::string CreateAvatarInfoText();
-  static void ForceLoadAvatarInfo(const std::string& text);
 
   // Body, head, accessory and cap ids, in PARTS_TYPE order; -1 for an empty or unknown name.
   static std::vector<int> ConvertToIntList(const CharaPartsStatus& status);

@@ -1,10 +1,8 @@
-// A player's owned bodies, heads and accessories as one line of text, and back: for moving a
-// wardrobe by hand. Caps are not part of it.
-#include <charconv>
-#include <string_view>
+// A player's owned bodies, heads and accessories as one line of text, for reading a wardrobe.
+// Caps are not part of it. No way back from the text is offered: owned lists are only ever
+// written by the game's own grants.
 #include <vector>
 
-#include "game/app/GameUtilityString.h"
 #include "game/avatar/CAvatarChangeHelper.h"
 #include "game/data/CSaveData.h"
 #include "game/data/SaveLoad.h"
@@ -16,17 +14,6 @@ constexpr char kSectionMark = '@';
 constexpr char kIdMark = ',';
 constexpr SAVE_KEY kSections[] = {SAVE_KEY::HAVE_ITEM_LIST_BODY, SAVE_KEY::HAVE_ITEM_LIST_HEAD,
                                   SAVE_KEY::HAVE_ITEM_LIST_ACCESSORY};
-
-// Every piece that is a whole number; the rest are skipped.
-std::vector<int> Numbers(std::string_view section) {
-  std::vector<int> ids;
-  for (std::string_view piece : GameUtility::SplitOn(section, kIdMark)) {
-    int id = 0;
-    const auto [end, error] = std::from_chars(piece.data(), piece.data() + piece.size(), id);
-    if (!piece.empty() && error == std::errc() && end == piece.data() + piece.size()) ids.push_back(id);
-  }
-  return ids;
-}
 
 std::vector<int>& OwnedList(SAVE_KEY key) {
   switch (key) {
@@ -45,15 +32,6 @@ std::string CAvatarChangeHelper::CreateAvatarInfoText() {
     for (int id : OwnedList(key)) text += std::to_string(id) + kIdMark;
   }
   return text;
-}
-
-void CAvatarChangeHelper::ForceLoadAvatarInfo(const std::string& text) {
-  if (text.empty()) return;
-  const std::vector<std::string_view> sections = GameUtility::SplitOn(text, kSectionMark);
-  for (size_t i = 0; i < sections.size() && i < std::size(kSections); ++i) {
-    SaveLoad::SaveList(kSections[i], Numbers(sections[i]));
-    OwnedList(kSections[i]) = SaveLoad::LoadList<int>(kSections[i]);
-  }
 }
 
 }  // namespace game

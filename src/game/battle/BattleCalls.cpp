@@ -36,6 +36,8 @@ void LocalBattleCalls::SendDamaged(const DamagedInfo& info) { LoopBack(&CNetwork
 void LocalBattleCalls::SendStaminaOut(const StaminaOutInfo& info) { LoopBack(&CNetworkActionManager::m_staminaOut, info); }
 void LocalBattleCalls::SendArrowHold(int id) { LoopBack(&CNetworkActionManager::m_arrowHold, id); }
 void LocalBattleCalls::SendOuen(const OuenInfo& info) { LoopBack(&CNetworkActionManager::m_ouen, info); }
+void LocalBattleCalls::SendDestroyShield(int id) { LoopBack(&CNetworkActionManager::m_destroyShield, id); }
+void LocalBattleCalls::SendRenewShield(int id) { LoopBack(&CNetworkActionManager::m_renewShield, id); }
 void LocalBattleCalls::SendRebornYurei(int id) { engine::log::Info("ghost back: " + std::to_string(id)); }
 
 }  // namespace game

@@ -19,6 +19,9 @@ class BattleCalls {
   virtual void SendArrowHold(int id) = 0;
   virtual void SendOuen(const OuenInfo& info) = 0;
   virtual void SendRebornYurei(int id) = 0;
+  // A held shield broke or was renewed on the device that owns its soldier.
+  virtual void SendDestroyShield(int id) = 0;
+  virtual void SendRenewShield(int id) = 0;
   // This device plays the bots and decides the match-wide events. Alone, it always does.
   virtual bool IsRoomMaster() const { return true; }
 
@@ -39,6 +42,8 @@ class LocalBattleCalls final : public BattleCalls {
   void SendOuen(const OuenInfo& info) override;
   // A ghost's return acts at once where it arrives; alone there is no ghost to bring back.
   void SendRebornYurei(int id) override;
+  void SendDestroyShield(int id) override;
+  void SendRenewShield(int id) override;
 };
 
 }  // namespace game

@@ -25,6 +25,9 @@ class CCharaBase : public engine::Component {
   virtual void StartLastAttackStart(const LastAttackInfo& info) {}
   // A shield soldier's raised shield stops hits to its body.
   virtual bool IsShielding() const { return false; }
+  virtual void StopShielding() {}
+  // The soldier stands in a pose of its own (a raised shield, a repair) that standing still keeps.
+  virtual bool HoldsOwnPose() const { return false; }
 
   engine::Ref<CCharaController> m_charaCon;
   bool m_cannotForceRot = false;       // a recoil moves the character: movement does not turn it

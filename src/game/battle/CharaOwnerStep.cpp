@@ -163,7 +163,7 @@ void CCharaController::UpdateMyChara() {
     case NONE:
       if (DecideAttackOnRelease(dt))
         SendAndApplyAttack();
-      else
+      else if (const CCharaBase* soldier = Soldier(); !soldier || !soldier->HoldsOwnPose())
         anim = "IDLE";
       break;
   }

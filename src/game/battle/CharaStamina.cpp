@@ -40,6 +40,7 @@ void CCharaController::StaminaOutAction(engine::Object* yurei) {
   m_staminaOut = true;
   m_canAttack_move = false;
   ChangeCollider(1);
+  if (CCharaBase* soldier = Soldier()) soldier->StopShielding();  // a tired soldier's shield is down
   if (yurei) battle_fx::PlaySE(battle_fx::SE::POYON, 0.5f);
   // The tired time is a timer of its own: RefleshStaminaForce ends it early.
   m_tiredTimer.Kill();

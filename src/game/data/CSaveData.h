@@ -7,7 +7,7 @@
 
 #include "engine/host/Platform.h"
 #include "engine/routine/Routine.h"
-#include "game/avatar/CAvatarChangeLayer.h"
+#include "game/avatar/AvatarPartCatalogue.h"
 #include "game/data/LoadCSVEx.h"
 #include "game/data/MasterData.h"
 
@@ -57,10 +57,10 @@ class CSaveData {
   // A new player's name: "Archer" and four random digits.
   static std::string MakeDefaultName();
   // Saves the avatar as its four part ids (-1 for an empty or unknown name).
-  static void SaveAvatar(const CAvatarChangeLayer::CharaPartsStatus& status);
+  static void SaveAvatar(const AvatarPartCatalogue::CharaPartsStatus& status);
   // Dresses a model from the saved avatar (see CAvatarChangeHelper::LoadAvatarFromList); the
   // new name record replaces *status when it is given.
-  static void LoadAvatarFromSave(CAvatarChangeLayer::CharaPartsStatus* status, engine::Object& parent, float defaultRotY,
+  static void LoadAvatarFromSave(AvatarPartCatalogue::CharaPartsStatus* status, engine::Object& parent, float defaultRotY,
                                  CCharaController* charaCon);
   // Takes the worn cap off in the saved avatar and removes one owned copy of it.
   static void RemoveCapAvatar(int capId);

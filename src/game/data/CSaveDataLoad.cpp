@@ -27,7 +27,7 @@ const std::vector<int> kFirstBodies = {0, 1, 2};
 const std::vector<int> kFirstHeads = {0};
 const std::vector<int> kFirstAvatar = {0, 0, -1, -1};  // body 0, head 0, no accessory, no cap
 constexpr int kDefaultNameNumbers = 9999;                // "Archer0000" to "Archer9998"
-constexpr size_t kAvatarCapSlot = CAvatarChangeLayer::CAP;  // the cap's place in an avatar id list
+constexpr size_t kAvatarCapSlot = AvatarPartCatalogue::CAP;  // the cap's place in an avatar id list
 
 // A save that had to be recovered is the player's to hear of: the root's start-up takes the notice
 // for its popup right after this load, so the load only logs it and leaves it there.
@@ -135,11 +135,11 @@ void CSaveData::Save() {
   SaveLoad::Save(SAVE_KEY::COIN, s_coin);
 }
 
-void CSaveData::SaveAvatar(const CAvatarChangeLayer::CharaPartsStatus& status) {
+void CSaveData::SaveAvatar(const AvatarPartCatalogue::CharaPartsStatus& status) {
   SaveLoad::SaveList(SAVE_KEY::AVATAR, CAvatarChangeHelper::ConvertToIntList(status));
 }
 
-void CSaveData::LoadAvatarFromSave(CAvatarChangeLayer::CharaPartsStatus* status, engine::Object& parent,
+void CSaveData::LoadAvatarFromSave(AvatarPartCatalogue::CharaPartsStatus* status, engine::Object& parent,
                                    float defaultRotY, CCharaController* charaCon) {
   CAvatarChangeHelper::LoadAvatarFromList(status, SaveLoad::LoadList<int>(SAVE_KEY::AVATAR), parent, defaultRotY, charaCon);
 }

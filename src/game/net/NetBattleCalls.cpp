@@ -55,6 +55,16 @@ void NetBattleCalls::SendRebornYurei(int id) {
   local_.SendRebornYurei(id);
 }
 
+void NetBattleCalls::SendDestroyShield(int id) {
+  if (CNormalClientManager* remote = Remote()) return remote->SendDestroyShield(static_cast<short>(id));
+  local_.SendDestroyShield(id);
+}
+
+void NetBattleCalls::SendRenewShield(int id) {
+  if (CNormalClientManager* remote = Remote()) return remote->SendRenewShield(static_cast<short>(id));
+  local_.SendRenewShield(id);
+}
+
 bool NetBattleCalls::IsRoomMaster() const {
   const rooms::replica::RoomSession* session = GetObject().InScene() ? NetAccess::SessionOf(&GetScene()) : nullptr;
   return session && session->InRoom() ? session->IsMasterClient() : local_.IsRoomMaster();

@@ -19,6 +19,8 @@ class NetBattleCalls : public engine::Component, public BattleCalls {
   void SendArrowHold(int id) override;
   void SendOuen(const OuenInfo& info) override;
   void SendRebornYurei(int id) override;
+  void SendDestroyShield(int id) override;
+  void SendRenewShield(int id) override;
   bool IsRoomMaster() const override;
 
  protected:

@@ -15,6 +15,8 @@ constexpr ValueRange kObjectId{.lo = 1};
 
 constexpr ArgRule kRoomName = Named("room", Text(kRoomNameChars));
 constexpr ArgRule kProps = Named("props", {.type = T::Props, .maxCount = kMaxProps});
+// A relayed placement: the object's id, then its placement as in ROOMS_PLACEMENT.
+constexpr ValueRange kPlacementRow[] = {kObjectId, {}, {}, {}, {}, {}, {}};
 
 // Position and rotation of a network object: local coordinates and Euler degrees, times 1000.
 #define ROOMS_PLACEMENT                                                                                 \
@@ -74,8 +76,9 @@ constexpr MessageEntry kMessages[] = {
       Named("template", Text(kRoomNameChars)), ROOMS_PLACEMENT},
      "a network object, owned by an actor or by the room (0)"},
     {K::ObjectDestroyed, "ObjectDestroyed", D::ToClient, {Named("id", Scalar(T::Int, kObjectId))}, "an object is gone"},
-    {K::PositionRelay, "PositionRelay", D::ToClient, {Named("id", Scalar(T::Int, kObjectId)), ROOMS_PLACEMENT},
-     "an object's newest placement, from its owner"},
+    {K::PositionRelay, "PositionRelay", D::ToClient,
+     {Named("placements", Rows(T::IntArray, kPlacementRow, kMaxPlacementsPerRelay))},
+     "the newest placements since the room's last tick, from their owners: rows of id, x, y, z, rx, ry, rz"},
     {K::Stats, "Stats", D::ToClient,
      {Named("online", Scalar(T::Int)), Named("rooms", Scalar(T::Int)), Named("inRooms", Scalar(T::Int))},
      "players online, live rooms, players in rooms"},

@@ -12,7 +12,7 @@
 namespace rooms::protocol {
 
 // Raised whenever a frame's layout changes; a hello of another version is refused.
-inline constexpr int32_t kProtocolVersion = 1;
+inline constexpr int32_t kProtocolVersion = 2;
 // What a hello names: the application, and the game's version, which keeps players of different
 // versions apart.
 inline constexpr std::string_view kAppName = "arrowfall";
@@ -30,6 +30,11 @@ inline constexpr uint8_t kRoomNameChars = 32;
 inline constexpr uint8_t kPropKeyChars = 16;
 inline constexpr uint8_t kPropTextChars = 32;
 inline constexpr size_t kMaxProps = 8;
+// A position relay carries rows of an object id and its placement (x, y, z, rx, ry, rz), as many
+// as fit one frame; a room tick with more moved objects sends more than one.
+inline constexpr uint16_t kPlacementRowValues = 7;
+inline constexpr uint16_t kMaxPlacementsPerRelay = 32;
+static_assert(1 + 4 + kMaxPlacementsPerRelay * kPlacementRowValues * 4 <= kMaxMessageBytes);
 
 #define ROOMS_MESSAGES(X) \
   X(Hello)                \

@@ -16,17 +16,22 @@ using protocol::MessageWriter;
 
 namespace {
 
-// The fields of a placement in ObjectCreated (owner, id, template, then it) and PositionRelay (id, then it).
+// Where a placement starts in ObjectCreated (owner, id, template, then it).
 constexpr size_t kCreatedPlacement = 3;
-constexpr size_t kRelayPlacement = 1;
 
-Placement ReadPlacement(const Message& m, size_t first) {
+// Six wire values in the order x, y, z, rx, ry, rz, read through `at`.
+template <typename At>
+Placement ReadPlacement(At at) {
   Placement p;
   for (int i = 0; i < 3; ++i) {
-    p.position[i] = FromWire(m[first + i].Number());
-    p.euler[i] = FromWire(m[first + 3 + i].Number());
+    p.position[i] = FromWire(at(i));
+    p.euler[i] = FromWire(at(3 + i));
   }
   return p;
+}
+
+Placement ReadPlacement(const Message& m, size_t first) {
+  return ReadPlacement([&](int i) { return m[first + i].Number(); });
 }
 
 MessageWriter& WritePlacement(MessageWriter& out, const Placement& p) {
@@ -169,12 +174,16 @@ void NetObjects::Received(const Message& m) {
     case MessageKind::ObjectDestroyed:
       Release(m[0].Number());
       return;
-    case MessageKind::PositionRelay:
-      if (NetView* view = Find(m[0].Number()))
-        if (!IsMine(*view))
-          if (NetTransform* sync = view->GetObject().Get<NetTransform>())
-            sync->Receive(ReadPlacement(m, kRelayPlacement), Now());
+    case MessageKind::PositionRelay: {
+      // Rows of an id and its placement, one for each object moved in the room's last tick.
+      const protocol::Value& rows = m[0];
+      for (size_t row = 0; row + protocol::kPlacementRowValues <= rows.count; row += protocol::kPlacementRowValues)
+        if (NetView* view = Find(rows.At(row)))
+          if (!IsMine(*view))
+            if (NetTransform* sync = view->GetObject().Get<NetTransform>())
+              sync->Receive(ReadPlacement([&](int i) { return rows.At(row + 1 + i); }), Now());
       return;
+    }
     default:
       return;
   }

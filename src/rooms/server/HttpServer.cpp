@@ -1,13 +1,17 @@
 // Boost.Beast lives in this one translation unit: it takes long to compile.
 #include "rooms/server/HttpServer.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <stdexcept>
 #include <string_view>
+#include <thread>
+#include <vector>
 
 #include <boost/asio/co_spawn.hpp>
 #include <boost/asio/detached.hpp>
+#include <boost/asio/executor_work_guard.hpp>
 #include <boost/asio/io_context.hpp>
 #include <boost/asio/redirect_error.hpp>
 #include <boost/asio/ip/tcp.hpp>
@@ -161,17 +165,26 @@ asio::awaitable<void> Serve(tcp::socket socket, const fs::path& root, RoomSocket
   stream.socket().shutdown(tcp::socket::shutdown_send, ignored);
 }
 
-asio::awaitable<void> Listen(tcp::acceptor& acceptor, const fs::path& root, RoomSockets& rooms) {
-  for (;;) {
+// One event loop of the server and the rooms it holds.
+struct RoomLoop {
+  explicit RoomLoop(asio::io_context& events) : events(events) {}
+  asio::io_context& events;
+  std::unique_ptr<RoomSockets> rooms;
+};
+
+// Connections go to the loops in turn, each served on its loop from the first byte.
+asio::awaitable<void> Listen(tcp::acceptor& acceptor, const fs::path& root, std::span<RoomLoop> loops) {
+  for (size_t next = 0;; next = (next + 1) % loops.size()) {
+    RoomLoop& loop = loops[next];
     beast::error_code error;
-    tcp::socket socket = co_await acceptor.async_accept(asio::redirect_error(asio::use_awaitable, error));
+    tcp::socket socket = co_await acceptor.async_accept(loop.events, asio::redirect_error(asio::use_awaitable, error));
     if (error == asio::error::operation_aborted) co_return;
     if (error) {
       // Out of file descriptors, say: refuse this one and keep serving the others.
       std::fprintf(stderr, "server: accept failed: %s\n", error.message().c_str());
       continue;
     }
-    asio::co_spawn(acceptor.get_executor(), Serve(std::move(socket), root, rooms), asio::detached);
+    asio::co_spawn(loop.events, Serve(std::move(socket), root, *loop.rooms), asio::detached);
   }
 }
 
@@ -186,18 +199,35 @@ fs::path CanonicalFolder(const fs::path& folder) {
 
 }  // namespace
 
+// Declared so that the first loop, whose accept may hold a socket of another loop, goes before them.
 struct HttpServer::Impl {
   fs::path root;
+  service::RoomDirectory directory;
+  std::vector<std::unique_ptr<asio::io_context>> otherEvents;  // the loops past the first, which is `events`
   asio::io_context events{1};
   tcp::acceptor acceptor{events};
   asio::signal_set signals{events};
-  std::unique_ptr<RoomSockets> rooms;
+  std::vector<RoomLoop> loops;
+  std::vector<std::thread> threads;
 };
 
 HttpServer::HttpServer(HttpServerOptions options) : impl_(std::make_unique<Impl>()) {
   if (!options.root.empty()) impl_->root = CanonicalFolder(options.root);
-  impl_->rooms = std::make_unique<RoomSockets>(
-      impl_->events, RoomSocketOptions{.service = options.rooms, .maxQueuedBytes = options.maxQueuedRoomBytes});
+  const int loops = std::max(1, options.roomThreads);
+  impl_->loops.emplace_back(impl_->events);
+  for (int i = 1; i < loops; ++i) {
+    impl_->otherEvents.push_back(std::make_unique<asio::io_context>(1));
+    impl_->loops.emplace_back(*impl_->otherEvents.back());
+  }
+  std::vector<RoomSockets*> all;
+  for (size_t home = 0; home < impl_->loops.size(); ++home) {
+    RoomLoop& loop = impl_->loops[home];
+    loop.rooms = std::make_unique<RoomSockets>(
+        loop.events, RoomSocketOptions{.service = options.rooms, .maxQueuedBytes = options.maxQueuedRoomBytes},
+        &impl_->directory, static_cast<int>(home));
+    all.push_back(loop.rooms.get());
+  }
+  for (RoomLoop& loop : impl_->loops) loop.rooms->Connect(all);
   try {
     const tcp::endpoint endpoint(asio::ip::make_address(options.bindAddress), options.port);
     impl_->acceptor.open(endpoint.protocol());
@@ -215,17 +245,40 @@ HttpServer::HttpServer(HttpServerOptions options) : impl_(std::make_unique<Impl>
       if (!error) Stop();
     });
   }
-  asio::co_spawn(impl_->events, Listen(impl_->acceptor, impl_->root, *impl_->rooms), asio::detached);
+  asio::co_spawn(impl_->events, Listen(impl_->acceptor, impl_->root, impl_->loops), asio::detached);
 }
 
-HttpServer::~HttpServer() = default;
+HttpServer::~HttpServer() {
+  Stop();
+  for (std::thread& thread : impl_->threads) thread.join();
+  // The rooms go before their loops.
+  for (RoomLoop& loop : impl_->loops) loop.rooms.reset();
+}
 
 uint16_t HttpServer::Port() const { return impl_->acceptor.local_endpoint().port(); }
 
-void HttpServer::Run() { impl_->events.run(); }
+void HttpServer::Run() {
+  // The other loops run until Stop(), idle or not; the first ends Run() when it stops.
+  std::vector<asio::executor_work_guard<asio::io_context::executor_type>> busy;
+  for (auto& events : impl_->otherEvents) {
+    busy.push_back(asio::make_work_guard(*events));
+    impl_->threads.emplace_back([&events = *events] { events.run(); });
+  }
+  impl_->events.run();
+  Stop();
+  for (std::thread& thread : impl_->threads) thread.join();
+  impl_->threads.clear();
+}
 
-void HttpServer::Stop() { impl_->events.stop(); }
+void HttpServer::Stop() {
+  impl_->events.stop();
+  for (auto& events : impl_->otherEvents) events->stop();
+}
 
-RoomServerStats HttpServer::RoomStats() const { return impl_->rooms->Stats(); }
+RoomServerStats HttpServer::RoomStats() const {
+  RoomServerStats all;
+  for (const RoomLoop& loop : impl_->loops) all.Add(loop.rooms->Stats());
+  return all;
+}
 
 }  // namespace rooms::server

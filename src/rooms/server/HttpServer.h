@@ -1,7 +1,8 @@
 #pragma once
-// The game's one server process: serves the browser build over HTTP, and refuses a WebSocket
-// upgrade with 501, as it holds no room service. Single-threaded: every connection is a coroutine
-// on one event loop.
+// The game's one server process: serves the browser build over HTTP and the room service on its
+// WebSocket path. Every connection is a coroutine on one of `roomThreads` event loops, each on a
+// thread of its own and holding its share of the rooms; a room and its players' connections are
+// on one loop, and the loops share the directory of room names.
 #include <cstdint>
 #include <filesystem>
 #include <memory>
@@ -19,6 +20,7 @@ struct HttpServerOptions {
   bool stopOnSignals = false;           // end Run() on SIGINT and SIGTERM
   service::ServiceOptions rooms{};      // the room service behind /rooms
   size_t maxQueuedRoomBytes = kMaxQueuedRoomBytes;  // a room connection's unsent frames beyond this drop it
+  int roomThreads = 1;                  // event loops, the caller of Run() running the first
 };
 
 class HttpServer {
@@ -34,7 +36,7 @@ class HttpServer {
   void Run();
   // Safe from any thread.
   void Stop();
-  // The room endpoint's figures; only while Run() is not running.
+  // The room endpoint's figures, over every loop; only while Run() is not running.
   RoomServerStats RoomStats() const;
 
  private:

@@ -2,7 +2,10 @@
 #include "rooms/server/RoomSocket.h"
 #include "rooms/server/WireFrames.h"
 
+#include <unistd.h>
+
 #include <chrono>
+#include <optional>
 #include <unordered_map>
 #include <utility>
 #include <vector>
@@ -24,8 +27,11 @@ namespace beast = boost::beast;
 namespace websocket = beast::websocket;
 using tcp = asio::ip::tcp;
 
-constexpr auto kTickInterval = std::chrono::milliseconds(100);
+// The room tick: positions go out about 30 times a second, and silent connections are timed out.
+constexpr auto kTickInterval = std::chrono::milliseconds(33);
 constexpr auto kHandshakeTimeout = std::chrono::seconds(10);
+constexpr auto kMoveWait = std::chrono::milliseconds(1);  // how often a moving session looks whether its write is out
+constexpr service::ConnId kMaxRoomLoops = 256;
 // A turn's frames for one player come to a few hundred bytes; a write buffer grown past this by a
 // backlog is given back once it is out, so ten thousand idle sessions do not each keep their peak.
 constexpr size_t kKeptWriteBytes = 2048;
@@ -48,6 +54,18 @@ struct Session {
   bool flushDue = false;  // in the list of sessions the next flush writes
   bool closing = false;   // a close frame is queued: nothing after it, and the socket's sending side ends once it is out
   bool dropped = false;   // cut off at once
+  std::optional<service::Arrival> leaving;  // asked for a room of another loop: it goes there
+  int leavingFor = 0;
+};
+
+// What of a session goes along to another loop; its socket stays, closed, with the loop it was made on.
+struct Moving {
+  service::ConnId id = 0;
+  int descriptor = -1;
+  tcp protocol = tcp::v4();
+  FrameReader reader;
+  std::vector<uint8_t> pending;
+  service::Arrival arrival;
 };
 
 }  // namespace
@@ -59,8 +77,9 @@ bool IsRoomsUpgrade(const UpgradeRequest& request) {
 }
 
 struct RoomSockets::Impl final : service::Outbox, std::enable_shared_from_this<Impl> {
-  Impl(asio::io_context& events, RoomSocketOptions options)
-      : events(events), maxQueuedBytes(options.maxQueuedBytes), service(*this, std::move(options.service)) {}
+  Impl(asio::io_context& events, RoomSocketOptions options, service::RoomDirectory* directory, int home)
+      : events(events), maxQueuedBytes(options.maxQueuedBytes), home(home),
+        service(*this, std::move(options.service), directory, home) {}
 
   // The service's outbox: it may not call back into the service, so a slow session is only
   // marked here and dropped by Settle() once the service has returned.
@@ -72,6 +91,15 @@ struct RoomSockets::Impl final : service::Outbox, std::enable_shared_from_this<I
   void Close(service::ConnId conn) override {
     auto it = sessions.find(conn);
     if (it != sessions.end()) QueueClose(it->second, kCloseNormal);
+  }
+
+  // Marked here, while the service is still dispatching; the session's reader moves it once the
+  // service has returned.
+  void HandOver(int to, service::Arrival arrival) override {
+    auto it = sessions.find(arrival.conn);
+    if (it == sessions.end() || to < 0 || size_t(to) >= peers.size()) return;
+    it->second->leavingFor = to;
+    it->second->leaving = std::move(arrival);
   }
 
   // Every frame for a session passes its bound here, the answers to pings too: a client that
@@ -174,7 +202,7 @@ struct RoomSockets::Impl final : service::Outbox, std::enable_shared_from_this<I
       case WireEvent::Kind::Message:
         service.OnMessage(session->id, event.payload, nowMs);
         Settle();
-        return !session->dropped;
+        return !session->dropped && !session->leaving;
       case WireEvent::Kind::Ping:
         Queue(session, WireOp::Pong, event.payload);
         Settle();
@@ -193,27 +221,84 @@ struct RoomSockets::Impl final : service::Outbox, std::enable_shared_from_this<I
   static asio::awaitable<void> Serve(std::shared_ptr<Impl> self, std::shared_ptr<Session> session, UpgradeRequest request) {
     if (!co_await Handshake(session->socket, std::move(request))) co_return;
 
-    session->id = self->nextConn++;
+    // Ids carry the loop that made them, so they stay unique when a session moves to another.
+    session->id = self->nextConn++ * kMaxRoomLoops + service::ConnId(self->home);
     self->sessions.emplace(session->id, session);
     ++self->stats.connections;
     self->service.OnConnect(session->id, NowMs());
-    for (bool reading = true; reading;) {
+    co_await Read(self, session);
+  }
+
+  // The frames already read, then the socket's, until it ends or the session leaves for another loop.
+  static asio::awaitable<void> Read(std::shared_ptr<Impl> self, std::shared_ptr<Session> session) {
+    bool reading = self->TakeRead(session, NowMs());
+    while (reading) {
       beast::error_code error;
       const std::span<uint8_t> space = session->reader.Space();
       const size_t got = co_await session->socket.async_read_some(asio::buffer(space.data(), space.size()),
                                                                   asio::redirect_error(asio::use_awaitable, error));
       if (error) break;
       session->reader.Commit(got);
-      const int64_t nowMs = NowMs();  // one reading of the clock for all the frames of one read
-      while (reading) {
-        const std::optional<WireEvent> event = session->reader.Next();
-        if (!event) break;
-        reading = self->Take(session, *event, nowMs);
-      }
+      reading = self->TakeRead(session, NowMs());  // one reading of the clock for all the frames of one read
     }
+    if (session->leaving && !session->dropped) co_return co_await Leave(self, session);
     self->sessions.erase(session->id);
     self->service.OnDisconnect(session->id, NowMs());  // nothing when the service ended it
     self->Settle();
+  }
+
+  bool TakeRead(const std::shared_ptr<Session>& session, int64_t nowMs) {
+    while (const std::optional<WireEvent> event = session->reader.Next())
+      if (!Take(session, *event, nowMs)) return false;
+    return true;
+  }
+
+  // Moves a session to the loop holding the room it asked for: once its write under way is out,
+  // the socket's descriptor, the bytes read and not yet taken and the frames not yet written go
+  // there, and that loop's service answers the request.
+  static asio::awaitable<void> Leave(std::shared_ptr<Impl> self, std::shared_ptr<Session> session) {
+    asio::steady_timer wait(self->events);
+    while (session->writing) {
+      wait.expires_after(kMoveWait);
+      beast::error_code ignored;
+      co_await wait.async_wait(asio::redirect_error(asio::use_awaitable, ignored));
+    }
+    self->sessions.erase(session->id);
+    std::shared_ptr<Impl> to = self->peers[session->leavingFor].lock();
+    if (!to) co_return;
+    beast::error_code error;
+    auto moving = std::make_shared<Moving>(Moving{.id = session->id,
+                                                  .protocol = session->socket.local_endpoint(error).protocol(),
+                                                  .reader = std::move(session->reader),
+                                                  .pending = std::move(session->pending),
+                                                  .arrival = std::move(*session->leaving)});
+    if (!error) moving->descriptor = ::dup(session->socket.native_handle());
+    session->socket.close(error);
+    asio::post(to->events, [to, moving] { to->Arrive(std::move(*moving)); });
+  }
+
+  void Arrive(Moving from) {
+    beast::error_code error;
+    tcp::socket socket(events);
+    if (from.descriptor >= 0) socket.assign(from.protocol, from.descriptor, error);
+    if (from.descriptor < 0 || error) {
+      if (from.descriptor >= 0) ::close(from.descriptor);
+      // Lost on the way: answered into the void, then gone, so the figures stay right.
+      service.Adopt(from.arrival, NowMs());
+      service.OnDisconnect(from.id, NowMs());
+      return;
+    }
+    auto session = std::make_shared<Session>(std::move(socket));
+    session->id = from.id;
+    session->reader = std::move(from.reader);
+    sessions.emplace(session->id, session);
+    if (!from.pending.empty()) {
+      session->pending = std::move(from.pending);
+      FlushSoon(session);
+    }
+    service.Adopt(from.arrival, NowMs());
+    Settle();
+    asio::co_spawn(events, Read(shared_from_this(), session), asio::detached);
   }
 
   static asio::awaitable<void> Tick(std::shared_ptr<Impl> self) {
@@ -229,6 +314,8 @@ struct RoomSockets::Impl final : service::Outbox, std::enable_shared_from_this<I
 
   asio::io_context& events;
   const size_t maxQueuedBytes;
+  const int home;
+  std::vector<std::weak_ptr<Impl>> peers;  // every loop of the server by home, this one too
   service::Service service;
   std::unordered_map<service::ConnId, std::shared_ptr<Session>> sessions;
   std::vector<service::ConnId> slow;
@@ -238,9 +325,16 @@ struct RoomSockets::Impl final : service::Outbox, std::enable_shared_from_this<I
   RoomServerStats stats;
 };
 
-RoomSockets::RoomSockets(asio::io_context& events, RoomSocketOptions options)
-    : m_impl(std::make_shared<Impl>(events, std::move(options))) {
+RoomSockets::RoomSockets(asio::io_context& events, RoomSocketOptions options, service::RoomDirectory* directory,
+                         int home)
+    : m_impl(std::make_shared<Impl>(events, std::move(options), directory, home)) {
+  m_impl->peers = {m_impl};
   asio::co_spawn(events, Impl::Tick(m_impl), asio::detached);
+}
+
+void RoomSockets::Connect(std::span<RoomSockets* const> loops) {
+  m_impl->peers.clear();
+  for (RoomSockets* loop : loops) m_impl->peers.push_back(loop->m_impl);
 }
 
 RoomSockets::~RoomSockets() { m_impl->ticker.cancel(); }

@@ -5,6 +5,7 @@
 // passes its bound is dropped. Included only by the server's two Beast translation units.
 #include <cstddef>
 #include <memory>
+#include <span>
 
 #include <boost/asio/io_context.hpp>
 #include <boost/beast/core/tcp_stream.hpp>
@@ -26,9 +27,15 @@ using UpgradeRequest = boost::beast::http::request<boost::beast::http::string_bo
 // A WebSocket upgrade of the rooms path (a query after it is allowed).
 bool IsRoomsUpgrade(const UpgradeRequest& request);
 
+// One event loop's rooms and their players' connections. Loops of one server share a directory,
+// `home` being this one's number in it; a connection that asks for a room of another loop moves
+// there with its socket.
 class RoomSockets {
  public:
-  RoomSockets(boost::asio::io_context& events, RoomSocketOptions options);
+  RoomSockets(boost::asio::io_context& events, RoomSocketOptions options, service::RoomDirectory* directory = nullptr,
+              int home = 0);
+  // Every loop of the server, by home, this one included; before any connection arrives.
+  void Connect(std::span<RoomSockets* const> loops);
   ~RoomSockets();
   RoomSockets(const RoomSockets&) = delete;
   RoomSockets& operator=(const RoomSockets&) = delete;

@@ -1,7 +1,9 @@
 // arrowfall-server: serves the browser build and the room service on one port.
+#include <algorithm>
 #include <cstdio>
 #include <exception>
 #include <string>
+#include <thread>
 
 #include <CLI/CLI.hpp>
 
@@ -11,10 +13,14 @@
 int main(int argc, char** argv) {
   rooms::server::HttpServerOptions options;
   options.stopOnSignals = true;
+  // Half the cores for the rooms leaves the rest to the machine's other work.
+  options.roomThreads = static_cast<int>(std::max(1u, std::thread::hardware_concurrency() / 2));
   CLI::App app{"Serves Arrowfall's browser build over HTTP and its room service on /rooms."};
   app.add_option("--root", options.root, "folder to serve (the browser build's site folder)")->required();
   app.add_option("--port", options.port, "port to listen on; 0 picks a free one")->capture_default_str();
   app.add_option("--bind", options.bindAddress, "address to listen on")->capture_default_str();
+  app.add_option("--room-threads", options.roomThreads, "event loops for the rooms, each on a thread of its own")
+      ->capture_default_str()->check(CLI::Range(1, 64));
   CLI11_PARSE(app, argc, argv);
 
   try {

@@ -16,75 +16,82 @@ using protocol::Refusal;
 
 namespace {
 
-const Property* FindProp(const std::vector<Property>& props, std::string_view key) {
-  auto it = std::find_if(props.begin(), props.end(), [&](const Property& p) { return p.key == key; });
-  return it == props.end() ? nullptr : &*it;
-}
-
 bool HasSeat(const Room& room) {
   return static_cast<int32_t>(room.members.size()) < room.maxPlayers && room.nextActor <= protocol::kMaxActor;
-}
-
-// Every expected pair must be one of the room's matching properties, of the same type and value.
-bool Matches(const Room& room, const std::vector<Property>& expected, int32_t maxPlayers) {
-  if (!room.visible || !room.open || !HasSeat(room) || room.maxPlayers != maxPlayers) return false;
-  for (const Property& want : expected) {
-    if (std::find(room.matchKeys.begin(), room.matchKeys.end(), want.key) == room.matchKeys.end()) return false;
-    const Property* have = FindProp(room.props, want.key);
-    if (!have || !(*have == want)) return false;
-  }
-  return true;
 }
 
 }  // namespace
 
 Refusal Service::Impl::CreateRoom(Connection& conn, const Message& m) {
   if (conn.room) return Refusal::AlreadyInRoom;
-  std::string name(m[0].Text());
-  if (name.empty()) {
-    do name = "room-" + std::to_string(++roomsMade);
-    while (rooms.count(name));
-  }
-  if (rooms.count(name)) return Refusal::NameTaken;
-  auto room = std::make_unique<Room>(Room{.name = name,
-                                          .visible = m[1].Number() == 1,
-                                          .open = m[2].Number() == 1,
-                                          .maxPlayers = m[3].Number(),
-                                          .props = m[4].Props(),
-                                          .matchKeys = m[5].Texts(),
-                                          .age = ++roomsMade});
+  RoomListing listing{.home = home,
+                      .visible = m[1].Number() == 1,
+                      .open = m[2].Number() == 1,
+                      .maxPlayers = m[3].Number(),
+                      .props = m[4].Props(),
+                      .matchKeys = m[5].Texts()};
+  // The name is claimed for every service of the directory, so it is unique among all live rooms.
+  const std::optional<RoomDirectory::Claimed> claimed = directory.Claim(std::string(m[0].Text()), listing);
+  if (!claimed) return Refusal::NameTaken;
+  auto room = std::make_unique<Room>(Room{.name = claimed->name,
+                                          .visible = listing.visible,
+                                          .open = listing.open,
+                                          .maxPlayers = listing.maxPlayers,
+                                          .props = std::move(listing.props),
+                                          .matchKeys = std::move(listing.matchKeys),
+                                          .age = claimed->age});
   Room& made = *room;
-  rooms.emplace(name, std::move(room));
+  rooms.emplace(claimed->name, std::move(room));
   // Opened for its creator even when asked closed: the flag governs later joiners.
   const bool open = made.open;
   made.open = true;
   Join(conn, made);
   made.open = open;
+  Publish(made);  // with the flag asked for
   return Refusal::None;
 }
 
 Refusal Service::Impl::JoinByName(Connection& conn, std::string_view name, int64_t nowMs) {
   if (conn.room) return Refusal::AlreadyInRoom;
   // Friend rooms are found by a shared name: a connection may not sweep the namespace.
-  if (nowMs - conn.lastJoinByNameMs < options.joinByNameIntervalMs) return Refusal::RateLimited;
+  const int64_t lastJoin = conn.lastJoinByNameMs;
+  if (nowMs - lastJoin < options.joinByNameIntervalMs) return Refusal::RateLimited;
   conn.lastJoinByNameMs = nowMs;
-  auto it = rooms.find(std::string(name));
-  if (it == rooms.end()) return Refusal::NoSuchRoom;
-  return Join(conn, *it->second);
+  const std::string key(name);
+  if (auto it = rooms.find(key); it != rooms.end()) return Join(conn, *it->second);
+  const std::optional<int> elsewhere = adopting ? std::nullopt : directory.HomeOf(key);
+  if (!elsewhere || *elsewhere == home) return Refusal::NoSuchRoom;
+  HandOver(conn, *elsewhere, lastJoin);  // asked again there, where the limit has not yet counted it
+  return Refusal::None;
 }
 
 Refusal Service::Impl::JoinRandom(Connection& conn, const Message& m) {
   if (conn.room) return Refusal::AlreadyInRoom;
   const std::vector<Property> expected = m[0].Props();
   const int32_t maxPlayers = m[1].Number();
-  Room* best = nullptr;
-  for (auto& [name, room] : rooms) {
-    if (!Matches(*room, expected, maxPlayers)) continue;
-    if (!best || room->members.size() > best->members.size() ||
-        (room->members.size() == best->members.size() && room->age < best->age))
-      best = room.get();
+  const std::optional<RoomDirectory::Pick> pick = directory.PickRandom(expected, maxPlayers);
+  if (!pick) return Refusal::NoMatch;
+  if (pick->home != home) {
+    // Handed over once: there the pick is made again among that service's own rooms.
+    if (adopting) return Refusal::NoMatch;
+    HandOver(conn, pick->home, conn.lastJoinByNameMs);
+    return Refusal::None;
   }
-  return best ? Join(conn, *best) : Refusal::NoMatch;
+  auto it = rooms.find(pick->name);
+  return it == rooms.end() ? Refusal::NoMatch : Join(conn, *it->second);
+}
+
+void Service::Impl::HandOver(Connection& conn, int to, int64_t lastJoinByNameMs) {
+  Arrival arrival{.conn = conn.id,
+                  .nickname = conn.nickname,
+                  .lastJoinByNameMs = lastJoinByNameMs,
+                  .request = std::vector<uint8_t>(request.begin(), request.end())};
+  connections.erase(conn.id);  // still online, on the other service now
+  outbox.HandOver(to, std::move(arrival));
+}
+
+void Service::Impl::Publish(const Room& room) {
+  directory.Update(room.name, static_cast<int32_t>(room.members.size()), room.open, HasSeat(room));
 }
 
 Refusal Service::Impl::Join(Connection& conn, Room& room) {
@@ -94,6 +101,8 @@ Refusal Service::Impl::Join(Connection& conn, Room& room) {
   conn.actor = room.nextActor++;
   if (room.members.empty()) room.master = conn.actor;
   room.members.push_back({conn.actor, conn.id, conn.nickname});
+  directory.CountInRooms(1);
+  Publish(room);
 
   std::vector<int32_t> actors;
   std::vector<std::string> nicknames;
@@ -125,10 +134,13 @@ void Service::Impl::Leave(Connection& conn) {
   conn.room = nullptr;
   conn.actor = 0;
   std::erase_if(room->members, [&](const Member& member) { return member.actor == actor; });
+  directory.CountInRooms(-1);
   if (room->members.empty()) {
-    rooms.erase(room->name);  // frees the name
+    directory.Release(room->name);  // frees the name
+    rooms.erase(room->name);
     return;
   }
+  Publish(*room);
   DestroyObjectsOf(*room, actor);
   SendToRoom(*room, MessageWriter(frame, MessageKind::ActorLeft).Number(actor).Finish());
   if (room->master == actor) {
@@ -144,6 +156,7 @@ Refusal Service::Impl::SetOpen(Connection& conn, bool open) {
   // The waiting room sets the flag every frame; only a change is news to the room.
   if (conn.room->open == open) return Refusal::None;
   conn.room->open = open;
+  Publish(*conn.room);
   SendToRoom(*conn.room, MessageWriter(frame, MessageKind::RoomOpen).Number(open).Finish());
   return Refusal::None;
 }

@@ -14,7 +14,8 @@ namespace {
 constexpr uint8_t kNoKind = 0xFF;
 }
 
-Service::Service(Outbox& outbox, ServiceOptions options) : m_impl(std::make_unique<Impl>(outbox, std::move(options))) {}
+Service::Service(Outbox& outbox, ServiceOptions options, RoomDirectory* directory, int home)
+    : m_impl(std::make_unique<Impl>(outbox, std::move(options), directory, home)) {}
 Service::~Service() = default;
 
 void Service::OnConnect(ConnId conn, int64_t nowMs) {
@@ -25,7 +26,18 @@ void Service::OnDisconnect(ConnId conn, int64_t nowMs) {
   auto it = m_impl->connections.find(conn);
   if (it == m_impl->connections.end()) return;
   m_impl->Leave(it->second);
-  m_impl->connections.erase(it);
+  m_impl->Forget(it);
+}
+
+void Service::Adopt(const Arrival& arrival, int64_t nowMs) {
+  m_impl->connections[arrival.conn] = Connection{.id = arrival.conn,
+                                                 .greeted = true,
+                                                 .nickname = arrival.nickname,
+                                                 .lastHeardMs = nowMs,
+                                                 .lastJoinByNameMs = arrival.lastJoinByNameMs};
+  m_impl->adopting = true;
+  OnMessage(arrival.conn, arrival.request, nowMs);
+  m_impl->adopting = false;
 }
 
 void Service::OnMessage(ConnId id, std::span<const uint8_t> bytes, int64_t nowMs) {
@@ -44,7 +56,8 @@ void Service::OnMessage(ConnId id, std::span<const uint8_t> bytes, int64_t nowMs
   if (decoded != Refusal::None) return s.Refuse(conn, decoded, kind);
   if (message.entry->direction == protocol::Direction::ToClient) return s.Refuse(conn, Refusal::UnknownMessage, kind);
   if (conn.greeted == (message.Kind() == MessageKind::Hello)) return s.Refuse(conn, Refusal::NoHello, kind);
-  s.Dispatch(conn, message, nowMs);
+  s.request = bytes;
+  s.Dispatch(conn, message, nowMs);  // may hand the connection over: `conn` is then gone
 }
 
 void Service::Tick(int64_t nowMs) {
@@ -52,6 +65,7 @@ void Service::Tick(int64_t nowMs) {
   for (const auto& [id, conn] : m_impl->connections)
     if (nowMs - conn.lastHeardMs >= m_impl->options.silenceMs) silent.push_back(id);
   for (ConnId id : silent) m_impl->Drop(id);
+  for (auto& [name, room] : m_impl->rooms) m_impl->RelayMoves(*room);
 }
 
 ServiceStats Service::Stats() const { return m_impl->Figures(); }
@@ -73,7 +87,8 @@ size_t Service::RoomBytes(std::string_view name) const {
   if (it == m_impl->rooms.end()) return 0;
   const Room& room = *it->second;
   // Node and string overheads estimated: a map node is about four pointers beyond its value.
-  size_t bytes = sizeof(Room) + room.name.capacity() + room.members.capacity() * sizeof(Member);
+  size_t bytes = sizeof(Room) + room.name.capacity() + room.members.capacity() * sizeof(Member) +
+                 room.moved.capacity() * sizeof(int32_t);
   for (const Member& member : room.members) bytes += member.nickname.capacity();
   for (const auto& prop : room.props) bytes += sizeof(prop) + prop.key.capacity();
   for (const auto& key : room.matchKeys) bytes += sizeof(key) + key.capacity();
@@ -93,6 +108,7 @@ void Service::Impl::Dispatch(Connection& conn, const Message& m, int64_t nowMs) 
         return Drop(conn.id);
       }
       conn.greeted = true;
+      directory.CountOnline(1);
       conn.nickname = protocol::FilterNickname(m[3].Text());
       Send(conn.id, MessageWriter(frame, MessageKind::Welcome).Finish());
       return;
@@ -100,8 +116,8 @@ void Service::Impl::Dispatch(Connection& conn, const Message& m, int64_t nowMs) 
       Send(conn.id, MessageWriter(frame, MessageKind::Heartbeat).Finish());
       return;
     case MessageKind::StatsRequest: {
-      const ServiceStats stats = Figures();
-      Send(conn.id, MessageWriter(frame, MessageKind::Stats).Number(stats.online).Number(stats.rooms).Number(stats.inRooms).Finish());
+      const DirectoryTotals all = directory.Totals();
+      Send(conn.id, MessageWriter(frame, MessageKind::Stats).Number(all.online).Number(all.rooms).Number(all.inRooms).Finish());
       return;
     }
     case MessageKind::CreateRoom: result = CreateRoom(conn, m); break;
@@ -138,8 +154,13 @@ void Service::Impl::Drop(ConnId id) {
   auto it = connections.find(id);
   if (it == connections.end()) return;
   Leave(it->second);
-  connections.erase(it);
+  Forget(it);
   outbox.Close(id);
+}
+
+void Service::Impl::Forget(std::unordered_map<ConnId, Connection>::iterator it) {
+  if (it->second.greeted) directory.CountOnline(-1);
+  connections.erase(it);
 }
 
 }  // namespace rooms::service

@@ -5,6 +5,7 @@
 
 #include <array>
 #include <cstdint>
+#include <vector>
 #include <memory>
 #include <span>
 #include <string>
@@ -12,27 +13,45 @@
 
 #include "rooms/protocol/Messages.h"
 #include "rooms/protocol/Refusal.h"
+#include "rooms/service/RoomDirectory.h"
 
 namespace rooms::service {
 
 using ConnId = uint64_t;
 
-// Where the service's frames go. Send's bytes are only valid during the call; neither function
-// may call back into the service.
+// A greeted connection outside any room, on its way to the service that holds the room it asked
+// for, with the request that service is to answer.
+struct Arrival {
+  ConnId conn = 0;
+  std::string nickname;
+  int64_t lastJoinByNameMs = 0;
+  std::vector<uint8_t> request;
+};
+
+// Where the service's frames go. Send's bytes are only valid during the call; no function may
+// call back into the service.
 class Outbox {
  public:
   virtual ~Outbox() = default;
   virtual void Send(ConnId conn, std::span<const uint8_t> frame) = 0;
   virtual void Close(ConnId conn) = 0;                    // the service dropped the connection
   virtual void Note(ConnId conn, std::string_view what) {}  // a line for the server's log
+  // The connection asked for a room of service `home`: it is no longer this service's, and the
+  // host brings it to that one's Adopt. Only services sharing a directory hand connections over.
+  virtual void HandOver(int home, Arrival arrival) {}
 };
 
 struct ServiceOptions {
   std::string app{protocol::kAppName};
   int32_t clientVersion = protocol::kClientVersion;
   int64_t silenceMs = protocol::kSilenceLimitMs;  // this long without a frame is a leave and a disconnect
-  int callsPerSecond = 30;            // an actor's calls beyond this in one second are refused
-  int floodSecondsToKick = 3;         // that many flooded seconds in a row and the actor is kicked
+  // Calls pass a token bucket per actor: it refills at the actor's sustained rate and holds
+  // callBurstSeconds of it, so calls bunched by a stalled link pass while a steady flood does not.
+  // The master speaks for the room's bots (its free seats) and gets their rate on top of its own.
+  double callsPerSecond = 30;         // an actor's sustained rate for its own character
+  double callsPerSecondPerBot = 5;    // the master's extra rate for each bot it speaks for
+  double callBurstSeconds = 2;        // the bucket holds this many seconds of the actor's rate
+  int floodSecondsToKick = 3;         // refused without a calm second for this long and the actor is kicked
   int64_t joinByNameIntervalMs = 500; // one join by name per connection in this time
 };
 
@@ -48,7 +67,9 @@ struct ServiceStats {
 
 class Service {
  public:
-  explicit Service(Outbox& outbox, ServiceOptions options = {});
+  // Services sharing a `directory` share its names and join random; `home` is this one's number in
+  // it. Without one the service keeps a directory of its own.
+  explicit Service(Outbox& outbox, ServiceOptions options = {}, RoomDirectory* directory = nullptr, int home = 0);
   ~Service();
   Service(const Service&) = delete;
   Service& operator=(const Service&) = delete;
@@ -56,7 +77,13 @@ class Service {
   void OnConnect(ConnId conn, int64_t nowMs);
   void OnMessage(ConnId conn, std::span<const uint8_t> frame, int64_t nowMs);
   void OnDisconnect(ConnId conn, int64_t nowMs);
-  void Tick(int64_t nowMs);  // times out silent connections
+  // A connection handed over by another service of the directory: its request is answered here.
+  void Adopt(const Arrival& arrival, int64_t nowMs);
+  // Times out silent connections, then relays the positions received since the last tick: to each
+  // player the newest placement of every object the others moved, in one frame as far as they fit.
+  // Hosts call it about 30 times a second; calls never wait for it, so a placement may reach the
+  // others up to a tick after a call its owner sent later.
+  void Tick(int64_t nowMs);
 
   ServiceStats Stats() const;
   size_t RoomBytes(std::string_view room) const;  // about what one room holds in memory, 0 when absent

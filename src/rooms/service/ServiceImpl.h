@@ -27,6 +27,7 @@ struct NetObject {
   int32_t owner = kRoomOwner;
   std::string templateName;
   int32_t placement[kPlacementValues]{};  // x, y, z, rx, ry, rz as the owner last sent them
+  ConnId movedBy = 0;                     // who moved it since the room's last tick; 0 when nobody did
 };
 
 struct Room {
@@ -41,6 +42,7 @@ struct Room {
   int32_t nextActor = 1;
   int32_t master = 0;
   std::map<int32_t, NetObject> objects;   // by id, the order a late joiner gets them in
+  std::vector<int32_t> moved;             // objects moved since the last tick, in the order they first moved
 };
 
 struct Connection {
@@ -50,25 +52,32 @@ struct Connection {
   int64_t lastHeardMs = 0;
   Room* room = nullptr;
   int32_t actor = 0;
-  int64_t callSecond = -1;
-  int callsThisSecond = 0;
-  int64_t lastFloodSecond = -2;
-  int floodStreak = 0;
+  double callTokens = -1;                 // below zero until the first call fills the bucket
+  int64_t tokensAtMs = 0;                 // when callTokens was last brought up to date
+  int64_t floodSinceMs = 0;               // the first refusal of the present run of them
+  int64_t lastFloodMs = INT64_MIN / 2;    // the latest refusal
   int64_t lastJoinByNameMs = INT64_MIN / 2;
 };
 
 struct Service::Impl {
-  Impl(Outbox& outbox, ServiceOptions options) : outbox(outbox), options(std::move(options)) {}
+  Impl(Outbox& outbox, ServiceOptions options, RoomDirectory* shared, int home)
+      : outbox(outbox), options(std::move(options)), ownDirectory(shared ? nullptr : std::make_unique<RoomDirectory>()),
+        directory(shared ? *shared : *ownDirectory), home(home) {}
 
   Outbox& outbox;
   ServiceOptions options;
+  std::unique_ptr<RoomDirectory> ownDirectory;
+  RoomDirectory& directory;
+  const int home;
+  std::span<const uint8_t> request;       // the frame being dispatched
+  bool adopting = false;                  // answering a handed-over request: rooms of this service only
   std::unordered_map<ConnId, Connection> connections;
   std::unordered_map<std::string, std::unique_ptr<Room>> rooms;
-  uint64_t roomsMade = 0;
   uint64_t relayedCalls = 0;
   uint64_t relayedPositions = 0;
   std::array<uint64_t, protocol::kRefusalCount> refused{};
   std::vector<uint8_t> frame;             // reused for every outgoing frame
+  std::vector<int32_t> rows;              // reused for the placement rows of one relay
 
   // Service.cpp: the connection and its dispatch.
   void Dispatch(Connection& conn, const protocol::Message& message, int64_t nowMs);
@@ -77,6 +86,7 @@ struct Service::Impl {
   void SendToRoom(const Room& room, std::span<const uint8_t> bytes, ConnId except = 0);
   bool IsMaster(const Connection& conn) const { return conn.room && conn.room->master == conn.actor; }
   void Drop(ConnId id);
+  void Forget(std::unordered_map<ConnId, Connection>::iterator it);  // erases it, counted out of the directory
   ServiceStats Figures() const;
 
   // RoomEntry.cpp: rooms, actors and the master.
@@ -88,13 +98,17 @@ struct Service::Impl {
   protocol::Refusal SetOpen(Connection& conn, bool open);
   protocol::Refusal Kick(Connection& conn, int32_t actor);
   void KickOut(Connection& target);
+  void Publish(const Room& room);  // the room's seats and open flag, to the directory
+  void HandOver(Connection& conn, int to, int64_t lastJoinByNameMs);
 
   // RoomTraffic.cpp: calls, objects and positions.
   bool AdmitCall(Connection& conn, int64_t nowMs);
+  double CallRate(const Connection& conn) const;
   protocol::Refusal RelayCall(Connection& conn, const protocol::Message& message);
   protocol::Refusal CreateObject(Connection& conn, const protocol::Message& message);
   protocol::Refusal DestroyObject(Connection& conn, int32_t id);
   protocol::Refusal RelayPosition(Connection& conn, const protocol::Message& message);
+  void RelayMoves(Room& room);
   void DestroyObjectsOf(Room& room, int32_t owner);
   void SendObject(ConnId to, int32_t id, const NetObject& object);
 };

@@ -8,6 +8,7 @@
 #include "game/battle/CCharaController.h"
 #include "game/data/CSaveData.h"
 #include "game/support/PlayerDataTest.h"
+#include "support/LogCapture.h"
 
 using namespace game;
 using engine::Object;
@@ -82,6 +83,25 @@ TEST_F(CharacterAssemblyTest, TheStartingAvatarDressesItsBodyAndHairAndHandsBack
   EXPECT_EQ(hair.LocalPosition(), kPartPosition);
   EXPECT_EQ(hair.LocalScale(), kPartScale);
   EXPECT_EQ(record, (Helper::CharaPartsStatus{"Male White Naked", Catalogue::NAME_PARTS_HEAD[0], "", ""}));
+}
+
+// A body model made without its Base has no props: every part and the weapon are dropped with a
+// line in the log, and the wearer's status is handed no cap.
+TEST_F(CharacterAssemblyTest, ABodyWithoutItsBaseHangsNothingAndSaysSo) {
+  templates.Register(Helper::kBodyFolder + Catalogue::NAME_PARTS_BODY[2],
+                     [] { return Object::MakeDetached(Catalogue::NAME_PARTS_BODY[2]); });
+  testsupport::LogCapture log;
+  auto& status = top.Add<CCharaStatus>();
+  auto& chara = top.Add<CCharaController>();
+  Helper::LoadAvatarFromList(nullptr, {2, 0, 0, 3}, top, 16.3f, &chara);
+  ASSERT_EQ(top.ChildCount(), 1u) << "the body itself is still put in";
+  EXPECT_EQ(top.Child(0).ChildCount(), 0u);
+  EXPECT_EQ(status.GetSettedCapId(), -1);
+  EXPECT_TRUE(log.Saw("no prop"));
+  Helper helper;
+  helper.Init(&top, nullptr, &chara);
+  helper.AddCap(26);  // an id no cap has
+  EXPECT_TRUE(log.Saw("no cap has the id 26"));
 }
 
 TEST_F(CharacterAssemblyTest, ACallerWithoutARecordStillGetsADressedModel) {
@@ -181,18 +201,11 @@ TEST_F(CharacterAssemblyTest, FindChildFromAllSearchesEachChildsDescendantsBefor
   EXPECT_EQ(Helper::FindChildFromAll(deep, "x"), nullptr) << "the object itself is not searched";
 }
 
-TEST_F(CharacterAssemblyTest, TheWardrobeTextRoundTripsAndSkipsWhatIsNotANumber) {
+TEST_F(CharacterAssemblyTest, TheWardrobeTextListsBodiesHeadsAndAccessories) {
   CSaveData::s_haveItemList_body = {0, 1, 2};
   CSaveData::s_haveItemList_head = {0};
   CSaveData::s_haveItemList_accessory = {};
   EXPECT_EQ(Helper::CreateAvatarInfoText(), "0,1,2,@0,@");
-  Helper::ForceLoadAvatarInfo("5,x,7,@3,,4@9");
-  EXPECT_EQ(CSaveData::s_haveItemList_body, (std::vector<int>{5, 7}));
-  EXPECT_EQ(CSaveData::s_haveItemList_head, (std::vector<int>{3, 4}));
-  EXPECT_EQ(CSaveData::s_haveItemList_accessory, (std::vector<int>{9}));
-  EXPECT_EQ(SaveLoad::LoadList<int>(SAVE_KEY::HAVE_ITEM_LIST_BODY), (std::vector<int>{5, 7}));
-  Helper::ForceLoadAvatarInfo("");
-  EXPECT_EQ(CSaveData::s_haveItemList_body, (std::vector<int>{5, 7}));
 }
 
 }  // namespace

@@ -29,6 +29,8 @@ class Forwarding : public game::BattleCalls {
   void SendArrowHold(int id) override { local_.SendArrowHold(id); }
   void SendOuen(const game::OuenInfo& info) override { local_.SendOuen(info); }
   void SendRebornYurei(int id) override { local_.SendRebornYurei(id); }
+  void SendDestroyShield(int id) override { local_.SendDestroyShield(id); }
+  void SendRenewShield(int id) override { local_.SendRenewShield(id); }
 
  private:
   game::LocalBattleCalls local_;

@@ -62,14 +62,20 @@ TEST_F(ForgedCallsServerTest, AFloodIsCutAndCountedWhileTheOthersPlayOn) {
   Player& other = Join("Other");
   ASSERT_TRUE(Meet("flood", {&master, &flooder, &other}));
 
-  // Sent in one burst, so the server reads them within a second or two at most.
-  constexpr size_t kBurst = 100, kPerSecond = 30;
+  // Sent in one burst, so the server reads them within a second or two at most: the flooder's
+  // bucket passes what it holds and what it earns meanwhile.
+  constexpr size_t kBurst = 300;
+  const service::ServiceOptions rates;
+  const auto held = static_cast<size_t>(rates.callsPerSecond * rates.callBurstSeconds);
   const auto hold = Call("ReceiveArrowHold", {CallArg::Short(kGuest)});
   for (size_t i = 0; i < kBurst; ++i) flooder.Send(hold);
-  ASSERT_TRUE(PumpUntil([&] { return CallsFrom(master, kGuest) + flooder.heard.refusals.size() == kBurst; }));
+  ASSERT_TRUE(PumpUntil([&] {
+    return CallsFrom(master, kGuest) + flooder.heard.refusals.size() == kBurst &&
+           CallsFrom(other, kGuest) == CallsFrom(master, kGuest);
+  }));
   const size_t relayed = CallsFrom(master, kGuest);
-  EXPECT_GE(relayed, kPerSecond);
-  EXPECT_LE(relayed, 2 * kPerSecond);
+  EXPECT_GE(relayed, held);
+  EXPECT_LE(relayed, held + 2 * static_cast<size_t>(rates.callsPerSecond));
   EXPECT_EQ(CallsFrom(other, kGuest), relayed);
   EXPECT_TRUE(std::all_of(flooder.heard.refusals.begin(), flooder.heard.refusals.end(),
                           [](Refusal r) { return r == Refusal::Flood; }));

@@ -40,6 +40,7 @@ struct Heard : client::FrameSink {
   std::vector<int32_t> callSenders;  // the sender stamped on each relayed call, in order
   std::vector<int32_t> actorsLeft;
   std::vector<protocol::Refusal> refusals;
+  size_t placements = 0;             // relayed placements, over all position frames
   void OnFrame(std::span<const uint8_t> frame) override {
     Message m;
     ASSERT_EQ(protocol::Decode(frame, m), protocol::Refusal::None);
@@ -47,6 +48,7 @@ struct Heard : client::FrameSink {
     frames.emplace_back(frame.begin(), frame.end());
     if (m.Kind() == MessageKind::CallRelay) callSenders.push_back(m[0].Number());
     if (m.Kind() == MessageKind::ActorLeft) actorsLeft.push_back(m[0].Number());
+    if (m.Kind() == MessageKind::PositionRelay) placements += m[0].count / protocol::kPlacementRowValues;
     if (m.Kind() == MessageKind::Refused) refusals.push_back(static_cast<protocol::Refusal>(m[0].Number()));
   }
   bool Got(MessageKind kind) const { return std::find(kinds.begin(), kinds.end(), kind) != kinds.end(); }
@@ -60,8 +62,9 @@ struct Player {
 
 class LoopbackRooms : public ::testing::Test {
  protected:
+  virtual server::HttpServerOptions Options() const { return {.bindAddress = "127.0.0.1", .port = 0}; }
   void SetUp() override {
-    server_ = std::make_unique<server::HttpServer>(server::HttpServerOptions{.bindAddress = "127.0.0.1", .port = 0});
+    server_ = std::make_unique<server::HttpServer>(Options());
     thread_ = std::thread([this] { server_->Run(); });
   }
   void TearDown() override { StopServer(); }

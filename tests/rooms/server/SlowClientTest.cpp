@@ -7,11 +7,12 @@ namespace rooms::testing {
 namespace {
 
 constexpr int32_t kMute = 3;              // the raw client's actor
-constexpr int32_t kCharacter = 10001;     // the host's character, which it moves
-constexpr size_t kPlacementWireBytes = 31;  // a relayed placement with its frame header
+constexpr int32_t kFirstObject = 10001;   // the host's objects, which it moves all at once
+constexpr int kObjects = 256;             // enough that a room tick relays several frames of them
+constexpr size_t kPlacementWireBytes = 28;  // a relayed placement's row, leaving out its frame's header
 constexpr int kBatch = 200;
 // Far past what the server and both kernels may hold for one client.
-constexpr int kFloodFrames = 16 * server::kMaxQueuedRoomBytes / kPlacementWireBytes;
+constexpr int kFloodPlacements = 16 * server::kMaxQueuedRoomBytes / kPlacementWireBytes;
 
 class SlowClientTest : public LoopbackRooms {
  protected:
@@ -29,25 +30,27 @@ class SlowClientTest : public LoopbackRooms {
     ASSERT_TRUE(PumpUntil([&] {
       return std::count(host_->heard.kinds.begin(), host_->heard.kinds.end(), MessageKind::ActorJoined) == 2;
     }));
-    MessageWriter make(bytes_, MessageKind::CreateObject);
-    make.Number(kCharacter).Text("Player").Number(0);
-    for (int i = 0; i < 6; ++i) make.Number(0);
-    host_->Send(make.Finish());
-    ASSERT_TRUE(PumpUntil([&] { return ben_->heard.Got(MessageKind::ObjectCreated); }));
+    for (int32_t id = kFirstObject; id < kFirstObject + kObjects; ++id) {
+      MessageWriter make(bytes_, MessageKind::CreateObject);
+      make.Number(id).Text("Player").Number(0);
+      for (int i = 0; i < 6; ++i) make.Number(0);
+      host_->Send(make.Finish());
+    }
+    ASSERT_TRUE(PumpUntil([&] {
+      return std::count(ben_->heard.kinds.begin(), ben_->heard.kinds.end(), MessageKind::ObjectCreated) == kObjects;
+    }));
   }
 
-  // A batch of the host's placements, pumped until Ben has every one.
+  // Every one of the host's objects moved once, pumped until Ben has each new placement: only the
+  // newest of an object goes out each tick, so a round waits for the last.
   void MoveHost() {
-    for (int i = 0; i < kBatch; ++i) {
+    for (int32_t id = kFirstObject; id < kFirstObject + kObjects; ++id) {
       MessageWriter move(bytes_, MessageKind::Position);
-      move.Number(kCharacter).Number(++moves_);
+      move.Number(id).Number(++moves_);
       for (int v = 0; v < 5; ++v) move.Number(v);
       host_->Send(move.Finish());
     }
-    ASSERT_TRUE(PumpUntil([&] { return BenPlacements() == moves_; }));
-  }
-  int BenPlacements() const {
-    return int(std::count(ben_->heard.kinds.begin(), ben_->heard.kinds.end(), MessageKind::PositionRelay));
+    ASSERT_TRUE(PumpUntil([&] { return ben_->heard.placements == size_t(moves_); }));
   }
   // Both the others have heard the mute one leave.
   bool MuteLeft() const { return !host_->heard.actorsLeft.empty() && !ben_->heard.actorsLeft.empty(); }
@@ -69,7 +72,7 @@ class SlowClientTest : public LoopbackRooms {
 };
 
 TEST_F(SlowClientTest, RelayedTrafficItNeverReadsDropsIt) {
-  while (!MuteLeft() && moves_ < kFloodFrames) MoveHost();
+  while (!MuteLeft() && moves_ < kFloodPlacements) MoveHost();
   ASSERT_TRUE(PumpUntil([&] { return MuteLeft(); })) << "never dropped after " << moves_ << " placements";
   // Not before its bound was full: the kernel's buffers come on top of it.
   EXPECT_GT(size_t(moves_) * kPlacementWireBytes, server::kMaxQueuedRoomBytes);
@@ -78,7 +81,7 @@ TEST_F(SlowClientTest, RelayedTrafficItNeverReadsDropsIt) {
 
 TEST_F(SlowClientTest, AnswersToPingsItNeverReadsDropIt) {
   const std::vector<uint8_t> payload(125, 7);  // the largest a ping may carry
-  for (int pings = 0; !MuteLeft() && mute_->Ok() && pings < kFloodFrames; pings += kBatch) {
+  for (int pings = 0; !MuteLeft() && mute_->Ok() && pings < kFloodPlacements; pings += kBatch) {
     for (int i = 0; i < kBatch; ++i) mute_->Ping(payload);
     PumpUntil([&] { return MuteLeft(); }, std::chrono::milliseconds(20));
   }

@@ -51,23 +51,68 @@ TEST(ForgedCalls, TheSameCallsFromTheirRightfulSendersPass) {
   EXPECT_EQ(m.h.service.Stats().relayedCalls, CallTable().size() + 1);
 }
 
-TEST(ForgedCalls, AFloodIsCutAtThirtyASecondAndASustainedOneIsKicked) {
+// The rates these tests lean on: a guest's own, and a master's in a room of ten with three humans.
+const rooms::service::ServiceOptions kRates;
+const double kGuestRate = kRates.callsPerSecond;
+const double kMasterRate = kRates.callsPerSecond + 7 * kRates.callsPerSecondPerBot;
+const auto kHold = [](int32_t actor) {
+  return rooms::protocol::EncodeCall("ReceiveArrowHold", std::vector<CallArg>{CallArg::Short(actor)});
+};
+
+// Sends `perSecond` calls a second from `actor`, evenly, for `seconds`.
+void Steady(Match& m, int32_t actor, double perSecond, double seconds) {
+  const auto hold = kHold(actor);
+  const int calls = static_cast<int>(perSecond * seconds);
+  const int64_t start = m.h.now;
+  for (int i = 0; i < calls; ++i) {
+    m.h.now = start + static_cast<int64_t>(i * 1000 / perSecond);
+    m.h.Push(m.conns[actor], hold);
+  }
+  m.h.now = start + static_cast<int64_t>(seconds * 1000);
+}
+
+TEST(ForgedCalls, ABurstPastTheBucketIsCutAndACalmRefillsIt) {
   Match m;
-  const auto hold = rooms::protocol::EncodeCall("ReceiveArrowHold", std::vector<CallArg>{CallArg::Short(kGuest)});
-  for (int i = 0; i < 40; ++i) m.h.Push(m.conns[kGuest], hold);
-  EXPECT_EQ(m.RelaysTo(kOther), 30u);
+  const auto burst = static_cast<size_t>(kGuestRate * kRates.callBurstSeconds);
+  for (size_t i = 0; i < burst + 10; ++i) m.h.Push(m.conns[kGuest], kHold(kGuest));
+  EXPECT_EQ(m.RelaysTo(kOther), burst);
   EXPECT_EQ(m.h.service.Stats().Refused(Refusal::Flood), 10u);
 
-  m.h.now += 1000;  // a calm second clears the streak
-  for (int i = 0; i < 10; ++i) m.h.Push(m.conns[kGuest], hold);
-  EXPECT_EQ(m.RelaysTo(kOther), 10u);
+  m.h.now += 1000;  // a calm second earns a second's worth back
+  for (int i = 0; i < kGuestRate + 1; ++i) m.h.Push(m.conns[kGuest], kHold(kGuest));
+  EXPECT_EQ(m.RelaysTo(kOther), size_t(kGuestRate));
+  EXPECT_TRUE(m.h.Take(m.conns[kGuest]).Of(MessageKind::Kicked).size() == 0u);
+}
 
-  for (int second = 0; second < 3; ++second) {
-    m.h.now += 1000;
-    for (int i = 0; i < 31; ++i) m.h.Push(m.conns[kGuest], hold);
-  }
+TEST(ForgedCalls, ASustainedFloodIsKickedAndTheRoomPlaysOn) {
+  Match m;
+  Steady(m, kGuest, 2 * kGuestRate, kRates.floodSecondsToKick + kRates.callBurstSeconds + 1);
   EXPECT_EQ(m.h.Take(m.conns[kGuest]).Of(MessageKind::Kicked).size(), 1u);
   EXPECT_EQ(m.h.Take(m.conns[kMaster]).Of(MessageKind::ActorLeft).size(), 1u);
   m.h.Call(m.conns[kOther], "ReceiveArrowHold", {CallArg::Short(kOther)});
   EXPECT_EQ(m.RelaysTo(kMaster), 1u);
+}
+
+// A master speaks for the room's seven bots: its calls come at about twenty a second, and a stalled
+// link hands them over all at once when it wakes. None of them may be refused; the same bunch from
+// a guest, who speaks for one character, is cut.
+TEST(ForgedCalls, AStalledMastersBunchedCallsAllPass) {
+  constexpr double kMatchRate = 20, kStallSeconds = 5;
+  struct Case {
+    const char* what;
+    int32_t sender;
+    bool cut;
+  };
+  for (const Case& c : {Case{"the master", kMaster, false}, Case{"a guest", kGuest, true}}) {
+    SCOPED_TRACE(c.what);
+    Match m;
+    Steady(m, c.sender, kMatchRate / 4, 1);
+    m.h.now += static_cast<int64_t>(kStallSeconds * 1000);
+    const auto bunched = static_cast<size_t>(kMatchRate * kStallSeconds);
+    for (size_t i = 0; i < bunched; ++i) m.h.Push(m.conns[c.sender], kHold(c.sender));
+    Steady(m, c.sender, kMatchRate, 10);  // and the match goes on at its pace
+    EXPECT_EQ(m.h.service.Stats().Refused(Refusal::Flood) > 0, c.cut);
+    EXPECT_TRUE(m.h.Take(m.conns[c.sender]).Of(MessageKind::Kicked).size() == 0u);
+  }
+  EXPECT_GT(kMasterRate * kRates.callBurstSeconds, kMatchRate * kStallSeconds);
 }

@@ -145,6 +145,7 @@ TEST(RoomRules, TheLowestActorTakesOverFromALeavingMaster) {
   h.Move(three, 5, 100);
   EXPECT_EQ(h.Take(three).Refusals(), std::vector<Refusal>{Refusal::NotOwner});
   h.Move(two, 5, 100);
+  h.service.Tick(h.now);
   EXPECT_EQ(h.Take(three).Of(MessageKind::PositionRelay).size(), 1u);
   // Only the master opens, closes and kicks.
   h.WithNumber(three, MessageKind::SetOpen, 0);

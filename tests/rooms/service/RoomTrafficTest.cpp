@@ -4,6 +4,7 @@
 
 using namespace rooms::testing;
 using rooms::protocol::CallArg;
+namespace protocol = rooms::protocol;
 
 namespace {
 
@@ -12,6 +13,15 @@ std::vector<std::string> Relayed(const Harness::Received& got) {
   std::vector<std::string> out;
   for (const Message& m : got.Of(MessageKind::CallRelay))
     out.push_back(std::to_string(m[0].Number()) + ":" + std::string(m.call.name));
+  return out;
+}
+
+// The ids and x values of the placements in a player's position frames.
+std::vector<std::pair<int32_t, int32_t>> Placements(const Harness::Received& got) {
+  std::vector<std::pair<int32_t, int32_t>> out;
+  for (const Message& m : got.Of(MessageKind::PositionRelay).messages)
+    for (size_t row = 0; row < m[0].count; row += protocol::kPlacementRowValues)
+      out.emplace_back(m[0].At(row), m[0].At(row + 1));
   return out;
 }
 
@@ -85,16 +95,63 @@ TEST(RoomTraffic, ALateJoinerGetsEveryLiveObjectInIdOrderWhereItIsNow) {
   EXPECT_EQ(got.Kinds().front(), MessageKind::Joined);
 }
 
-TEST(RoomTraffic, PositionsGoFromTheOwnerToTheOthers) {
+TEST(RoomTraffic, PositionsGoFromTheOwnerToTheOthersOnTheRoomsTick) {
   Room3 r;
   r.h.CreateObject(r.two, 20001);
   r.h.Forget();
   r.h.Move(r.two, 20001, 1234);
   r.h.Move(r.three, 20001, 9999);
   r.h.Move(r.three, 40001, 0);
-  EXPECT_TRUE(r.h.Take(r.two).messages.empty());
-  const auto seen = r.h.Take(r.one).Of(MessageKind::PositionRelay);
-  ASSERT_EQ(seen.size(), 1u);
-  EXPECT_EQ(seen[0][1].Number(), 1234);
   EXPECT_EQ(r.h.Take(r.three).Refusals(), (std::vector<Refusal>{Refusal::NotOwner, Refusal::NoSuchObject}));
+  EXPECT_TRUE(r.h.Take(r.one).messages.empty());  // nothing before the tick
+  r.h.service.Tick(r.h.now);
+  EXPECT_TRUE(r.h.Take(r.two).messages.empty());
+  using Seen = std::vector<std::pair<int32_t, int32_t>>;
+  EXPECT_EQ(Placements(r.h.Take(r.one)), (Seen{{20001, 1234}}));
+  EXPECT_EQ(Placements(r.h.Take(r.three)), (Seen{{20001, 1234}}));
+  r.h.service.Tick(r.h.now);
+  EXPECT_TRUE(r.h.Take(r.one).messages.empty());  // nothing moved since
+}
+
+// One tick: every player gets one frame with the newest placement of each object the others moved,
+// in the order they first moved; an object destroyed meanwhile is left out; calls do not wait.
+TEST(RoomTraffic, ATicksPlacementsGoInOneFrameTheNewestOfEachObjectWinning) {
+  Room3 r;
+  r.h.CreateObject(r.one, 10001);
+  r.h.CreateObject(r.two, 20001);
+  r.h.CreateObject(r.two, 20002);
+  r.h.CreateObject(r.one, 5, true);
+  r.h.Forget();
+  r.h.Move(r.two, 20002, 1);
+  r.h.Move(r.one, 10001, 2);
+  r.h.Move(r.two, 20001, 3);
+  r.h.Move(r.two, 20002, 4);
+  r.h.Move(r.one, 5, 5);
+  r.h.Call(r.two, "ReceiveArrowHold", {CallArg::Short(2)});
+  r.h.WithNumber(r.two, MessageKind::DestroyObject, 20001);
+  EXPECT_EQ(r.h.Take(r.three).Kinds(), (std::vector<MessageKind>{MessageKind::CallRelay, MessageKind::ObjectDestroyed}));
+  r.h.service.Tick(r.h.now);
+
+  using Seen = std::vector<std::pair<int32_t, int32_t>>;
+  const auto three = r.h.Take(r.three);
+  EXPECT_EQ(three.Of(MessageKind::PositionRelay).size(), 1u);
+  EXPECT_EQ(Placements(three), (Seen{{20002, 4}, {10001, 2}, {5, 5}}));
+  EXPECT_EQ(Placements(r.h.Take(r.one)), (Seen{{20002, 4}}));
+  EXPECT_EQ(Placements(r.h.Take(r.two)), (Seen{{10001, 2}, {5, 5}}));
+  EXPECT_EQ(r.h.service.Stats().relayedPositions, 3u);
+}
+
+// More moved objects than one frame holds go out in several full frames.
+TEST(RoomTraffic, AManyObjectTickSplitsIntoFramesThatFit) {
+  Room3 r;
+  constexpr int kObjects = protocol::kMaxPlacementsPerRelay * 2 + 1;
+  for (int32_t n = 1; n <= kObjects; ++n) r.h.CreateObject(r.two, 20000 + n);
+  r.h.Forget();
+  for (int32_t n = 1; n <= kObjects; ++n) r.h.Move(r.two, 20000 + n, n);
+  r.h.service.Tick(r.h.now);
+  const auto got = r.h.Take(r.one);
+  ASSERT_EQ(got.Of(MessageKind::PositionRelay).size(), 3u);
+  const auto seen = Placements(got);
+  ASSERT_EQ(seen.size(), size_t(kObjects));
+  for (int32_t n = 1; n <= kObjects; ++n) EXPECT_EQ(seen[n - 1], std::make_pair(20000 + n, n));
 }

@@ -53,15 +53,19 @@ TEST(SteadyState, AFullRoomRelaysWithoutAllocating) {
     calls.push_back(protocol::EncodeCall("ReceiveStartAttack",
                                          std::vector{protocol::CallArg::Ints({conn, 20, 1500, 0, 0, 0, 1, 0})}));
   }
-  const auto relayed = rooms.Stats().relayedPositions;
-  const uint64_t before = testsupport::AllocationCount();
-  for (int round = 0; round < 150; ++round) {  // ten seconds of a match at 15 placements a second
+  // One placement from every device and a room tick: the placements relayed in one frame each.
+  const auto round = [&](int n) {
     now += 66;
     for (int conn = 1; conn <= kPlayers; ++conn) {
       rooms.OnMessage(conn, positions[conn - 1], now);
-      if (round % 5 == 0) rooms.OnMessage(conn, calls[conn - 1], now);
+      if (n % 5 == 0) rooms.OnMessage(conn, calls[conn - 1], now);
     }
-  }
+    rooms.Tick(now);
+  };
+  round(0);  // the tick's lists reach their size
+  const auto relayed = rooms.Stats().relayedPositions;
+  const uint64_t before = testsupport::AllocationCount();
+  for (int n = 1; n <= 150; ++n) round(n);  // ten seconds of a match at 15 placements a second
   EXPECT_EQ(testsupport::AllocationCount() - before, 0u);
   EXPECT_EQ(rooms.Stats().relayedPositions - relayed, 150u * kPlayers);
   EXPECT_LT(rooms.RoomBytes("load"), 64u * 1024);

@@ -214,11 +214,14 @@ void Receive(Worker& worker, const Message& message, int64_t nowUs) {
       break;
     }
     case MessageKind::PositionRelay: {
-      if (schedule.InWindow(nowUs)) ++figures.positionsReceived;
-      std::array<int32_t, 6> placement{};
-      for (size_t i = 0; i < placement.size(); ++i) placement[i] = message[1 + i].Number();
-      const int64_t stamp = PositionStampUs(placement);
-      if (schedule.InWindow(stamp)) figures.positionLatency.Add(nowUs - stamp);
+      const rooms::protocol::Value& rows = message[0];
+      for (size_t row = 0; row + rooms::protocol::kPlacementRowValues <= rows.count; row += rooms::protocol::kPlacementRowValues) {
+        if (schedule.InWindow(nowUs)) ++figures.positionsReceived;
+        std::array<int32_t, 6> placement{};
+        for (size_t i = 0; i < placement.size(); ++i) placement[i] = rows.At(row + 1 + i);
+        const int64_t stamp = PositionStampUs(placement);
+        if (schedule.InWindow(stamp)) figures.positionLatency.Add(nowUs - stamp);
+      }
       break;
     }
     case MessageKind::Refused: ++figures.refusals; break;

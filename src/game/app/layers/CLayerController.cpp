@@ -9,6 +9,7 @@
 #include "game/app/CAudioManager.h"
 #include "game/app/CGameManager.h"
 #include "game/app/layers/WebPages.h"
+#include "game/avatar/CAvatarChangeLayer.h"
 #include "game/battle/CCharaController.h"
 #include "game/data/SaveLoad.h"
 #include "game/net/NetAccess.h"
@@ -91,8 +92,8 @@ bool CLayerController::IsOpen(LAYER_ID id) const {
 bool CLayerController::IsActiveLayer(LAYER_ID id) const { return IsOpen(id); }
 
 void CLayerController::OpenAvatarChangeLayer(int mode) {
-  // The avatar screen has one look for every mode: the mode is only logged.
   engine::log::Info("アバター画面 mode=" + std::to_string(mode));
+  if (auto* avatar = dynamic_cast<CAvatarChangeLayer*>(GetLayer(LAYER_ID::AVATAR))) avatar->SetupBeforEnable(mode);
   Open(LAYER_ID::AVATAR, true);
 }
 

@@ -66,7 +66,8 @@ class CLayerController : public engine::Component {
   // Scene buttons: an id with or without closing the others.
   void OnClick_Open(int id) { Open(static_cast<LAYER_ID>(id), true); }
   void OnClick_OpenOnly(int id) { Open(static_cast<LAYER_ID>(id), false); }
-  // Mode 1 is the way into a battle.
+  // Sets the avatar screen up for `mode` and opens it; mode 1 is the way into a battle, with the
+  // screen's connect button.
   void OpenAvatarChangeLayer(int mode);
   void OnClick_home();
 
