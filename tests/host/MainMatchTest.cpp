@@ -1,7 +1,7 @@
-// The game's own way into a match, taken as a player takes it: the title's Battle and the
-// ten-player start tapped from an input script, then the avatar screen's start (the connect it
-// makes), through the waiting room into play against the bots of a room inside the process. The
-// match reached that way is kitted, dressed and displayed as the match scene's.
+// The game's own way into a match, taken as a player takes it: the title's Battle, the ten-player
+// start and the avatar screen's start battle tapped from an input script, through the waiting room
+// into play against the bots of a room inside the process. The match reached that way is kitted,
+// dressed and displayed as the match scene's.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -49,11 +49,13 @@ constexpr int kTapFrames = 20;
 constexpr glm::vec2 kLeftHalf{300.0f, 500.0f};  // screen pixels: over the walkway, clear of every button
 
 // Taps on a 1334 x 750 screen, as the headless game takes them from a file.
-constexpr const char* kToTheAvatarScreen =
+constexpr const char* kToTheMatch =
     "at 1.0 touch 1 down 967 421\n"  // Battle
     "at 1.1 touch 1 up 967 421\n"
     "at 2.0 touch 1 down 667 355\n"  // the ten-player start
-    "at 2.1 touch 1 up 667 355\n";
+    "at 2.1 touch 1 up 667 355\n"
+    "at 3.0 touch 1 down 224 670\n"  // the avatar screen's start battle, in its bottom-left corner
+    "at 3.1 touch 1 up 224 670\n";
 
 // One device's game as the headless host runs it: its own save, the room service inside the
 // process on the game's clock, the scene's frames fed from a script.
@@ -101,14 +103,6 @@ struct Game {
     RunUntil([] { return false; }, kTapFrames);
   }
 
-  // From the title to the avatar screen by the script's taps, then its start.
-  void ConnectFromTheAvatarScreen() {
-    ASSERT_TRUE(RunUntil([] { return Layers()->IsOpen(Id::AVATAR); })) << "the taps reach the avatar screen";
-    auto* connect = CGameManager::instance->GetObject().Get<game::CNetConnectManager>();
-    ASSERT_NE(connect, nullptr);
-    connect->OnClick_connect();  // as the avatar screen's start does
-  }
-
   static game::CLayerController* Layers() { return game::CLayerController::instance(); }
   static bool InGame() { return CGameManager::instance && CGameManager::instance->m_gameState == State::IN_GAME; }
 
@@ -152,18 +146,13 @@ TEST_F(MainMatchTest, TheTitlesWayInReachesTheMatchSceneMatch) {
   struct Case {
     const char* scene;
     const char* script;
-    bool throughTheTitle;
   };
-  const Case cases[] = {{"main", kToTheAvatarScreen, true}, {"match", "", false}};
+  const Case cases[] = {{"main", kToTheMatch}, {"match", ""}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.scene);
     const int faultsBefore = engine::FaultCount();
     Game g(c.scene, c.script);
-    if (c.throughTheTitle) {
-      g.ConnectFromTheAvatarScreen();
-      if (HasFatalFailure()) return;
-    }
-    ASSERT_TRUE(g.RunUntil(&Game::InGame)) << "play starts; stopped at " << CGameManager::StateName(CGameManager::instance->m_gameState);
+    ASSERT_TRUE(g.RunUntil(&Game::InGame)) << "play starts; stopped at state " << static_cast<int>(CGameManager::instance->m_gameState);
     EXPECT_TRUE(g.waitingShown);
 
     const CGameManager& root = *CGameManager::instance;
@@ -200,13 +189,11 @@ TEST_F(MainMatchTest, TheTitlesWayInReachesTheMatchSceneMatch) {
   }
 }
 
-// The result's retry in the game leaves the room for the avatar screen, whose start finds the
-// next match.
+// The result's retry, tapped, leaves the room for the avatar screen, whose start finds the next
+// match; nothing of the last one ends it.
 TEST_F(MainMatchTest, TheResultsRetryGoesBackToTheAvatarScreenAndItsStartPlaysAgain) {
   const int faultsBefore = engine::FaultCount();
-  Game g("main", kToTheAvatarScreen);
-  g.ConnectFromTheAvatarScreen();
-  if (HasFatalFailure()) return;
+  Game g("main", kToTheMatch);
   auto* result = Game::Layers()->GetLayer<game::CResultLayer>(Id::RESULT);
   ASSERT_NE(result, nullptr);
   ASSERT_TRUE(g.RunUntil([result] { return result->IsOpen(); }, kToResult)) << "the result opens";
@@ -218,9 +205,11 @@ TEST_F(MainMatchTest, TheResultsRetryGoesBackToTheAvatarScreenAndItsStartPlaysAg
   EXPECT_FALSE(result->IsOpen());
   EXPECT_TRUE(CGameManager::instance->m_charaObjList.empty());
 
-  CGameManager::instance->GetObject().Get<game::CNetConnectManager>()->OnClick_connect();
+  // The start at once, as the avatar screen's start battle makes it: the next room is joined
+  // while the last match's master would still re-send its end.
   g.waitingShown = false;
-  ASSERT_TRUE(g.RunUntil(&Game::InGame)) << "the next match starts; stopped at "
+  CGameManager::instance->GetObject().Get<game::CNetConnectManager>()->OnClick_connect();
+  ASSERT_TRUE(g.RunUntil(&Game::InGame)) << "the next match starts; stopped at state "
                                          << static_cast<int>(CGameManager::instance->m_gameState);
   EXPECT_TRUE(g.waitingShown);
   for (const auto& ref : CGameManager::instance->m_charaObjList) {
