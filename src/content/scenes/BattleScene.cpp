@@ -28,6 +28,7 @@
 #include "game/app/CGameManager.h"
 #include "game/app/EffectManager.h"
 #include "game/app/MatchHooks.h"
+#include "game/battle/YureiManager.h"
 #include "game/battle/CArrowCalcManager.h"
 #include "game/battle/CCharaCtrlBtn.h"
 #include "game/battle/CCharaSoldier_archer.h"
@@ -298,6 +299,7 @@ BattleStage BuildBattleStage(engine::Scene& scene, void (*addToRoot)(Object& roo
   root.m_arrowCalcManager = &rootTree->Add<game::CArrowCalcManager>();
   rootTree->Add<game::CNetworkActionManager>();
   rootTree->Add<game::MatchHooks>();
+  rootTree->Add<game::YureiManager>();
   auto& buttons = rootTree->Add<game::CCharaCtrlBtn>();
   root.m_audioManager = &audio;
   root.m_effectManager = &effects;

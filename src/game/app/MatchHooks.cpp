@@ -6,6 +6,8 @@
 #include "game/battle/CCharaController.h"
 #include "game/battle/CCharaSoldier_archer.h"
 #include "game/battle/CCharaStatus.h"
+#include "game/battle/CYurei.h"
+#include "game/battle/YureiManager.h"
 
 namespace game {
 namespace {
@@ -54,7 +56,19 @@ void MatchHooks::Damaged(CCharaController& chara, const DamagedInfo& info) {
   chara.Damaged(info.damage);
 }
 
-void MatchHooks::StaminaOut(CCharaController& chara, int) { chara.StaminaOutAction(nullptr); }
+void MatchHooks::StaminaOut(CCharaController& chara, int ghostId) {
+  YureiManager* ghosts = ghostId >= 0 ? YureiManager::instance() : nullptr;
+  CYurei* ghost = ghosts ? ghosts->FindYurei(ghostId) : nullptr;
+  chara.StaminaOutAction(ghost ? &ghost->GetObject() : nullptr);
+}
+
+void MatchHooks::GhostDive(const YureiAttackInfo& info) {
+  if (YureiManager* ghosts = YureiManager::instance()) ghosts->StartYureiFallReal(info.id, info.posX);
+}
+
+void MatchHooks::GhostReborn(int id) {
+  if (YureiManager* ghosts = YureiManager::instance()) ghosts->StartYurei(id);
+}
 
 void MatchHooks::ArrowHold(CCharaController& chara) { chara.m_inputState = CCharaController::HOLD; }
 

@@ -30,6 +30,8 @@ class MatchHooks : public engine::Component, public NetBattleHooks {
   void Damaged(CCharaController& chara, const DamagedInfo& info) override;
   void StaminaOut(CCharaController& chara, int ghostId) override;
   void ArrowHold(CCharaController& chara) override;
+  void GhostDive(const YureiAttackInfo& info) override;
+  void GhostReborn(int id) override;
   // A room was joined: the hits start afresh with the match.
   void MatchInit(CGameManager& root) override;
 

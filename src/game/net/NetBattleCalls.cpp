@@ -55,6 +55,11 @@ void NetBattleCalls::SendRebornYurei(int id) {
   local_.SendRebornYurei(id);
 }
 
+void NetBattleCalls::SendStartYureiAttack(const YureiAttackInfo& info) {
+  if (CNormalClientManager* remote = Remote()) return remote->SendStartYureiAttack(info.id, info.posX);
+  local_.SendStartYureiAttack(info);
+}
+
 bool NetBattleCalls::IsRoomMaster() const {
   const rooms::replica::RoomSession* session = GetObject().InScene() ? NetAccess::SessionOf(&GetScene()) : nullptr;
   return session && session->InRoom() ? session->IsMasterClient() : local_.IsRoomMaster();

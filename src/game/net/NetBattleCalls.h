@@ -19,6 +19,7 @@ class NetBattleCalls : public engine::Component, public BattleCalls {
   void SendArrowHold(int id) override;
   void SendOuen(const OuenInfo& info) override;
   void SendRebornYurei(int id) override;
+  void SendStartYureiAttack(const YureiAttackInfo& info) override;
   bool IsRoomMaster() const override;
 
  protected:

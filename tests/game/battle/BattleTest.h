@@ -29,6 +29,7 @@ class Forwarding : public game::BattleCalls {
   void SendArrowHold(int id) override { local_.SendArrowHold(id); }
   void SendOuen(const game::OuenInfo& info) override { local_.SendOuen(info); }
   void SendRebornYurei(int id) override { local_.SendRebornYurei(id); }
+  void SendStartYureiAttack(const game::YureiAttackInfo& info) override { local_.SendStartYureiAttack(info); }
 
  private:
   game::LocalBattleCalls local_;
