@@ -28,6 +28,7 @@
 #include "game/app/CGameManager.h"
 #include "game/app/EffectManager.h"
 #include "game/app/MatchHooks.h"
+#include "game/battle/CContributionManager.h"
 #include "game/battle/YureiManager.h"
 #include "game/battle/CArrowCalcManager.h"
 #include "game/battle/CCharaCtrlBtn.h"
@@ -300,6 +301,7 @@ BattleStage BuildBattleStage(engine::Scene& scene, void (*addToRoot)(Object& roo
   rootTree->Add<game::CNetworkActionManager>();
   rootTree->Add<game::MatchHooks>();
   rootTree->Add<game::YureiManager>();
+  rootTree->Add<game::CContributionManager>();
   auto& buttons = rootTree->Add<game::CCharaCtrlBtn>();
   root.m_audioManager = &audio;
   root.m_effectManager = &effects;

@@ -5,6 +5,7 @@
 #include "game/app/CGameManager.h"
 #include "game/battle/CCharaController.h"
 #include "game/battle/CCharaSoldier_archer.h"
+#include "game/battle/CContributionManager.h"
 #include "game/battle/CCharaStatus.h"
 #include "game/battle/CYurei.h"
 #include "game/battle/YureiManager.h"
@@ -54,6 +55,16 @@ void MatchHooks::Damaged(CCharaController& chara, const DamagedInfo& info) {
   hits_.push_back({.second = CGameManager::MatchSeconds() - info.shownSecond, .attackerId = info.attackerId,
                    .hitId = info.id, .damage = info.damage});
   chara.Damaged(info.damage);
+  if (CContributionManager* points = CContributionManager::instance())
+    points->HitAttack(info.id, chara.m_status && chara.m_status->m_hp < 1, info.attackerId);
+}
+
+void MatchHooks::CheerReceived(const OuenInfo& info) {
+  if (CContributionManager* points = CContributionManager::instance()) points->ReceiveOuen(info.id, info.isBot);
+}
+
+void MatchHooks::GhostHelped(int ghostId, bool red) {
+  if (CContributionManager* points = CContributionManager::instance()) points->UpYureiOwnerPoint(ghostId, red);
 }
 
 void MatchHooks::StaminaOut(CCharaController& chara, int ghostId) {

@@ -32,6 +32,8 @@ class MatchHooks : public engine::Component, public NetBattleHooks {
   void ArrowHold(CCharaController& chara) override;
   void GhostDive(const YureiAttackInfo& info) override;
   void GhostReborn(int id) override;
+  void GhostHelped(int ghostId, bool red) override;
+  void CheerReceived(const OuenInfo& info) override;
   // A room was joined: the hits start afresh with the match.
   void MatchInit(CGameManager& root) override;
 

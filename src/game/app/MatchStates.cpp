@@ -6,6 +6,7 @@
 #include "engine/core/Log.h"
 #include "game/app/CAudioManager.h"
 #include "game/app/CGameManager.h"
+#include "game/battle/CContributionManager.h"
 #include "game/battle/YureiManager.h"
 #include "game/app/layers/CLayerController.h"
 #include "game/battle/BattleCalls.h"
@@ -81,6 +82,7 @@ void CGameManager::Init() {
   if (CArrowCalcManager* registry = m_arrowCalcManager.TryGet()) registry->Init();
   if (CObjectPoolManager* pool = m_objPoolManager.TryGet()) pool->ClearNullArrow();
   if (auto* ghosts = GetObject().Get<YureiManager>()) ghosts->Init();
+  if (auto* points = GetObject().Get<CContributionManager>()) points->Init();
   m_isForceEnd = false;
   m_teamIdListFromMaster.reset();
   m_chanceBattleRate = 0;

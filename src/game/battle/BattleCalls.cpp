@@ -36,6 +36,7 @@ void LocalBattleCalls::SendStartSuperAttack(const AttackInfo& info) {
 }
 void LocalBattleCalls::SendDamaged(const DamagedInfo& info) { LoopBack(&CNetworkActionManager::m_damagedInfoQueue, info); }
 void LocalBattleCalls::SendStaminaOut(const StaminaOutInfo& info) { LoopBack(&CNetworkActionManager::m_staminaOut, info); }
+void LocalBattleCalls::SendYureiPower(const YureiPowerInfo& info) { LoopBack(&CNetworkActionManager::m_yureiPower, info); }
 void LocalBattleCalls::SendArrowHold(int id) { LoopBack(&CNetworkActionManager::m_arrowHold, id); }
 void LocalBattleCalls::SendOuen(const OuenInfo& info) { LoopBack(&CNetworkActionManager::m_ouen, info); }
 void LocalBattleCalls::SendRebornYurei(int id) {

@@ -16,6 +16,7 @@ class BattleCalls {
   virtual void SendStartSuperAttack(const AttackInfo& info) = 0;
   virtual void SendDamaged(const DamagedInfo& info) = 0;
   virtual void SendStaminaOut(const StaminaOutInfo& info) = 0;
+  virtual void SendYureiPower(const YureiPowerInfo& info) = 0;
   virtual void SendArrowHold(int id) = 0;
   virtual void SendOuen(const OuenInfo& info) = 0;
   virtual void SendRebornYurei(int id) = 0;
@@ -36,6 +37,7 @@ class LocalBattleCalls final : public BattleCalls {
   void SendStartSuperAttack(const AttackInfo& info) override;
   void SendDamaged(const DamagedInfo& info) override;
   void SendStaminaOut(const StaminaOutInfo& info) override;
+  void SendYureiPower(const YureiPowerInfo& info) override;
   void SendArrowHold(int id) override;
   void SendOuen(const OuenInfo& info) override;
   // A ghost's return acts at once where it arrives.

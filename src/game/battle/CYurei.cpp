@@ -6,6 +6,7 @@
 #include "engine/core/Log.h"
 #include "engine/scene/Object.h"
 #include "game/app/CGameManager.h"
+#include "game/battle/BattleCalls.h"
 #include "game/battle/BattleFx.h"
 #include "game/battle/CCharaController.h"
 #include "game/battle/CCharaStatus.h"
@@ -103,7 +104,8 @@ void CYurei::Touch(CCharaController& chara) {
       hud->UpdateSuperUI(chara.m_status->m_super / kFullSuper);
       hud->ShowReceiveOuenText();
     }
-  engine::log::Info("red ghost " + std::to_string(m_id) + " gave power to " + std::to_string(chara.m_myId));
+  // Every device credits the ghost when this comes back, so the totals agree.
+  BattleCalls::Current().SendYureiPower({chara.m_myId, static_cast<short>(m_id)});
 }
 
 }  // namespace game

@@ -39,6 +39,11 @@ void NetBattleCalls::SendStaminaOut(const StaminaOutInfo& info) {
   local_.SendStaminaOut(info);
 }
 
+void NetBattleCalls::SendYureiPower(const YureiPowerInfo& info) {
+  if (CNormalClientManager* remote = Remote()) return remote->SendYureiPower(info[0], info[1]);
+  local_.SendYureiPower(info);
+}
+
 void NetBattleCalls::SendArrowHold(int id) {
   if (CNormalClientManager* remote = Remote()) return remote->SendArrowHold(static_cast<short>(id));
   local_.SendArrowHold(id);
