@@ -3,6 +3,7 @@
 #include <string>
 
 #include "content/models/Dress.h"
+#include "content/models/GhostModels.h"
 #include "content/popups/PopupTemplates.h"
 #include "content/scenes/BattleControls.h"
 #include "content/scenes/InGameLayout.h"
@@ -29,7 +30,9 @@
 #include "game/app/EffectManager.h"
 #include "game/app/MatchHooks.h"
 #include "game/battle/CContributionManager.h"
+#include "game/battle/CYurei.h"
 #include "game/battle/YureiManager.h"
+#include "game/screens/CAnnounce.h"
 #include "game/battle/CArrowCalcManager.h"
 #include "game/battle/CCharaCtrlBtn.h"
 #include "game/battle/CCharaSoldier_archer.h"
@@ -245,6 +248,7 @@ void StartMatch(engine::Scene& scene, game::CInGameUILayer& display, CGameManage
   root.m_inGameUILayer = &display;
   display.Init();
   display.Open();
+  if (game::CAnnounce* announce = game::CAnnounce::instance()) announce->Open();
   display.ShowHomeBtn();
   display.ShowCenterText(kStartBanner, kStartBannerSeconds, true);
   // The pointer waits a frame, for the canvas to know the screen it points on.
@@ -255,6 +259,21 @@ void StartMatch(engine::Scene& scene, game::CInGameUILayer& display, CGameManage
   clock.Add<OwnCharaFeed>(&display);
   if (!start.ownDown) return;
   if (game::CCharaController* own = root.m_myCharaInfo.TryGet()) own->Damaged(game::CCharaStatus::kFullHp);
+}
+
+// A ghost for every character, as a room's set-up makes them, paired the same way.
+void AddGhosts(engine::Scene& scene, CGameManager& root, Object& charas) {
+  auto* templates = scene.GetService<engine::Templates>();
+  auto* ghosts = root.GetObject().Get<game::YureiManager>();
+  if (!templates || !ghosts) return;
+  models::RegisterGhosts(*templates);
+  std::vector<game::CYurei*> made;
+  for (const auto& ref : root.m_charaObjList) {
+    const char* name = ref && ref->m_isAI ? game::YureiManager::kBotTemplate : game::YureiManager::kTemplate;
+    if (Object* o = templates->Instantiate(name, &charas))
+      if (auto* ghost = o->Get<game::CYurei>()) made.push_back(ghost);
+  }
+  ghosts->InitAllYureiId(made);
 }
 
 void BuildBattle(engine::Scene& scene, const BattleStart& start) {
@@ -270,6 +289,7 @@ void BuildBattle(engine::Scene& scene, const BattleStart& start) {
     else
       root.m_charaObjList_ai.push_back(&chara);
   }
+  AddGhosts(scene, root, stage.charas);
   root.m_gameState = CGameManager::STATE_GAME::IN_GAME;
   StartMatch(scene, stage.display, root, start);
 }

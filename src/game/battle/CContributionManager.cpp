@@ -1,6 +1,7 @@
 #include "game/battle/CContributionManager.h"
 
 #include <array>
+#include <string>
 #include <utility>
 
 #include "engine/core/Handle.h"
@@ -10,6 +11,7 @@
 #include "game/battle/CCharaStatus.h"
 #include "game/battle/Tuning.h"
 #include "game/data/SaveLoad.h"
+#include "game/screens/CAnnounce.h"
 
 namespace game {
 namespace {
@@ -42,6 +44,12 @@ int OwnId() {
 }
 
 CCharaController* Chara(int id) { return CGameManager::instance ? CGameManager::instance->FindChara(id) : nullptr; }
+
+// The name a text shows; empty for one who has left.
+std::string NameOf(int id) {
+  const CCharaController* chara = Chara(id);
+  return chara ? chara->m_ownerName : std::string();
+}
 
 }  // namespace
 
@@ -76,24 +84,43 @@ void CContributionManager::HitAttack(int damagedId, bool isDeath, int attackerId
   float& points = Entry(attackerId);
   CCharaController* attacker = Chara(attackerId);
   if (attacker && attacker->m_status) points += HitPoints(attacker->m_status->GetEquipWeaponType());
+  CAnnounce* announce = CAnnounce::instance();
   if (attackerId == OwnId()) {
     if (isDeath) {
       SaveLoad::Save(SAVE_KEY::NUM_KILL, SaveLoad::Load<int>(SAVE_KEY::NUM_KILL) + 1);
       battle_fx::PlaySE(battle_fx::SE::GUSHA, kKillVolume);
     }
+    if (!announce) return;
+    const std::string name = NameOf(damagedId);
+    isDeath ? announce->SetKillText(name) : announce->SetHitText(name);
+    announce->SetStartNumText(points);
+  } else if (damagedId == OwnId() && announce) {
+    announce->SetMyDamagedText(NameOf(attackerId));
   }
 }
 
 void CContributionManager::DeffenceArrow(int id, W::TYPE_WEAPON shield, bool) {
   Entry(id) += BlockPoints(shield);
+  if (id == OwnId())
+    if (CAnnounce* announce = CAnnounce::instance()) announce->SetStartNumText(PointsOf(id));
 }
 
-void CContributionManager::ReceiveOuen(int senderId, bool) {
+void CContributionManager::ReceiveOuen(int senderId, bool isBot) {
   Entry(senderId) += CheerPoints();
+  if (senderId == OwnId() && !isBot)
+    if (CAnnounce* announce = CAnnounce::instance()) {
+      announce->SetStartNumText(PointsOf(senderId));
+      announce->SetOuenText();
+    }
 }
 
-void CContributionManager::UpYureiOwnerPoint(int yureiId, bool) {
+void CContributionManager::UpYureiOwnerPoint(int yureiId, bool red) {
   Entry(yureiId) += CheerPoints();
+  if (yureiId == OwnId())
+    if (CAnnounce* announce = CAnnounce::instance()) {
+      announce->SetStartNumText(PointsOf(yureiId));
+      announce->YureiSuccessText(red);
+    }
 }
 
 }  // namespace game

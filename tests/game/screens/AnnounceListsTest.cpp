@@ -1,9 +1,13 @@
 // The teams' name lists: the order by points, and what each row shows at the start and at the result.
 #include <gtest/gtest.h>
 
+#include "engine/render/ui/Label.h"
+#include "game/data/CSaveData.h"
+
 #include "game/battle/BattleTest.h"
 #include "game/battle/CContributionManager.h"
 #include "game/screens/AnnounceLists.h"
+#include "game/screens/CAnnounce.h"
 
 using namespace game;
 using namespace game::announce;
@@ -65,6 +69,36 @@ TEST(AnnounceRows, ALongListIsCutToTheRowsAndABadWeaponIsThePlainBow) {
   EXPECT_EQ(ValidWeapon(7), CWeaponInfoManager::ARROW_NORMAL);
   EXPECT_EQ(ValidWeapon(-1), CWeaponInfoManager::ARROW_NORMAL);
   EXPECT_EQ(ValidWeapon(6), CWeaponInfoManager::SHIELD_REFLECTION_SHIELD);
+}
+
+}  // namespace
+
+namespace {
+
+class AnnounceTest : public testsupport::BattleTest {
+ protected:
+  AnnounceTest() {
+    CSaveData::s_textTable.LoadInner("h#21,0,hit {0},hit {0}#22,0,someone,someone#250,0,ally up,ally up#", true);
+    engine::Object& o = root.CreateChild("Announce");
+    line = &o.CreateChild("Line").Add<engine::Label>();
+    announce = &o.Add<CAnnounce>();
+    announce->m_announceText = line;
+  }
+  engine::Label* line = nullptr;
+  CAnnounce* announce = nullptr;
+};
+
+TEST_F(AnnounceTest, AHitWithoutANameNamesSomebodyAndAGhostsSuccessShowsOnceInHalfASecond) {
+  announce->SetHitText("");
+  EXPECT_EQ(line->Text(), "hit someone");
+  announce->YureiSuccessText(true);
+  EXPECT_EQ(line->Text(), "ally up");
+  announce->SetHitText("Ren");
+  announce->YureiSuccessText(true);
+  EXPECT_EQ(line->Text(), "hit Ren") << "a second success within 0.5 s shows nothing";
+  Play(0.6f);
+  announce->YureiSuccessText(true);
+  EXPECT_EQ(line->Text(), "ally up");
 }
 
 }  // namespace
