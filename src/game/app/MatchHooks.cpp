@@ -9,6 +9,7 @@
 #include "game/battle/CCharaStatus.h"
 #include "game/battle/CYurei.h"
 #include "game/battle/YureiManager.h"
+#include "game/screens/CSendMessage.h"
 
 namespace game {
 namespace {
@@ -61,6 +62,15 @@ void MatchHooks::Damaged(CCharaController& chara, const DamagedInfo& info) {
 
 void MatchHooks::CheerReceived(const OuenInfo& info) {
   if (CContributionManager* points = CContributionManager::instance()) points->ReceiveOuen(info.id, info.isBot);
+}
+
+bool MatchHooks::QuickMessagesShown() const {
+  const CSendMessage* messages = CSendMessage::instance();
+  return messages && messages->IsOpen();
+}
+
+void MatchHooks::QuickMessageReceived(int senderId, int messageId) {
+  if (CSendMessage* messages = CSendMessage::instance()) messages->ReceiveMsg(senderId, messageId);
 }
 
 void MatchHooks::GhostHelped(int ghostId, bool red) {

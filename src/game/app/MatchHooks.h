@@ -34,6 +34,8 @@ class MatchHooks : public engine::Component, public NetBattleHooks {
   void GhostReborn(int id) override;
   void GhostHelped(int ghostId, bool red) override;
   void CheerReceived(const OuenInfo& info) override;
+  bool QuickMessagesShown() const override;
+  void QuickMessageReceived(int senderId, int messageId) override;
   // A room was joined: the hits start afresh with the match.
   void MatchInit(CGameManager& root) override;
 
