@@ -41,7 +41,9 @@ void OwnCharaFeed::OnUpdate() {
   const bool ready = status->m_super >= game::CCharaStatus::kFullSuper && !status->m_isDeath && !chara->m_staminaOut;
   if (ready) display->ShowSuperButtonIf();
   else display->HideSuperButton();
-  if (status->m_isDeath && !down_) display->ShowOuenBtn();
+  // With ghosts the cheer button waits for the ghost's dive.
+  const bool ghosts = game::CGameManager::instance && game::CGameManager::instance->m_isYureiSystem;
+  if (status->m_isDeath && !down_ && !ghosts) display->ShowOuenBtn();
   down_ = status->m_isDeath;
   if (!GetScene().GetInput().KeyDown(engine::Key::Space) || !display->m_view) return;
   if (Shown(display->m_view->SuperButton())) display->OnClick_superBtn();

@@ -17,10 +17,12 @@
 #include "engine/scene/Component.h"
 #include "game/app/MatchHooks.h"
 #include "game/battle/CArrowCalcManager.h"
+#include "game/battle/CContributionManager.h"
 #include "game/battle/CCharaController.h"
 #include "game/battle/CCpuAI.h"
 #include "game/battle/CObjectPoolManager.h"
 #include "game/battle/CPlayerNameObjController.h"
+#include "game/battle/YureiManager.h"
 #include "game/net/CLogin.h"
 #include "game/net/CNetworkActionManager.h"
 #include "game/net/NetBattleCalls.h"
@@ -55,7 +57,7 @@ void RegisterDamageNumber(engine::Templates& templates) {
   });
 }
 
-// The room's characters as a match kits them out, in place of network play's bare ones. They come
+// The room's characters as a match kits them out, over network play's bare ones. They come
 // undressed: the room entry dresses the own one from the save, the set-up every other one from the
 // look its record carries.
 void RegisterMatchCharacters(engine::Scene& scene, const game::CLogin& login, game::CCharaCtrlBtn& buttons) {
@@ -124,11 +126,13 @@ game::CCharaCtrlBtn& AddFightManagers(Object& rootTree, CGameManager& root) {
   root.m_arrowCalcManager = &rootTree.Add<game::CArrowCalcManager>();
   rootTree.Add<game::CNetworkActionManager>();
   rootTree.Add<game::MatchHooks>();
+  rootTree.Add<game::YureiManager>();
+  rootTree.Add<game::CContributionManager>();
   return rootTree.Add<game::CCharaCtrlBtn>();
 }
 
 void AddMatchPlay(Object& rootTree, engine::Scene& scene) {
-  AddNetPlay(rootTree, nullptr);
+  AddNetPlay(rootTree, scene.GetService<engine::Templates>());  // the ghosts with the bare characters
   rootTree.Add<game::NetBattleCalls>();
   RegisterMatchCharacters(scene, *rootTree.Get<game::CLogin>(), *rootTree.Get<game::CCharaCtrlBtn>());
 }

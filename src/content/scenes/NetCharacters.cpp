@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "content/models/GhostModels.h"
 #include "game/battle/CCharaController.h"
 #include "game/battle/CCharaSoldier_archer.h"
 #include "game/battle/CCharaSoldier_shield.h"
@@ -38,6 +39,7 @@ void RegisterNetCharacters(engine::Templates& templates, const game::CLogin& log
   for (const std::string* name : {&login.playerPrefab, &login.playerPrefab_Shield, &login.playerPrefab_cpu,
                                   &login.playerPrefab_Shield_cpu})
     templates.Register(*name, [name = *name, shield = IsShieldTemplate(login, *name)] { return NetCharacter(name, shield); });
+  models::RegisterGhosts(templates);
 }
 
 void AddNetPlay(engine::Object& root, engine::Templates* templates) {

@@ -132,6 +132,8 @@ class CGameManager : public engine::Component {
   engine::Routine SetupCharaInfoCol();
   void SetOtherCharaStatus(const NetCharaStatus& info) { m_receiveCharaStatusList.push_back(info); }
   void CreateAIPlayer(int num);
+  // With ghosts on: the own ghost object, and on the master one for each bot.
+  void CreateGhosts(rooms::replica::RoomSession& session);
   void RemoveNullPlayerObj(bool checkSettedUp);
   void ShowErrorPopAndDisconnect(int errorCode);
   // The master's team order of the characters: ids, team 1 at kTeamOnePositions.

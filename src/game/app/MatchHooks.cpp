@@ -7,7 +7,11 @@
 #include "game/battle/CCharaSoldier_archer.h"
 #include "game/battle/CCharaSoldier_shield.h"
 #include "game/battle/CShield.h"
+#include "game/battle/CContributionManager.h"
 #include "game/battle/CCharaStatus.h"
+#include "game/battle/CYurei.h"
+#include "game/battle/YureiManager.h"
+#include "game/screens/CSendMessage.h"
 
 namespace game {
 namespace {
@@ -75,9 +79,40 @@ void MatchHooks::Damaged(CCharaController& chara, const DamagedInfo& info) {
   hits_.push_back({.second = CGameManager::MatchSeconds() - info.shownSecond, .attackerId = info.attackerId,
                    .hitId = info.id, .damage = info.damage});
   chara.Damaged(info.damage);
+  if (CContributionManager* points = CContributionManager::instance())
+    points->HitAttack(info.id, chara.m_status && chara.m_status->m_hp < 1, info.attackerId);
 }
 
-void MatchHooks::StaminaOut(CCharaController& chara, int) { chara.StaminaOutAction(nullptr); }
+void MatchHooks::CheerReceived(const OuenInfo& info) {
+  if (CContributionManager* points = CContributionManager::instance()) points->ReceiveOuen(info.id, info.isBot);
+}
+
+bool MatchHooks::QuickMessagesShown() const {
+  const CSendMessage* messages = CSendMessage::instance();
+  return messages && messages->IsOpen();
+}
+
+void MatchHooks::QuickMessageReceived(int senderId, int messageId) {
+  if (CSendMessage* messages = CSendMessage::instance()) messages->ReceiveMsg(senderId, messageId);
+}
+
+void MatchHooks::GhostHelped(int ghostId, bool red) {
+  if (CContributionManager* points = CContributionManager::instance()) points->UpYureiOwnerPoint(ghostId, red);
+}
+
+void MatchHooks::StaminaOut(CCharaController& chara, int ghostId) {
+  YureiManager* ghosts = ghostId >= 0 ? YureiManager::instance() : nullptr;
+  CYurei* ghost = ghosts ? ghosts->FindYurei(ghostId) : nullptr;
+  chara.StaminaOutAction(ghost ? &ghost->GetObject() : nullptr);
+}
+
+void MatchHooks::GhostDive(const YureiAttackInfo& info) {
+  if (YureiManager* ghosts = YureiManager::instance()) ghosts->StartYureiFallReal(info.id, info.posX);
+}
+
+void MatchHooks::GhostReborn(int id) {
+  if (YureiManager* ghosts = YureiManager::instance()) ghosts->StartYurei(id);
+}
 
 void MatchHooks::ArrowHold(CCharaController& chara) { chara.m_inputState = CCharaController::HOLD; }
 

@@ -33,6 +33,12 @@ class MatchHooks : public engine::Component, public NetBattleHooks {
   void Damaged(CCharaController& chara, const DamagedInfo& info) override;
   void StaminaOut(CCharaController& chara, int ghostId) override;
   void ArrowHold(CCharaController& chara) override;
+  void GhostDive(const YureiAttackInfo& info) override;
+  void GhostReborn(int id) override;
+  void GhostHelped(int ghostId, bool red) override;
+  void CheerReceived(const OuenInfo& info) override;
+  bool QuickMessagesShown() const override;
+  void QuickMessageReceived(int senderId, int messageId) override;
   // A room was joined: the hits start afresh with the match.
   void MatchInit(CGameManager& root) override;
   void EndGame(int winTeam) override;

@@ -13,6 +13,8 @@
 #include "game/battle/CCharaController.h"
 #include "game/battle/CCharaStatus.h"
 #include "game/battle/CCpuAI.h"
+#include "game/battle/CYurei.h"
+#include "game/battle/YureiManager.h"
 #include "game/data/CRatingUtility.h"
 #include "game/data/CSaveData.h"
 #include "game/data/SaveLoad.h"
@@ -30,6 +32,8 @@ namespace {
 using W = CWeaponInfoManager;
 
 constexpr float kObjectsLimit = 10.0f;
+constexpr float kGhostsLimit = 6.0f;
+constexpr glm::vec3 kGhostMadeAt{0.0f, -9999.0f, 0.0f};
 constexpr float kDefaultRecordsLimit = 10.0f;
 constexpr int kDeffence = 200;
 constexpr int kBotIdStep = 1000;
@@ -211,10 +215,9 @@ engine::Routine CGameManager::SetupCharaInfoCol() {
         if (chara != m_myCharaInfo.TryGet() || FriendRulesOn()) DressFromRecord(*chara, record);
       }
 
-  if (IsMaster()) {
-    CreateAIPlayer(m_maxAINum);
-    co_await engine::NextFrame();
-  }
+  if (IsMaster()) CreateAIPlayer(m_maxAINum);
+  if (m_isYureiSystem) CreateGhosts(*session);
+  co_await engine::NextFrame();
   co_await engine::Seconds(1.0f);
 
   // The bots, in the same order on every device.
@@ -263,7 +266,28 @@ engine::Routine CGameManager::SetupCharaInfoCol() {
     }
     co_await engine::NextFrame();
   }
+  if (m_isYureiSystem) {
+    std::vector<CYurei*> ghosts;
+    float ghostsWaited = 0.0f;
+    for (;;) {
+      if (m_isForceEnd) co_return;
+      session->Objects().List(ghosts);
+      if (ghosts.size() >= m_charaObjList.size()) break;
+      ghostsWaited += GetTime().deltaTime;
+      if (ghostsWaited > kGhostsLimit) co_return ShowErrorPopAndDisconnect(9);
+      co_await engine::NextFrame();
+    }
+    if (auto* manager = GetObject().Get<YureiManager>()) manager->InitAllYureiId(ghosts);
+  }
   NextState();
+}
+
+void CGameManager::CreateGhosts(rooms::replica::RoomSession& session) {
+  session.Objects().SetParent(m_charaObjParent.TryGet());
+  const glm::vec3 facing{0.0f, kBotYaw, 0.0f};
+  if (IsMaster())
+    for (int i = 0; i < m_maxAINum; ++i) session.Instantiate(YureiManager::kBotTemplate, kGhostMadeAt, facing, true);
+  session.Instantiate(YureiManager::kTemplate, kGhostMadeAt, facing);
 }
 
 void CGameManager::SendBotRecords(CNormalClientManager& normal, size_t count) {

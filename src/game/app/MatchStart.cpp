@@ -14,6 +14,7 @@
 #include "game/net/CMasterClientManager.h"
 #include "game/net/CNetConnectManager.h"
 #include "game/net/CNormalClientManager.h"
+#include "game/screens/CAnnounce.h"
 #include "game/screens/CInGameUILayer.h"
 #include "game/screens/CPlayerWaitingLayer.h"
 
@@ -81,6 +82,7 @@ engine::Routine CGameManager::PreStartGameCol() {
     display->SetTeamCounts(living[0], living[1]);
     display->Open();
   }
+  if (CAnnounce* announce = CAnnounce::instance()) announce->Open();
   if (CAudioManager* audio = m_audioManager.TryGet()) audio->PlaySE(CAudioManager::ID_SE::UOOOO, 1.0f, kCheerVolume);
   // The cap the match may take, for a friend room's end to give back.
   m_helmetId = own->m_status ? own->m_status->GetSettedCapId() : -1;

@@ -6,6 +6,8 @@
 #include "engine/core/Log.h"
 #include "game/app/CAudioManager.h"
 #include "game/app/CGameManager.h"
+#include "game/battle/CContributionManager.h"
+#include "game/battle/YureiManager.h"
 #include "game/app/layers/CLayerController.h"
 #include "game/battle/BattleCalls.h"
 #include "game/battle/CArrowCalcManager.h"
@@ -79,6 +81,8 @@ void CGameManager::Init() {
   m_isPreStartGame = false;
   if (CArrowCalcManager* registry = m_arrowCalcManager.TryGet()) registry->Init();
   if (CObjectPoolManager* pool = m_objPoolManager.TryGet()) pool->ClearNullArrow();
+  if (auto* ghosts = GetObject().Get<YureiManager>()) ghosts->Init();
+  if (auto* points = GetObject().Get<CContributionManager>()) points->Init();
   m_isForceEnd = false;
   m_teamIdListFromMaster.reset();
   m_chanceBattleRate = 0;

@@ -3,7 +3,9 @@
 #include <string>
 
 #include "engine/core/Log.h"
+#include "game/app/CGameManager.h"
 #include "game/net/CNetworkActionManager.h"
+#include "game/net/NetBattleHooks.h"
 
 namespace game {
 namespace {
@@ -34,10 +36,18 @@ void LocalBattleCalls::SendStartSuperAttack(const AttackInfo& info) {
 }
 void LocalBattleCalls::SendDamaged(const DamagedInfo& info) { LoopBack(&CNetworkActionManager::m_damagedInfoQueue, info); }
 void LocalBattleCalls::SendStaminaOut(const StaminaOutInfo& info) { LoopBack(&CNetworkActionManager::m_staminaOut, info); }
+void LocalBattleCalls::SendYureiPower(const YureiPowerInfo& info) { LoopBack(&CNetworkActionManager::m_yureiPower, info); }
 void LocalBattleCalls::SendArrowHold(int id) { LoopBack(&CNetworkActionManager::m_arrowHold, id); }
 void LocalBattleCalls::SendOuen(const OuenInfo& info) { LoopBack(&CNetworkActionManager::m_ouen, info); }
 void LocalBattleCalls::SendDestroyShield(int id) { LoopBack(&CNetworkActionManager::m_destroyShield, id); }
 void LocalBattleCalls::SendRenewShield(int id) { LoopBack(&CNetworkActionManager::m_renewShield, id); }
-void LocalBattleCalls::SendRebornYurei(int id) { engine::log::Info("ghost back: " + std::to_string(id)); }
+void LocalBattleCalls::SendRebornYurei(int id) {
+  engine::log::Info("ghost back: " + std::to_string(id));
+  if (CGameManager* root = CGameManager::instance; root && root->GetObject().InScene())
+    NetBattleHooks::Of(root->GetObject().GetScene()).GhostReborn(id);
+}
+void LocalBattleCalls::SendStartYureiAttack(const YureiAttackInfo& info) {
+  LoopBack(&CNetworkActionManager::m_yureiAttackInfoQueue, info);
+}
 
 }  // namespace game

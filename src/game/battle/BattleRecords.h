@@ -54,5 +54,7 @@ struct OuenInfo {
 
 // {character id, ghost id or -1}
 using StaminaOutInfo = std::array<short, 2>;
+// A red ghost's touch: the touched character's id, the ghost's id.
+using YureiPowerInfo = std::array<short, 2>;
 
 }  // namespace game

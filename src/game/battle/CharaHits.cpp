@@ -17,6 +17,7 @@
 #include "game/battle/CCharaBase.h"
 #include "game/battle/CCharaController.h"
 #include "game/battle/Tuning.h"
+#include "game/battle/YureiManager.h"
 #include "game/data/CSaveData.h"
 #include "rooms/replica/NetTransform.h"
 
@@ -199,7 +200,14 @@ void CCharaController::Die() {
       .Append(tweens.MoveLocal(o, at + glm::vec3(0, kDeathRise, 0), kDeathRiseSeconds).SetEase(engine::Ease::OutCubic))
       .AppendInterval(pause)
       .Append(tweens.MoveLocal(o, at, kDeathLandSeconds).SetEase(engine::Ease::OutBounce))
-      .OnComplete([this] { m_isDeathJumping = false; }, *this);
+      .OnComplete(
+          [this] {
+            m_isDeathJumping = false;
+            const CGameManager* root = CGameManager::instance;
+            if (root && root->m_isYureiSystem)
+              if (YureiManager* ghosts = YureiManager::instance()) ghosts->AddYurei(m_myId);
+          },
+          *this);
   if (engine::Object* gauge = m_staminaSlider.TryGet(); gauge && IsMyCharaNotAI() && gauge->Parent()) gauge->Parent()->SetActive(false);
 }
 

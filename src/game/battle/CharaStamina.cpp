@@ -5,6 +5,8 @@
 #include "game/battle/BattleFx.h"
 #include "game/battle/CCharaBase.h"
 #include "game/battle/CCharaController.h"
+#include "game/battle/CYurei.h"
+#include "game/battle/YureiManager.h"
 
 namespace game {
 namespace {
@@ -27,8 +29,9 @@ int ChargeSound(float held) {
 
 void CCharaController::StaminaOutFuncMyChara(int yureiId) {
   BattleCalls::Current().SendStaminaOut({m_myId, static_cast<short>(yureiId)});
-  // No ghost character is made in this game: the tiredness comes without one, whatever the id.
-  StaminaOutAction(nullptr);
+  YureiManager* ghosts = yureiId >= 0 ? YureiManager::instance() : nullptr;
+  CYurei* ghost = ghosts ? ghosts->FindYurei(yureiId) : nullptr;
+  StaminaOutAction(ghost ? &ghost->GetObject() : nullptr);
   m_nextStepNoTime = false;
   m_noPressTimeCntForStep = -1.0f;
   m_inputState_old = NONE;

@@ -63,6 +63,7 @@ void CNetworkActionManager::Init() {
   m_damagedInfoQueue.Clear();
   m_lastAttackInfoQueue.Clear();
   m_staminaOut.Clear();
+  m_yureiPower.Clear();
   m_destroyShield.Clear();
   m_renewShield.Clear();
   m_supuerInfoQueue.Clear();
@@ -72,7 +73,7 @@ void CNetworkActionManager::Init() {
 
 uint64_t CNetworkActionManager::DroppedEntries() const {
   return m_attackInfoQueue.Dropped() + m_yureiAttackInfoQueue.Dropped() + m_damagedInfoQueue.Dropped() +
-         m_lastAttackInfoQueue.Dropped() + m_staminaOut.Dropped() + m_destroyShield.Dropped() +
+         m_lastAttackInfoQueue.Dropped() + m_staminaOut.Dropped() + m_yureiPower.Dropped() + m_destroyShield.Dropped() +
          m_renewShield.Dropped() + m_supuerInfoQueue.Dropped() + m_arrowHold.Dropped() + m_ouen.Dropped();
 }
 
@@ -125,11 +126,14 @@ void CNetworkActionManager::Drain() {
   DrainHalf(m_damagedInfoQueue, [&](const DamagedInfo& info) {
     if (CCharaController* chara = FindChara(info.id); chara && CharaAlive(*chara)) hooks.Damaged(*chara, info);
   });
-  // The owner (the master, for its bots) applied the tiredness as it sent it.
+  // The owner (the master, for its bots) applied the tiredness as it sent it; a ghost's help is
+  // credited here on every device, the owner's included, so that the totals agree.
   DrainHalf(m_staminaOut, [&](const StaminaOutInfo& info) {
-    if (CCharaController* chara = FindChara(info[0]); chara && CharaAlive(*chara) && !Mine(*chara))
-      hooks.StaminaOut(*chara, info[1]);  // -1 is no ghost
+    CCharaController* chara = FindChara(info[0]);
+    if (chara && CharaAlive(*chara) && !Mine(*chara)) hooks.StaminaOut(*chara, info[1]);  // -1 is no ghost
+    if (info[1] >= 0) hooks.GhostHelped(info[1], false);
   });
+  DrainHalf(m_yureiPower, [&](const YureiPowerInfo& info) { hooks.GhostHelped(info[1], true); });
   DrainHalf(m_destroyShield, [&](int id) {
     if (CCharaController* chara = FindChara(id); chara && NotMineOrBot(*chara)) hooks.DestroyShield(*chara);
   });

@@ -36,6 +36,7 @@ class CNetworkActionManager : public engine::Component {
   BoundedQueue<DamagedInfo> m_damagedInfoQueue{kQueueCapacity};
   BoundedQueue<LastAttackInfo> m_lastAttackInfoQueue{kQueueCapacity};
   BoundedQueue<StaminaOutInfo> m_staminaOut{kQueueCapacity};
+  BoundedQueue<YureiPowerInfo> m_yureiPower{kQueueCapacity};
   BoundedQueue<int> m_destroyShield{kQueueCapacity};
   BoundedQueue<int> m_renewShield{kQueueCapacity};
   BoundedQueue<AttackInfo> m_supuerInfoQueue{kQueueCapacity};

@@ -83,6 +83,10 @@ void CNormalClientManager::SendStaminaOut(short myId, short yureiId) {
   if (CanSend()) Session()->Call("ReceiveStaminaOut", Target::All, CallArg::Shorts({myId, yureiId}));
 }
 
+void CNormalClientManager::SendYureiPower(short myId, short yureiId) {
+  if (CanSend()) Session()->Call("ReceiveYureiPower", Target::All, CallArg::Shorts({myId, yureiId}));
+}
+
 void CNormalClientManager::SendDestroyShield(short myId) {
   if (!CanSend()) return;
   engine::log::Info("net: shield " + std::to_string(myId) + " broke");
@@ -144,6 +148,9 @@ void CNormalClientManager::RegisterHandlers() {
     const CGameManager* root = NetAccess::RootOf(*this);
     Queues().m_damagedInfoQueue.Enqueue({.id = El(call, 0), .damage = El(call, 1), .remainHP = El(call, 2),
                                          .attackerId = El(call, 3), .shownSecond = root ? root->m_timeShown : 0});
+  });
+  On("ReceiveYureiPower", {ArgType::ShortArray}, [this](const ReceivedCall& call) {
+    if (Owned(call, 0)) Queues().m_yureiPower.Enqueue({static_cast<short>(El(call, 0)), static_cast<short>(El(call, 1))});
   });
   On("ReceiveStaminaOut", {ArgType::ShortArray}, [this](const ReceivedCall& call) {
     if (!Owned(call, 0)) return;

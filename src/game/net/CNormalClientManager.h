@@ -25,6 +25,7 @@ class CNormalClientManager : public NetCallComponent {
   void SendArrowHold(short myId);
   void SendDamaged(int myId, int damage, int remainHP, int attackerId);
   void SendStaminaOut(short myId, short yureiId);
+  void SendYureiPower(short myId, short yureiId);
   void SendDestroyShield(short myId);
   void SendRenewShield(short myId);
   void SendOuen(short teamId, short senderId, short isBot);

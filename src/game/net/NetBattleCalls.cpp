@@ -39,6 +39,11 @@ void NetBattleCalls::SendStaminaOut(const StaminaOutInfo& info) {
   local_.SendStaminaOut(info);
 }
 
+void NetBattleCalls::SendYureiPower(const YureiPowerInfo& info) {
+  if (CNormalClientManager* remote = Remote()) return remote->SendYureiPower(info[0], info[1]);
+  local_.SendYureiPower(info);
+}
+
 void NetBattleCalls::SendArrowHold(int id) {
   if (CNormalClientManager* remote = Remote()) return remote->SendArrowHold(static_cast<short>(id));
   local_.SendArrowHold(id);
@@ -63,6 +68,11 @@ void NetBattleCalls::SendDestroyShield(int id) {
 void NetBattleCalls::SendRenewShield(int id) {
   if (CNormalClientManager* remote = Remote()) return remote->SendRenewShield(static_cast<short>(id));
   local_.SendRenewShield(id);
+}
+
+void NetBattleCalls::SendStartYureiAttack(const YureiAttackInfo& info) {
+  if (CNormalClientManager* remote = Remote()) return remote->SendStartYureiAttack(info.id, info.posX);
+  local_.SendStartYureiAttack(info);
 }
 
 bool NetBattleCalls::IsRoomMaster() const {

@@ -16,11 +16,13 @@ class NetBattleCalls : public engine::Component, public BattleCalls {
   void SendStartSuperAttack(const AttackInfo& info) override;
   void SendDamaged(const DamagedInfo& info) override;
   void SendStaminaOut(const StaminaOutInfo& info) override;
+  void SendYureiPower(const YureiPowerInfo& info) override;
   void SendArrowHold(int id) override;
   void SendOuen(const OuenInfo& info) override;
   void SendRebornYurei(int id) override;
   void SendDestroyShield(int id) override;
   void SendRenewShield(int id) override;
+  void SendStartYureiAttack(const YureiAttackInfo& info) override;
   bool IsRoomMaster() const override;
 
  protected:

@@ -34,6 +34,8 @@ class NetBattleHooks {
   virtual void ArrowHold(CCharaController&) {}  // the copy shows the hold
   virtual void GhostDive(const YureiAttackInfo&) {}
   virtual void CheerReceived(const OuenInfo&) {}  // credits the sender's contribution
+  // A ghost helped: a red one gave power, a blue one tired somebody.
+  virtual void GhostHelped(int ghostId, bool red) {}
 
   // ---- the match and its screens
   // A room was joined: the match starts afresh on the root.

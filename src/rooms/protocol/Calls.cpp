@@ -54,6 +54,7 @@ constexpr ValueRange kSuperAttack[] = {kCharacterId, kPosition, kFlightTenths, k
 constexpr ValueRange kLastAttack[] = {kCharacterId, kFlightTenths, kPosition, kLastAttackId, kWeaponLevel};
 constexpr ValueRange kDamaged[] = {kCharacterId, kDamage, kHitPoints, kCharacterId};
 constexpr ValueRange kStaminaOut[] = {kCharacterId, kGhostOrNone};
+constexpr ValueRange kGhostPower[] = {kCharacterId, kCharacterId};
 constexpr ValueRange kCheer[] = {kTeam, kCharacterId, kFlag};
 constexpr ValueRange kGhostDive[] = {kCharacterId, kPosition};
 constexpr ValueRange kTextMsg[] = {kCharacterId, kMessageId};
@@ -93,6 +94,8 @@ constexpr CallEntry kCalls[] = {
      .about = "a hit, sent by the owner of the hit character: id, damage, remaining HP, attacker"},
     {.name = "ReceiveStaminaOut", .args = {Fixed(T::ShortArray, kStaminaOut)}, .sender = Sender::Owner,
      .queued = true, .about = "the character is tired: id, ghost that caused it or -1"},
+    {.name = "ReceiveYureiPower", .args = {Fixed(T::ShortArray, kGhostPower)}, .sender = Sender::Owner,
+     .queued = true, .about = "a red ghost gave the character power: id, the ghost's id"},
     {.name = "ReceiveDestroyShield", .args = {Scalar(T::Short, kCharacterId)}, .sender = Sender::Owner,
      .queued = true, .about = "the shield broke"},
     {.name = "ReceiveRenewShield", .args = {Scalar(T::Short, kCharacterId)}, .sender = Sender::Owner,

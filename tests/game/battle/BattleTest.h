@@ -26,11 +26,13 @@ class Forwarding : public game::BattleCalls {
   void SendStartSuperAttack(const game::AttackInfo& info) override { local_.SendStartSuperAttack(info); }
   void SendDamaged(const game::DamagedInfo& info) override { local_.SendDamaged(info); }
   void SendStaminaOut(const game::StaminaOutInfo& info) override { local_.SendStaminaOut(info); }
+  void SendYureiPower(const game::YureiPowerInfo& info) override { local_.SendYureiPower(info); }
   void SendArrowHold(int id) override { local_.SendArrowHold(id); }
   void SendOuen(const game::OuenInfo& info) override { local_.SendOuen(info); }
   void SendRebornYurei(int id) override { local_.SendRebornYurei(id); }
   void SendDestroyShield(int id) override { local_.SendDestroyShield(id); }
   void SendRenewShield(int id) override { local_.SendRenewShield(id); }
+  void SendStartYureiAttack(const game::YureiAttackInfo& info) override { local_.SendStartYureiAttack(info); }
 
  private:
   game::LocalBattleCalls local_;

@@ -12,6 +12,8 @@
 #include "game/battle/CCharaController.h"
 #include "game/battle/CCharaSoldier_archer.h"
 #include "game/battle/CCharaStatus.h"
+#include "game/battle/CYurei.h"
+#include "game/battle/YureiManager.h"
 #include "game/net/CLogin.h"
 #include "game/net/CMasterClientManager.h"
 #include "game/net/CNetConnectManager.h"
@@ -54,6 +56,14 @@ struct Game {
         tree->Add<game::CCharaStatus>();
         tree->Add<game::CCharaController>();
         tree->Add<game::CCharaSoldier_archer>();
+        return tree;
+      });
+    // Ghosts as bare objects: the room makes one a player and one a bot when the match has them.
+    for (const char* name : {game::YureiManager::kTemplate, game::YureiManager::kBotTemplate})
+      templates.Register(name, [name] {
+        auto tree = engine::Object::MakeDetached(name);
+        tree->Add<game::CYurei>();
+        if (std::string_view(name) == game::YureiManager::kBotTemplate) tree->Add<game::CYurei_CPU>();
         return tree;
       });
   }
