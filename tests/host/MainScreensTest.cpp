@@ -83,7 +83,8 @@ TEST_F(MainScreensTest, EveryScreensBackButtonLeadsToTheTitle) {
   Start();
   for (int i = 0; i < game::CLayerController::kLayerCount; ++i) {
     const Id id = static_cast<Id>(i);
-    if (id == Id::OPENING) continue;
+    // The in-match display leaves a match through its home button's question, not to the title.
+    if (id == Id::OPENING || id == Id::INGAME) continue;
     SCOPED_TRACE(std::string(game::CLayerController::LayerName(id)));
     layers->Open(id, true);
     scene.RunFrame();

@@ -9,6 +9,7 @@
 #include "content/scenes/BattleControls.h"
 #include "content/scenes/InGameLayout.h"
 #include "content/scenes/KitTheme.h"
+#include "content/scenes/MatchKit.h"
 #include "content/scenes/OverheadText.h"
 #include "content/scenes/PlayerDataBinding.h"
 #include "content/scenes/Palette.h"
@@ -23,27 +24,22 @@
 #include "engine/render/ui/Canvas.h"
 #include "engine/render/ui/Image.h"
 #include "engine/render/ui/Widget.h"
-#include "engine/resource/Templates.h"
 #include "engine/tween/TweenSystem.h"
 #include "engine/ui/Panel.h"
 #include "game/app/CAudioManager.h"
 #include "game/app/CGameManager.h"
 #include "game/app/CLauncherScript.h"
 #include "game/app/EffectManager.h"
-#include "game/app/MatchHooks.h"
 #include "game/battle/CContributionManager.h"
 #include "game/battle/CYurei.h"
 #include "game/battle/YureiManager.h"
 #include "game/screens/CAnnounce.h"
-#include "game/battle/CArrowCalcManager.h"
 #include "game/battle/CCharaCtrlBtn.h"
 #include "game/battle/CCharaSoldier_archer.h"
 #include "game/battle/CCharaSoldier_shield.h"
 #include "game/battle/CShield.h"
 #include "game/battle/CCpuAI.h"
-#include "game/battle/CObjectPoolManager.h"
 #include "game/battle/CPlayerNameObjController.h"
-#include "game/net/CNetworkActionManager.h"
 
 namespace content {
 namespace {
@@ -56,10 +52,7 @@ using W = game::CWeaponInfoManager;
 
 constexpr float kCameraDepth = -30.0f;
 constexpr float kCharaDepth = CGameManager::kPlayerBasePos.z;
-constexpr float kStandDepth = -0.6f;  // arena depth of the fighters: in front of the end pillars
 constexpr int kBodyLayer = 8;
-constexpr const char* kDamageNumberPath = "Prefab/Battle/DamageNumber";
-constexpr float kDamageNumberSize = 0.7f;
 constexpr float kPlateSize = 0.42f;
 constexpr int kMatchSeconds = 90;
 constexpr int kLateStartSeconds = 62;  // two seconds before the arena starts to close in
@@ -116,23 +109,6 @@ const CastRow kCast[] = {
 W::TYPE_WEAPON WeaponOf(const CastRow& row) {
   if (!row.own) return row.bow;
   return game::CLauncherScript::s_selectingType == game::CCharaStatus::SHIELD ? W::SHIELD_NORMAL : row.bow;
-}
-
-void RegisterDamageNumber(engine::Templates& templates) {
-  templates.Register(kDamageNumberPath, [] {
-    // The number rises with its root; its text slides sideways to stay in view.
-    auto root = Object::MakeDetached("DamageNumber");
-    engine::TextStyle style;
-    style.size = kDamageNumberSize;
-    style.colour = palette::kGold;
-    style.minSize = 0;
-    style.outlineWidth = kDamageNumberSize * 0.14f;
-    style.outlineColour = palette::kInk;
-    Object& text = root->CreateChild("Text");
-    text.Add<engine::WorldLabel>("0", style);
-    text.Add<KeepInView>();
-    return root;
-  });
 }
 
 void AddBody(Object& o, CCharaController& chara) {
@@ -233,12 +209,6 @@ CCharaController& MakeArcher(Object& parent, const CastRow& row, short id, game:
   return chara;
 }
 
-Object& Marker(Object& parent, const char* name, float x) {
-  Object& o = parent.CreateChild(name);
-  o.SetLocalPosition({x, kGroundHeight, 0});
-  return o;
-}
-
 // Where a match shown on one device starts and how the own character stands.
 struct BattleStart {
   int seconds = kMatchSeconds;
@@ -264,31 +234,17 @@ class EndAfter : public engine::Component {
   float left_;
 };
 
-// The two halves under everything, then the display over them, with a dimmer over it all for
-// the leave question.
+// The two halves and the display on a screen of their own, with a dimmer over it all for the
+// leave question.
 game::CInGameUILayer& BuildControls(engine::Scene& scene, game::CCharaCtrlBtn& buttons, Object& arena, CGameManager& root) {
   engine::Panel screen = engine::Panel::Screen(scene, "BattleCanvas");
-  for (bool right : {false, true}) {
-    engine::Panel half = screen.Group(right ? "RightHalf" : "LeftHalf",
-                                      {.size = {667, 750}, .anchor = {right ? 0.75f : 0.25f, 0.5f}});
-    auto& image = half.GetObject().Add<engine::Image>();
-    image.color = glm::vec4(0.0f);
-    half.GetObject().Add<ControlHalf>(&buttons, right).catchWhenClear = true;
-  }
-  game::CInGameUILayer& display = BuildInGameLayer(screen, arena);
+  game::CInGameUILayer& display = BuildFightControls(screen, buttons, arena);
   Object& dimmer = screen.Blocker("Dimmer")->GetObject();
   dimmer.Add<engine::Image>().color = kDimmer;
   dimmer.SetActive(false);
   root.m_blockBGs[static_cast<size_t>(CGameManager::ID_BLOCK_BG::BLACK_MOST_HIGH)] = &dimmer;
   root.m_mainCanvas = screen.GetObject().Get<engine::Canvas>();
   return display;
-}
-
-// The end pillars stand just outside the limits that the root's end markers hold, and move with them.
-void HangEndPillars(Object& arena, CGameManager& root) {
-  const std::pair<const char*, engine::Ref<Object>*> ends[] = {{"PillarLeft", &root.m_pillerStart}, {"PillarRight", &root.m_pillerEnd}};
-  for (auto [name, marker] : ends)
-    if (Object* pillar = arena.Find(name); pillar && *marker) pillar->SetParent(marker->TryGet());
 }
 
 // The match as the pre-start leaves it: the display open, the home button up, the start banner
@@ -349,19 +305,13 @@ void BuildBattle(engine::Scene& scene, const BattleStart& start) {
 BattleStage BuildBattleStage(engine::Scene& scene, PlayerSave save, void (*addToRoot)(Object& rootTree, engine::Scene& scene)) {
   scene.SetService<engine::Theme>(&KitTheme());
   scene.CreateObject("PlayerData").Add<PlayerDataBinding>(scene, save);
-  if (auto* templates = scene.GetService<engine::Templates>()) {
-    RegisterDamageNumber(*templates);
-    RegisterPopupTemplates(scene, *templates);
-  }
+  if (auto* templates = scene.GetService<engine::Templates>()) RegisterPopupTemplates(scene, *templates);
   Object& camera = scene.CreateObject("MainCamera");
   camera.SetLocalPosition({0, 0, kCameraDepth});
   camera.Add<engine::Camera>().clearColor = palette::kSkyTop;
   BuildBackdrop(scene);
   Object& arena = BuildArena(scene);
-  // The game stands its fighters at its base depth: the parent takes them from there to the
-  // front of the walkway.
-  Object& charas = arena.CreateChild("Charas");
-  charas.SetLocalPosition({0, 0, kStandDepth - kCharaDepth});
+  Object& charas = FighterRow(arena);
 
   auto& audio = scene.CreateObject("AudioManager").Add<game::CAudioManager>();
   auto& effects = scene.CreateObject("EffectManager").Add<game::EffectManager>();
@@ -369,26 +319,13 @@ BattleStage BuildBattleStage(engine::Scene& scene, PlayerSave save, void (*addTo
   std::unique_ptr<Object> rootTree = Object::MakeDetached("GameRoot");
   auto& root = rootTree->Add<CGameManager>();
   rootTree->Add<W>();
-  root.m_objPoolManager = &rootTree->Add<game::CObjectPoolManager>();
-  root.m_arrowCalcManager = &rootTree->Add<game::CArrowCalcManager>();
-  rootTree->Add<game::CNetworkActionManager>();
-  rootTree->Add<game::MatchHooks>();
-  rootTree->Add<game::YureiManager>();
-  rootTree->Add<game::CContributionManager>();
-  auto& buttons = rootTree->Add<game::CCharaCtrlBtn>();
+  game::CCharaCtrlBtn& buttons = AddFightManagers(*rootTree, root);
   root.m_audioManager = &audio;
   root.m_effectManager = &effects;
   root.m_charaObjParent = charas;
   if (addToRoot) addToRoot(*rootTree, scene);
   scene.Instantiate(std::move(rootTree));
-
-  root.m_endPosBlick_playAreaL = Marker(arena, "PlayAreaL", -kArenaEnd);
-  root.m_endPosBlick_playAreaR = Marker(arena, "PlayAreaR", kArenaEnd);
-  root.m_pillerStart = Marker(arena, "PillarStart", -kArenaEnd);
-  root.m_pillerEnd = Marker(arena, "PillarEnd", kArenaEnd);
-  CGameManager::s_centerEndPosL = CGameManager::s_centerEndPosR = CGameManager::CENTER_END_POS;
-  HangEndPillars(arena, root);
-  scene.CreateObject("NamePlates").Add<NamePlateRows>();
+  FitArena(scene, arena, root);
   game::CInGameUILayer& display = BuildControls(scene, buttons, arena, root);
   root.m_inGameUILayer = &display;
   return {root, buttons, display, charas};

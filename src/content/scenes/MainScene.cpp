@@ -10,7 +10,7 @@
 #include "content/scenes/BattleScene.h"
 #include "content/scenes/KitTheme.h"
 #include "content/scenes/MainScreens.h"
-#include "content/scenes/NetCharacters.h"
+#include "content/scenes/MatchKit.h"
 #include "content/scenes/PlayerDataBinding.h"
 #include "content/scenes/Palette.h"
 #include "content/scenes/ScreenKit.h"
@@ -40,10 +40,10 @@
 #include "game/app/decor/FuwaFuwaShun.h"
 #include "game/app/layers/CLayerController.h"
 #include "game/app/ui/CCanvasMatchSwitch.h"
+#include "game/battle/CCharaCtrlBtn.h"
 #include "game/data/CWeaponInfoManager.h"
 #include "game/data/SaveLoad.h"
 #include "game/data/TextResource.h"
-#include "game/screens/CResultLayer.h"
 
 namespace content {
 namespace {
@@ -293,10 +293,10 @@ game::CLauncherScript* TitleOf(const game::CLayerController& layers) {
 }
 
 // The title's sample character stands on the arena's ground, dressed and moving as in a match.
-void WireTitle(game::CLayerController& layers, Object& charas) {
+void WireTitle(game::CLayerController& layers, Object& arena) {
   game::CLauncherScript* launcher = TitleOf(layers);
   if (!launcher) return;
-  Object& sample = charas.CreateChild("SampleChara");
+  Object& sample = arena.CreateChild("SampleChara");
   sample.SetLocalPosition({kSampleX, kGroundHeight, 0});
   sample.Add<engine::BlobShadow>().groundHeight = kGroundHeight;
   models::Dress(sample, {}, "Idle").UseMatchMotions();
@@ -311,6 +311,7 @@ namespace {
 // What the steps of making the main scene hand on to the later ones.
 struct MainParts {
   Object* camera = nullptr;
+  Object* arena = nullptr;
   Object* charas = nullptr;
   game::CLayerController* layers = nullptr;
   Object* canvas = nullptr;
@@ -335,7 +336,8 @@ void BuildStage(engine::Scene& scene, MainParts& parts) {
   BuildBackdrop(scene);
   Object& arena = BuildArena(scene);
   parts.camera = &camera;
-  parts.charas = &arena.CreateChild("Charas");
+  parts.arena = &arena;
+  parts.charas = &FighterRow(arena);
 }
 
 // The three that run their creation steps before the root's, with the canvas and its screens.
@@ -361,12 +363,23 @@ void BuildScreens(engine::Scene& scene, MainParts& parts) {
   layers.m_inGameOtherObjParent = &scene.CreateObject("InGameOtherObjects");
 }
 
+// The match under the screens: the control halves and the in-match display on a canvas of their
+// own, fitted to the arena and wired into the screens as the match scene wires them.
+void BuildMatch(engine::Scene& scene, const MainParts& parts, CGameManager& root, game::CCharaCtrlBtn& buttons) {
+  constexpr int kUnderTheScreens = -1;
+  FitArena(scene, *parts.arena, root);
+  engine::Panel screen = engine::Panel::Screen(scene, "BattleCanvas", kUnderTheScreens);
+  game::CInGameUILayer& display = BuildFightControls(screen, buttons, *parts.arena);
+  WireMatchScreens(scene, {.layers = *parts.layers, .root = root, .display = display});
+}
+
 // The root is wired whole before it is attached, so its creation step sees every reference.
 void BuildRoot(engine::Scene& scene, const MainParts& parts) {
   std::unique_ptr<Object> rootTree = Object::MakeDetached("GameRoot");
   auto& root = rootTree->Add<CGameManager>();
   rootTree->Add<game::CWeaponInfoManager>();
-  AddNetPlay(*rootTree, scene.GetService<engine::Templates>());
+  game::CCharaCtrlBtn& buttons = AddFightManagers(*rootTree, root);
+  AddMatchPlay(*rootTree, scene);
   Object& canvas = *parts.canvas;
   root.m_mainCanvas = canvas.Get<engine::Canvas>();
   root.m_charaObjParent = parts.charas;
@@ -378,14 +391,11 @@ void BuildRoot(engine::Scene& scene, const MainParts& parts) {
   BuildOverlays(canvas, root, TitleOf(*parts.layers));
   BuildGoldShow(canvas, root);
   scene.Instantiate(std::move(rootTree));
-  if (auto* result = parts.layers->GetLayer<game::CResultLayer>(game::CLayerController::LAYER_ID::RESULT))
-    result->m_exits.retry = [to = engine::Ref<CGameManager>(root)] {
-      if (to) to->OnClick_retry();
-    };
+  BuildMatch(scene, parts, root, buttons);
 }
 
 void OpenTitle(const MainParts& parts) {
-  WireTitle(*parts.layers, *parts.charas);
+  WireTitle(*parts.layers, *parts.arena);
   parts.layers->Open(game::CLayerController::LAYER_ID::OPENING, true);
 }
 

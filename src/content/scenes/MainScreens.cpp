@@ -39,7 +39,6 @@ struct ScreenInfo {
 };
 
 constexpr ScreenInfo kScreens[] = {
-    {Id::INGAME, {"バトル", "Battle"}, palette::kGreen, Back::Home},
     {Id::TUTORIAL, {"あそびかた", "How to play"}, palette::kBlue, Back::Title},
     {Id::GACHA, {"ガチャ", "Gacha"}, palette::kPink, Back::Title},
     {Id::ANOUNCE, {"おしらせ", "Announcements"}, palette::kGreen, Back::Home},

@@ -7,7 +7,8 @@
 
 namespace content {
 
-// Builds every layer under the canvas (all closed) and wires them into the controller.
+// Builds every layer under the canvas (all closed) and wires them into the controller; all but the
+// in-match display, which comes with the match's controls on a canvas under this one.
 void BuildLayers(engine::Object& canvas, game::CLayerController& controller);
 
 }  // namespace content

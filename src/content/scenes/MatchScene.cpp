@@ -9,19 +9,15 @@
 #include <utility>
 #include <vector>
 
-#include "content/scenes/BattleControls.h"
 #include "content/scenes/BattleScene.h"
 #include "content/scenes/LobbyScene.h"
-#include "content/scenes/NetCharacters.h"
-#include "content/scenes/Palette.h"
+#include "content/scenes/MatchKit.h"
 #include "content/scenes/ResultLayout.h"
 #include "content/scenes/StageScene.h"
 #include "content/scenes/StageWords.h"
 #include "content/scenes/TitleScreen.h"
 #include "content/scenes/WaitingLayout.h"
-#include "engine/render/WorldLabel.h"
 #include "engine/render/ui/Canvas.h"
-#include "engine/resource/Templates.h"
 #include "engine/routine/Routine.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Object.h"
@@ -31,14 +27,9 @@
 #include "game/data/CSaveData.h"
 #include "game/data/SaveLoad.h"
 #include "game/app/MatchHooks.h"
-#include "game/battle/CCharaController.h"
-#include "game/battle/CCpuAI.h"
-#include "game/battle/CPlayerNameObjController.h"
-#include "game/net/CLogin.h"
 #include "game/net/CMasterClientManager.h"
 #include "game/net/CNetConnectManager.h"
 #include "game/net/FriendRoomName.h"
-#include "game/net/NetBattleCalls.h"
 #include "game/net/NetAccess.h"
 #include "game/screens/CResultLayer.h"
 #include "rooms/replica/RoomSession.h"
@@ -48,42 +39,6 @@ namespace {
 
 using engine::Object;
 using game::CGameManager;
-using game::CCharaController;
-
-// The room's character templates as a match kits them out, the bots with their brain. They come
-// undressed: the room entry dresses the own one from the save, the set-up every other one from
-// the look its record carries.
-void RegisterMatchCharacters(engine::Scene& scene, const game::CLogin& login, game::CCharaCtrlBtn& buttons) {
-  auto* templates = scene.GetService<engine::Templates>();
-  if (!templates) return;
-  const int font = WordsFor(SceneLanguage(scene)).font;
-  const engine::Ref<game::CCharaCtrlBtn> controls(buttons);
-  for (const std::string* name : {&login.playerPrefab, &login.playerPrefab_Shield, &login.playerPrefab_cpu,
-                                  &login.playerPrefab_Shield_cpu}) {
-    const bool bot = name == &login.playerPrefab_cpu || name == &login.playerPrefab_Shield_cpu;
-    const bool shield = IsShieldTemplate(login, *name);
-    templates->Register(*name, [name = *name, bot, shield, font, controls] {
-      auto tree = Object::MakeDetached(name);
-      if (game::CCharaCtrlBtn* buttons = controls.TryGet()) KitOutFighter(*tree, {.font = font, .shield = shield}, *buttons);
-      if (bot) tree->Add<game::CCpuAI>();
-      return tree;
-    });
-  }
-}
-
-// Once the teams are set every character wears its name in its team's colour.
-void NamePlates(const CGameManager& root) {
-  for (const auto& ref : root.m_charaObjList) {
-    game::CCharaController* chara = ref.TryGet();
-    game::CPlayerNameObjController* plate = chara ? chara->m_playerNameController.TryGet() : nullptr;
-    engine::WorldLabel* label = plate ? plate->m_text.TryGet() : nullptr;
-    if (!label) continue;
-    engine::TextStyle style = label->Style();
-    style.colour = chara->m_status && chara->m_status->m_team == 1 ? palette::kBlue : palette::kRed;
-    label->SetStyle(style);
-    chara->SetPlayerName(chara->m_ownerName);
-  }
-}
 
 // The player's records a match moves, as the save holds them.
 struct Records {
@@ -116,6 +71,9 @@ class MatchWatch : public engine::Component {
  public:
   explicit MatchWatch(MatchEntry entry) : entry_(std::move(entry)) {}
 
+  // A retry searches again at once: this scene has no avatar screen to start the search from.
+  void SearchAgain() { StartRoutine(SearchAgainNextFrame()); }
+
  protected:
   void OnStart() override {
     CGameManager* root = CGameManager::instance;
@@ -128,16 +86,10 @@ class MatchWatch : public engine::Component {
     game::CNetConnectManager::s_passWord = entry_.room;
     before_ = Records::Now();
     connect->ConnectInnner();
-    // A retry searches again at once: this scene has no avatar screen to start the search from.
-    if (auto* result = ResultLayer())
-      result->m_exits.retry = [self = engine::Ref<MatchWatch>(*this), root = engine::Ref<CGameManager>(*root)] {
-        if (root) root->OnClick_retry();
-        if (self) self->StartRoutine(self->SearchAgain());
-      };
   }
 
   // The room left by the retry is gone at the next dispatch; the new search starts after it.
-  engine::Routine SearchAgain() {
+  engine::Routine SearchAgainNextFrame() {
     co_await engine::NextFrame();
     CGameManager* root = CGameManager::instance;
     if (auto* connect = root ? root->GetObject().Get<game::CNetConnectManager>() : nullptr) connect->ConnectInnner();
@@ -158,10 +110,7 @@ class MatchWatch : public engine::Component {
     if (root->m_gameState == last_) return;
     last_ = root->m_gameState;
     Print(Stamp() + " go next = " + CGameManager::StateName(last_));
-    if (last_ == CGameManager::STATE_GAME::PRE_IN_GAME) {
-      NamePlates(*root);
-      shown_ = disconnected_ = false;
-    }
+    if (last_ == CGameManager::STATE_GAME::PRE_IN_GAME) shown_ = disconnected_ = false;
   }
 
  private:
@@ -250,35 +199,31 @@ class MatchWatch : public engine::Component {
 // The screens a match leads to, over the match's own: the waiting room from the joining to the
 // run-in (under the leave question's dimmer), the result and, through its home button, the title.
 // The in-match display is the controller's INGAME layer.
-void BuildMatchScreens(engine::Scene& scene, BattleStage& stage) {
+game::CLayerController& BuildMatchScreens(engine::Scene& scene, BattleStage& stage) {
   constexpr int kOverTheMatch = 1;
   using Id = game::CLayerController::LAYER_ID;
   auto& layers = scene.CreateObject("LayerController").Add<game::CLayerController>();
   engine::Panel screens = engine::Panel::Screen(scene, "MatchScreens", kOverTheMatch);
   BuildTitle(screens.GetObject(), layers);
   layers.m_layers[static_cast<size_t>(Id::RESULT)] = &BuildResultLayer(screens);
-  layers.m_layers[static_cast<size_t>(Id::INGAME)] = &stage.display;
-  stage.root.m_inGameUILayer = &stage.display;
   engine::Canvas* canvas = stage.root.m_mainCanvas.TryGet();
-  if (!canvas) return;
+  if (!canvas) return layers;
   game::CPlayerWaitingLayer& waiting = BuildWaitingLayer(engine::Panel(canvas->GetObject()), layers);
   layers.m_layers[static_cast<size_t>(Id::PLAYER_WAITING)] = &waiting;
   if (Object* dimmer = canvas->GetObject().Find("Dimmer")) waiting.GetObject().SetSiblingIndex(dimmer->SiblingIndex());
-}
-
-void AddMatchPlay(Object& rootTree, engine::Scene& scene) {
-  AddNetPlay(rootTree, scene.GetService<engine::Templates>());
-  rootTree.Add<game::NetBattleCalls>();
-  RegisterMatchCharacters(scene, *rootTree.Get<game::CLogin>(), *rootTree.Get<game::CCharaCtrlBtn>());
+  return layers;
 }
 
 void BuildMatch(engine::Scene& scene, MatchEntry entry) {
   BattleStage stage = BuildBattleStage(scene, PlayerSave::Players, &AddMatchPlay);
-  stage.display.Init();
-  BuildMatchScreens(scene, stage);
-  Object& watch = scene.CreateObject("Match");
-  watch.Add<MatchWatch>(std::move(entry));
-  watch.Add<OwnCharaFeed>(&stage.display);
+  game::CLayerController& layers = BuildMatchScreens(scene, stage);
+  auto& watch = scene.CreateObject("Match").Add<MatchWatch>(std::move(entry));
+  WireMatchScreens(scene, {.layers = layers,
+                           .root = stage.root,
+                           .display = stage.display,
+                           .afterRetry = [to = engine::Ref<MatchWatch>(watch)] {
+                             if (to) to->SearchAgain();
+                           }});
 }
 
 // "friend" or "friend:N": the owner of the friend room, starting with N players; else none.

@@ -242,7 +242,10 @@ void CGameManager::ScheduleAutoDesconnect(float time) {
       self);
 }
 
+// The last match's routines go with its room: the master's re-send of the end would otherwise
+// wake in the next room, find no one living there and end that match before it starts.
 void CGameManager::OnClick_retry() {
+  StopAllRoutines();
   m_autoDisconnectSeq.Kill();
   m_gameState = STATE_GAME::PRE_WAIT;
   Disconnect(GetScene());

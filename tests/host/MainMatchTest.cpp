@@ -1,0 +1,222 @@
+// The game's own way into a match, taken as a player takes it: the title's Battle, the ten-player
+// start and the avatar screen's start battle tapped from an input script, through the waiting room
+// into play against the bots of a room inside the process. The match reached that way is kitted,
+// dressed and displayed as the match scene's.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "content/scenes/Palette.h"
+#include "content/scenes/SceneCatalog.h"
+#include "engine/core/Fault.h"
+#include "engine/host/FolderFiles.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/Screen.h"
+#include "engine/render/ui/Canvas.h"
+#include "engine/render/WorldLabel.h"
+#include "game/app/CGameManager.h"
+#include "game/app/layers/CLayerController.h"
+#include "game/battle/CCharaController.h"
+#include "game/battle/CCharaCtrlBtn.h"
+#include "game/battle/CCharaStatus.h"
+#include "game/battle/CPlayerNameObjController.h"
+#include "game/data/SaveLoad.h"
+#include "game/net/CNetConnectManager.h"
+#include "game/screens/CInGameUILayer.h"
+#include "game/screens/CResultLayer.h"
+#include "host/common/FrameLoop.h"
+#include "host/common/HostPaths.h"
+#include "host/common/InputScript.h"
+#include "host/common/LocalDevice.h"
+#include "host/common/NetSession.h"
+#include "host/common/RoomLinks.h"
+#include "host/common/SceneServices.h"
+#include "host/headless/ManualClock.h"
+#include "support/TempDir.h"
+
+namespace {
+
+using game::CGameManager;
+using Id = game::CLayerController::LAYER_ID;
+using State = CGameManager::STATE_GAME;
+
+constexpr int kToPlay = 60 * 40;  // the run-in ends some 13 s after the room is joined
+constexpr int kToResult = 60 * 150;  // 90 s of play, the end show, then the result
+constexpr int kTapFrames = 20;
+constexpr glm::vec2 kLeftHalf{300.0f, 500.0f};  // screen pixels: over the walkway, clear of every button
+
+// Taps on a 1334 x 750 screen, as the headless game takes them from a file.
+constexpr const char* kToTheMatch =
+    "at 1.0 touch 1 down 967 421\n"  // Battle
+    "at 1.1 touch 1 up 967 421\n"
+    "at 2.0 touch 1 down 667 355\n"  // the ten-player start
+    "at 2.1 touch 1 up 667 355\n"
+    "at 3.0 touch 1 down 224 670\n"  // the avatar screen's start battle, in its bottom-left corner
+    "at 3.1 touch 1 up 224 670\n";
+
+// One device's game as the headless host runs it: its own save, the room service inside the
+// process on the game's clock, the scene's frames fed from a script.
+struct Game {
+  Game(const char* sceneName, const char* script) {
+    screen.size = {1334, 750};
+    scene.SetService<engine::Screen>(&screen);
+    services = std::make_unique<host::SceneServices>(scene, platform);
+    rooms = std::make_unique<host::RoomLinks>(scene, host::RoomLinksRequest{});
+    net = std::make_unique<host::NetSession>(scene);
+    game::SaveLoad::Bind(&services->Store());
+    game::SaveLoad::Save(game::SAVE_KEY::IS_AGREE_PRIVACY, true);
+    game::SaveLoad::SaveFirstFlag(game::FIRST_FLAG_KEY::BOW_TUTORIAL_DONE, true);  // no lesson on the way
+    const host::ParsedScript parsed = host::ParseInputScript(script);
+    EXPECT_TRUE(parsed.Ok()) << parsed.error;
+    input = std::make_unique<host::InputScriptPlayer>(parsed.events);
+    loop = std::make_unique<host::FrameLoop>(host::FrameLoopSetup{.scene = &scene, .script = input.get()});
+    EXPECT_TRUE(content::BuildScene(sceneName, scene));
+  }
+  ~Game() {
+    net.reset();
+    rooms.reset();
+    services.reset();
+  }
+
+  // Frames until `done` holds, at most `frames` of them; true when it held.
+  bool RunUntil(const std::function<bool()>& done, int frames = kToPlay) {
+    for (int i = 0; i < frames; ++i) {
+      if (done()) return true;
+      clock.Advance(engine::kFrameSeconds);
+      loop->Run(1);
+      if (Layers() && Layers()->IsOpen(Id::PLAYER_WAITING)) waitingShown = true;
+    }
+    return done();
+  }
+
+  // A finger's tap on the centre of a widget of the main canvas.
+  void Tap(const engine::Object& widget) {
+    engine::Canvas& canvas = *CGameManager::instance->m_mainCanvas;
+    canvas.Layout();
+    const glm::vec2 at = canvas.CanvasToScreen(canvas.WorldToCanvas(glm::vec3(widget.WorldMatrix()[3])));
+    scene.GetInput().TouchDown(1, at);
+    RunUntil([] { return false; }, 1);
+    scene.GetInput().TouchUp(1, at);
+    RunUntil([] { return false; }, kTapFrames);
+  }
+
+  static game::CLayerController* Layers() { return game::CLayerController::instance(); }
+  static bool InGame() { return CGameManager::instance && CGameManager::instance->m_gameState == State::IN_GAME; }
+
+  testsupport::TempDir data;
+  engine::FolderFiles files{host::BuildResourceRoots(), data.Path().string()};
+  host::ManualClock clock{{2026, 12, 29, 8, 0, 0}};
+  host::LocalDevice device{engine::Language::English};
+  engine::Platform platform{&clock, &files, &device};
+  engine::Screen screen;
+  engine::Scene scene{7};
+  std::unique_ptr<host::SceneServices> services;
+  std::unique_ptr<host::RoomLinks> rooms;
+  std::unique_ptr<host::NetSession> net;
+  std::unique_ptr<host::InputScriptPlayer> input;
+  std::unique_ptr<host::FrameLoop> loop;
+  bool waitingShown = false;
+};
+
+// What every character of a match carries, whichever scene holds it: a body from its record, a
+// shadow, colliders, and a plate with its owner's name in its team's colour.
+void ExpectKittedAndDressed(const game::CCharaController& chara) {
+  SCOPED_TRACE(chara.m_ownerName);
+  const engine::Object& o = chara.GetObject();
+  EXPECT_NE(o.FindDeep("Base"), nullptr) << "dressed";
+  EXPECT_NE(o.Get<engine::BlobShadow>(), nullptr);
+  EXPECT_TRUE(chara.m_colliderParentUp && chara.m_colliderParentCenter && chara.m_colliderParentDown);
+  const game::CPlayerNameObjController* plate = chara.m_playerNameController.TryGet();
+  const engine::WorldLabel* label = plate ? plate->m_text.TryGet() : nullptr;
+  ASSERT_NE(label, nullptr);
+  EXPECT_FALSE(chara.m_ownerName.empty());
+  EXPECT_EQ(label->Text(), chara.m_ownerName);
+  EXPECT_EQ(label->Style().colour, chara.m_status->m_team == 1 ? content::palette::kBlue : content::palette::kRed);
+}
+
+class MainMatchTest : public ::testing::Test {
+ protected:
+  void TearDown() override { game::CNetConnectManager::s_selectGameMode = game::CNetConnectManager::TEN_PLAYER; }
+};
+
+TEST_F(MainMatchTest, TheTitlesWayInReachesTheMatchSceneMatch) {
+  struct Case {
+    const char* scene;
+    const char* script;
+  };
+  const Case cases[] = {{"main", kToTheMatch}, {"match", ""}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.scene);
+    const int faultsBefore = engine::FaultCount();
+    Game g(c.scene, c.script);
+    ASSERT_TRUE(g.RunUntil(&Game::InGame)) << "play starts; stopped at state " << static_cast<int>(CGameManager::instance->m_gameState);
+    EXPECT_TRUE(g.waitingShown);
+
+    const CGameManager& root = *CGameManager::instance;
+    auto* display = Game::Layers()->GetLayer<game::CInGameUILayer>(Id::INGAME);
+    ASSERT_NE(display, nullptr) << "the in-match display is the controller's";
+    EXPECT_EQ(root.m_inGameUILayer.TryGet(), display);
+    EXPECT_TRUE(display->IsOpen());
+    EXPECT_FALSE(Game::Layers()->IsOpen(Id::PLAYER_WAITING));
+    EXPECT_EQ(root.m_charaObjList.size(), static_cast<size_t>(CGameManager::MASTER_DATA_MAX_PLAYER_NUM));
+    for (const auto& ref : root.m_charaObjList) {
+      const game::CCharaController* chara = ref.TryGet();
+      ASSERT_NE(chara, nullptr);
+      ExpectKittedAndDressed(*chara);
+    }
+    auto* result = Game::Layers()->GetLayer<game::CResultLayer>(Id::RESULT);
+    ASSERT_NE(result, nullptr);
+    EXPECT_TRUE(result->ShowsRetry());
+
+    // Fingers reach the match through the screens over it: a hold on the left half runs, the
+    // display's home button asks whether to leave.
+    auto* buttons = root.GetObject().Get<game::CCharaCtrlBtn>();
+    ASSERT_NE(buttons, nullptr);
+    g.scene.GetInput().TouchDown(2, kLeftHalf);
+    g.RunUntil([] { return false; }, 1);
+    EXPECT_EQ(buttons->m_btnInfo, game::CCharaCtrlBtn::kLeftBit);
+    g.scene.GetInput().TouchUp(2, kLeftHalf);
+    g.RunUntil([] { return false; }, 1);
+    EXPECT_EQ(buttons->m_btnInfo, 0);
+    engine::Object* home = display->GetObject().Find("Home");
+    ASSERT_NE(home, nullptr);
+    g.Tap(*home);
+    EXPECT_TRUE(root.m_leavePopup);
+    EXPECT_EQ(engine::FaultCount(), faultsBefore);
+  }
+}
+
+// The result's retry, tapped, leaves the room for the avatar screen, whose start finds the next
+// match; nothing of the last one ends it.
+TEST_F(MainMatchTest, TheResultsRetryGoesBackToTheAvatarScreenAndItsStartPlaysAgain) {
+  const int faultsBefore = engine::FaultCount();
+  Game g("main", kToTheMatch);
+  auto* result = Game::Layers()->GetLayer<game::CResultLayer>(Id::RESULT);
+  ASSERT_NE(result, nullptr);
+  ASSERT_TRUE(g.RunUntil([result] { return result->IsOpen(); }, kToResult)) << "the result opens";
+  engine::Object* retry = result->GetObject().Find("Buttons/Retry");
+  ASSERT_NE(retry, nullptr);
+  ASSERT_TRUE(g.RunUntil([retry] { return retry->ActiveInHierarchy(); }, kToPlay)) << "the retry shows";
+  g.Tap(*retry);
+  EXPECT_TRUE(Game::Layers()->IsOpen(Id::AVATAR));
+  EXPECT_FALSE(result->IsOpen());
+  EXPECT_TRUE(CGameManager::instance->m_charaObjList.empty());
+
+  // The start at once, as the avatar screen's start battle makes it: the next room is joined
+  // while the last match's master would still re-send its end.
+  g.waitingShown = false;
+  CGameManager::instance->GetObject().Get<game::CNetConnectManager>()->OnClick_connect();
+  ASSERT_TRUE(g.RunUntil(&Game::InGame)) << "the next match starts; stopped at state "
+                                         << static_cast<int>(CGameManager::instance->m_gameState);
+  EXPECT_TRUE(g.waitingShown);
+  for (const auto& ref : CGameManager::instance->m_charaObjList) {
+    ASSERT_TRUE(ref);
+    ExpectKittedAndDressed(*ref);
+  }
+  EXPECT_EQ(engine::FaultCount(), faultsBefore);
+}
+
+}  // namespace
