@@ -47,6 +47,9 @@ class Device {
  public:
   virtual ~Device() = default;
   virtual Language SystemLanguage() = 0;
+  // True when whoever started the game asked for a language (a command-line choice): it then
+  // beats the player's saved choice for this run.
+  virtual bool LanguageAsked() { return false; }
   // The operating system's name and version as the machine gives it; empty when it gives none.
   virtual std::string SystemName() { return {}; }
   virtual void Vibrate() {}

@@ -56,7 +56,10 @@ void CGameManager::OnCreate() {
 
   const bool hasSave = SaveLoad::Store() != nullptr;
   if (hasSave) {
-    CSaveData::LoadLangSetting(device ? device->SystemLanguage() : engine::Language::Other);
+    if (device)
+      CSaveData::LoadLangSetting(device->SystemLanguage(), device->LanguageAsked());
+    else
+      CSaveData::LoadLangSetting(engine::Language::Other);
     if (device) device->UseLanguage(CSaveData::s_settedLang == 0 ? engine::Language::Japanese : engine::Language::English);
     CSaveData::s_textTable = LoadCSVEx(kTextTablePath, true);
     CSaveData::Load(true);

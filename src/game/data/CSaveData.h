@@ -50,8 +50,9 @@ class CSaveData {
   // s_isLoadedSave) once the root's weapon manager exists.
   static void Load(bool isNetInfo);
   static engine::Routine LoadCol();
-  // The text column: the saved one, else the system language's (kept as it is for others).
-  static void LoadLangSetting(engine::Language systemLanguage);
+  // The text column: the saved one, else the system language's (kept as it is for others). A
+  // language asked for at start wins over the saved one for the run and leaves the save alone.
+  static void LoadLangSetting(engine::Language systemLanguage, bool asked = false);
   // Gives an empty name a default, then saves name, rating and gold.
   static void Save();
   // A new player's name: "Archer" and four random digits.

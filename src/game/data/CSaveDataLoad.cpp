@@ -108,7 +108,11 @@ void CSaveData::Load(bool /*isNetInfo*/) {
   CGameManager::instance->StartRoutine(LoadCol());
 }
 
-void CSaveData::LoadLangSetting(engine::Language systemLanguage) {
+void CSaveData::LoadLangSetting(engine::Language systemLanguage, bool asked) {
+  if (asked && systemLanguage != engine::Language::Other) {
+    s_settedLang = systemLanguage == engine::Language::Japanese ? 0 : 1;
+    return;
+  }
   if (const std::optional<int> stored = SaveLoad::Find<int>(SAVE_KEY::LANGUAGE)) {
     if (*stored == 0 || *stored == 1) {
       s_settedLang = *stored;

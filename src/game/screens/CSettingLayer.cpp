@@ -165,7 +165,7 @@ engine::Routine CSettingLayer::DeleteDataCol() {
 void CSettingLayer::RestartPlayerState() {
   CLauncherScript::s_selectingType = 0;
   if (engine::Device* device = HostAccess::DeviceOf(GetScene())) {
-    CSaveData::LoadLangSetting(device->SystemLanguage());
+    CSaveData::LoadLangSetting(device->SystemLanguage(), device->LanguageAsked());
     device->UseLanguage(CSaveData::s_settedLang == 0 ? engine::Language::Japanese : engine::Language::English);
   }
   CSaveData::s_isLoadedSave = false;

@@ -11,8 +11,9 @@ namespace host {
 
 class LocalDevice : public engine::Device {
  public:
-  explicit LocalDevice(engine::Language language) : language_(language) {}
+  explicit LocalDevice(engine::Language language, bool asked = false) : language_(language), asked_(asked) {}
   engine::Language SystemLanguage() override { return language_; }
+  bool LanguageAsked() override { return asked_; }
   void Vibrate() override { ++vibrations; }
   void OpenUrl(const std::string& url) override { openedUrls.push_back(url); }
   void OpenPage(const std::string& page) override { openedPages.push_back(page); }
@@ -25,6 +26,7 @@ class LocalDevice : public engine::Device {
 
  private:
   engine::Language language_;
+  bool asked_;
 };
 
 }  // namespace host

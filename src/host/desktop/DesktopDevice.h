@@ -10,8 +10,8 @@ namespace host::desktop {
 
 class DesktopDevice final : public LocalDevice {
  public:
-  DesktopDevice(engine::Language language, std::vector<std::string> resourceRoots)
-      : LocalDevice(language), roots_(std::move(resourceRoots)) {}
+  DesktopDevice(engine::Language language, bool asked, std::vector<std::string> resourceRoots)
+      : LocalDevice(language, asked), roots_(std::move(resourceRoots)) {}
   void OpenUrl(const std::string& url) override;
   void OpenPage(const std::string& page) override;
 

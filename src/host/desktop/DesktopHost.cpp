@@ -153,7 +153,7 @@ int Run(const HostOptions& options) {
     screen.size = window.DrawableSize();
     engine::FolderFiles files(BuildResourceRoots(), ResolveDataDir(options.dataDir));
     WallClock clock(options.date.value_or(LocalNow()));
-    DesktopDevice device(options.language.value_or(SystemLanguage()), BuildResourceRoots());
+    DesktopDevice device(options.language.value_or(SystemLanguage()), options.language.has_value(), BuildResourceRoots());
     engine::Platform platform{&clock, &files, &device};
     SdlTextEntry textEntry;
     const std::unique_ptr<engine::TextService> text = LoadFonts(files);

@@ -66,7 +66,7 @@ int RunHeadless(const HostOptions& options) {
 
   engine::FolderFiles files(BuildResourceRoots(), ResolveDataDir(options.dataDir));
   ManualClock clock(options.date.value_or(LocalNow()));
-  LocalDevice device(options.language.value_or(SystemLanguage()));
+  LocalDevice device(options.language.value_or(SystemLanguage()), options.language.has_value());
   engine::Platform platform{&clock, &files, &device};
 
   const std::unique_ptr<engine::TextService> text = LoadFonts(files);

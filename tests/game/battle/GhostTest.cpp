@@ -113,6 +113,38 @@ TEST_F(GhostTest, TheFallenRiseToTheirBaseAndStayUpUntilSteered) {
   EXPECT_EQ(g.m_state, State::LEFT);
 }
 
+// A match stands its fighters at the base depth and ground height under a parent set back and
+// raised: the flight still ends on the body's own spot and the ghost rises from it to its base.
+TEST_F(GhostTest, StoodAsInAMatchTheBodyLandsAndItsGhostRises) {
+  arena.SetLocalPosition({0.0f, 2.6f, -4.15f});
+  const glm::vec3 stand = CGameManager::kPlayerBasePos;
+  Chara& own = Fighter(1, -3.0f, false);
+  manager.m_myCharaInfo = &own;
+  Fighter(1, -8.0f, true);  // the side lives on, so the match does
+  Fighter(0, 3.0f, true);
+  for (const auto& ref : manager.m_charaObjList) {
+    engine::Object& o = ref->GetObject();
+    o.SetLocalPosition({o.LocalPosition().x, stand.y, stand.z});
+  }
+  CYurei& g = MakeGhost(false);
+  Pair();
+  const glm::vec3 at = own.GetObject().LocalPosition();
+  Kill(own);
+  Play(1.0f);
+  EXPECT_GT(own.GetObject().LocalPosition().y, at.y + 2.0f) << "up in its flight";
+  Play(kDeathFlight - 1.0f);
+  EXPECT_FALSE(own.m_isDeathJumping);
+  const glm::vec3 landed = own.GetObject().LocalPosition();
+  EXPECT_NEAR(landed.x, at.x, 1e-3f);
+  EXPECT_NEAR(landed.y, at.y, 1e-3f) << "back on the ground";
+  EXPECT_NEAR(landed.z, at.z, 1e-3f);
+  EXPECT_EQ(g.m_state, State::FOR_BASE);
+  Play(kRise);
+  EXPECT_EQ(g.m_state, State::FLYING);
+  EXPECT_NEAR(g.GetObject().LocalPosition().x, -YureiManager::kBaseX, 1e-3f);
+  EXPECT_NEAR(g.GetObject().LocalPosition().y, YureiManager::BASE_Y, 1e-3f);
+}
+
 TEST_F(GhostTest, WithoutTheGhostSystemADeathRaisesNoGhost) {
   manager.m_isYureiSystem = false;
   Chara& own = Fighter(0, 3.0f, false);

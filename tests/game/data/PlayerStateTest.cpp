@@ -70,6 +70,15 @@ TEST_F(PlayerStateTest, LanguageComesFromTheSaveElseTheSystem) {
   EXPECT_EQ(SaveLoad::Load<int>(SAVE_KEY::LANGUAGE), 1);
 }
 
+TEST_F(PlayerStateTest, ALanguageAskedForAtStartBeatsTheSavedOneWithoutSavingIt) {
+  SaveLoad::Save(SAVE_KEY::LANGUAGE, 1);
+  CSaveData::LoadLangSetting(engine::Language::Japanese, true);
+  EXPECT_EQ(CSaveData::s_settedLang, 0);
+  EXPECT_EQ(SaveLoad::Load<int>(SAVE_KEY::LANGUAGE), 1) << "the player's own choice stays saved";
+  CSaveData::LoadLangSetting(engine::Language::Other, true);
+  EXPECT_EQ(CSaveData::s_settedLang, 1) << "a language without texts asks for nothing";
+}
+
 TEST_F(PlayerStateTest, RemovingTheCapTakesOneCopyAndPadsAShortAvatarList) {
   CSaveData::s_haveItemList_cap = {1003, 5, 1003};
   SaveLoad::SaveList(SAVE_KEY::AVATAR, std::vector<int>{4, 2});
