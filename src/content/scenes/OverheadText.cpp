@@ -116,9 +116,12 @@ void NamePlateRows::OnUpdate() {
     auto* label = plate ? plate->Get<engine::WorldLabel>() : nullptr;
     if (!label || label->Text().empty() || !plate->ActiveInHierarchy()) continue;
     const int rank = chara == root->m_myCharaInfo.TryGet() ? 0 : chara->IsAlive() ? 1 : 2;
-    plates.push_back({chara, plate, plate->Get<engine::AlphaGroup>(), std::abs(chara->GetObject().LossyScale().y), rank});
+    plates.push_back({chara, plate, plate->Get<engine::AlphaGroup>(), std::abs(chara->GetObject().LossyScale().y), rank, plates.size()});
   }
-  std::stable_sort(plates.begin(), plates.end(), [](const Plate& a, const Plate& b) { return a.rank < b.rank; });
+  // Ordered by rank, ties kept in list order; a plain sort on both keys needs no scratch buffer.
+  std::sort(plates.begin(), plates.end(), [](const Plate& a, const Plate& b) {
+    return a.rank != b.rank ? a.rank < b.rank : a.order < b.order;
+  });
 
   // A fighter out of view (running in from beyond an end) shows no plate.
   const ViewSpan span = ShownSpan(GetScene(), kEdgeMargin);

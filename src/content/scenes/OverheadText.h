@@ -59,6 +59,7 @@ class NamePlateRows : public engine::Component {
     engine::AlphaGroup* fade;
     float scale;
     int rank;
+    size_t order;  // place in the fighters' list, which breaks ties of rank
   };
   // Kept from frame to frame so that the layout reuses their storage.
   std::vector<Plate> m_plates;
