@@ -71,7 +71,13 @@ float KeepWithin(const ViewSpan& span, float x, float halfWidth) {
 }
 
 std::vector<int> StackPlates(const std::vector<PlateSpan>& plates, int rows, float gap) {
-  std::vector<int> taken(plates.size(), -1);
+  std::vector<int> taken;
+  StackPlates(plates, rows, gap, taken);
+  return taken;
+}
+
+void StackPlates(const std::vector<PlateSpan>& plates, int rows, float gap, std::vector<int>& taken) {
+  taken.assign(plates.size(), -1);
   const auto clear = [&](size_t i, int row, float space) {
     for (size_t j = 0; j < i; ++j)
       if (taken[j] == row && std::abs(plates[i].x - plates[j].x) < plates[i].halfWidth + plates[j].halfWidth + space) return false;
@@ -86,7 +92,6 @@ std::vector<int> StackPlates(const std::vector<PlateSpan>& plates, int rows, flo
         break;
       }
     }
-  return taken;
 }
 
 void KeepInView::OnUpdate() {
@@ -102,14 +107,8 @@ void KeepInView::OnUpdate() {
 void NamePlateRows::OnUpdate() {
   const game::CGameManager* root = game::CGameManager::instance;
   if (!root) return;
-  struct Plate {
-    const game::CCharaController* chara;
-    Object* plate;
-    engine::AlphaGroup* fade;
-    float scale;
-    int rank;
-  };
-  std::vector<Plate> plates;
+  std::vector<Plate>& plates = m_plates;
+  plates.clear();
   for (const auto& ref : root->m_charaObjList) {
     const game::CCharaController* chara = ref.TryGet();
     game::CPlayerNameObjController* controller = chara ? chara->m_playerNameController.TryGet() : nullptr;
@@ -117,15 +116,21 @@ void NamePlateRows::OnUpdate() {
     auto* label = plate ? plate->Get<engine::WorldLabel>() : nullptr;
     if (!label || label->Text().empty() || !plate->ActiveInHierarchy()) continue;
     const int rank = chara == root->m_myCharaInfo.TryGet() ? 0 : chara->IsAlive() ? 1 : 2;
-    plates.push_back({chara, plate, plate->Get<engine::AlphaGroup>(), std::abs(chara->GetObject().LossyScale().y), rank});
+    plates.push_back({chara, plate, plate->Get<engine::AlphaGroup>(), std::abs(chara->GetObject().LossyScale().y), rank, plates.size()});
   }
-  std::stable_sort(plates.begin(), plates.end(), [](const Plate& a, const Plate& b) { return a.rank < b.rank; });
+  // Ordered by rank, ties kept in list order; a plain sort on both keys needs no scratch buffer.
+  std::sort(plates.begin(), plates.end(), [](const Plate& a, const Plate& b) {
+    return a.rank != b.rank ? a.rank < b.rank : a.order < b.order;
+  });
 
   // A fighter out of view (running in from beyond an end) shows no plate.
   const ViewSpan span = ShownSpan(GetScene(), kEdgeMargin);
-  std::vector<PlateSpan> spans;
-  std::vector<float> heights;
-  std::vector<size_t> inView;
+  std::vector<PlateSpan>& spans = m_spans;
+  std::vector<float>& heights = m_heights;
+  std::vector<size_t>& inView = m_inView;
+  spans.clear();
+  heights.clear();
+  inView.clear();
   for (size_t i = 0; i < plates.size(); ++i) {
     const Plate& p = plates[i];
     const glm::vec3 feet = p.chara->GetObject().Position();
@@ -136,11 +141,14 @@ void NamePlateRows::OnUpdate() {
     heights.push_back(height);
     if (feet.x >= span.left && feet.x <= span.right) inView.push_back(i);
   }
-  std::vector<PlateSpan> shown;
+  std::vector<PlateSpan>& shown = m_shown;
+  shown.clear();
   for (size_t i : inView) shown.push_back(spans[i]);
   const float gap = kPlateGap * (plates.empty() ? 1.0f : plates.front().scale);
-  const std::vector<int> shownRows = StackPlates(shown, kRows, gap);
-  std::vector<int> rows(plates.size(), -1);
+  std::vector<int>& shownRows = m_shownRows;
+  StackPlates(shown, kRows, gap, shownRows);
+  std::vector<int>& rows = m_rows;
+  rows.assign(plates.size(), -1);
   for (size_t k = 0; k < inView.size(); ++k) rows[inView[k]] = shownRows[k];
 
   const float dt = GetTime().deltaTime;

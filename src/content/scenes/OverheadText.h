@@ -7,6 +7,13 @@
 #include "engine/scene/Component.h"
 #include "engine/scene/Scene.h"
 
+namespace engine {
+class AlphaGroup;
+}
+namespace game {
+class CCharaController;
+}
+
 namespace content {
 
 // The world's x range the main camera shows, each side narrowed by a margin.
@@ -29,6 +36,8 @@ struct PlateSpan {
 // lowest row where it keeps `gap` from every plate placed in that row before it, or -1 when no
 // row has room (it fades). To go down from the row it stands in, a plate wants twice the gap.
 std::vector<int> StackPlates(const std::vector<PlateSpan>& plates, int rows, float gap);
+// The same into a buffer the caller keeps, so that laying out every frame allocates nothing.
+void StackPlates(const std::vector<PlateSpan>& plates, int rows, float gap, std::vector<int>& taken);
 
 // On a text's own object below a moving one (a damage number): slides it sideways so that the
 // whole text stays in view, and a little toward the camera.
@@ -42,6 +51,22 @@ class KeepInView : public engine::Component {
 class NamePlateRows : public engine::Component {
  protected:
   void OnUpdate() override;
+
+ private:
+  struct Plate {
+    const game::CCharaController* chara;
+    engine::Object* plate;
+    engine::AlphaGroup* fade;
+    float scale;
+    int rank;
+    size_t order;  // place in the fighters' list, which breaks ties of rank
+  };
+  // Kept from frame to frame so that the layout reuses their storage.
+  std::vector<Plate> m_plates;
+  std::vector<PlateSpan> m_spans, m_shown;
+  std::vector<float> m_heights;
+  std::vector<size_t> m_inView;
+  std::vector<int> m_shownRows, m_rows;
 };
 
 }  // namespace content
