@@ -27,6 +27,8 @@ import tempfile
 import threading
 import time
 
+from room_server import start_server, wait_for
+
 DEADLINE_SECONDS = 150
 FRAMES = 60 * DEADLINE_SECONDS  # the games stop by themselves should this script not stop them
 NAMES = ["Aoi", "Ren", "Mio"]  # the first creates the room, the others join it by name
@@ -79,13 +81,6 @@ class Game:
         with self.lock:
             return dict(self.states), list(self.hits), self.winner
 
-
-def wait_for(what, condition, deadline):
-    while time.monotonic() < deadline:
-        if condition():
-            return
-        time.sleep(0.1)
-    raise AssertionError(f"timed out waiting for {what}")
 
 
 class Loopback:
@@ -251,25 +246,6 @@ def delayed_network():
     spaces.remove()
     return Relays(), f"no netem links here ({why_not}); relays on loopback delay {DELAY_MS} ms, jitter {JITTER_MS} ms"
 
-
-def start_server(command, folder, deadline):
-    site = os.path.join(folder, "site")
-    os.makedirs(site)
-    process = subprocess.Popen(command, stdout=subprocess.PIPE, stderr=subprocess.DEVNULL, text=True)
-    found = {}
-
-    def read_port():
-        match = re.search(r"port (\d+)", process.stdout.readline())
-        if match:
-            found["port"] = int(match.group(1))
-        for _ in process.stdout:  # keep the pipe drained
-            pass
-
-    threading.Thread(target=read_port, daemon=True).start()
-    wait_for("the server's port", lambda: "port" in found or process.poll() is not None, deadline)
-    if "port" not in found:
-        raise AssertionError("the server did not start")
-    return process, found["port"]
 
 
 def stop(process):

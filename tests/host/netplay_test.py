@@ -15,6 +15,8 @@ import tempfile
 import threading
 import time
 
+from room_server import start_server, wait_for
+
 DEADLINE_SECONDS = 60
 FRAMES = 60 * 90  # longer than the deadline: the run is ended here, not by its frame count
 NAMES = ["Aoi", "Ren", "Mio"]
@@ -73,33 +75,6 @@ class Game:
             return self.room
 
 
-def wait_for(what, condition, deadline):
-    while time.monotonic() < deadline:
-        if condition():
-            return
-        time.sleep(0.05)
-    raise AssertionError(f"timed out waiting for {what}")
-
-
-def start_server(server, folder, deadline):
-    site = os.path.join(folder, "site")
-    os.makedirs(site)
-    process = subprocess.Popen([server, "--root", site, "--port", "0", "--bind", "127.0.0.1"],
-                               stdout=subprocess.PIPE, stderr=subprocess.DEVNULL, text=True)
-    found = {}
-
-    def read_port():
-        match = re.search(r"port (\d+)", process.stdout.readline())
-        if match:
-            found["port"] = int(match.group(1))
-        for _ in process.stdout:  # keep the pipe drained
-            pass
-
-    threading.Thread(target=read_port, daemon=True).start()
-    wait_for("the server's port", lambda: "port" in found or process.poll() is not None, deadline)
-    if "port" not in found:
-        raise AssertionError("the server did not start")
-    return process, f"ws://127.0.0.1:{found['port']}"
 
 
 def same_room(games, actors):
@@ -122,7 +97,9 @@ def run(game_exe, server_exe):
     games = []
     with tempfile.TemporaryDirectory() as folder:
         try:
-            server, url = start_server(server_exe, folder, deadline)
+            server, port = start_server([server_exe, "--root", os.path.join(folder, "site"), "--port", "0", "--bind", "127.0.0.1"],
+                                         folder, deadline)
+            url = f"ws://127.0.0.1:{port}"
             started.append(server)
             for index in range(len(NAMES)):
                 # One after another, each once the last is in the room, so that they meet at random
