@@ -52,7 +52,7 @@ constexpr float kBadgeText = 20.0f;
 constexpr float kCountFromClock = 56.0f, kCountText = 50.0f;
 constexpr vec2 kCountSize{80.0f, 64.0f};
 constexpr vec2 kRuleSize{220.0f, 36.0f};
-constexpr float kRuleText = 22.0f, kRuleDrop = -150.0f, kRuleStep = 42.0f;
+constexpr float kRuleText = 22.0f, kRuleDrop = -172.0f, kRuleStep = 42.0f;  // under the ghost caption
 
 // ---- top right: home
 constexpr vec2 kHomeCorner{-22.0f, -18.0f};
@@ -71,8 +71,9 @@ constexpr vec2 kCheerSize{240.0f, 110.0f};
 constexpr float kCheerText = 40.0f, kCheerCircle = 220.0f;
 constexpr vec2 kPromptAt{0.0f, -40.0f}, kPromptSize{560.0f, 50.0f};
 constexpr float kPromptText = 30.0f;
-constexpr vec2 kGhostTextAt{0.0f, -220.0f}, kGhostTextSize{520.0f, 40.0f};
-constexpr float kGhostText = 24.0f;
+// The ghosts' caption stands under the clock, clear of the fighters it would cover lower down.
+constexpr vec2 kGhostTextAt{0.0f, -118.0f}, kGhostTextSize{560.0f, 40.0f};
+constexpr float kGhostText = 28.0f;
 constexpr vec2 kArrivedAt{0.0f, 150.0f}, kArrivedSize{640.0f, 60.0f};
 constexpr float kArrivedText = 38.0f;
 
@@ -193,7 +194,8 @@ void CheerButton(Panel layer, ViewInGameUILayer& view, game::CInGameUILayer& dis
   view.m_ouenFuwashun = &prompt.GetObject().Add<game::FuwaFuwaShun>();
   view.m_ouenFuwashun->time_view = 4.0f;
   view.m_ouenBtn = &cheer.GetObject();
-  view.m_yureiExpText = &Words_(layer, "GhostExplained", kGhostExplained, kGhostTextAt, kGhostTextSize, kGhostText,
+  Panel caption = PinnedGroup(layer, "GhostCaption", {0.5f, 1}, kGhostTextAt, kGhostTextSize);
+  view.m_yureiExpText = &Words_(caption, "GhostExplained", kGhostExplained, {0, 0}, kGhostTextSize, kGhostText,
                                 palette::kParchment).GetObject();
   engine::Label& arrived = Words_(layer, "CheerArrived", kCheerArrived, kArrivedAt, kArrivedSize, kArrivedText, palette::kGold);
   view.m_receiveOuenText = &Fading(arrived.GetObject());

@@ -24,6 +24,7 @@
 #include "engine/ui/Panel.h"
 #include "game/app/CGameManager.h"
 #include "game/app/layers/CLayerController.h"
+#include "game/app/ui/CCanvasMatchSwitch.h"
 #include "game/data/CSaveData.h"
 #include "game/data/SaveLoad.h"
 #include "game/app/MatchHooks.h"
@@ -204,6 +205,8 @@ game::CLayerController& BuildMatchScreens(engine::Scene& scene, BattleStage& sta
   using Id = game::CLayerController::LAYER_ID;
   auto& layers = scene.CreateObject("LayerController").Add<game::CLayerController>();
   engine::Panel screens = engine::Panel::Screen(scene, "MatchScreens", kOverTheMatch);
+  // Fitted to the screen as the game's main canvas is, so the result lays out as it does there.
+  screens.GetObject().Add<game::CCanvasMatchSwitch>();
   BuildTitle(screens.GetObject(), layers);
   layers.m_layers[static_cast<size_t>(Id::RESULT)] = &BuildResultLayer(screens);
   engine::Canvas* canvas = stage.root.m_mainCanvas.TryGet();

@@ -191,7 +191,7 @@ void CGameManager::OnClickHomeBtn() {
   m_autoDisconnectSeq.Kill();
   int charactersLeft = 0;
   for (const auto& chara : m_charaObjList) charactersLeft += chara ? 1 : 0;
-  if (!LeaveNeedsAsking(IsGamePlaying(), static_cast<int>(m_gameCnt), charactersLeft)) {
+  if (!LeaveNeedsAsking(IsGamePlaying(), m_gameCnt, charactersLeft)) {
     ForceDisconnect(false, false, true);
     return;
   }

@@ -208,7 +208,9 @@ void CCharaController::Die() {
               if (YureiManager* ghosts = YureiManager::instance()) ghosts->AddYurei(m_myId);
           },
           *this);
-  if (engine::Object* gauge = m_staminaSlider.TryGet(); gauge && IsMyCharaNotAI() && gauge->Parent()) gauge->Parent()->SetActive(false);
+  if (!IsMyCharaNotAI()) return;
+  if (engine::Object* gauge = m_staminaSlider.TryGet(); gauge && gauge->Parent()) gauge->Parent()->SetActive(false);
+  HideOwnMarks();
 }
 
 void CCharaController::ShowDamage(int damage) {
