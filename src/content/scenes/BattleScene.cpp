@@ -143,12 +143,14 @@ void AddPlate(Object& o, CCharaController& chara, const char* name, glm::vec4 co
   chara.m_playerNameController = &controller;
 }
 
-// The own character's mark and guide line, in gold: a point over the name plates, and a thin line
-// from there to the top of the view. Both are round about the upright axis, so they read the same
-// whichever way the character faces. The line grows from its foot.
-constexpr float kMarkAt = 2.9f;  // the point's tip, over the higher name plate
+// The own character's mark and guide line: a gold point over the name plates, and a thin pale line
+// from there to the top of the view, unlit and without an outline so that it stays light. Both
+// are round about the upright axis, so they read the same whichever way the character faces. The
+// line grows from its foot.
+constexpr float kMarkAt = 3.4f;  // the point's tip, over the third row of name plates
 constexpr float kMarkRadius = 0.2f, kMarkHeight = 0.36f;
-constexpr float kGuideLineRadius = 0.02f, kGuideLineLength = 8.0f;
+constexpr float kGuideLineRadius = 0.022f, kGuideLineLength = 8.0f;
+constexpr glm::vec4 kGuideLineColour = palette::Hex(0xffe39a);
 
 const engine::MeshPtr& OwnMarkMesh() {
   static const engine::MeshPtr mesh = [] {
@@ -163,7 +165,7 @@ const engine::MeshPtr& OwnMarkMesh() {
 const engine::MeshPtr& GuideLineMesh() {
   static const engine::MeshPtr mesh = [] {
     engine::MeshBuilder b;
-    b.Add(engine::mesh::Cylinder(kGuideLineRadius, kGuideLineLength, palette::kGold), glm::vec3(0, kGuideLineLength * 0.5f, 0));
+    b.Add(engine::mesh::Cylinder(kGuideLineRadius, kGuideLineLength, kGuideLineColour), glm::vec3(0, kGuideLineLength * 0.5f, 0));
     return b.Build();
   }();
   return mesh;
@@ -175,7 +177,9 @@ void AddOwnMarks(Object& o, CCharaController& chara) {
   mark.Add<engine::MeshRenderer>(OwnMarkMesh());
   Object& line = o.CreateChild("GuideLine");
   line.SetLocalPosition({0, kMarkAt + kMarkHeight, 0});
-  line.Add<engine::MeshRenderer>(GuideLineMesh());
+  auto& lineLook = line.Add<engine::MeshRenderer>(GuideLineMesh());
+  lineLook.outline = 0.0f;
+  lineLook.lit = false;
   chara.m_myCharaMark = &mark;
   chara.m_myCharaGuideLine = &line;
   chara.HideOwnMarks();

@@ -83,11 +83,11 @@ constexpr float kBannerText = 96.0f;
 constexpr float kPointerSize = 520.0f;  // shrinks to a fifth round the character
 
 // ---- in the arena
-constexpr float kDangerHeight = 1.6f;   // over the walkway, arena units
+constexpr float kDangerHeight = 2.4f;   // over the walkway, arena units
 constexpr float kDangerDepth = 1.05f;   // in front of the stream, behind the characters
 constexpr float kVeilDepth = 1.15f;     // behind the stream
-constexpr float kVeilHeight = 1.4f;
-constexpr glm::vec4 kDangerColour = Hex(0xff5a52, 0.45f);
+constexpr float kVeilHeight = 2.0f;
+constexpr glm::vec4 kDangerColour = Hex(0xff5a52, 0.8f);  // at its foot; it fades out upward
 
 Panel PinnedGroup(Panel parent, const char* name, vec2 anchor, vec2 offset, vec2 size) {
   Panel group = parent.Group(name, {.size = size});
@@ -116,7 +116,7 @@ void OwnGauges(Panel layer, ViewInGameUILayer& view) {
   view.m_slider_stamina = corner.Gauge("Stamina", {.at = kStaminaAt, .size = kStaminaSize, .anchor = {0, 0.5f}, .look = Look::Secondary});
   view.m_slider_super = corner.Gauge("Super", {.at = kSuperGaugeAt, .size = kSuperGaugeSize, .anchor = {0, 0.5f}, .look = Look::Primary});
   for (int i = 0; i < kShieldIcons; ++i)
-    view.m_shieldIcon.push_back(&corner.Picture("Shield" + std::to_string(i), art::Card(), palette::kBlue,
+    view.m_shieldIcon.push_back(&corner.Picture("Shield" + std::to_string(i), art::Shield(), palette::kBlue,
                                                 {.at = kShieldFirst + vec2(kShieldStep * static_cast<float>(i), 0),
                                                  .size = vec2(kShieldIconSize), .anchor = {0, 0.5f}})
                                      .widget.GetObject());
@@ -219,10 +219,12 @@ void Banners(Panel layer, ViewInGameUILayer& view) {
   view.m_yureiPositionMark = &ghostMark.GetObject();
 }
 
-engine::SpriteRenderer& Quad(Object& parent, const char* name, glm::vec3 at, vec2 size, glm::vec4 colour) {
+// A glow rising from the ground: the danger zone's and the veils' look.
+engine::SpriteRenderer& Glow(Object& parent, const char* name, glm::vec3 at, vec2 size, glm::vec4 colour) {
   Object& o = parent.CreateChild(name);
   o.SetLocalPosition(at);
   auto& sprite = o.Add<engine::SpriteRenderer>();
+  sprite.sprite = art::RisingGlow();
   sprite.size = size;
   sprite.color = colour;
   return sprite;
@@ -240,13 +242,13 @@ void ArenaPieces(Object& arena, ViewInGameUILayer& view) {
   const float unit = 1.0f / game::CInGameUILayer::kDangerZoneShare;
   Object& zone = arena.GetScene()->CreateObject("DangerZone");
   zone.SetPosition(arena.Position() + arena.LocalScale().y * glm::vec3(0, kGroundHeight + kDangerHeight * 0.5f, kDangerDepth));
-  Quad(zone, "Strip", {-unit * 0.5f, 0, 0}, {unit, kDangerHeight * arena.LocalScale().y}, kDangerColour);
+  Glow(zone, "Strip", {-unit * 0.5f, 0, 0}, {unit, kDangerHeight * arena.LocalScale().y}, kDangerColour);
   zone.SetActive(false);
   view.m_dangerZoneObj = &zone;
   const float halfWidth = kArenaEnd - kStreamHalfWidth, halfAt = (kArenaEnd + kStreamHalfWidth) * 0.5f;
   const glm::vec4 clear(1, 1, 1, 0);
-  view.m_jinRenderL = &Quad(arena, "VeilLeft", {-halfAt, kGroundHeight + kVeilHeight * 0.5f, kVeilDepth}, {halfWidth, kVeilHeight}, clear);
-  view.m_jinRenderR = &Quad(arena, "VeilRight", {halfAt, kGroundHeight + kVeilHeight * 0.5f, kVeilDepth}, {halfWidth, kVeilHeight}, clear);
+  view.m_jinRenderL = &Glow(arena, "VeilLeft", {-halfAt, kGroundHeight + kVeilHeight * 0.5f, kVeilDepth}, {halfWidth, kVeilHeight}, clear);
+  view.m_jinRenderR = &Glow(arena, "VeilRight", {halfAt, kGroundHeight + kVeilHeight * 0.5f, kVeilDepth}, {halfWidth, kVeilHeight}, clear);
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "game/app/CAudioManager.h"
 #include "game/app/CGameManager.h"
 #include "game/app/GameUtilityPopup.h"
+#include "game/app/HostAccess.h"
 #include "game/app/layers/CLayerController.h"
 #include "game/data/CSaveData.h"
 #include "game/net/CMasterClientManager.h"
@@ -79,11 +80,19 @@ void CPlayerWaitingLayer::Open() {
     if (engine::Label* threshold = view->m_nowSettedProvNum.TryGet()) threshold->SetNumber(m_selectValidNum);
   }
   SpinLoadingMark(true);
+  KeepScreenOn(true);
 }
 
 void CPlayerWaitingLayer::Close() {
   CLayerBase::Close();
   SpinLoadingMark(false);
+  KeepScreenOn(false);
+}
+
+// Nobody touches the phone while others are found: the screen stays lit meanwhile.
+void CPlayerWaitingLayer::KeepScreenOn(bool on) {
+  if (!GetObject().InScene()) return;
+  if (engine::Device* device = HostAccess::DeviceOf(GetScene())) device->KeepScreenOn(on);
 }
 
 void CPlayerWaitingLayer::SpinLoadingMark(bool spinning) {

@@ -75,6 +75,7 @@ class CPlayerWaitingLayer : public CLayerBase {
   ViewPlayerWaitingLayer* View();
   void ShowBoard(const std::string& text);
   void SpinLoadingMark(bool spinning);
+  void KeepScreenOn(bool on);
   void ToggleRule(const engine::Ref<engine::Object>& shownObj, bool& rule, const char* ja, const char* en);
 
   engine::Tween m_sendChangeDivNumSeq;  // the pending broadcast after threshold changes
