@@ -33,11 +33,11 @@ constexpr Words kNoHelmetRule{"かぶりものなし", "No helmets"};
 
 // ---- top left: the heart, the stamina and super gauges, the shield icons under them
 constexpr vec2 kGaugesCorner{24.0f, -18.0f};
-constexpr vec2 kGaugesSize{320.0f, 104.0f};
+constexpr vec2 kGaugesSize{308.0f, 104.0f};
 constexpr vec2 kHeartAt{0.0f, 18.0f};  // left edges from the corner's left, centres from its middle
 constexpr float kHeartSize = 64.0f;
-constexpr vec2 kStaminaAt{76.0f, 34.0f}, kStaminaSize{236.0f, 28.0f};
-constexpr vec2 kSuperGaugeAt{76.0f, 4.0f}, kSuperGaugeSize{236.0f, 20.0f};
+constexpr vec2 kStaminaAt{76.0f, 34.0f}, kStaminaSize{224.0f, 28.0f};
+constexpr vec2 kSuperGaugeAt{76.0f, 4.0f}, kSuperGaugeSize{224.0f, 20.0f};
 constexpr vec2 kMarkPad{14.0f, 12.0f};  // the yellow glow round the stamina gauge
 constexpr int kShieldIcons = 3;
 constexpr float kShieldIconSize = 34.0f, kShieldStep = 40.0f;
@@ -49,7 +49,8 @@ constexpr vec2 kClockSize{150.0f, 78.0f};
 constexpr float kClockText = 48.0f;
 constexpr vec2 kBadgeAt{0.0f, -6.0f}, kBadgeSize{150.0f, 32.0f};
 constexpr float kBadgeText = 20.0f;
-constexpr float kCountFromClock = 56.0f, kCountText = 50.0f;
+// Close to the clock, so that a 4:3 screen keeps a clear gap to the gauges.
+constexpr float kCountFromClock = 44.0f, kCountText = 50.0f;
 constexpr vec2 kCountSize{80.0f, 64.0f};
 constexpr vec2 kRuleSize{220.0f, 36.0f};
 constexpr float kRuleText = 22.0f, kRuleDrop = -172.0f, kRuleStep = 42.0f;  // under the ghost caption
