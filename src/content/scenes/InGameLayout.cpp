@@ -88,6 +88,7 @@ constexpr float kDangerHeight = 2.4f;   // over the walkway, arena units
 constexpr float kDangerDepth = 1.05f;   // in front of the stream, behind the characters
 constexpr float kVeilDepth = 1.15f;     // behind the stream
 constexpr float kVeilHeight = 2.0f;
+constexpr float kPillarBeside = 0.75f;  // a pillar's half width and a fighter's
 constexpr glm::vec4 kDangerColour = Hex(0xff5a52, 0.8f);  // at its foot; it fades out upward
 
 Panel PinnedGroup(Panel parent, const char* name, vec2 anchor, vec2 offset, vec2 size) {
@@ -235,7 +236,11 @@ engine::SpriteRenderer& Glow(Object& parent, const char* name, glm::vec3 at, vec
 void ArenaPieces(Object& arena, ViewInGameUILayer& view) {
   for (int i = 0; i < 2; ++i) {
     Object& pillar = arena.CreateChild(i == 0 ? "CentrePillarLeft" : "CentrePillarRight");
-    pillar.Add<engine::MeshRenderer>(PillarMesh(i == 0 ? palette::kBlue : palette::kRed));
+    // The pillar marks the new limit of its half; its stone stands on the stream's side of it, so
+    // that a fighter held at the limit stands beside it, not inside it.
+    Object& stone = pillar.CreateChild("Stone");
+    stone.SetLocalPosition({i == 0 ? kPillarBeside : -kPillarBeside, 0, 0});
+    stone.Add<engine::MeshRenderer>(PillarMesh(i == 0 ? palette::kBlue : palette::kRed));
     view.m_fallPillerArr[static_cast<size_t>(i)] = &pillar;
   }
   // The zone grows from the centre line: its quad lies left of its origin, and a negative scale

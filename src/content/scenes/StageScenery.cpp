@@ -159,11 +159,13 @@ void BuildGround(Object& arena) {
   Place(arena, "PillarRight", PillarMesh(palette::kRed), {kPillarAt, kGroundHeight, 0.3f}, RenderQueue::Scenery, 2.0f);
 }
 
-// The arena shrinks on screens narrower than 16:9 so that both ends stay in view.
+// The arena shrinks on screens not much wider than 16:9 so that both ends stay in view, with
+// room for a fighter standing at either end to show whole.
 engine::Object& BuildArena(engine::Scene& scene) {
+  constexpr float kEndRoom = 0.45f;  // a fighter's half width and a little
   const engine::Screen* screen = scene.GetService<engine::Screen>();
   const float halfWidth = engine::Camera::kDefaultHalfHeight * (screen ? screen->Aspect() : 16.0f / 9.0f);
-  const float scale = std::min(1.0f, halfWidth / kArenaEnd);
+  const float scale = std::min(1.0f, halfWidth / (kArenaEnd + kEndRoom));
   engine::Object& arena = scene.CreateObject("Arena");
   arena.SetLocalPosition({0, kArenaRaise * scale, 0});
   arena.SetLocalScale(scale);
