@@ -39,7 +39,7 @@ constexpr Words kPose{"ポーズ", "Pose"};
 constexpr Words kRecord{"戦績", "Record"};
 constexpr Words kCheerGame{"応援ゲーム", "Cheer game"};
 constexpr Words kOff{"OFF", "OFF"};
-constexpr Words kCheerFirstHint{"たおれた後の応援ゲームをここでON・OFFできるよ", "Turn the cheer game for after a fall on or off here."};
+constexpr Words kCheerFirstHint{"たおれた後の応援ゲームはここでON・OFFできるよ", "Cheer game after a fall: switch it on or off here."};
 
 constexpr glm::vec4 kGround = palette::kSkyLow;
 constexpr float kMargin = 24.0f;
@@ -62,8 +62,8 @@ constexpr float kModelDepth = -1400.0f;         // in front of the canvas, as ev
 // then the rows below it.
 constexpr float kSideTop = -210.0f;
 constexpr float kSideGap = 12.0f;
-constexpr glm::vec2 kSoldierSize{160.0f, 104.0f};
-constexpr glm::vec2 kSideSize{160.0f, 80.0f};
+constexpr glm::vec2 kSoldierSize{160.0f, 100.0f};
+constexpr glm::vec2 kSideSize{160.0f, 76.0f};
 enum SideRow : int { kSoldierRow, kPoseRow, kRecordRow, kCheerRow };
 constexpr float SideTop(SideRow row) {
   return row == kSoldierRow ? kSideTop : kSideTop - kSoldierSize.y - kSideGap - static_cast<float>(row - 1) * (kSideSize.y + kSideGap);
@@ -79,7 +79,7 @@ constexpr glm::vec3 kShieldIconTurn{90.0f, 0.0f, 0.0f};
 constexpr glm::vec2 kOffSize{64.0f, 30.0f};
 constexpr float kOffText = 20.0f;
 // The cheer game's hints float beside its switch, over the grid for a moment.
-constexpr glm::vec2 kHintSize{470.0f, 112.0f};
+constexpr glm::vec2 kHintSize{520.0f, 112.0f};
 constexpr float kHintText = 26.0f;
 constexpr float kHintGap = 16.0f;
 

@@ -18,7 +18,7 @@ namespace {
 using Layer = game::CAvatarChangeLayer;
 
 // What a look scene does once the screen is open.
-enum class Then { Nothing, Record, PastSeason, Shield, ShieldPose, ArcherPose, Locked, Cheer };
+enum class Then { Nothing, Record, PastSeason, Shield, ShieldPose, ArcherPose, Locked, Cheer, CheerFirst };
 
 struct View {
   std::string_view name;
@@ -37,6 +37,7 @@ constexpr View kViews[] = {
     {"pose", Layer::CAP, Then::ArcherPose},        // the archer drawing its bow
     {"locked", Layer::CAP, Then::Locked},          // a new player's tap on the soldier switch
     {"cheer", Layer::CAP, Then::Cheer},            // the cheer game's switch, just switched on
+    {"cheer:first", Layer::CAP, Then::CheerFirst},  // the switch the first time, off, with its hint
 };
 constexpr int kIntoBattle = 1;
 
@@ -95,10 +96,10 @@ void Prepare(Then then) {
     game::CSaveData::s_rate = 0;
     SaveLoad::SaveFirstFlag(FIRST_FLAG_KEY::OPEN_SHIELD, false);
   }
-  if (then == Then::Cheer) {
+  if (then == Then::Cheer || then == Then::CheerFirst) {
     if (game::CGameManager* root = game::CGameManager::instance) root->m_isYureiSystem = false;
     SaveLoad::SaveFirstFlag(FIRST_FLAG_KEY::SUPER_OUEN, true);
-    SaveLoad::SaveFirstFlag(FIRST_FLAG_KEY::SUPER_OUEN_EXP, true);
+    SaveLoad::SaveFirstFlag(FIRST_FLAG_KEY::SUPER_OUEN_EXP, then == Then::Cheer);
     SaveLoad::Save(game::SAVE_KEY::IS_SUPER_OUEN_MODE, false);
   }
 }
@@ -115,7 +116,8 @@ void Act(Layer& avatar, Then then) {
     case Then::Locked: avatar.Oclick_changeWeapon(); break;
     case Then::Cheer: avatar.OnClick_superOuenBtn(); break;
     case Then::Nothing:
-    case Then::Shield: break;
+    case Then::Shield:
+    case Then::CheerFirst: break;
   }
 }
 

@@ -3,7 +3,8 @@
 // (on the hats), "avatar:body", "avatar:head", "avatar:accessory" and "avatar:cap" on that tab;
 // "avatar:profile" and "avatar:profile:past" the record panel on this season and the one before,
 // "avatar:shield", "avatar:shield:pose" and "avatar:pose" the soldiers at rest and in their poses,
-// "avatar:locked" a new player's tap on the soldier switch, "avatar:cheer" the cheer game's switch.
+// "avatar:locked" a new player's tap on the soldier switch, "avatar:cheer" the cheer game's switch
+// just switched on and "avatar:cheer:first" as it first shows, off.
 #include <string_view>
 
 #include "engine/scene/Scene.h"
