@@ -333,6 +333,8 @@ TEST_F(AvatarScreenTest, TheRecordPanelShowsThisSeasonAndEachPastSeasonByItsTab)
                                                {SAVE_KEY::NUM_LOSE_ARROW, 2}};
   for (const auto& [key, value] : counters) SaveLoad::Save(key, value);
   SaveLoad::SaveList(SAVE_KEY::SCORE_SEASON3_LIST, std::vector<int>{12, 3333, 5000, 0, 7});
+  CSaveData::s_haveItemList_cap.clear();
+  for (int cap = 0; cap < 20; ++cap) CSaveData::s_haveItemList_cap.push_back(cap);  // the grid under the panel, all owned
   OpenScreen();
   const game::ViewAvatarChangeLayer& v = avatar->m_view;
   auto shown = [&] {
@@ -354,6 +356,9 @@ TEST_F(AvatarScreenTest, TheRecordPanelShowsThisSeasonAndEachPastSeasonByItsTab)
   EXPECT_EQ(shown(), thisSeason) << "the new player's three bodies and hair, of 222 + 257 + 164";
 
   engine::Object& record = *v.m_myInfoPanel;
+  const std::vector<int> worn = Saved(SAVE_KEY::AVATAR);
+  PlayTaps({record.Find("Games"), record.Find("WinRate")});
+  EXPECT_EQ(Saved(SAVE_KEY::AVATAR), worn) << "a tap on the panel never reaches the grid's cells under it";
   PlayTaps({record.Find("Season2")});
   EXPECT_EQ(shown(), (std::vector<std::string>{"9", "14", "7", "4/643", "33.3", "50.0", "0.0", Row(Layer::kSeasonBestRankRow), "12"}))
       << "the season's own record; this season's games and kills stay";
