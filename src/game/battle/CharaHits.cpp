@@ -184,6 +184,7 @@ void CCharaController::Die() {
   m_status->m_isDeath = true;
   StopAllAnim();
   mutekiSeq.Kill();
+  if (CCharaBase* soldier = Soldier()) soldier->Die();
   engine::Object& o = GetObject();
   // From here every device moves the body itself: its place is no longer synchronised.
   if (auto* sync = o.Get<rooms::replica::NetTransform>()) o.RemoveComponent(*sync);
