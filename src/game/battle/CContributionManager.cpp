@@ -100,7 +100,9 @@ void CContributionManager::HitAttack(int damagedId, bool isDeath, int attackerId
 }
 
 void CContributionManager::DeffenceArrow(int id, W::TYPE_WEAPON shield, bool) {
-  Entry(id) += BlockPoints(shield);
+  const float points = BlockPoints(shield);
+  Entry(id) += points;
+  m_blockPoints[id] += points;
   if (id == OwnId())
     if (CAnnounce* announce = CAnnounce::instance()) announce->SetStartNumText(PointsOf(id));
 }
