@@ -48,8 +48,8 @@ LATE_END_SECONDS = 2  # the time messages' way to the guests and back, and a fra
 STATE = re.compile(r"^\s*([\d.]+) go next = (\w+)$")
 HIT = re.compile(r"^hit at (\d+) s: (\d+) -> (\d+), (\d+) damage$")
 WINNER = re.compile(r"^winner: (.+)$")
-RISE = re.compile(r"^ghost (\d+) rises$")
-DIVE = re.compile(r"^ghost (\d+) dives at (-?[\d.]+), shown at (-?[\d.]+)$")
+RISE = re.compile(r"^\s*[\d.]+ ghost (\d+) rises$")
+DIVE = re.compile(r"^\s*[\d.]+ ghost (\d+) dives at (-?[\d.]+), shown at (-?[\d.]+)$")
 POINTS = re.compile(r"^(block points|points):(.*)$")
 SHIELDS = {0, 2}  # the players who play as shield soldiers
 DIVE_SHOWN_WITHIN = 0.3  # how far from a dive's start a device may have shown the ghost

@@ -190,7 +190,7 @@ class MatchWatch : public engine::Component {
       game::CYurei::YUREI_STATE& last = ghostStates_[g->m_id];
       if (g->m_state == last) continue;
       last = g->m_state;
-      if (last == game::CYurei::YUREI_STATE::FOR_BASE) Print("ghost " + std::to_string(g->m_id) + " rises");
+      if (last == game::CYurei::YUREI_STATE::FOR_BASE) Print(Stamp() + " ghost " + std::to_string(g->m_id) + " rises");
     }
     const auto* hooks = CGameManager::instance ? CGameManager::instance->GetObject().Get<game::MatchHooks>() : nullptr;
     if (!hooks) return;
@@ -199,8 +199,8 @@ class MatchWatch : public engine::Component {
     for (; divesPrinted_ < dives.size(); ++divesPrinted_) {
       const game::MatchDive& dive = dives[divesPrinted_];
       char line[96];
-      std::snprintf(line, sizeof line, "ghost %d dives at %.2f, shown at %.2f", dive.id, dive.to, dive.from);
-      Print(line);
+      std::snprintf(line, sizeof line, " ghost %d dives at %.2f, shown at %.2f", dive.id, dive.to, dive.from);
+      Print(Stamp() + line);
     }
   }
 
