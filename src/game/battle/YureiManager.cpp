@@ -279,7 +279,8 @@ void YureiManager::Steer(CYurei& g, bool right) {
   const CGameManager* root = CGameManager::instance;
   if (!root) return;
   const float speed = g.GetModelType() == CYurei::TYPE_MODEL::RED ? SPEED_RED : SPEED;
-  const float step = speed * GetTime().deltaTime * root->GetCharaScaleEx() * (right ? 1.0f : -1.0f);
+  // In the arena's own units: a ghost steers as fast on every screen, whatever the arena's scale.
+  const float step = speed * GetTime().deltaTime * (right ? 1.0f : -1.0f);
   glm::vec3 p = o.LocalPosition();
   p.x = SteeredX(p.x, root->GetAreaPos(0), root->GetAreaPos(3), step);
   o.SetLocalPosition(p);

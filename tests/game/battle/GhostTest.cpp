@@ -182,6 +182,25 @@ TEST_F(GhostTest, SteeringStopsAtTheArenaEnd) {
   EXPECT_LE(g.GetObject().LocalPosition().x, kArenaEnd + ghosts->SPEED_RED / 50.0f + 1e-3f);
 }
 
+// A screen that shows the arena smaller scales its parent: the ghost still steers at its speed in
+// the arena's own units, as on every other device.
+TEST_F(GhostTest, AGhostSteersAsFastOnAScaledArena) {
+  arena.SetLocalScale(glm::vec3(0.8f));
+  Chara& own = Fighter(0, 3.0f, false);
+  manager.m_myCharaInfo = &own;
+  Fighter(0, 8.0f, true);  // the side lives on, so the match does
+  Fighter(1, -3.0f, true);
+  CYurei& g = MakeGhost(false);
+  Pair();
+  Kill(own);
+  Play(kDeathFlight + kRise);
+  ASSERT_EQ(g.m_state, State::FLYING);
+  const float x = g.GetObject().LocalPosition().x;
+  Hold(2);
+  Play(0.5f);
+  EXPECT_NEAR(g.GetObject().LocalPosition().x, x + ghosts->SPEED_RED * 0.5f, 0.1f);
+}
+
 // A dive over a body of its own team (red) or of the other (blue), which it meets with two boxes.
 TEST_F(GhostTest, ADiveTouchesEachBodyOnce) {
   struct Row {
