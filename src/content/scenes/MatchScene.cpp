@@ -166,18 +166,22 @@ class MatchWatch : public engine::Component {
     std::fflush(stdout);
   }
 
+  // Prints the rows of a match's list that have come since the last call, each as the line says.
+  template <class Row, class Line>
+  static void PrintNew(const std::vector<Row>& rows, size_t& printed, Line line) {
+    if (rows.size() < printed) printed = 0;  // a new match
+    for (; printed < rows.size(); ++printed) Print(line(rows[printed]));
+  }
+
   void PrintHits(const CGameManager& root) {
     const auto* hooks = root.GetObject().Get<game::MatchHooks>();
     if (!hooks) return;
-    const std::vector<game::MatchHit>& hits = hooks->Hits();
-    if (hits.size() < hitsPrinted_) hitsPrinted_ = 0;  // a new match
-    for (; hitsPrinted_ < hits.size(); ++hitsPrinted_) {
-      const game::MatchHit& hit = hits[hitsPrinted_];
+    PrintNew(hooks->Hits(), hitsPrinted_, [](const game::MatchHit& hit) {
       char line[96];
       std::snprintf(line, sizeof line, "hit at %d s: %d -> %d, %d damage", hit.second, hit.attackerId, hit.hitId,
                     hit.damage);
-      Print(line);
-    }
+      return std::string(line);
+    });
   }
 
   // Each ghost's rise, and each dive with where this device showed the ghost as its call came.
@@ -194,14 +198,11 @@ class MatchWatch : public engine::Component {
     }
     const auto* hooks = CGameManager::instance ? CGameManager::instance->GetObject().Get<game::MatchHooks>() : nullptr;
     if (!hooks) return;
-    const std::vector<game::MatchDive>& dives = hooks->Dives();
-    if (dives.size() < divesPrinted_) divesPrinted_ = 0;  // a new match
-    for (; divesPrinted_ < dives.size(); ++divesPrinted_) {
-      const game::MatchDive& dive = dives[divesPrinted_];
+    PrintNew(hooks->Dives(), divesPrinted_, [this](const game::MatchDive& dive) {
       char line[96];
       std::snprintf(line, sizeof line, " ghost %d dives at %.2f, shown at %.2f", dive.id, dive.to, dive.from);
-      Print(Stamp() + line);
-    }
+      return Stamp() + line;
+    });
   }
 
   // Every character's contribution points, and the part of them that blocks earned here.

@@ -51,6 +51,19 @@ class GhostTest : public testsupport::BattleTest {
 
   void Pair() { ghosts->InitAllYureiId(made); }
 
+  // The own fighter of team 0 at x 3 with its ghost, a bot beside it so that the side lives on
+  // and one enemy, then felled: its ghost rises after the death flight.
+  CYurei& FellOwnWithItsGhost() {
+    Chara& own = Fighter(0, 3.0f, false);
+    manager.m_myCharaInfo = &own;
+    Fighter(0, 8.0f, true);
+    Fighter(1, -3.0f, true);
+    CYurei& g = MakeGhost(false);
+    Pair();
+    Kill(own);
+    return g;
+  }
+
   void Kill(Chara& c) {
     BattleCalls::Current().SendDamaged({c.m_myId, 100, 0, 0});
     Play(0.05f);
@@ -157,25 +170,13 @@ TEST_F(GhostTest, StoodAsInAMatchTheBodyLandsAndItsGhostRises) {
 
 TEST_F(GhostTest, WithoutTheGhostSystemADeathRaisesNoGhost) {
   manager.m_isYureiSystem = false;
-  Chara& own = Fighter(0, 3.0f, false);
-  manager.m_myCharaInfo = &own;
-  Fighter(0, 8.0f, true);  // the side lives on, so the match does
-  Fighter(1, -3.0f, true);
-  CYurei& g = MakeGhost(false);
-  Pair();
-  Kill(own);
+  CYurei& g = FellOwnWithItsGhost();
   Play(kDeathFlight + kRise);
   EXPECT_EQ(g.m_state, State::STOP);
 }
 
 TEST_F(GhostTest, SteeringStopsAtTheArenaEnd) {
-  Chara& own = Fighter(0, 3.0f, false);
-  manager.m_myCharaInfo = &own;
-  Fighter(0, 8.0f, true);  // the side lives on, so the match does
-  Fighter(1, -3.0f, true);
-  CYurei& g = MakeGhost(false);
-  Pair();
-  Kill(own);
+  CYurei& g = FellOwnWithItsGhost();
   Play(kDeathFlight + kRise);
   Hold(2);
   Play(3.0f);
@@ -186,13 +187,7 @@ TEST_F(GhostTest, SteeringStopsAtTheArenaEnd) {
 // the arena's own units, as on every other device.
 TEST_F(GhostTest, AGhostSteersAsFastOnAScaledArena) {
   arena.SetLocalScale(glm::vec3(0.8f));
-  Chara& own = Fighter(0, 3.0f, false);
-  manager.m_myCharaInfo = &own;
-  Fighter(0, 8.0f, true);  // the side lives on, so the match does
-  Fighter(1, -3.0f, true);
-  CYurei& g = MakeGhost(false);
-  Pair();
-  Kill(own);
+  CYurei& g = FellOwnWithItsGhost();
   Play(kDeathFlight + kRise);
   ASSERT_EQ(g.m_state, State::FLYING);
   const float x = g.GetObject().LocalPosition().x;
@@ -267,13 +262,7 @@ TEST_F(GhostTest, AGoneGhostIsDroppedNotTouched) {
 // The shown model moves while the ghost is at flight height and idles low down; a change of
 // colour starts the state again on the model that now shows.
 TEST_F(GhostTest, TheShownModelIdlesLowAndMovesAtFlightHeight) {
-  Chara& own = Fighter(0, 3.0f, false);
-  manager.m_myCharaInfo = &own;
-  Fighter(0, 8.0f, true);  // the side lives on, so the match does
-  Fighter(1, -3.0f, true);
-  CYurei& g = MakeGhost(false);
-  Pair();
-  Kill(own);
+  CYurei& g = FellOwnWithItsGhost();
   Play(kDeathFlight);
   ASSERT_EQ(g.m_state, State::FOR_BASE);
   EXPECT_TRUE(g.m_animator_red->IsInState("Rest")) << "the rise plays no state of its own";
