@@ -21,6 +21,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/WorldLabel.h"
+#include "engine/render/mesh/MeshKit.h"
 #include "engine/render/ui/Canvas.h"
 #include "engine/render/ui/Image.h"
 #include "engine/render/ui/Widget.h"
@@ -126,6 +127,23 @@ void AddBody(Object& o, CCharaController& chara) {
   chara.ChangeCollider(0);
 }
 
+// The star the own character shows over its name once it has scored; hidden until then.
+constexpr glm::vec3 kScoreStarAt{0.0f, 2.85f, 0.0f};
+constexpr float kScoreStarOuter = 0.2f, kScoreStarInner = 0.085f, kScoreStarDepth = 0.06f;
+
+void AddScoreStar(Object& o, CCharaController& chara) {
+  static const engine::MeshPtr star = [] {
+    engine::MeshBuilder b;
+    b.Add(engine::mesh::Slab(engine::mesh::StarOutline(5, kScoreStarOuter, kScoreStarInner), kScoreStarDepth, palette::kGold));
+    return b.Build();
+  }();
+  Object& mark = o.CreateChild("ScoreStar");
+  mark.SetLocalPosition(kScoreStarAt);
+  mark.Add<engine::MeshRenderer>(star);
+  mark.SetActive(false);
+  chara.m_starObj = mark;
+}
+
 void AddPlate(Object& o, CCharaController& chara, const char* name, glm::vec4 colour, int font) {
   Object& plate = o.CreateChild("NamePlate");
   plate.SetLocalPosition({0, game::CPlayerNameObjController::kHeights[0], 0});
@@ -174,6 +192,7 @@ CCharaController& KitOutFighter(Object& o, const FighterKit& kit, game::CCharaCt
   AddBody(o, *chara);
   if (shielder) shielder->Init();
   AddPlate(o, *chara, kit.plate, kit.team == 1 ? palette::kBlue : palette::kRed, kit.font);
+  AddScoreStar(o, *chara);
   return *chara;
 }
 

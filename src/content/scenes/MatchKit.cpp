@@ -23,6 +23,7 @@
 #include "game/battle/CObjectPoolManager.h"
 #include "game/battle/CPlayerNameObjController.h"
 #include "game/battle/YureiManager.h"
+#include "rooms/replica/NetTransform.h"
 #include "game/net/CLogin.h"
 #include "game/net/CNetworkActionManager.h"
 #include "game/net/NetBattleCalls.h"
@@ -73,6 +74,8 @@ void RegisterMatchCharacters(engine::Scene& scene, const game::CLogin& login, ga
       auto tree = Object::MakeDetached(name);
       if (game::CCharaCtrlBtn* buttons = controls.TryGet()) KitOutFighter(*tree, {.font = font, .shield = shield}, *buttons);
       if (bot) tree->Add<game::CCpuAI>();
+      // Copies on the other devices stand and run where the owner has its character.
+      tree->Add<rooms::replica::NetTransform>();
       return tree;
     });
   }
