@@ -249,7 +249,8 @@ TEST_F(TitleTest, ResettingTheLoginDayShowsThePrincessTalkAgain) {
 }
 
 // Free rating and gold belong to developer builds: a player's build has no such button, and the
-// handler gives nothing there.
+// handler gives nothing there. The panel itself opens only in a developer build, even by the
+// scene that asks for it.
 TEST_F(TitleTest, FreeRatingAndGoldExistOnlyInADeveloperBuild) {
   for (bool developer : {false, true}) {
     SCOPED_TRACE(developer ? "developer build" : "release build");
@@ -260,6 +261,10 @@ TEST_F(TitleTest, FreeRatingAndGoldExistOnlyInADeveloperBuild) {
     title->DebugGetRateAndCoin();
     EXPECT_EQ(game::CSaveData::s_rate, developer ? 60 : 50);
     EXPECT_EQ(game::CSaveData::s_coin, developer ? 10007 : 7);
+
+    Stop();
+    run = std::make_unique<Game>(SavedState{}, glm::ivec2{1334, 750}, "main:debug");
+    EXPECT_EQ(game::CGameManager::instance->m_debugObj->ActiveInHierarchy(), developer);
   }
 }
 
