@@ -177,10 +177,14 @@ TEST_F(SettingsTest, DeletingDataAsksTwiceAndLeavesNothingToWriteBack) {
   run->scene.RunFrames(120);
   EXPECT_EQ(SaveLoad::Load<int>(SAVE_KEY::COIN), 5000) << "the second question cancelled";
 
+  screen->m_view.m_playAreaSlider->SetValue(1.0f, true);
+  const float fieldScale = game::CGameManager::instance->m_other3DObject->LocalScale().x;
   Tap("DeleteData");
   Answer(true);
   Answer(true);
   run->scene.RunFrames(120);
+  EXPECT_FLOAT_EQ(screen->m_view.m_playAreaSlider->Value(), 0.5f);
+  EXPECT_LT(game::CGameManager::instance->m_other3DObject->LocalScale().x, fieldScale) << "the field back at its first size";
   EXPECT_EQ(CSaveData::s_coin, 0);
   EXPECT_EQ(CSaveData::s_rate, 0);
   EXPECT_FALSE(SaveLoad::LoadFirstFlag(FIRST_FLAG_KEY::OPEN_SHIELD));
