@@ -363,7 +363,7 @@ TEST(WayInFingertipTest, EveryTappableOnTheWayInIsAFingertipOnASmallPhone) {
   title.OnClick_Shield();
   check("locked shield");
   title.OnClick_closeShieldLock();
-  for (Id id : {Id::SETTING, Id::INPUT_NAME, Id::SECRET_TALK}) {
+  for (Id id : {Id::SETTING, Id::INPUT_NAME, Id::SECRET_TALK, Id::RANKING}) {
     layers.Open(id, true);
     check(std::string(game::CLayerController::LayerName(id)));
   }
