@@ -146,6 +146,8 @@ TEST_F(SettingsTest, ThePlayAreaSliderRescalesTheFieldAndItsEndsFollow) {
       run = std::make_unique<testsupport::MainSceneRun>(testsupport::SavedState{}, c.size);
       layers = game::CLayerController::instance();
       screen = layers->GetLayer<game::CSettingLayer>(Id::SETTING);
+      const float fitted = (1.0f - 2.0f * 0.5f * game::CGameManager::kPlayAreaInset / 1334.0f) * c.rate;
+      EXPECT_NEAR(game::CGameManager::instance->m_other3DObject->LocalScale().x, fitted, 2e-3f) << "a new player's size";
       screen->OnClick_changePlayArea();
       screen->m_view.m_playAreaSlider->SetValue(value, true);
       screen->OnRelease_changePlayAreaObj();
