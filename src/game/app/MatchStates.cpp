@@ -58,6 +58,7 @@ int CGameManager::MatchSeconds() {
 
 void CGameManager::Init() {
   instance = this;
+  SetModelScale();  // the end pillars back at the field's ends
   // The in-match display is the layer controller's; a scene without it (or with a stand-in screen
   // in its place) keeps its own.
   if (CLayerController* layers = CLayerController::instance())
