@@ -25,6 +25,8 @@ class AudioBackend {
   // Buffers hold decoded sound on the device. Upload returns kNoBuffer when the device refuses it.
   virtual SoundBuffer Upload(const SoundData& sound) = 0;
   virtual void Release(SoundBuffer buffer) = 0;
+  // The clip's resource name, for a device that reports what it plays.
+  virtual void NameBuffer(SoundBuffer buffer, std::string_view name) {}
 
   // Voices are 0 .. kVoiceCount - 1. Play restarts the voice from the buffer's start.
   virtual void Play(int voice, SoundBuffer buffer, bool loop) = 0;

@@ -63,6 +63,7 @@ const AudioSystem::Clip& AudioSystem::Load(std::string_view name) {
       clip.seconds = sound->Seconds();
       clip.buffer = backend_->Upload(*sound);
       if (clip.buffer == kNoBuffer) error = "the sound device refused it";
+      else backend_->NameBuffer(clip.buffer, name);
     }
   }
   if (clip.buffer == kNoBuffer) log::Warning(fmt::format("audio: cannot play {}: {}", file, error));
