@@ -17,6 +17,9 @@ inline constexpr int kMusicVoice = 0;
 inline constexpr int kEffectVoices = 8;  // effects that can sound at once
 inline constexpr int kVoiceCount = 1 + kEffectVoices;
 
+// A mono clip's share on each side of the desktop device's stereo output (measured there: -4.5 dB).
+inline constexpr float kDesktopMonoShare = 0.5957f;
+
 class AudioBackend {
  public:
   virtual ~AudioBackend() = default;
@@ -37,6 +40,8 @@ class AudioBackend {
 
   // One gain over everything heard.
   virtual void SetMasterGain(float gain) = 0;
+  // How much of a mono clip's sample reaches each side of the output at most.
+  virtual float MonoShare() const { return 1.0f; }
 
   // Holds every voice where it is (the game is paused: minimised, or a hidden page), and lets
   // the held ones go on.

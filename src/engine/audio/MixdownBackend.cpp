@@ -122,7 +122,7 @@ void MixdownBackend::Play(int voice, SoundBuffer buffer, bool loop) {
   v.loop = loop;
   v.position = 0;
   if (!v.clip || !cues_) return;
-  const float side = std::min(v.gain, kVoiceGainLimit) * masterGain_ * (v.clip->channels == 1 ? kMonoPanGain : 1.0f);
+  const float side = std::min(v.gain, kVoiceGainLimit) * masterGain_ * (v.clip->channels == 1 ? kDesktopMonoShare : 1.0f);
   std::fprintf(cues_, "%.3f %s %.4f\n", SecondsMixed(), v.clip->name.c_str(), side);
 }
 
@@ -167,7 +167,7 @@ bool MixdownBackend::MixVoice(Voice& v, float& left, float& right) const {
   };
   const float gain = std::min(v.gain, kVoiceGainLimit);
   if (c.channels == 1) {
-    const float s = sample(0) * gain * kMonoPanGain;
+    const float s = sample(0) * gain * kDesktopMonoShare;
     left += s;
     right += s;
   } else {

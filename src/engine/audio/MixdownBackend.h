@@ -4,7 +4,7 @@
 // records through it, so the same seed gives the same recording, as fast as the machine allows.
 //
 // The mix follows the desktop device: a voice's gain stops at 1 before the master gain lifts it,
-// a mono clip reaches each side at kMonoPanGain, and nothing is clamped, so a sample past full
+// a mono clip reaches each side at kDesktopMonoShare, and nothing is clamped, so a sample past full
 // scale in the file is one the speaker would have clipped.
 //
 // The cue sheet (the WAV's name with ".cues") has a line for every start:
@@ -21,8 +21,6 @@
 
 namespace engine {
 
-// A mono clip's share on each side of the desktop device's stereo output (measured there: -4.5 dB).
-inline constexpr float kMonoPanGain = 0.5957f;
 inline constexpr int kMixdownRate = 48000;
 
 class MixdownBackend : public AudioBackend {
@@ -41,6 +39,7 @@ class MixdownBackend : public AudioBackend {
   void SetPitch(int voice, float pitch) override { voices_.at(voice).pitch = pitch; }
   bool IsPlaying(int voice) const override { return voices_.at(voice).clip != nullptr; }
   void SetMasterGain(float gain) override { masterGain_ = gain; }
+  float MonoShare() const override { return kDesktopMonoShare; }
   void SetPaused(bool paused) override { paused_ = paused; }
   void Advance(float seconds) override;
 

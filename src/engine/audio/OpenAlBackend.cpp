@@ -111,6 +111,16 @@ bool OpenAlBackend::IsPlaying(int voice) const {
 
 void OpenAlBackend::SetMasterGain(float gain) { alListenerf(AL_GAIN, gain); }
 
+// The desktop's share is measured; the browser's panning is its own, so a mono clip is taken at
+// full strength there.
+float OpenAlBackend::MonoShare() const {
+#ifdef __EMSCRIPTEN__
+  return 1.0f;
+#else
+  return kDesktopMonoShare;
+#endif
+}
+
 void OpenAlBackend::SetPaused(bool paused) {
   for (const ALuint source : handles_->sources) {
     ALint state = AL_STOPPED;
