@@ -1,7 +1,8 @@
 #pragma once
 // The sound device as the audio system sees it: a fixed set of voices that each play one buffer.
 // Voice 0 is the music; the others are a pool for overlapping effects. OpenAL implements it on the
-// desktop and in the browser; the null device stands in where no sound can be played, and in tests.
+// desktop and in the browser; the null device stands in where no sound can be played, and in tests;
+// the mixdown records a headless run to a file.
 #include <cstdint>
 #include <memory>
 #include <string_view>
