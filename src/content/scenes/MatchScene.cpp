@@ -92,6 +92,9 @@ class MatchWatch : public engine::Component {
     game::CNetConnectManager::s_selectGameMode = entry_.mode;
     game::CNetConnectManager::s_passWord = entry_.room;
     before_ = Records::Now();
+    // A player comes to the waiting room from the title, whose track plays on until the match is
+    // found; this scene starts where the title would have left off.
+    if (auto* layers = game::CLayerController::instance()) layers->PlayTitleMusic();
     connect->ConnectInnner();
   }
 
