@@ -9,9 +9,11 @@
 #include <utility>
 #include <vector>
 
+#include "content/scenes/AnnounceLayout.h"
 #include "content/scenes/BattleScene.h"
 #include "content/scenes/LobbyScene.h"
 #include "content/scenes/MatchKit.h"
+#include "content/scenes/QuickMessageLayout.h"
 #include "content/scenes/ResultLayout.h"
 #include "content/scenes/StageScene.h"
 #include "content/scenes/StageWords.h"
@@ -206,6 +208,8 @@ game::CLayerController& BuildMatchScreens(engine::Scene& scene, BattleStage& sta
   engine::Panel screens = engine::Panel::Screen(scene, "MatchScreens", kOverTheMatch);
   BuildTitle(screens.GetObject(), layers);
   layers.m_layers[static_cast<size_t>(Id::RESULT)] = &BuildResultLayer(screens);
+  layers.m_layers[static_cast<size_t>(Id::ANOUNCE)] = &BuildAnnounceLayer(screens);
+  layers.m_layers[static_cast<size_t>(Id::SEND_MSG)] = &BuildQuickMessageLayer(screens);
   engine::Canvas* canvas = stage.root.m_mainCanvas.TryGet();
   if (!canvas) return layers;
   game::CPlayerWaitingLayer& waiting = BuildWaitingLayer(engine::Panel(canvas->GetObject()), layers);
