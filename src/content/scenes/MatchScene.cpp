@@ -26,6 +26,7 @@
 #include "engine/ui/Panel.h"
 #include "game/app/CGameManager.h"
 #include "game/app/layers/CLayerController.h"
+#include "game/battle/CCharaController.h"
 #include "game/data/CSaveData.h"
 #include "game/data/SaveLoad.h"
 #include "game/app/MatchHooks.h"
@@ -34,6 +35,7 @@
 #include "game/net/FriendRoomName.h"
 #include "game/net/NetAccess.h"
 #include "game/screens/CResultLayer.h"
+#include "game/screens/CSendMessage.h"
 #include "rooms/replica/RoomSession.h"
 
 namespace content {
@@ -99,6 +101,7 @@ class MatchWatch : public engine::Component {
 
   // Every frame: a retry leaves the room and searches again a frame later, between two steps.
   void OnUpdate() override {
+    PrintMessages();
     WatchResult();
     if (entry_.mode != game::CNetConnectManager::TEN_PLAYER) PrintRoom();
   }
@@ -173,6 +176,21 @@ class MatchWatch : public engine::Component {
     }
   }
 
+  // Each quick message shown over its sender, the player's own marked.
+  void PrintMessages() {
+    const game::CSendMessage* messages = game::CSendMessage::instance();
+    const CGameManager* root = CGameManager::instance;
+    if (!messages || !root) return;
+    const game::CCharaController* own = root->m_myCharaInfo.TryGet();
+    for (; messagesPrinted_ < messages->m_shown.size(); ++messagesPrinted_) {
+      const game::CSendMessage::Shown& shown = messages->m_shown[messagesPrinted_];
+      char line[96];
+      std::snprintf(line, sizeof line, "message: %d%s says %d", shown.senderId,
+                    own && own->m_myId == shown.senderId ? " (own)" : "", shown.messageId);
+      Print(Stamp() + " " + line);
+    }
+  }
+
   void PrintEnd(const CGameManager& root) {
     const auto* calls = root.GetObject().Get<game::CMasterClientManager>();
     if (!calls || calls->m_endGameStarted == endPrinted_) return;
@@ -193,7 +211,7 @@ class MatchWatch : public engine::Component {
   CGameManager::STATE_GAME last_ = CGameManager::STATE_GAME::PRE_WAIT;
   Records before_;
   bool shown_ = false, disconnected_ = false;
-  size_t hitsPrinted_ = 0;
+  size_t hitsPrinted_ = 0, messagesPrinted_ = 0;
   bool endPrinted_ = false;
   std::string room_;
 };
