@@ -94,7 +94,7 @@ ViewNameSet Row(Panel list, int team, int i) {
   view.m_showWeapon = [label = engine::Ref<engine::Label>(level)](W::TYPE_WEAPON weapon) {
     if (!label) return;
     engine::TextStyle style = label->Style();
-    style.colour = kWeaponColours[static_cast<size_t>(weapon)];
+    style.colour = kWeaponColours[static_cast<size_t>(game::announce::ValidWeapon(weapon))];
     label->SetStyle(style);
   };
   Panel streak = slide.Card("Streak", {.at = {kStreakX + kStreakW * 0.5f - kRowSize.x * 0.5f, 0}, .size = {kStreakW, kRowSize.y - 6}});
