@@ -24,7 +24,7 @@ constexpr std::array<int, 4> kLoseIds{11, 13, 21, 20};
 
 // ---- the corner: the centre button at the bottom right, the buttons two by two above it
 constexpr vec2 kCornerInset{-24.0f, 24.0f};
-constexpr vec2 kOpenSize{88.0f, 88.0f};
+constexpr vec2 kOpenSize{120.0f, 88.0f};
 constexpr float kOpenText = 24.0f;
 constexpr vec2 kMessageSize{172.0f, 76.0f};
 constexpr float kMessageText = 24.0f;
