@@ -5,13 +5,13 @@
 #include "engine/core/Log.h"
 
 #include "engine/render/ui/Label.h"
-#include "engine/render/ui/Widget.h"
 #include "engine/scene/Scene.h"
 #include "engine/tween/TweenSystem.h"
 #include "game/app/CAudioManager.h"
 #include "game/app/CGameManager.h"
 #include "game/app/GameUtilityAnim.h"
 #include "game/app/GameUtilityGuard.h"
+#include "game/app/GameUtilityObject.h"
 #include "game/app/layers/CLayerController.h"
 #include "game/battle/CCharaController.h"
 #include "game/battle/CCharaStatus.h"
@@ -37,11 +37,6 @@ void SetShown(const engine::Ref<engine::Object>& o, bool shown) {
 }
 engine::Object* ParentOf(const engine::Ref<engine::Label>& label) {
   return label ? label->GetObject().Parent() : nullptr;
-}
-// Where the layout put an object: a widget's laid-out place, which it has before it first shows.
-glm::vec3 PlacedAt(const engine::Object& o) {
-  const engine::Widget* widget = o.Get<engine::Widget>();
-  return widget ? glm::vec3(widget->GetPlace().offset, o.LocalPosition().z) : o.LocalPosition();
 }
 
 }  // namespace
@@ -177,7 +172,7 @@ void CAnnounce::SlideIn(int teamId, size_t count) {
   for (size_t i = 0; i < count && i < rows.size(); ++i) {
     engine::Object* slide = rows[i].slide.TryGet();
     if (!slide) continue;
-    const glm::vec3 home = PlacedAt(*slide);
+    const glm::vec3 home = GameUtility::GetLocalPos(*slide);
     slide->SetLocalPosition(home + glm::vec3(outward, 0, 0));
     const bool medal = i < static_cast<size_t>(announce::kMedals);
     const float delay = medal ? medalsAt : kSlideStep * static_cast<float>(count - 1 - i);

@@ -3,12 +3,12 @@
 #include <string>
 
 #include "engine/core/Log.h"
-#include "engine/render/ui/Widget.h"
 #include "engine/scene/Scene.h"
 #include "engine/tween/TweenSystem.h"
 #include "game/app/CAudioManager.h"
 #include "game/app/CGameManager.h"
 #include "game/app/GameUtilityGuard.h"
+#include "game/app/GameUtilityObject.h"
 #include "game/app/GameUtilitySpeech.h"
 #include "game/app/layers/CLayerController.h"
 #include "game/battle/CCharaController.h"
@@ -24,13 +24,6 @@ constexpr float kBubbleVolume = 0.5f, kFanVolume = 0.5f;
 
 void PlaySE(CAudioManager::ID_SE id, float volume) {
   if (CAudioManager* audio = CAudioManager::instance()) audio->PlaySE(id, 1.0f, volume);
-}
-
-// Where the layout put a button: its laid-out place, which a widget has before it is first shown.
-glm::vec3 PlacedAt(const engine::Object& button) {
-  const engine::Widget* widget = button.Get<engine::Widget>();
-  if (!widget) return button.LocalPosition();
-  return {widget->GetPlace().offset, button.LocalPosition().z};
 }
 
 }  // namespace
@@ -76,7 +69,7 @@ void CSendMessage::TakePlaces() {
   const ViewSendMessage* view = View();
   if (!m_posList.empty() || !view || !view->m_startBtns) return;
   const engine::Object& start = *view->m_startBtns;
-  for (size_t i = 0; i < start.ChildCount(); ++i) m_posList.push_back(PlacedAt(start.Child(i)));
+  for (size_t i = 0; i < start.ChildCount(); ++i) m_posList.push_back(GameUtility::GetLocalPos(start.Child(i)));
 }
 
 void CSendMessage::ChangeButtons(Buttons mode) {
