@@ -67,8 +67,9 @@ TEST_F(MainScreensTest, EveryScreensBackButtonLeadsToTheTitle) {
   Start();
   for (int i = 0; i < game::CLayerController::kLayerCount; ++i) {
     const Id id = static_cast<Id>(i);
-    // The in-match display leaves a match through its home button's question, not to the title.
-    if (id == Id::OPENING || id == Id::INGAME) continue;
+    // The in-match display leaves a match through its home button's question, not to the title;
+    // the announcements and the quick messages only lie over the match and its result.
+    if (id == Id::OPENING || id == Id::INGAME || id == Id::ANOUNCE || id == Id::SEND_MSG) continue;
     SCOPED_TRACE(std::string(game::CLayerController::LayerName(id)));
     layers->Open(id, true);
     scene.RunFrame();

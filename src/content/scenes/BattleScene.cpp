@@ -6,6 +6,7 @@
 #include "content/models/ShieldPieces.h"
 #include "content/models/GhostModels.h"
 #include "content/popups/PopupTemplates.h"
+#include "content/scenes/AnnounceLayout.h"
 #include "content/scenes/BattleControls.h"
 #include "content/scenes/InGameLayout.h"
 #include "content/scenes/KitTheme.h"
@@ -271,7 +272,12 @@ game::CInGameUILayer& BuildControls(engine::Scene& scene, game::CCharaCtrlBtn& b
 void StartMatch(engine::Scene& scene, game::CInGameUILayer& display, CGameManager& root, const BattleStart& start) {
   display.Init();
   display.Open();
-  if (game::CAnnounce* announce = game::CAnnounce::instance()) announce->Open();
+  // The announcements lie over the display, under the leave question's dimmer.
+  if (engine::Canvas* canvas = root.m_mainCanvas.TryGet()) {
+    game::CAnnounce& announce = BuildAnnounceLayer(engine::Panel(canvas->GetObject()));
+    if (Object* dimmer = canvas->GetObject().Find("Dimmer")) announce.GetObject().SetSiblingIndex(dimmer->SiblingIndex());
+    announce.Open();
+  }
   display.ShowHomeBtn();
   display.ShowCenterText(kStartBanner, kStartBannerSeconds, true);
   // The pointer waits a frame, for the canvas to know the screen it points on.

@@ -11,9 +11,11 @@
 #include <utility>
 #include <vector>
 
+#include "content/scenes/AnnounceLayout.h"
 #include "content/scenes/BattleScene.h"
 #include "content/scenes/LobbyScene.h"
 #include "content/scenes/MatchKit.h"
+#include "content/scenes/QuickMessageLayout.h"
 #include "content/scenes/ResultLayout.h"
 #include "content/scenes/StageScene.h"
 #include "content/scenes/StageWords.h"
@@ -31,6 +33,7 @@
 #include "game/battle/CYurei.h"
 #include "game/battle/YureiManager.h"
 #include "game/app/layers/CLayerController.h"
+#include "game/battle/CCharaController.h"
 #include "game/data/CSaveData.h"
 #include "game/data/SaveLoad.h"
 #include "game/app/MatchHooks.h"
@@ -39,6 +42,7 @@
 #include "game/net/FriendRoomName.h"
 #include "game/net/NetAccess.h"
 #include "game/screens/CResultLayer.h"
+#include "game/screens/CSendMessage.h"
 #include "rooms/replica/RoomSession.h"
 
 namespace content {
@@ -107,6 +111,7 @@ class MatchWatch : public engine::Component {
 
   // Every frame: a retry leaves the room and searches again a frame later, between two steps.
   void OnUpdate() override {
+    PrintMessages();
     WatchResult();
     if (entry_.mode != game::CNetConnectManager::TEN_PLAYER) PrintRoom();
   }
@@ -225,6 +230,21 @@ class MatchWatch : public engine::Component {
     Print("block points:" + list(points->PointsFromBlocks()));
   }
 
+  // Each quick message shown over its sender, the player's own marked.
+  void PrintMessages() {
+    const game::CSendMessage* messages = game::CSendMessage::instance();
+    const CGameManager* root = CGameManager::instance;
+    if (!messages || !root) return;
+    const game::CCharaController* own = root->m_myCharaInfo.TryGet();
+    for (; messagesPrinted_ < messages->m_shown.size(); ++messagesPrinted_) {
+      const game::CSendMessage::Shown& shown = messages->m_shown[messagesPrinted_];
+      char line[96];
+      std::snprintf(line, sizeof line, "message: %d%s says %d", shown.senderId,
+                    own && own->m_myId == shown.senderId ? " (own)" : "", shown.messageId);
+      Print(Stamp() + " " + line);
+    }
+  }
+
   void PrintEnd(const CGameManager& root) {
     const auto* calls = root.GetObject().Get<game::CMasterClientManager>();
     if (!calls || calls->m_endGameStarted == endPrinted_) return;
@@ -245,7 +265,7 @@ class MatchWatch : public engine::Component {
   CGameManager::STATE_GAME last_ = CGameManager::STATE_GAME::PRE_WAIT;
   Records before_;
   bool shown_ = false, disconnected_ = false;
-  size_t hitsPrinted_ = 0, divesPrinted_ = 0;
+  size_t hitsPrinted_ = 0, divesPrinted_ = 0, messagesPrinted_ = 0;
   std::map<int, game::CYurei::YUREI_STATE> ghostStates_;
   bool endPrinted_ = false;
   std::string room_;
@@ -261,6 +281,8 @@ game::CLayerController& BuildMatchScreens(engine::Scene& scene, BattleStage& sta
   engine::Panel screens = engine::Panel::Screen(scene, "MatchScreens", kOverTheMatch);
   BuildTitle(screens.GetObject(), layers);
   layers.m_layers[static_cast<size_t>(Id::RESULT)] = &BuildResultLayer(screens);
+  layers.m_layers[static_cast<size_t>(Id::ANOUNCE)] = &BuildAnnounceLayer(screens);
+  layers.m_layers[static_cast<size_t>(Id::SEND_MSG)] = &BuildQuickMessageLayer(screens);
   engine::Canvas* canvas = stage.root.m_mainCanvas.TryGet();
   if (!canvas) return layers;
   game::CPlayerWaitingLayer& waiting = BuildWaitingLayer(engine::Panel(canvas->GetObject()), layers);

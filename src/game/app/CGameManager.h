@@ -40,7 +40,9 @@ class CInGameUILayer;
 class CNormalClientManager;
 class CLogin;
 class Popup;
-struct ResultRow;
+namespace announce {
+struct Info;
+}
 
 class CGameManager : public engine::Component {
  public:
@@ -293,7 +295,7 @@ class CGameManager : public engine::Component {
   void CountFriendScores(int winTeamId) const;
   void CountBotStreaks(int winTeamId) const;
   // A team's rows on the result screen.
-  std::vector<ResultRow> ResultNameList(int team) const;
+  std::vector<announce::Info> ResultNameList(int team) const;
   // The master sends the end again every few seconds while a side stands empty and no result began.
   engine::Routine ResultBackUpPlan();
   // Replaces a pending automatic disconnection with one after `time` seconds.
