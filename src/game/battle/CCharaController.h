@@ -120,6 +120,7 @@ class CCharaController : public engine::ContactListener {
   // from it to the sky so that the player finds its archer among the others. The start's pointer
   // leaves one of them up for the match, as the settings ask.
   engine::Ref<engine::Object> m_myCharaMark, m_myCharaGuideLine;
+  engine::Ref<engine::Object> m_starObj;        // the star over the own character once it scores; turned upright
   engine::Ref<CPlayerNameObjController> m_playerNameController;  // turned with the character
   engine::Ref<engine::Object> m_colliderParentUp, m_colliderParentCenter, m_colliderParentDown;
   engine::Ref<CCharaCtrlBtn> m_ctrlBtn;  // the control buttons the own character reads
