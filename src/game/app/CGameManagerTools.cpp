@@ -230,6 +230,7 @@ void CGameManager::ForceDisconnect(bool calcRate, bool abnormal, bool toOpening)
   StopAllRoutines();
   m_autoDisconnectSeq.Kill();
   if (CAudioManager* audio = m_audioManager.TryGet()) audio->StopBGM();
+  if (CLayerController* layers = CLayerController::instance()) layers->Close(LAYER_ID::SEND_MSG);
   s_2on2roomExpandCnt = 0;
   if (rooms::replica::RoomSession* session = NetAccess::SessionOf(&GetScene()); session && session->IsConnected())
     session->Disconnect();
