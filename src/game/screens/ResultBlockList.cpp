@@ -8,6 +8,7 @@
 #include "game/app/CGameManager.h"
 #include "game/app/GameUtilityPopup.h"
 #include "game/data/CSaveData.h"
+#include "game/data/FixedWords.h"
 #include "game/data/SaveLoad.h"
 #include "game/net/CNetworkActionManager.h"
 #include "game/screens/CResultLayer.h"
@@ -18,25 +19,22 @@ namespace {
 constexpr int kRowsPerList = 10;
 constexpr int kAlreadyBlockedTitleRow = 282;
 
-// Fixed words of the block list, in both languages.
+// In Japanese the name goes before the question and the answer; in English inside them.
 constexpr const char* kAskJa = "と2度と対戦しないように設定しますか？";
-constexpr const char* kTitleJa = "BAN設定";
-constexpr const char* kTitleEn = "Block player";
 constexpr const char* kDoneJa = "と今後対戦しない様に設定しました";
-constexpr const char* kAlreadyJa = "既に登録済みユーザーでした";
-constexpr const char* kAlreadyEn = "This player is on your block list already.";
+constexpr FixedWords kTitle{"BAN設定", "Block player"};
+constexpr FixedWords kAlready{"既に登録済みユーザーでした", "This player is on your block list already."};
 
-bool Japanese() { return CSaveData::s_settedLang == 0; }
 
 void Block(const CResultLayer::BlockTarget& target) {
   if (!CResultLayer::AddToBlockList(target.uniqId)) {
-    GameUtility::ShowPopup({.str = Japanese() ? kAlreadyJa : kAlreadyEn,
+    GameUtility::ShowPopup({.str = kAlready.Say(),
                             .title = CSaveData::s_textTable.GetTextData(kAlreadyBlockedTitleRow),
                             .isOneBtn = true});
     return;
   }
-  GameUtility::ShowPopup({.str = Japanese() ? target.name + kDoneJa : "You will not meet " + target.name + " in a match again.",
-                          .title = Japanese() ? kTitleJa : kTitleEn,
+  GameUtility::ShowPopup({.str = FixedWords::Japanese() ? target.name + kDoneJa : "You will not meet " + target.name + " in a match again.",
+                          .title = kTitle.Say(),
                           .isOneBtn = true});
 }
 
@@ -70,8 +68,8 @@ void CResultLayer::OnClick_cheatBtn(int _idx) {
     engine::log::Info("対象のユーザー情報がなかった");
     return;
   }
-  GameUtility::ShowPopup({.str = Japanese() ? target->name + kAskJa : "Never meet " + target->name + " in a match again?",
-                          .title = Japanese() ? kTitleJa : kTitleEn,
+  GameUtility::ShowPopup({.str = FixedWords::Japanese() ? target->name + kAskJa : "Never meet " + target->name + " in a match again?",
+                          .title = kTitle.Say(),
                           .eventA = [target = *target] { Block(target); },
                           .eventB = [] {}});
 }
