@@ -59,7 +59,7 @@ const AudioSystem::Clip& AudioSystem::Load(std::string_view name) {
   if (files_.ResourceArriving(file)) return kArriving;
   std::string error = "no such resource";
   if (std::optional<std::string> bytes = files_.ReadResource(file)) {
-    if (std::optional<SoundData> sound = DecodeOggVorbis(*bytes, &error)) {
+    if (std::optional<SoundData> sound = DecodeOggVorbis(*bytes, &error, backend_->Needs())) {
       clip.seconds = sound->Seconds();
       clip.buffer = backend_->Upload(*sound);
       if (clip.buffer == kNoBuffer) error = "the sound device refused it";
