@@ -259,8 +259,17 @@ void Object::SetLocalPosition(const glm::vec3& p) {
   MarkTransformDirty();
 }
 
+const glm::vec3& Object::LocalEuler() const {
+  if (eulerStale_) {
+    localEuler_ = QuatToEuler(localRotation_);
+    eulerStale_ = false;
+  }
+  return localEuler_;
+}
+
 void Object::SetLocalEuler(const glm::vec3& degrees) {
   localEuler_ = degrees;
+  eulerStale_ = false;
   localRotation_ = EulerToQuat(degrees);
   worldDirty_ = false;
   MarkTransformDirty();
@@ -268,7 +277,7 @@ void Object::SetLocalEuler(const glm::vec3& degrees) {
 
 void Object::SetLocalRotation(const glm::quat& q) {
   localRotation_ = glm::normalize(q);
-  localEuler_ = QuatToEuler(localRotation_);
+  eulerStale_ = true;
   worldDirty_ = false;
   MarkTransformDirty();
 }
