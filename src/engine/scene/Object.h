@@ -181,8 +181,13 @@ class Object : public Living {
   mutable bool eulerStale_ = false;
   glm::quat localRotation_{1.0f, 0.0f, 0.0f, 0.0f};
   glm::vec3 localScale_{1.0f};
+  // The world placement, turn and scale, each worked out when first asked for after a change.
+  static constexpr uint8_t kWorldStale = 1, kRotationStale = 2, kScaleStale = 4;
+  static constexpr uint8_t kAllStale = kWorldStale | kRotationStale | kScaleStale;
   mutable glm::mat4 world_{1.0f};
-  mutable bool worldDirty_ = true;
+  mutable glm::quat rotation_{1.0f, 0.0f, 0.0f, 0.0f};
+  mutable glm::vec3 lossyScale_{1.0f};
+  mutable uint8_t stale_ = kAllStale;
 };
 
 // Euler degrees (applied z, then x, then y) to a rotation, and back.
