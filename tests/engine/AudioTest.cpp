@@ -85,13 +85,6 @@ TEST(OggDecoding, BuiltClipsDecodeToTheirLengthAndChannelsAndLoopsCloseWithoutAC
     EXPECT_GE(sound->Seconds(), c.minSeconds - 1e-9);
     EXPECT_LE(sound->Seconds(), c.maxSeconds + 1e-9);
     if (c.loops) ExpectSeamless(*sound);
-    // A device that only keeps time reads the length alone, and must hear the same length.
-    auto length = DecodeOggVorbis(*bytes, &error, SoundDecode::LengthOnly);
-    ASSERT_TRUE(length) << error;
-    EXPECT_TRUE(length->samples.empty());
-    EXPECT_EQ(length->Frames(), sound->Frames());
-    EXPECT_EQ(length->channels, sound->channels);
-    EXPECT_EQ(length->sampleRate, sound->sampleRate);
   }
 }
 
@@ -101,11 +94,6 @@ TEST(OggDecoding, BadBytesSayWhy) {
   EXPECT_EQ(error, "empty file");
   EXPECT_FALSE(DecodeOggVorbis("OggS but not really a stream", &error));
   EXPECT_EQ(error, "not an Ogg Vorbis stream");
-  for (const char* bad : {"", "OggS but not really a stream"}) {
-    error.clear();
-    EXPECT_FALSE(DecodeOggVorbis(bad, &error, SoundDecode::LengthOnly));
-    EXPECT_FALSE(error.empty());
-  }
 }
 
 TEST_F(AudioTest, IsTheScenesServiceUntilItGoes) {

@@ -27,8 +27,6 @@ class AudioBackend {
   virtual std::string_view Name() const = 0;
 
   // Buffers hold decoded sound on the device. Upload returns kNoBuffer when the device refuses it.
-  // A device that only keeps time takes sounds read without their samples (SoundDecode::LengthOnly).
-  virtual SoundDecode Needs() const { return SoundDecode::Samples; }
   virtual SoundBuffer Upload(const SoundData& sound) = 0;
   virtual void Release(SoundBuffer buffer) = 0;
   // The clip's resource name, for a device that reports what it plays.

@@ -61,7 +61,7 @@ const AudioSystem::Clip& AudioSystem::Load(std::string_view name) {
   if (files_.ResourceArriving(file)) return kArriving;
   std::string error = "no such resource";
   if (std::optional<std::string> bytes = files_.ReadResource(file)) {
-    if (std::optional<SoundData> sound = DecodeOggVorbis(*bytes, &error, backend_->Needs())) {
+    if (std::optional<SoundData> sound = DecodeOggVorbis(*bytes, &error)) {
       clip.seconds = sound->Seconds();
       clip.peaks = BlockPeaks(*sound);
       clip.share = sound->channels == 1 ? backend_->MonoShare() : 1.0f;

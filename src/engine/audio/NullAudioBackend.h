@@ -21,7 +21,6 @@ class NullAudioBackend : public AudioBackend {
   };
 
   std::string_view Name() const override { return "null"; }
-  SoundDecode Needs() const override { return SoundDecode::LengthOnly; }
   SoundBuffer Upload(const SoundData& sound) override;
   void Release(SoundBuffer buffer) override { lengths_.erase(buffer); }
   void Play(int voice, SoundBuffer buffer, bool loop) override;

@@ -12,22 +12,12 @@ struct SoundData {
   int channels = 0;
   int sampleRate = 0;
   std::vector<int16_t> samples;  // frames x channels, interleaved
-  // The length of a sound read without its samples (SoundDecode::LengthOnly).
-  size_t framesWithoutSamples = 0;
 
-  size_t Frames() const {
-    if (samples.empty()) return framesWithoutSamples;
-    return channels > 0 ? samples.size() / static_cast<size_t>(channels) : 0;
-  }
+  size_t Frames() const { return channels > 0 ? samples.size() / static_cast<size_t>(channels) : 0; }
   double Seconds() const { return sampleRate > 0 ? static_cast<double>(Frames()) / sampleRate : 0.0; }
 };
 
-// LengthOnly reads the stream's format and length from its headers and last page, without
-// decoding it: enough for a device that only keeps time.
-enum class SoundDecode : uint8_t { Samples, LengthOnly };
-
 // Decodes a whole Ogg Vorbis file held in memory. On failure returns nothing and says why in *error.
-std::optional<SoundData> DecodeOggVorbis(std::string_view bytes, std::string* error = nullptr,
-                                         SoundDecode decode = SoundDecode::Samples);
+std::optional<SoundData> DecodeOggVorbis(std::string_view bytes, std::string* error = nullptr);
 
 }  // namespace engine
