@@ -1,0 +1,52 @@
+"""The whole way in, run by the game itself from an input script: the boot gauge, the title, the
+archer, the ten-player start, a cap worn from the avatar screen's grid, the start battle, the
+waiting room and the match's display. Afterwards the save holds the cap worn."""
+import json
+import os
+import re
+import subprocess
+import sys
+import tempfile
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+# A player past the lesson, owning two caps and wearing none.
+SAVE = {"format": "arrowfall save", "version": 1, "values": {
+    "KEY_IS_AGREE_PRIVACY": {"bool": True},
+    "KEY_FIRST_FLAGS_LIST2": {"bool list": [False, False, True]},
+    "KEY_HAVE_ITEM_LIST_CAP": {"int list": [3, 7]},
+    "KEY_AVATAR": {"int list": [0, 0, -1, -1]},
+}}
+WORN_CAP = 7
+CAP_SLOT = 3
+# Past the match display's opening, and before a hit in play can knock the cap off.
+FRAMES = "1500"
+SCREENS = ["OPENING", "AVATAR", "PLAYER_WAITING", "INGAME"]
+BOOT_WAIT = 0.1  # the boot gauge stands at least this long before the title
+
+
+def main(exe):
+    with tempfile.TemporaryDirectory() as data:
+        with open(os.path.join(data, "save.json"), "w") as f:
+            json.dump(SAVE, f)
+        run = subprocess.run([exe, "--headless", "--frames", FRAMES, "--date", "2026-12-30T08:00:00", "--data-dir", data,
+                              "--input", os.path.join(HERE, "way_in.txt")], capture_output=True, text=True, timeout=60)
+        said = run.stdout + run.stderr
+        if run.returncode != 0 or "nothing shown matches" in said:
+            sys.exit(f"the run failed (exit {run.returncode}):\n{said}")
+        seen = [(float(t), s) for t, s in re.findall(r"^\s*([\d.]+) screens: (\w+)$", run.stdout, re.M) if s != "none"]
+        screens = [s for _, s in seen]
+        if screens != SCREENS:
+            sys.exit(f"screens {screens}, wanted {SCREENS}:\n{said}")
+        if seen[0][0] < BOOT_WAIT:
+            sys.exit(f"the title at {seen[0][0]} s: the game did not start on the boot gauge")
+        with open(os.path.join(data, "save.json")) as f:
+            values = json.load(f)["values"]
+        avatar = values["KEY_AVATAR"]["int list"]
+        caps = values["KEY_HAVE_ITEM_LIST_CAP"]["int list"]
+        if avatar[CAP_SLOT] != WORN_CAP or sorted(caps) != [3, 7]:
+            sys.exit(f"the save wears cap {avatar[CAP_SLOT]} and owns {caps}, wanted cap {WORN_CAP} worn of [3, 7]")
+    print("the way in: " + ", ".join(SCREENS) + f"; cap {WORN_CAP} worn and saved")
+
+
+if __name__ == "__main__":
+    main(sys.argv[1])
