@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "engine/render/ui/Canvas.h"
 #include "engine/render/Screen.h"
 #include "engine/ui/Panel.h"
@@ -59,7 +61,7 @@ TEST(InputScriptTest, ABadLineRefusesTheScriptAndSaysWhereAndWhy) {
 }
 
 // A tap finds its button by names on show, in order but not only direct parents, and a real touch
-// on it clicks it; a name that matches nothing shown is said, and touches nothing.
+// on its middle clicks it; a name that matches nothing shown is said, and touches nothing.
 TEST(InputScriptTest, ATapClicksTheShownWidgetItNamesAndSaysWhenNoneMatches) {
   Scene scene{1};
   Screen shape;
@@ -72,7 +74,11 @@ TEST(InputScriptTest, ATapClicksTheShownWidgetItNamesAndSaysWhenNoneMatches) {
   hidden.GetObject().SetActive(false);
   Panel shop = screen.Group("Shop", {.at = {300, 100}, .size = {200, 200}});
   shop.Group("Row", {.size = {200, 80}}).Button("Buy", "", {.size = {100, 60}}).OnClick([&] { ++shopBuys; });
-  screen.Group("Other", {.at = {0, -200}, .size = {200, 200}}).Button("Buy", "", {.size = {100, 60}}).OnClick([&] { ++otherBuys; });
+  // Placed by its foot: it spans canvas y -280..-220, so its middle is pixel (667, 625).
+  const glm::vec2 otherMiddle{667, 625};
+  screen.Group("Other", {.at = {0, -200}, .size = {200, 200}})
+      .Button("Buy", "", {.at = {0, 20}, .size = {100, 60}, .anchor = {0.5f, 0.0f}})
+      .OnClick([&] { ++otherBuys; });
 
   host::InputScriptPlayer player(ParseInputScript("at 0.1 tap Shop/Buy\n"
                                                   "at 0.5 tap Screen/Other/Buy\n"
@@ -80,12 +86,14 @@ TEST(InputScriptTest, ATapClicksTheShownWidgetItNamesAndSaysWhenNoneMatches) {
                                      .events);
   testing::internal::CaptureStderr();
   bool upSeen = false;
+  std::vector<glm::vec2> began;
   for (int frame = 0; frame < 60; ++frame) {
     player.DeliverUntil(scene.GetTime().unscaledTime + kFrameSeconds, scene);
     scene.RunFrame();
     for (const Touch& t : scene.GetInput().Touches()) {
       EXPECT_EQ(t.fingerId, host::InputScriptPlayer::kTapFinger);
       upSeen |= t.phase == TouchPhase::Ended;
+      if (t.phase == TouchPhase::Began) began.push_back(t.position);
     }
   }
   const std::string said = testing::internal::GetCapturedStderr();
@@ -93,6 +101,9 @@ TEST(InputScriptTest, ATapClicksTheShownWidgetItNamesAndSaysWhenNoneMatches) {
   EXPECT_EQ(otherBuys, 1);
   EXPECT_EQ(hiddenBuys, 0);
   EXPECT_TRUE(upSeen);
+  ASSERT_EQ(began.size(), 2u);
+  EXPECT_NEAR(began[1].x, otherMiddle.x, 0.5f);
+  EXPECT_NEAR(began[1].y, otherMiddle.y, 0.5f);
   EXPECT_TRUE(player.Done());
   EXPECT_NE(said.find("nothing shown matches 'Shop/Sell'"), std::string::npos) << said;
 }

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/render/ui/Canvas.h"
+#include "engine/render/ui/Widget.h"
 #include "engine/scene/Object.h"
 
 namespace host {
@@ -47,7 +48,11 @@ std::optional<glm::vec2> ShownWidgetPoint(engine::Scene& scene, std::string_view
   if (!widget) return std::nullopt;
   engine::Canvas& canvas = *widget->GetInParent<engine::Canvas>();
   canvas.Layout();
-  return canvas.CanvasToScreen(canvas.WorldToCanvas(glm::vec3(widget->WorldMatrix()[3])));
+  // A widget's middle, wherever its pivot is (a button anchored at its foot has its place there).
+  const engine::Widget* rect = widget->Get<engine::Widget>();
+  const glm::vec2 middle = rect ? rect->LocalRect().Centre() : glm::vec2(0.0f);
+  const glm::vec4 world = widget->WorldMatrix() * glm::vec4(middle, 0.0f, 1.0f);
+  return canvas.CanvasToScreen(canvas.WorldToCanvas(glm::vec3(world)));
 }
 
 }  // namespace host

@@ -10,7 +10,7 @@
 
 namespace host {
 
-// The screen point (pixels, origin top left) of the first object active in the hierarchy, under a
+// The screen point (pixels, origin top left) at the middle of the first object active in the hierarchy, under a
 // canvas, whose name is the path's last name and whose ancestors carry the path's other names in
 // order, not necessarily as direct parents: "Grid/Cell 1/Button". None when nothing shown matches.
 std::optional<glm::vec2> ShownWidgetPoint(engine::Scene& scene, std::string_view path);

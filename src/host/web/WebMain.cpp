@@ -89,12 +89,14 @@ EMSCRIPTEN_KEEPALIVE int arrowfall_page_check_layers() {
 EMSCRIPTEN_KEEPALIVE int arrowfall_page_check_popups() { return static_cast<int>(game::GameUtility::OpenPopups().size()); }
 
 // Where the widget named by the page's `Module.pageCheckTap` is on show, so that the page's check
-// touches it where a player would: x * 65536 + y in canvas pixels, or -1 when nothing shown matches.
+// touches it where a player would: x * 65536 + y in CSS pixels of the canvas, or -1 when nothing
+// shown matches.
 EMSCRIPTEN_KEEPALIVE int arrowfall_page_check_where() {
   const std::string path = host::web::ReadPageString(arrowfall_page_check_path);
   const std::optional<glm::vec2> at = g_host ? host::ShownWidgetPoint(g_host->GetScene(), path) : std::nullopt;
   if (!at) return -1;
-  return static_cast<int>(std::lround(at->x)) * kPackedPoint + static_cast<int>(std::lround(at->y));
+  const glm::vec2 css = g_host->ToCssPixels(*at);
+  return static_cast<int>(std::lround(css.x)) * kPackedPoint + static_cast<int>(std::lround(css.y));
 }
 
 EMSCRIPTEN_KEEPALIVE int arrowfall_page_check_load() {
