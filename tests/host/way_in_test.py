@@ -1,6 +1,7 @@
 """The whole way in, run by the game itself from an input script: the boot gauge, the title, the
 archer, the ten-player start, a cap worn from the avatar screen's grid, the start battle, the
-waiting room and the match's display. Afterwards the save holds the cap worn."""
+waiting room and the match's display. Afterwards the save holds the cap worn. The desktop game
+takes the same script in a window (offscreen, on its own room service) and saves the same cap."""
 import json
 import os
 import re
@@ -24,13 +25,27 @@ SCREENS = ["OPENING", "AVATAR", "PLAYER_WAITING", "INGAME"]
 BOOT_WAIT = 0.1  # the boot gauge stands at least this long before the title
 
 
+def run_way(exe, data, *host):
+    with open(os.path.join(data, "save.json"), "w") as f:
+        json.dump(SAVE, f)
+    run = subprocess.run([exe, *host, "--frames", FRAMES, "--date", "2026-12-30T08:00:00", "--data-dir", data,
+                          "--input", os.path.join(HERE, "way_in.txt")], capture_output=True, text=True, timeout=60,
+                         env=dict(os.environ, SDL_VIDEODRIVER="offscreen"))
+    return run, run.stdout + run.stderr
+
+
+def check_cap(data, where):
+    with open(os.path.join(data, "save.json")) as f:
+        values = json.load(f)["values"]
+    avatar = values["KEY_AVATAR"]["int list"]
+    caps = values["KEY_HAVE_ITEM_LIST_CAP"]["int list"]
+    if avatar[CAP_SLOT] != WORN_CAP or sorted(caps) != [3, 7]:
+        sys.exit(f"{where}: the save wears cap {avatar[CAP_SLOT]} and owns {caps}, wanted cap {WORN_CAP} worn of [3, 7]")
+
+
 def main(exe):
     with tempfile.TemporaryDirectory() as data:
-        with open(os.path.join(data, "save.json"), "w") as f:
-            json.dump(SAVE, f)
-        run = subprocess.run([exe, "--headless", "--frames", FRAMES, "--date", "2026-12-30T08:00:00", "--data-dir", data,
-                              "--input", os.path.join(HERE, "way_in.txt")], capture_output=True, text=True, timeout=60)
-        said = run.stdout + run.stderr
+        run, said = run_way(exe, data, "--headless")
         if run.returncode != 0 or "nothing shown matches" in said:
             sys.exit(f"the run failed (exit {run.returncode}):\n{said}")
         seen = [(float(t), s) for t, s in re.findall(r"^\s*([\d.]+) screens: (\w+)$", run.stdout, re.M) if s != "none"]
@@ -39,13 +54,13 @@ def main(exe):
             sys.exit(f"screens {screens}, wanted {SCREENS}:\n{said}")
         if seen[0][0] < BOOT_WAIT:
             sys.exit(f"the title at {seen[0][0]} s: the game did not start on the boot gauge")
-        with open(os.path.join(data, "save.json")) as f:
-            values = json.load(f)["values"]
-        avatar = values["KEY_AVATAR"]["int list"]
-        caps = values["KEY_HAVE_ITEM_LIST_CAP"]["int list"]
-        if avatar[CAP_SLOT] != WORN_CAP or sorted(caps) != [3, 7]:
-            sys.exit(f"the save wears cap {avatar[CAP_SLOT]} and owns {caps}, wanted cap {WORN_CAP} worn of [3, 7]")
-    print("the way in: " + ", ".join(SCREENS) + f"; cap {WORN_CAP} worn and saved")
+        check_cap(data, "headless")
+    with tempfile.TemporaryDirectory() as data:
+        run, said = run_way(exe, data, "--size", "844x390")
+        if run.returncode != 0 or "nothing shown matches" in said:
+            sys.exit(f"the desktop run failed (exit {run.returncode}):\n{said}")
+        check_cap(data, "desktop")
+    print("the way in: " + ", ".join(SCREENS) + f"; cap {WORN_CAP} worn and saved, headless and on the desktop")
 
 
 if __name__ == "__main__":
