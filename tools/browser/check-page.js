@@ -498,6 +498,23 @@ async function playerWayProblems(browser) {
   const say = (problem) => problems.push(`player's way: ${problem}`);
   page.on('pageerror', (error) => say(error.message));
   page.on('console', (message) => { if (message.type() === 'error') say(message.text()); });
+  // The screens open at the game's first frame, caught as the page hears of that frame: none while
+  // the boot gauge stands.
+  await page.addInitScript(() => {
+    let module;
+    Object.defineProperty(window, 'Module', {
+      configurable: true,
+      get: () => module,
+      set: (value) => {
+        const heard = value.onFrames;
+        value.onFrames = function (frames, ...rest) {
+          if (window.arrowfallFirstScreens === undefined) window.arrowfallFirstScreens = value._arrowfall_page_check_layers();
+          return heard.call(this, frames, ...rest);
+        };
+        module = value;
+      },
+    });
+  });
   const client = await context.newCDPSession(page);
   const layers = () => page.evaluate(() => Module._arrowfall_page_check_layers());
   const until = async (what, test, ms = kWayStepMs) => {
@@ -541,6 +558,8 @@ async function playerWayProblems(browser) {
   try {
     await page.goto(url);
     await page.waitForFunction(() => Number(document.documentElement.dataset.frames || 0) >= 1, null, { timeout: kTimeoutMs });
+    const firstScreens = await page.evaluate(() => window.arrowfallFirstScreens);
+    if (firstScreens !== 0) say(`the first frame shows screens ${firstScreens}, not the boot gauge`);
     await shot('boot');
     await tap('PrivacyPolicy/OK');
     await until('title', shown(kLayerBit.title));
