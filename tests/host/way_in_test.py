@@ -25,12 +25,12 @@ SCREENS = ["OPENING", "AVATAR", "PLAYER_WAITING", "INGAME"]
 BOOT_WAIT = 0.1  # the boot gauge stands at least this long before the title
 
 
-def run_way(exe, data, *host):
+def run_way(exe, data, *host, env=None):
     with open(os.path.join(data, "save.json"), "w") as f:
         json.dump(SAVE, f)
     run = subprocess.run([exe, *host, "--frames", FRAMES, "--date", "2026-12-30T08:00:00", "--data-dir", data,
                           "--input", os.path.join(HERE, "way_in.txt")], capture_output=True, text=True, timeout=60,
-                         env=dict(os.environ, SDL_VIDEODRIVER="offscreen"))
+                         env=dict(os.environ, **(env or {})))
     return run, run.stdout + run.stderr
 
 
@@ -56,7 +56,10 @@ def main(exe):
             sys.exit(f"the title at {seen[0][0]} s: the game did not start on the boot gauge")
         check_cap(data, "headless")
     with tempfile.TemporaryDirectory() as data:
-        run, said = run_way(exe, data, "--size", "844x390")
+        # The window's GL driver keeps what it allocated at exit: a sanitizer build counts that as
+        # leaks of the program, so leaks are looked for in the headless run alone.
+        window = {"SDL_VIDEODRIVER": "offscreen", "ASAN_OPTIONS": os.environ.get("ASAN_OPTIONS", "") + ":detect_leaks=0"}
+        run, said = run_way(exe, data, "--size", "844x390", env=window)
         if run.returncode != 0 or "nothing shown matches" in said:
             sys.exit(f"the desktop run failed (exit {run.returncode}):\n{said}")
         check_cap(data, "desktop")
