@@ -1,26 +1,39 @@
 // The avatar screen in the main scene, driven by touches as a player would: wearing and taking
-// off parts through the grid, what the save keeps, and the layout on three screen shapes.
+// off parts through the grid, the soldier switch, the pose, the record panel and the cheer-game
+// switch (these through an input script, as the headless game takes a player's fingers), what
+// the save keeps, and the layout on three screen shapes.
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
+#include <fmt/format.h>
+
 #include "content/scenes/SceneCatalog.h"
+#include "engine/animation/Animator.h"
 #include "engine/host/FolderFiles.h"
 #include "engine/render/Screen.h"
 #include "engine/render/ui/Canvas.h"
 #include "engine/render/ui/Widget.h"
 #include "engine/ui/Button.h"
 #include "game/app/CGameManager.h"
+#include "game/app/CLauncherScript.h"
 #include "game/app/GameUtilityObject.h"
 #include "game/app/layers/CLayerController.h"
 #include "game/avatar/CAvatarChangeLayer.h"
 #include "game/avatar/CInfScrollControllerAvatar.h"
 #include "game/avatar/ViewListIcon.h"
+#include "game/battle/CCharaController.h"
+#include "game/battle/CShield.h"
+#include "game/data/CRatingUtility.h"
 #include "game/data/CSaveData.h"
 #include "game/data/SaveLoad.h"
+#include "host/common/FrameLoop.h"
 #include "host/common/HostPaths.h"
+#include "host/common/InputScript.h"
 #include "host/common/LocalDevice.h"
 #include "host/common/SceneServices.h"
 #include "host/headless/ManualClock.h"
@@ -35,7 +48,12 @@ using game::CSaveData;
 using game::SAVE_KEY;
 using game::SaveLoad;
 
+using game::CCharaStatus;
+using game::CLauncherScript;
+using game::FIRST_FLAG_KEY;
+
 constexpr int kSettleFrames = 10;
+constexpr double kTapSeconds = 0.1;    // a finger's touch, and the pause after it
 constexpr float kSmallestTap = 72.0f;  // canvas units
 
 class AvatarScreenTest : public ::testing::Test {
@@ -57,7 +75,52 @@ class AvatarScreenTest : public ::testing::Test {
     avatar = layers->GetLayer<Layer>(Id::AVATAR);
     ASSERT_NE(avatar, nullptr);
   }
-  void TearDown() override { services.reset(); }
+  void TearDown() override {
+    services.reset();
+    CLauncherScript::s_selectingType = CCharaStatus::ARCHER;
+  }
+  // Reopens the screen from the title, as a player coming back to it.
+  void ReopenScreen() {
+    layers->Open(Id::OPENING, true);
+    scene.RunFrames(kSettleFrames);
+    OpenScreen();
+  }
+
+  // Taps on the centres of widgets, written as an input script and fed frame by frame the way
+  // the headless game feeds a player's fingers, then the frames for what they start.
+  void PlayTaps(std::initializer_list<const engine::Object*> widgets) {
+    engine::Canvas& canvas = *game::CGameManager::instance->m_mainCanvas;
+    canvas.Layout();
+    std::string script;
+    double at = scene.GetTime().unscaledTime + kTapSeconds;
+    for (const engine::Object* w : widgets) {
+      // The middle of the widget's rectangle, wherever its pivot is.
+      const engine::CanvasRect local = w->Get<engine::Widget>()->LocalRect();
+      const glm::vec2 p = canvas.CanvasToScreen(canvas.WorldToCanvas(w->TransformPoint(glm::vec3((local.min + local.max) * 0.5f, 0.0f))));
+      script += fmt::format("at {:.3f} touch 1 down {:.0f} {:.0f}\n", at, p.x, p.y);
+      script += fmt::format("at {:.3f} touch 1 up {:.0f} {:.0f}\n", at + kTapSeconds, p.x, p.y);
+      at += 2.0 * kTapSeconds;
+    }
+    host::ParsedScript parsed = host::ParseInputScript(script);
+    ASSERT_TRUE(parsed.Ok()) << parsed.error;
+    host::InputScriptPlayer player(std::move(parsed.events));
+    host::FrameLoop loop({.scene = &scene, .script = &player});
+    while (!player.Done()) loop.Run(1);
+    loop.Run(kSettleFrames);
+  }
+  engine::Object& Part(const std::string& path) {
+    engine::Object* o = avatar->GetObject().Find(path);
+    if (!o) throw std::runtime_error("no " + path + " on the avatar screen");
+    return *o;
+  }
+  game::CCharaController& Preview() { return *avatar->m_view.m_charaObj->Get<game::CCharaController>(); }
+  // The weapons in the preview's two fists: the bow's and the shield's.
+  std::pair<size_t, size_t> HeldWeapons() {
+    const engine::Object& chara = *avatar->m_view.m_charaObj;
+    return {chara.FindDeep(game::CAvatarChangeHelper::kLeftPropName)->ChildCount(),
+            chara.FindDeep(game::CAvatarChangeHelper::kRightPropName)->ChildCount()};
+  }
+  static std::string Row(int id) { return CSaveData::s_textTable.GetTextData(id); }
 
   void Tap(engine::Object& widget) {
     engine::Canvas& canvas = *game::CGameManager::instance->m_mainCanvas;
@@ -203,6 +266,158 @@ TEST_F(AvatarScreenTest, ThePlayersTextsAndTheGoldCountingUp) {
   EXPECT_EQ(avatar->m_view.m_coinText->Text(), "1800");
 }
 
+TEST_F(AvatarScreenTest, TheSoldierSwitchKeepsTheArcherUntilTheShieldOpensThenSwapsTheWeapon) {
+  Start();
+  CSaveData::s_rate = game::CRatingUtility::NEED_RATE[1] - 1;
+  OpenScreen();
+  engine::Object& soldierSwitch = Part("Stage/SoldierSwitch");
+  PlayTaps({&soldierSwitch});
+  EXPECT_EQ(CLauncherScript::s_selectingType, CCharaStatus::ARCHER) << "one point short of rank C";
+  const engine::Object* note = soldierSwitch.FindDeep("TextPopup");
+  ASSERT_NE(note, nullptr) << "the lock's note floats over the switch";
+  EXPECT_EQ(note->GetInChildren<engine::Label>()->Text(), Row(Layer::kShieldLockedRow));
+  EXPECT_EQ(HeldWeapons(), std::make_pair(size_t{1}, size_t{0})) << "still the bow";
+
+  // Rank C opens it here, before the title has seen the rating.
+  CSaveData::s_rate = game::CRatingUtility::NEED_RATE[1];
+  PlayTaps({&soldierSwitch});
+  EXPECT_EQ(CLauncherScript::s_selectingType, CCharaStatus::SHIELD);
+  EXPECT_EQ(Preview().m_status->m_soldierType, CCharaStatus::SHIELD);
+  EXPECT_FALSE(avatar->m_view.m_weaponImg[0]->ActiveSelf());
+  EXPECT_TRUE(avatar->m_view.m_weaponImg[1]->ActiveSelf());
+  EXPECT_EQ(HeldWeapons(), std::make_pair(size_t{0}, size_t{1}));
+  EXPECT_NE(Preview().m_weaponModel->GetInChildren<game::CShield>(true), nullptr);
+
+  // Back to the archer is never locked, whatever the rating.
+  CSaveData::s_rate = 0;
+  PlayTaps({&soldierSwitch});
+  EXPECT_EQ(CLauncherScript::s_selectingType, CCharaStatus::ARCHER);
+  EXPECT_TRUE(avatar->m_view.m_weaponImg[0]->ActiveSelf());
+  EXPECT_EQ(HeldWeapons(), std::make_pair(size_t{1}, size_t{0}));
+}
+
+TEST_F(AvatarScreenTest, ThePoseDrawsTheBowOrRaisesTheShieldAndTheNextTapRests) {
+  Start();
+  SaveLoad::SaveFirstFlag(FIRST_FLAG_KEY::OPEN_SHIELD, true);
+  OpenScreen();
+  engine::Object& pose = Part("Stage/PoseButton");
+  auto animator = [&] { return Preview().GetAnimator(); };
+  EXPECT_FALSE(animator()->GetBool(Layer::kArcherPoseFlag)) << "the screen opens at rest";
+  PlayTaps({&pose});
+  EXPECT_TRUE(animator()->GetBool(Layer::kArcherPoseFlag));
+  PlayTaps({&pose});
+  EXPECT_FALSE(animator()->GetBool(Layer::kArcherPoseFlag));
+  EXPECT_TRUE(animator()->GetBool("IDLE"));
+
+  PlayTaps({&Part("Stage/SoldierSwitch")});
+  // A new body comes without the fighter's motions: the preview must get them back.
+  CSaveData::s_haveItemList_body = {0, 1};
+  avatar->OnClick_tab(Layer::BODY);
+  scene.RunFrames(kSettleFrames);
+  TapPart(1);
+  const engine::Object& plate = Preview().m_weaponModel->GetInChildren<game::CShield>(true)->GetObject();
+  const glm::vec3 rest = plate.LocalEuler();
+  PlayTaps({&pose});
+  EXPECT_TRUE(animator()->IsInState("SHIELD"));
+  EXPECT_NE(plate.LocalEuler(), rest) << "raised";
+  PlayTaps({&pose});
+  EXPECT_TRUE(animator()->IsInState("IDLE"));
+  EXPECT_EQ(plate.LocalEuler(), rest);
+}
+
+TEST_F(AvatarScreenTest, TheRecordPanelShowsThisSeasonAndEachPastSeasonByItsTab) {
+  Start();
+  const std::pair<SAVE_KEY, int> counters[] = {{SAVE_KEY::NUM_PLAY_GAME, 9}, {SAVE_KEY::NUM_KILL, 14},
+                                               {SAVE_KEY::MAX_NUM_CONSECUTIVE_WIN, 3}, {SAVE_KEY::NUM_WIN, 3},
+                                               {SAVE_KEY::NUM_LOSE, 1}, {SAVE_KEY::NUM_WIN_ARROW, 1},
+                                               {SAVE_KEY::NUM_LOSE_ARROW, 2}};
+  for (const auto& [key, value] : counters) SaveLoad::Save(key, value);
+  SaveLoad::SaveList(SAVE_KEY::SCORE_SEASON3_LIST, std::vector<int>{12, 3333, 5000, 0, 7});
+  CSaveData::s_haveItemList_cap.clear();
+  for (int cap = 0; cap < 20; ++cap) CSaveData::s_haveItemList_cap.push_back(cap);  // the grid under the panel, all owned
+  OpenScreen();
+  const game::ViewAvatarChangeLayer& v = avatar->m_view;
+  auto shown = [&] {
+    return std::vector<std::string>{v.m_totalPlayNum->Text(), v.m_killNum->Text(), v.m_consecutiveVictoriesNum->Text(),
+                                    v.m_avatarNum->Text(), v.m_winRate->Text(), v.m_winRate_arrow->Text(),
+                                    v.m_winRate_shield->Text(), v.m_mostHighRankTitle->Text(), v.m_topRank->Text()};
+  };
+  auto highlighted = [&] {
+    std::vector<bool> on;
+    for (const auto& h : v.m_seasonBG) on.push_back(h->ActiveSelf());
+    return on;
+  };
+  const std::vector<std::string> thisSeason{"9", "14", "3", "4/643", "75.0", "33.0", "-", Row(Layer::kBestRankRow), "-"};
+
+  PlayTaps({&Part("Stage/RecordButton")});
+  ASSERT_TRUE(v.m_myInfoPanel->ActiveSelf());
+  EXPECT_EQ(v.m_titleText->Text(), Row(Layer::kRecordTitleRow));
+  EXPECT_FALSE(v.m_haveNumText->GetObject().Parent()->ActiveSelf());
+  EXPECT_EQ(shown(), thisSeason) << "the new player's three bodies and hair, of 222 + 257 + 164";
+
+  engine::Object& record = *v.m_myInfoPanel;
+  const std::vector<int> worn = Saved(SAVE_KEY::AVATAR);
+  PlayTaps({record.Find("Games"), record.Find("WinRate")});
+  EXPECT_EQ(Saved(SAVE_KEY::AVATAR), worn) << "a tap on the panel never reaches the grid's cells under it";
+  PlayTaps({record.Find("Season2")});
+  EXPECT_EQ(shown(), (std::vector<std::string>{"9", "14", "7", "4/643", "33.3", "50.0", "0.0", Row(Layer::kSeasonBestRankRow), "12"}))
+      << "the season's own record; this season's games and kills stay";
+  EXPECT_EQ(highlighted(), (std::vector<bool>{false, false, true, false}));
+
+  PlayTaps({record.Find("Season0")});
+  EXPECT_EQ(shown(), (std::vector<std::string>{"9", "14", "-", "4/643", "-", "-", "-", Row(Layer::kSeasonBestRankRow), "-"}))
+      << "a season never played shows nothing of this one's";
+  SaveLoad::SaveList(SAVE_KEY::SCORE_SEASON1_LIST, std::vector<int>{3, 9000, 9000, 9000, 20});
+  PlayTaps({record.Find("Season0")});
+  EXPECT_EQ(v.m_topRank->Text(), "-") << "the tab shown does nothing";
+
+  PlayTaps({&Part("Shelf/Tabs/Tab0")});
+  EXPECT_FALSE(v.m_myInfoPanel->ActiveSelf()) << "a part tab takes the grid back";
+  EXPECT_EQ(v.m_titleText->Text(), Row(Layer::kTitleRows[Layer::BODY]));
+
+  // Opened again, the panel is on this season, and the past one it showed opens from its tab.
+  PlayTaps({&Part("Stage/RecordButton")});
+  EXPECT_EQ(shown(), thisSeason);
+  EXPECT_EQ(highlighted(), (std::vector<bool>{false, false, false, true}));
+  PlayTaps({record.Find("Season0")});
+  EXPECT_EQ(v.m_topRank->Text(), "3");
+}
+
+TEST_F(AvatarScreenTest, TheCheerSwitchIsOfferedAfterTheCheerGameWithoutGhostsAndFlipsTheMode) {
+  Start();
+  game::CGameManager& root = *game::CGameManager::instance;
+  root.m_isYureiSystem = false;
+  OpenScreen();
+  const game::ViewAvatarChangeLayer& v = avatar->m_view;
+  EXPECT_FALSE(v.m_superOuenBtnParent->ActiveSelf()) << "not before the player has met the cheer game";
+  SaveLoad::SaveFirstFlag(FIRST_FLAG_KEY::SUPER_OUEN, true);
+  root.m_isYureiSystem = true;
+  ReopenScreen();
+  EXPECT_FALSE(v.m_superOuenBtnParent->ActiveSelf()) << "with ghosts a fallen player never cheers";
+
+  root.m_isYureiSystem = false;
+  ReopenScreen();
+  ASSERT_TRUE(v.m_superOuenBtnParent->ActiveSelf());
+  EXPECT_TRUE(v.m_superOuenNotMark->ActiveSelf()) << "off until switched on";
+  EXPECT_TRUE(v.m_firstExpSuperOuen->GetObject().ActiveSelf()) << "the first time, a hint says what it is";
+  EXPECT_TRUE(SaveLoad::LoadFirstFlag(FIRST_FLAG_KEY::SUPER_OUEN_EXP));
+
+  auto hint = [&] { return v.m_superOuenExplain->GetObject().GetInChildren<engine::Label>(true)->Text(); };
+  PlayTaps({&*v.m_superOuenBtnParent});
+  EXPECT_TRUE(SaveLoad::Load<bool>(SAVE_KEY::IS_SUPER_OUEN_MODE));
+  EXPECT_FALSE(v.m_superOuenNotMark->ActiveSelf());
+  EXPECT_TRUE(v.m_superOuenExplain->GetObject().ActiveSelf());
+  EXPECT_EQ(hint(), Row(Layer::kCheerOnRow));
+  PlayTaps({&*v.m_superOuenBtnParent});
+  EXPECT_FALSE(SaveLoad::Load<bool>(SAVE_KEY::IS_SUPER_OUEN_MODE));
+  EXPECT_TRUE(v.m_superOuenNotMark->ActiveSelf());
+  EXPECT_EQ(hint(), Row(Layer::kCheerOffRow));
+
+  scene.RunFrames(300);  // the hints have gone
+  ReopenScreen();
+  EXPECT_FALSE(v.m_firstExpSuperOuen->GetObject().ActiveSelf()) << "the first hint shows once";
+}
+
 TEST_F(AvatarScreenTest, LeavingWhileATabLoadsLeavesNoLoadingMarkBehind) {
   Start();
   layers->OpenAvatarChangeLayer(Layer::kIntoBattle);
@@ -219,7 +434,11 @@ class AvatarScreenShapeTest : public AvatarScreenTest, public ::testing::WithPar
 TEST_P(AvatarScreenShapeTest, EveryTappableIsAFingerWideAndOnTheScreen) {
   {
     Start(GetParam());
+    game::CGameManager::instance->m_isYureiSystem = false;
+    SaveLoad::SaveFirstFlag(FIRST_FLAG_KEY::SUPER_OUEN, true);
     OpenScreen();
+    avatar->OnClick_myInfoPanel();  // its season tabs with the rest
+    scene.RunFrames(kSettleFrames);
     engine::Canvas& canvas = *game::CGameManager::instance->m_mainCanvas;
     canvas.Layout();
     const engine::CanvasRect full = canvas.FullRect();
@@ -242,6 +461,17 @@ TEST_P(AvatarScreenShapeTest, EveryTappableIsAFingerWideAndOnTheScreen) {
       EXPECT_GE(r.min.y, full.min.y) << b->GetObject().Name();
       EXPECT_LE(r.max.y, full.max.y) << b->GetObject().Name();
     }
+    // The screen's own buttons never overlap one another (the grid's cells are a list of their own).
+    std::vector<std::pair<std::string, engine::CanvasRect>> own;
+    for (const engine::Button* b : buttons)
+      if (!b->GetObject().GetInParent<game::ViewListIcon>()) own.emplace_back(b->GetObject().Name(), rectOf(b->GetObject()));
+    for (size_t i = 0; i < own.size(); ++i)
+      for (size_t j = i + 1; j < own.size(); ++j) {
+        const engine::CanvasRect& a = own[i].second;
+        const engine::CanvasRect& b = own[j].second;
+        const bool apart = a.max.x <= b.min.x || b.max.x <= a.min.x || a.max.y <= b.min.y || b.max.y <= a.min.y;
+        EXPECT_TRUE(apart) << own[i].first << " and " << own[j].first;
+      }
     const engine::CanvasRect stage = rectOf(*avatar->GetObject().Find("Stage"));
     const engine::CanvasRect shelf = rectOf(*avatar->GetObject().Find("Shelf"));
     EXPECT_LT(stage.max.x, shelf.min.x) << "the character's column and the grid's do not meet";

@@ -8,6 +8,7 @@
 #include "engine/core/Log.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/mesh/MeshPaint.h"
+#include "engine/resource/Templates.h"
 #include "engine/scene/Scene.h"
 #include "game/avatar/CAvatarChangeHelper.h"
 
@@ -96,6 +97,17 @@ engine::Pixels DrawPartIcon(engine::Scene& scene, Catalogue::PARTS_TYPE type, in
                                {.size = PartIconAtlas::kIconPixels, .outlinePixels = kIconOutline, .ink = palette::kInk});
   }
   scene.DestroyImmediate(stage);
+  return icon;
+}
+
+engine::Pixels DrawModelIcon(engine::Scene& scene, const std::string& templatePath, const glm::quat& turn) {
+  auto* templates = scene.GetService<engine::Templates>();
+  Object* model = templates && templates->Has(templatePath) ? templates->Instantiate(templatePath, nullptr) : nullptr;
+  if (!model) return {};
+  model->SetLocalPosition(glm::vec3(0.0f));
+  model->SetLocalRotation(turn);
+  engine::Pixels icon = engine::PaintMeshes(ItemsUnder(*model), {.size = PartIconAtlas::kIconPixels, .outlinePixels = kIconOutline, .ink = palette::kInk});
+  scene.DestroyImmediate(*model);
   return icon;
 }
 

@@ -9,8 +9,11 @@
 // alone. Every part is turned three-quarters towards the viewer, as the avatar screen shows it.
 #include <map>
 #include <optional>
+#include <string>
 #include <utility>
 #include <vector>
+
+#include <glm/gtc/quaternion.hpp>
 
 #include "engine/render/Texture.h"
 #include "engine/scene/Component.h"
@@ -53,5 +56,9 @@ class PartIconAtlas : public engine::Component, public game::AvatarIconSource {
 // One part's icon, kIconPixels square: transparent where the part is not. Empty pixels for a
 // part without a model.
 engine::Pixels DrawPartIcon(engine::Scene& scene, game::AvatarPartCatalogue::PARTS_TYPE type, int id);
+
+// A model of the scene's templates standing alone, as an icon the same way: the avatar screen's
+// bow and shield. Empty pixels for a path without a template.
+engine::Pixels DrawModelIcon(engine::Scene& scene, const std::string& templatePath, const glm::quat& turn);
 
 }  // namespace content::models

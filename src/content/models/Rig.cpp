@@ -15,8 +15,9 @@ using Helper = game::CAvatarChangeHelper;
 
 constexpr const char* kFaceName = "Face";  // as the plain body names it
 
-// The match's motions that have no pose of their own name, and the pose each one shows. Every
-// body carries them, since a fighter keeps its motions through a change of dress.
+// The match's motions that have no pose of their own name, and the pose each one shows (POSE_000
+// is the archer drawing its bow on the avatar screen). Every body carries them, since a fighter
+// keeps its motions through a change of dress.
 struct PoseRow {
   const char* state;
   const char* pose;
@@ -25,7 +26,7 @@ constexpr PoseRow kMatchPoses[] = {{"ATTACK", "Aim"},      {"ARROW_HOLD", "Aim"}
                                    {"THROW_POSE1", "Aim"}, {"THROW_POSE2", "Aim"},  {"SHIELD", "Guard"},
                                    {"FIX_SHIELD", "Guard"}, {"SUPER_SHIELD", "Guard"}, {"DAMAGED", "Hurt"},
                                    {"DANCE0", "Cheer"},    {"DANCE1", "Run"},       {"DANCE2", "Cheer"},
-                                   {"DANCE3", "Idle"}};
+                                   {"DANCE3", "Idle"},      {"POSE_000", "Aim"}};
 
 void AddProp(Object& bone, const char* name, const glm::vec3& offset) {
   bone.CreateChild(name).SetLocalPosition(offset);

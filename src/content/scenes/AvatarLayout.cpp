@@ -3,6 +3,7 @@
 #include <string>
 
 #include "content/models/PartIcons.h"
+#include "content/scenes/AvatarRecordLayout.h"
 #include "content/scenes/Palette.h"
 #include "content/scenes/ScreenKit.h"
 #include "engine/render/ui/Image.h"
@@ -10,7 +11,9 @@
 #include "engine/ui/KitArt.h"
 #include "game/avatar/CInfScrollControllerAvatar.h"
 #include "game/avatar/ViewListIcon.h"
+#include "game/app/decor/FuwaFuwaShun.h"
 #include "game/battle/CCharaController.h"
+#include "game/data/CWeaponInfoManager.h"
 
 namespace content {
 namespace {
@@ -30,23 +33,55 @@ constexpr Words kGold{"ゴールド", "Gold"};
 constexpr Words kRating{"レート", "Rating"};
 constexpr Words kRank{"ランク", "Rank"};
 constexpr Words kNew{"NEW", "NEW"};
+constexpr Words kArcher{"弓兵", "Archer"};
+constexpr Words kShield{"盾兵", "Shield"};
+constexpr Words kPose{"ポーズ", "Pose"};
+constexpr Words kRecord{"戦績", "Record"};
+constexpr Words kCheerGame{"応援ゲーム", "Cheer game"};
+constexpr Words kOff{"OFF", "OFF"};
+constexpr Words kCheerFirstHint{"たおれた後の応援ゲームはここでON・OFFできるよ", "Cheer game after a fall: switch it on or off here."};
 
 constexpr glm::vec4 kGround = palette::kSkyLow;
 constexpr float kMargin = 24.0f;
 constexpr float kScreenHeight = 750.0f;
 constexpr float kColumnHeight = kScreenHeight - 2.0f * kMargin;
 
-// The left column: the character and the player.
-constexpr glm::vec2 kStageSize{400.0f, kColumnHeight};
+// The left column: the character and the player, with the character's buttons down its right.
+constexpr glm::vec2 kStageSize{560.0f, kColumnHeight};
 constexpr glm::vec2 kBackSize{180.0f, 88.0f};
-constexpr glm::vec2 kNameSize{206.0f, 88.0f};
-constexpr glm::vec2 kStatsSize{400.0f, 96.0f};
+constexpr glm::vec2 kNameSize{330.0f, 88.0f};
+constexpr glm::vec2 kStatsSize{kStageSize.x, 96.0f};
 constexpr float kStatsDrop = -100.0f;  // under the top buttons
 constexpr float kStatCaption = 22.0f, kStatValue = 36.0f;
-constexpr glm::vec2 kStartSize{400.0f, 104.0f};
+constexpr glm::vec2 kStartSize{kStageSize.x, 104.0f};
 constexpr float kStartText = 44.0f;
-constexpr glm::vec2 kPreviewAt{kStageSize.x * 0.5f, -190.0f};  // the feet, from the column's left middle
+constexpr glm::vec2 kPreviewAt{210.0f, -190.0f};  // the feet, from the column's left middle
 constexpr float kModelDepth = -1400.0f;         // in front of the canvas, as every model on it
+
+// The character's buttons, down the column's right side under the figures: the soldier switch,
+// then the rows below it.
+constexpr float kSideTop = -210.0f;
+constexpr float kSideGap = 12.0f;
+constexpr glm::vec2 kSoldierSize{160.0f, 100.0f};
+constexpr glm::vec2 kSideSize{160.0f, 76.0f};
+enum SideRow : int { kSoldierRow, kPoseRow, kRecordRow, kCheerRow };
+constexpr float SideTop(SideRow row) {
+  return row == kSoldierRow ? kSideTop : kSideTop - kSoldierSize.y - kSideGap - static_cast<float>(row - 1) * (kSideSize.y + kSideGap);
+}
+constexpr float kSideText = 28.0f;
+constexpr glm::vec2 kWeaponIconSize{60.0f, 60.0f};
+constexpr float kWeaponIconRise = 14.0f, kWeaponCaptionDrop = -30.0f;
+constexpr float kWeaponCaption = 24.0f;
+// The bow stands with its string to the right, then leans; the shield shows its face.
+constexpr glm::vec3 kBowIconStand{-90.0f, 0.0f, -90.0f};
+constexpr float kBowIconLean = -40.0f;
+constexpr glm::vec3 kShieldIconTurn{90.0f, 0.0f, 0.0f};
+constexpr glm::vec2 kOffSize{64.0f, 30.0f};
+constexpr float kOffText = 20.0f;
+// The cheer game's hints float beside its switch, over the grid for a moment.
+constexpr glm::vec2 kHintSize{520.0f, 112.0f};
+constexpr float kHintText = 26.0f;
+constexpr float kHintGap = 16.0f;
 
 // The right column: the tabs and the grid.
 constexpr float kShelfWidth = 560.0f;
@@ -143,7 +178,8 @@ void Preview(Panel stage, CAvatarChangeLayer& screen) {
   Object& chara = stage.GetObject().CreateChild("Chara");
   chara.SetLocalPosition({kPreviewAt.x, kPreviewAt.y, kModelDepth});
   chara.Add<game::CCharaStatus>();
-  chara.Add<game::CCharaController>();
+  // It plays a fighter's motions, so that it can stand, draw its bow and raise its shield.
+  chara.Add<game::CCharaController>().UseMatchMotions();
   screen.m_view.m_charaObj = &chara;
 }
 
@@ -153,6 +189,89 @@ void StartButton(Panel stage, CAvatarChangeLayer& screen, const Layer& layer) {
   Say(start.widget, kStartWar);
   start.OnClick(layer, &CAvatarChangeLayer::OnClick_startWar);
   screen.m_view.m_startWarBtn = start;
+}
+
+// The bow or the shield as the avatar screen shows it, drawn from its model.
+engine::Sprite WeaponIcon(engine::Scene& scene, game::CWeaponInfoManager::TYPE_WEAPON type, const glm::quat& turn) {
+  // By the model's path alone: the weapon table waits for the tuning, which loads after the layout.
+  const char* path = game::CWeaponInfoManager::WeaponModelPathOf(type);
+  engine::Pixels pixels = path ? models::DrawModelIcon(scene, path, turn) : engine::Pixels{};
+  if (pixels.width == 0) return {};
+  return engine::Sprite::Whole(std::make_shared<engine::Texture>(std::move(pixels)));
+}
+
+// The soldier switch wears the chosen soldier's weapon and name; a tap changes soldier.
+void SoldierSwitch(Panel side, CAvatarChangeLayer& screen, const Layer& layer) {
+  auto button = side.Button("SoldierSwitch", "", {.size = kSoldierSize, .look = Look::Secondary});
+  button->GetObject().Get<Widget>()->SetPlace(Pinned({1.0f, 1.0f}, {0, SideTop(kSoldierRow)}, kSoldierSize));
+  button.OnClick(layer, &CAvatarChangeLayer::Oclick_changeWeapon);
+  Object* face = button->GetObject().Find("Face");
+  if (!face) return;
+  struct Kind {
+    const char* name;
+    const Words& words;
+    game::CWeaponInfoManager::TYPE_WEAPON type;
+    glm::quat turn;
+  };
+  const glm::quat bowTurn = glm::angleAxis(glm::radians(kBowIconLean), glm::vec3(0, 0, 1)) * engine::EulerToQuat(kBowIconStand);
+  const Kind kinds[] = {{"Bow", kArcher, game::CWeaponInfoManager::ARROW_NORMAL, bowTurn},
+                        {"Shield", kShield, game::CWeaponInfoManager::SHIELD_NORMAL, engine::EulerToQuat(kShieldIconTurn)}};
+  engine::Scene& scene = *side.GetObject().GetScene();
+  for (size_t i = 0; i < 2; ++i) {
+    const Kind& k = kinds[i];
+    Panel group = Panel(*face).Group(k.name, {.size = kSoldierSize});
+    group.Picture("Icon", WeaponIcon(scene, k.type, k.turn), glm::vec4(1.0f), {.at = {0, kWeaponIconRise}, .size = kWeaponIconSize});
+    Caption(group, "Caption", k.words, {0, kWeaponCaptionDrop}, {kSoldierSize.x - 12, 30}, kWeaponCaption);
+    group.GetObject().SetActive(i == 0);
+    screen.m_view.m_weaponImg[i] = group.GetObject();
+  }
+}
+
+game::FuwaFuwaShun& Hint(Panel root, const char* name, float fromTop) {
+  Panel bubble = root.Card(name, {.size = kHintSize});
+  bubble.GetObject().Get<Widget>()->SetPlace(Pinned({0.0f, 1.0f}, {kMargin + kStageSize.x + kHintGap, -kMargin + fromTop}, kHintSize));
+  bubble.GetObject().Get<engine::Image>()->color = palette::kInk;
+  engine::Label& text = bubble.Text("Text", "", {.size = kHintSize - glm::vec2(24, 12), .textSize = kHintText}).widget;
+  text.SetColour(palette::kParchment);
+  bubble.GetObject().SetActive(false);
+  return bubble.GetObject().Add<game::FuwaFuwaShun>();
+}
+
+// Only offered once the player has met the cheer game; "OFF" on its corner while it is off.
+void CheerSwitch(Panel side, CAvatarChangeLayer& screen, const Layer& layer) {
+  auto button = side.Button("CheerSwitch", "", {.size = kSideSize, .look = Look::Secondary, .textSize = kSideText});
+  button->GetObject().Get<Widget>()->SetPlace(Pinned({1.0f, 1.0f}, {0, SideTop(kCheerRow)}, kSideSize));
+  Say(button.widget, kCheerGame);
+  button.OnClick(layer, &CAvatarChangeLayer::OnClick_superOuenBtn);
+  Panel off = Panel(button->GetObject()).Card("Off", {.size = kOffSize});
+  off.GetObject().Get<Widget>()->SetPlace(Pinned({1.0f, 1.0f}, {4, 8}, kOffSize));
+  off.GetObject().Get<engine::Image>()->color = palette::kInk;
+  Say(off.Text("Text", "", {.size = kOffSize, .textSize = kOffText}).widget, kOff).SetColour(palette::kParchment);
+  screen.m_view.m_superOuenNotMark = off.GetObject();
+  screen.m_view.m_superOuenBtnParent = button->GetObject();
+  button->GetObject().SetActive(false);
+}
+
+// Beside the cheer switch, over the grid: made last, so that they float above everything.
+void CheerHints(Panel root, CAvatarChangeLayer& screen) {
+  const float row = SideTop(kCheerRow) - kSideSize.y * 0.5f + kHintSize.y * 0.5f;
+  game::FuwaFuwaShun& first = Hint(root, "CheerFirstHint", row);
+  Say(*first.GetObject().GetInChildren<engine::Label>(true), kCheerFirstHint);
+  screen.m_view.m_firstExpSuperOuen = first;
+  screen.m_view.m_superOuenExplain = Hint(root, "CheerHint", row + kHintSize.y + kHintGap);
+}
+
+// Down the right of the character: the soldier switch, the pose, the record and the cheer game.
+void SideButtons(Panel stage, CAvatarChangeLayer& screen, const Layer& layer) {
+  SoldierSwitch(stage, screen, layer);
+  auto pose = stage.Button("PoseButton", "", {.size = kSideSize, .look = Look::Secondary, .textSize = kSideText});
+  pose->GetObject().Get<Widget>()->SetPlace(Pinned({1.0f, 1.0f}, {0, SideTop(kPoseRow)}, kSideSize));
+  Say(pose.widget, kPose).onClick.Add(layer, &CAvatarChangeLayer::OnClick_animPose, 0);
+  auto record = stage.Button("RecordButton", "", {.size = kSideSize, .look = Look::Secondary, .textSize = kSideText});
+  record->GetObject().Get<Widget>()->SetPlace(Pinned({1.0f, 1.0f}, {0, SideTop(kRecordRow)}, kSideSize));
+  Say(record.widget, kRecord);
+  record.OnClick(layer, &CAvatarChangeLayer::OnClick_myInfoPanel);
+  CheerSwitch(stage, screen, layer);
 }
 
 // ---- the right column
@@ -223,14 +342,18 @@ game::ViewListIcon& MakeCell(Object& cell) {
   return view;
 }
 
-void PartGrid(Panel shelf, CAvatarChangeLayer& screen, const Layer& layer) {
-  // Under the header and the tabs, down to the column's foot: taller screens show more rows.
-  auto list = shelf.ScrollList("Grid", {.cell = {kCell, kCell}, .spacing = {kCellGap, kCellGap}, .columns = Grid::kColumns},
-                               {.size = {kShelfWidth, kCell}});
+// Under the header and the tabs, down to the column's foot: taller screens show more rows.
+Widget::Place GridPlace() {
   Widget::Place below = Widget::Fill();
   below.sizeDelta = {0.0f, -kGridTop};
   below.offset = {0.0f, -kGridTop * 0.5f};
-  list->GetObject().Get<Widget>()->SetPlace(below);
+  return below;
+}
+
+void PartGrid(Panel shelf, CAvatarChangeLayer& screen, const Layer& layer) {
+  auto list = shelf.ScrollList("Grid", {.cell = {kCell, kCell}, .spacing = {kCellGap, kCellGap}, .columns = Grid::kColumns},
+                               {.size = {kShelfWidth, kCell}});
+  list->GetObject().Get<Widget>()->SetPlace(GridPlace());
   auto& grid = list->GetObject().Add<Grid>();
   grid.makeCell = &MakeCell;
   grid.m_layer = layer;
@@ -257,11 +380,14 @@ CAvatarChangeLayer& BuildAvatarLayer(Panel canvas, game::CLayerController& contr
   Stats(stage, screen);
   Preview(stage, screen);
   StartButton(stage, screen, layer);
+  SideButtons(stage, screen, layer);
 
   Panel shelf = root.Group("Shelf", {.size = {kShelfWidth, kColumnHeight}});
   shelf.GetObject().Get<Widget>()->SetPlace(Column(1.0f, kShelfWidth));
   Header(shelf, screen, layer);
   PartGrid(shelf, screen, layer);
+  BuildRecordPanel(shelf, GridPlace(), screen, layer);
+  CheerHints(root, screen);
 
   // Icons are drawn from the models the first time the grid shows them.
   layerObject.GetScene()->CreateObject("PartIcons").Add<models::PartIconAtlas>();

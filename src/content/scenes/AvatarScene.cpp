@@ -1,10 +1,14 @@
 #include "content/scenes/AvatarScene.h"
 
+#include <utility>
 #include <vector>
 
 #include "content/scenes/DialogScenes.h"
+#include "game/app/CGameManager.h"
+#include "game/app/CLauncherScript.h"
 #include "game/app/layers/CLayerController.h"
 #include "game/avatar/CAvatarChangeLayer.h"
+#include "game/battle/CCharaStatus.h"
 #include "game/data/CSaveData.h"
 #include "game/data/SaveLoad.h"
 
@@ -13,11 +17,28 @@ namespace {
 
 using Layer = game::CAvatarChangeLayer;
 
-struct Tab {
+// What a look scene does once the screen is open.
+enum class Then { Nothing, Record, PastSeason, Shield, ShieldPose, ArcherPose, Locked, Cheer, CheerFirst };
+
+struct View {
   std::string_view name;
   int tab;
+  Then then;
 };
-constexpr Tab kTabs[] = {{"body", Layer::BODY}, {"head", Layer::HEAD}, {"accessory", Layer::ACCESSORY}, {"cap", Layer::CAP}};
+constexpr View kViews[] = {
+    {"body", Layer::BODY, Then::Nothing},
+    {"head", Layer::HEAD, Then::Nothing},
+    {"accessory", Layer::ACCESSORY, Then::Nothing},
+    {"cap", Layer::CAP, Then::Nothing},
+    {"profile", Layer::CAP, Then::Record},         // this season's record
+    {"profile:past", Layer::CAP, Then::PastSeason},  // the season before it
+    {"shield", Layer::CAP, Then::Shield},          // the shield soldier, at rest
+    {"shield:pose", Layer::CAP, Then::ShieldPose},  // its shield raised
+    {"pose", Layer::CAP, Then::ArcherPose},        // the archer drawing its bow
+    {"locked", Layer::CAP, Then::Locked},          // a new player's tap on the soldier switch
+    {"cheer", Layer::CAP, Then::Cheer},            // the cheer game's switch, just switched on
+    {"cheer:first", Layer::CAP, Then::CheerFirst},  // the switch the first time, off, with its hint
+};
 constexpr int kIntoBattle = 1;
 
 std::vector<int> Run(int first, int count) {
@@ -50,6 +71,12 @@ void GiveSampleWardrobe() {
   }
   CSaveData::s_coin = 12480;
   CSaveData::s_rate = 1230;
+  // A record this season and the one before.
+  const std::pair<SAVE_KEY, int> counters[] = {{SAVE_KEY::NUM_PLAY_GAME, 57}, {SAVE_KEY::NUM_KILL, 83},   {SAVE_KEY::MAX_NUM_CONSECUTIVE_WIN, 6},
+                                               {SAVE_KEY::NUM_WIN, 33},      {SAVE_KEY::NUM_LOSE, 24},   {SAVE_KEY::NUM_WIN_ARROW, 29},
+                                               {SAVE_KEY::NUM_LOSE_ARROW, 19}, {SAVE_KEY::NUM_WIN_SHIELD, 4}, {SAVE_KEY::NUM_LOSE_SHIELD, 5}};
+  for (const auto& [key, value] : counters) SaveLoad::Save(key, value);
+  SaveLoad::SaveList(SAVE_KEY::SCORE_SEASON3_LIST, std::vector<int>{4, 5813, 6000, 4545, 9});
   if (!CSaveData::s_name || CSaveData::s_name->empty()) CSaveData::s_name = "Archer0042";
   SaveLoad::SaveList(SAVE_KEY::AVATAR, std::vector<int>{115, 150, 87, 1005});
   SaveLoad::SaveList(SAVE_KEY::NEW_MARK_AVATAR_LIST,
@@ -59,22 +86,60 @@ void GiveSampleWardrobe() {
 
 }  // namespace
 
-bool BuildAvatarScene(engine::Scene& scene, std::string_view tab) {
-  int chosen = Layer::CAP;
-  if (!tab.empty()) {
-    const Tab* found = nullptr;
-    for (const Tab& t : kTabs)
-      if (t.name == tab) found = &t;
+// What the look needs saved before the screen opens.
+void Prepare(Then then) {
+  using game::FIRST_FLAG_KEY;
+  using game::SaveLoad;
+  const bool shield = then == Then::Shield || then == Then::ShieldPose;
+  game::CLauncherScript::s_selectingType = shield ? game::CCharaStatus::SHIELD : game::CCharaStatus::ARCHER;
+  if (then == Then::Locked) {
+    game::CSaveData::s_rate = 0;
+    SaveLoad::SaveFirstFlag(FIRST_FLAG_KEY::OPEN_SHIELD, false);
+  }
+  if (then == Then::Cheer || then == Then::CheerFirst) {
+    if (game::CGameManager* root = game::CGameManager::instance) root->m_isYureiSystem = false;
+    SaveLoad::SaveFirstFlag(FIRST_FLAG_KEY::SUPER_OUEN, true);
+    SaveLoad::SaveFirstFlag(FIRST_FLAG_KEY::SUPER_OUEN_EXP, then == Then::Cheer);
+    SaveLoad::Save(game::SAVE_KEY::IS_SUPER_OUEN_MODE, false);
+  }
+}
+
+void Act(Layer& avatar, Then then) {
+  switch (then) {
+    case Then::Record: avatar.OnClick_myInfoPanel(); break;
+    case Then::PastSeason:
+      avatar.OnClick_myInfoPanel();
+      avatar.OnClick_seasonBtn(2);
+      break;
+    case Then::ShieldPose:
+    case Then::ArcherPose: avatar.OnClick_animPose(0); break;
+    case Then::Locked: avatar.Oclick_changeWeapon(); break;
+    case Then::Cheer: avatar.OnClick_superOuenBtn(); break;
+    case Then::Nothing:
+    case Then::Shield:
+    case Then::CheerFirst: break;
+  }
+}
+
+bool BuildAvatarScene(engine::Scene& scene, std::string_view name) {
+  View chosen{"", Layer::CAP, Then::Nothing};
+  if (!name.empty()) {
+    const View* found = nullptr;
+    for (const View& v : kViews)
+      if (v.name == name) found = &v;
     if (!found) return false;
-    chosen = found->tab;
+    chosen = *found;
   }
   BuildWithShow(scene, [chosen] {
     GiveSampleWardrobe();
+    Prepare(chosen.then);
     game::CLayerController* layers = game::CLayerController::instance();
     if (!layers) return;
     layers->OpenAvatarChangeLayer(kIntoBattle);
-    if (auto* avatar = layers->GetLayer<Layer>(game::CLayerController::LAYER_ID::AVATAR); avatar && chosen != Layer::CAP)
-      avatar->OnClick_tab(chosen);
+    auto* avatar = layers->GetLayer<Layer>(game::CLayerController::LAYER_ID::AVATAR);
+    if (!avatar) return;
+    if (chosen.tab != Layer::CAP) avatar->OnClick_tab(chosen.tab);
+    Act(*avatar, chosen.then);
   });
   return true;
 }

@@ -67,6 +67,8 @@ constexpr glm::vec3 kGoldCounter{500.0f, 350.0f, 0.0f};  // canvas-local: the go
 constexpr glm::vec2 kGoldIconSize{48.0f, 48.0f};
 constexpr glm::vec2 kTextPopupSize{320.0f, 72.0f};
 constexpr float kTextPopupTextSize = 34.0f;
+constexpr float kTextPopupShrink = 0.6f;
+constexpr glm::vec2 kTextPopupPadding{12.0f, 6.0f};
 constexpr glm::vec2 kBannerSize{900.0f, 160.0f};
 constexpr glm::vec4 kDimmer = Hex(0x000000, 0.5f);
 constexpr float kSpriteDimmerDepth = 1.0f;  // just in front of the camera
@@ -136,7 +138,13 @@ void RegisterTemplates(engine::Templates& templates) {
     popup->Add<Widget>(Widget::At({0.5f, 0.5f}, {0, 0}, kTextPopupSize));
     popup->Add<engine::Image>().color = palette::kInk;
     popup->Add<game::FuwaFuwaShun>().deleteEnd = true;
-    TextChild(*popup, "Text", Widget::Fill(), kTextPopupTextSize);
+    // A note of two lines shrinks to stay inside its box, clear of the edges.
+    Widget::Place inside = Widget::Fill();
+    inside.sizeDelta = -2.0f * kTextPopupPadding;
+    engine::Label& text = TextChild(*popup, "Text", inside, kTextPopupTextSize);
+    engine::TextStyle style = text.Style();
+    style.minSize = kTextPopupTextSize * kTextPopupShrink;
+    text.SetStyle(style);
     popup->SetActive(false);
     return popup;
   });

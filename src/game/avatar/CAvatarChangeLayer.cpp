@@ -26,9 +26,6 @@ namespace game {
 namespace {
 
 constexpr float kHiddenLift = 9999.0f;  // out of sight while the preview is dressed
-constexpr glm::vec3 kShieldPos{-0.01f, 0.26f, 0.0f};
-constexpr glm::vec3 kShieldEuler{180.0f, 180.0f, -32.9f};
-constexpr float kShieldScale = 0.5f;
 
 // The player's owned list of a tab's kind; none off the kinds.
 std::vector<int>* OwnedListOf(int tabIdx) {
@@ -61,10 +58,14 @@ void CAvatarChangeLayer::Open() {
   }
   OnClick_tab(CAP);
   ShowTexts();
+  ShowCheerSwitch();
+  // No weapon panel yet: its tab stays hidden.
+  if (engine::Button* weaponTab = m_view.m_weaponTabBtn.TryGet()) weaponTab->GetObject().SetActive(false);
   if (!chara) return;
   CCharaController* controller = Preview();
   if (CCharaStatus* status = chara->Get<CCharaStatus>()) status->SetSoldierTypeAndWeaponTypeFromSave();
   CSaveData::LoadAvatarFromSave(&m_charaPartsStatus, *chara, kDressYaw, controller);
+  ShowWeaponImage();
   m_avatarChangeHelper = CAvatarChangeHelper();
   m_avatarChangeHelper.Init(chara, &m_charaPartsStatus);
   ReloadWeaponModel();
@@ -134,18 +135,25 @@ std::string CAvatarChangeLayer::HaveNumText(int tabIdx) {
   }
 }
 
+void CAvatarChangeLayer::SetTitle(int row) {
+  if (engine::Label* title = m_view.m_titleText.TryGet()) title->SetText(row >= 0 ? CSaveData::s_textTable.GetTextData(row) : std::string());
+}
+
+void CAvatarChangeLayer::ShowHaveNum(bool shown) {
+  if (engine::Label* have = m_view.m_haveNumText.TryGet())
+    if (engine::Object* badge = have->GetObject().Parent()) badge->SetActive(shown);
+}
+
 void CAvatarChangeLayer::OnClick_tab(int tabIdx) {
+  if (engine::Object* record = m_view.m_myInfoPanel.TryGet()) record->SetActive(false);
   if (engine::Tabs* tabs = m_view.m_tabs.TryGet(); tabs && tabs->Selected() != tabIdx) tabs->Select(tabIdx);
   StartRoutine(LoadAndSetTextCol(tabIdx));
   m_selectedTabIdx = tabIdx;
   m_selectMark.Reset();
   const bool kind = tabIdx >= 0 && tabIdx < kPartsTypeNum;
-  if (engine::Label* title = m_view.m_titleText.TryGet())
-    title->SetText(kind ? CSaveData::s_textTable.GetTextData(kTitleRows[tabIdx]) : std::string());
-  if (engine::Label* have = m_view.m_haveNumText.TryGet()) {
-    have->SetText(HaveNumText(tabIdx));
-    if (engine::Object* badge = have->GetObject().Parent()) badge->SetActive(kind);
-  }
+  SetTitle(kind ? kTitleRows[tabIdx] : -1);
+  if (engine::Label* have = m_view.m_haveNumText.TryGet()) have->SetText(HaveNumText(tabIdx));
+  ShowHaveNum(kind);
 }
 
 void CAvatarChangeLayer::OnClickIcon(const std::string& resName) {
@@ -160,24 +168,11 @@ void CAvatarChangeLayer::OnClickIcon(const std::string& resName) {
   // A second tap on what is worn takes it off.
   if (place) *place = *place == resName ? std::string() : resName;
   m_avatarChangeHelper.ChangeAll();
+  // A new body comes with the wardrobe's plain poses: the preview plays its motions on it again.
+  if (CCharaController* controller = Preview()) controller->Init();
   CSaveData::SaveAvatar(m_charaPartsStatus);
   ReloadWeaponModel();
   RestartTurn(kTurnRestartDelay);
-}
-
-void CAvatarChangeLayer::ReloadWeaponModel() {
-  CCharaController* controller = Preview();
-  const CCharaStatus* status = controller ? controller->m_status.TryGet() : nullptr;
-  if (!status || status->m_soldierType == CCharaStatus::ARCHER) {
-    m_avatarChangeHelper.LoadWeaponArrow();
-    return;
-  }
-  engine::Object* shield = m_avatarChangeHelper.LoadWeaponShield();
-  if (!shield) return;
-  shield->SetLocalScale(glm::vec3(kShieldScale));
-  shield->SetLocalPosition(kShieldPos);
-  shield->SetLocalEuler(kShieldEuler);
-  controller->m_weaponModel = shield;
 }
 
 void CAvatarChangeLayer::RefreshEquipData(int newIdx) {

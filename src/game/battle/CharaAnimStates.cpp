@@ -27,6 +27,7 @@ const StateRow kRows[] = {
     {"FIX_SHIELD", "FIX_SHIELD", 1.0f, true},
     {"SUPER_SHIELD", "SUPER_SHIELD", 1.0f, true},
     {"SUPER_ATTACK", "SUPER_ATTACK", 1.0f, true},
+    {"POSE_000", "POSE_000", 1.0f, true},
     {"THROW_POSE1", nullptr, 0.5f, false},
     {"THROW_POSE2", nullptr, 0.5f, false},
     {"DAMAGED", nullptr, kHurtSeconds, false},

@@ -8,9 +8,10 @@
 
 namespace game::chara_anim {
 
-// The motion bools, which StartAnim sets one at a time.
-inline constexpr std::array<const char*, 9> kBools = {"IDLE", "RUN", "ATTACK", "SHIELD", "FIX_SHIELD",
-                                                      "DOWN", "SUPER_SHIELD", "ARROW_HOLD", "SUPER_ATTACK"};
+// The motion bools, which StartAnim sets one at a time. POSE_000 is the archer's pose on the
+// avatar screen; no match sets it.
+inline constexpr std::array<const char*, 10> kBools = {"IDLE",         "RUN",        "ATTACK",      "SHIELD",       "FIX_SHIELD",
+                                                       "DOWN",         "SUPER_SHIELD", "ARROW_HOLD", "SUPER_ATTACK", "POSE_000"};
 inline constexpr const char* kDamaged = "DAMAGED";
 // The winners' dance at the end of a match: while the mode is on, the pattern picks the step.
 inline constexpr const char* kDanceMode = "DANCE_MODE";
