@@ -36,8 +36,7 @@
 #include "host/common/InputScript.h"
 #include "host/common/LocalDevice.h"
 #include "host/common/SceneServices.h"
-#include "host/headless/ManualClock.h"
-#include "support/TempDir.h"
+#include "MainSceneRun.h"
 
 namespace {
 
@@ -56,14 +55,10 @@ constexpr int kSettleFrames = 10;
 constexpr double kTapSeconds = 0.1;    // a finger's touch, and the pause after it
 constexpr float kSmallestTap = 72.0f;  // canvas units
 
-class AvatarScreenTest : public ::testing::Test {
+class AvatarScreenTest : public ::testing::Test, protected testsupport::DeviceUnderTest {
  protected:
   void Start(glm::ivec2 size = {1334, 750}) {
-    screen.size = size;
-    scene.SetService<engine::Screen>(&screen);
-    services = std::make_unique<host::SceneServices>(scene, platform);
-    SaveLoad::Bind(&services->Store());
-    SaveLoad::Save(SAVE_KEY::IS_AGREE_PRIVACY, true);
+    Prepare(size);
     ASSERT_TRUE(content::BuildScene("main", scene));
     scene.RunFrames(kSettleFrames);
     layers = game::CLayerController::instance();
@@ -75,10 +70,7 @@ class AvatarScreenTest : public ::testing::Test {
     avatar = layers->GetLayer<Layer>(Id::AVATAR);
     ASSERT_NE(avatar, nullptr);
   }
-  void TearDown() override {
-    services.reset();
-    CLauncherScript::s_selectingType = CCharaStatus::ARCHER;
-  }
+  void TearDown() override { CLauncherScript::s_selectingType = CCharaStatus::ARCHER; }
   // Reopens the screen from the title, as a player coming back to it.
   void ReopenScreen() {
     layers->Open(Id::OPENING, true);
@@ -123,9 +115,7 @@ class AvatarScreenTest : public ::testing::Test {
   static std::string Row(int id) { return CSaveData::s_textTable.GetTextData(id); }
 
   void Tap(engine::Object& widget) {
-    engine::Canvas& canvas = *game::CGameManager::instance->m_mainCanvas;
-    canvas.Layout();
-    const glm::vec2 at = canvas.CanvasToScreen(canvas.WorldToCanvas(glm::vec3(widget.WorldMatrix()[3])));
+    const glm::vec2 at = ScreenPointOf(widget);
     scene.GetInput().TouchDown(0, at);
     scene.RunFrame();
     scene.GetInput().TouchUp(0, at);
@@ -151,14 +141,6 @@ class AvatarScreenTest : public ::testing::Test {
   }
   static std::vector<int> Saved(SAVE_KEY key) { return SaveLoad::LoadList<int>(key); }
 
-  testsupport::TempDir data;
-  engine::FolderFiles files{host::BuildResourceRoots(), data.Path().string()};
-  host::ManualClock clock{{2026, 12, 29, 8, 0, 0}};
-  host::LocalDevice device{engine::Language::English};
-  engine::Platform platform{&clock, &files, &device};
-  engine::Screen screen;
-  engine::Scene scene{1};
-  std::unique_ptr<host::SceneServices> services;
   game::CLayerController* layers = nullptr;
   Layer* avatar = nullptr;
 };

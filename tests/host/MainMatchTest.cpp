@@ -34,8 +34,7 @@
 #include "host/common/NetSession.h"
 #include "host/common/RoomLinks.h"
 #include "host/common/SceneServices.h"
-#include "host/headless/ManualClock.h"
-#include "support/TempDir.h"
+#include "MainSceneRun.h"
 
 namespace {
 
@@ -57,15 +56,11 @@ constexpr const char* kToTheMatch =
 
 // One device's game as the headless host runs it: its own save, the room service inside the
 // process on the game's clock, the scene's frames fed from a script.
-struct Game {
-  Game(const char* sceneName, const char* script) {
-    screen.size = {1334, 750};
-    scene.SetService<engine::Screen>(&screen);
-    services = std::make_unique<host::SceneServices>(scene, platform);
+struct Game : testsupport::DeviceUnderTest {
+  Game(const char* sceneName, const char* script) : DeviceUnderTest(kSeed) {
+    Prepare();
     rooms = std::make_unique<host::RoomLinks>(scene, host::RoomLinksRequest{});
     net = std::make_unique<host::NetSession>(scene);
-    game::SaveLoad::Bind(&services->Store());
-    game::SaveLoad::Save(game::SAVE_KEY::IS_AGREE_PRIVACY, true);
     game::SaveLoad::SaveFirstFlag(game::FIRST_FLAG_KEY::BOW_TUTORIAL_DONE, true);  // no lesson on the way
     const host::ParsedScript parsed = host::ParseInputScript(script);
     EXPECT_TRUE(parsed.Ok()) << parsed.error;
@@ -76,7 +71,6 @@ struct Game {
   ~Game() {
     net.reset();
     rooms.reset();
-    services.reset();
   }
 
   // Frames until `done` holds, at most `frames` of them; true when it held.
@@ -92,9 +86,7 @@ struct Game {
 
   // A finger's tap on the centre of a widget of the main canvas.
   void Tap(const engine::Object& widget) {
-    engine::Canvas& canvas = *CGameManager::instance->m_mainCanvas;
-    canvas.Layout();
-    const glm::vec2 at = canvas.CanvasToScreen(canvas.WorldToCanvas(glm::vec3(widget.WorldMatrix()[3])));
+    const glm::vec2 at = ScreenPointOf(widget);
     scene.GetInput().TouchDown(1, at);
     RunUntil([] { return false; }, 1);
     scene.GetInput().TouchUp(1, at);
@@ -104,14 +96,7 @@ struct Game {
   static game::CLayerController* Layers() { return game::CLayerController::instance(); }
   static bool InGame() { return CGameManager::instance && CGameManager::instance->m_gameState == State::IN_GAME; }
 
-  testsupport::TempDir data;
-  engine::FolderFiles files{host::BuildResourceRoots(), data.Path().string()};
-  host::ManualClock clock{{2026, 12, 29, 8, 0, 0}};
-  host::LocalDevice device{engine::Language::English};
-  engine::Platform platform{&clock, &files, &device};
-  engine::Screen screen;
-  engine::Scene scene{7};
-  std::unique_ptr<host::SceneServices> services;
+  static constexpr uint64_t kSeed = 7;
   std::unique_ptr<host::RoomLinks> rooms;
   std::unique_ptr<host::NetSession> net;
   std::unique_ptr<host::InputScriptPlayer> input;

@@ -18,8 +18,7 @@
 #include "host/common/HostPaths.h"
 #include "host/common/LocalDevice.h"
 #include "host/common/SceneServices.h"
-#include "host/headless/ManualClock.h"
-#include "support/TempDir.h"
+#include "MainSceneRun.h"
 
 namespace {
 
@@ -28,30 +27,23 @@ using Id = game::CLayerController::LAYER_ID;
 constexpr int kSettleFrames = 10;
 
 // The main scene on a screen of the given size, with a data folder of its own.
-class MainScreensTest : public ::testing::Test {
+class MainScreensTest : public ::testing::Test, protected testsupport::DeviceUnderTest {
  protected:
   // By default a player who agreed to the privacy terms before: no consent popup over the title.
   void Start(glm::ivec2 size = {1334, 750}, bool agreed = true) {
-    screen.size = size;
-    scene.SetService<engine::Screen>(&screen);
-    services = std::make_unique<host::SceneServices>(scene, platform);
-    game::SaveLoad::Bind(&services->Store());
-    game::SaveLoad::Save(game::SAVE_KEY::IS_AGREE_PRIVACY, agreed);
+    Prepare(size, agreed);
     ASSERT_TRUE(content::BuildScene("main", scene));
     scene.RunFrames(kSettleFrames);
     layers = game::CLayerController::instance();
     ASSERT_NE(layers, nullptr);
   }
-  void TearDown() override { services.reset(); }
 
   engine::Object& Layer(Id id) { return layers->GetLayer(id)->GetObject(); }
   engine::Canvas& MainCanvas() { return *game::CGameManager::instance->m_mainCanvas; }
 
   // A tap on the centre of a widget, in the screen's pixels.
   void Tap(engine::Object& widget) {
-    engine::Canvas& canvas = MainCanvas();
-    canvas.Layout();
-    TapAt(canvas.CanvasToScreen(canvas.WorldToCanvas(glm::vec3(widget.WorldMatrix()[3]))));
+    TapAt(ScreenPointOf(widget));
   }
   void TapAt(glm::vec2 at) {
     scene.GetInput().TouchDown(0, at);
@@ -68,14 +60,6 @@ class MainScreensTest : public ::testing::Test {
   int OpenPopups() { return static_cast<int>(game::GameUtility::OpenPopups().size()); }
   engine::Object& Consent() { return *game::CGameManager::instance->m_privacyPolicy; }
 
-  testsupport::TempDir data;
-  engine::FolderFiles files{host::BuildResourceRoots(), data.Path().string()};
-  host::ManualClock clock{{2026, 12, 29, 8, 0, 0}};
-  host::LocalDevice device{engine::Language::English};
-  engine::Platform platform{&clock, &files, &device};
-  engine::Screen screen;
-  engine::Scene scene{1};
-  std::unique_ptr<host::SceneServices> services;
   game::CLayerController* layers = nullptr;
 };
 
@@ -83,8 +67,9 @@ TEST_F(MainScreensTest, EveryScreensBackButtonLeadsToTheTitle) {
   Start();
   for (int i = 0; i < game::CLayerController::kLayerCount; ++i) {
     const Id id = static_cast<Id>(i);
-    // The in-match display leaves a match through its home button's question, not to the title.
-    if (id == Id::OPENING || id == Id::INGAME) continue;
+    // The in-match display leaves a match through its home button's question, not to the title;
+    // the announcements and the quick messages only lie over the match and its result.
+    if (id == Id::OPENING || id == Id::INGAME || id == Id::ANOUNCE || id == Id::SEND_MSG) continue;
     SCOPED_TRACE(std::string(game::CLayerController::LayerName(id)));
     layers->Open(id, true);
     scene.RunFrame();

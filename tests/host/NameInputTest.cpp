@@ -8,6 +8,7 @@
 #include "game/data/CSaveData.h"
 #include "game/data/SaveLoad.h"
 #include "game/screens/CNameInputLayer.h"
+#include "game/avatar/CAvatarChangeLayer.h"
 #include "MainSceneRun.h"
 
 namespace {
@@ -95,6 +96,19 @@ TEST_F(NameInputTest, TheNameIsNoLongerThanPeersAreShown) {
   EXPECT_EQ(CSaveData::s_name, "弓の名手ながいながいなまえのひと");
   TapOk();
   EXPECT_EQ(SaveLoad::Load<std::string>(SAVE_KEY::USER_NAME), "弓の名手ながいながいなまえのひと");
+}
+
+// Opened over the avatar screen, the name typed shows there once the screen closes.
+TEST_F(NameInputTest, TheAvatarScreenBeneathShowsTheNewName) {
+  Start("Aoi");
+  layers->OpenAvatarChangeLayer(game::CAvatarChangeLayer::kIntoBattle);
+  layers->Open(Id::INPUT_NAME, false);
+  run->scene.RunFrames(2);
+  Type("Ren");
+  TapOk();
+  const auto* avatar = layers->GetLayer<game::CAvatarChangeLayer>(Id::AVATAR);
+  EXPECT_TRUE(layers->IsOpen(Id::AVATAR));
+  EXPECT_EQ(avatar->m_view.m_userNameText->Text(), "Ren");
 }
 
 // Whatever closes the screen (here the back key's way home to the title), the name that stays in

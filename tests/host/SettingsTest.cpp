@@ -10,6 +10,7 @@
 #include "game/data/CSaveData.h"
 #include "game/data/CWeaponInfoManager.h"
 #include "game/data/SaveLoad.h"
+#include "game/screens/CInGameUILayer.h"
 #include "game/screens/CSettingLayer.h"
 #include "MainSceneRun.h"
 
@@ -129,6 +130,43 @@ TEST_F(SettingsTest, ThePlayAreaIsSetOverTheFieldAndSavedOnRelease) {
   EXPECT_FALSE(editor.ActiveSelf());
 }
 
+// The slider sizes the field: its ends meet the left play-area marker, and the limit of play, the
+// end pillars included, stays at the same place in the field at every size and on every screen
+// shape, so that no size gives a side more room.
+TEST_F(SettingsTest, ThePlayAreaSliderRescalesTheFieldAndItsEndsFollow) {
+  constexpr float kFieldEnd = 667.0f / 75.0f;  // where play ends in the field: the layout's half width
+  struct Case {
+    glm::ivec2 size;
+    float rate;  // how much smaller than the layout a screen fitted by its width shows it
+  };
+  for (const Case& c : {Case{{1334, 750}, 1.0f}, Case{{1024, 768}, 0.75f}, Case{{1600, 686}, 1.0f}}) {
+    for (float value : {0.0f, 1.0f}) {
+      SCOPED_TRACE(std::to_string(c.size.x) + "x" + std::to_string(c.size.y) + " at " + std::to_string(value));
+      run.reset();
+      run = std::make_unique<testsupport::MainSceneRun>(testsupport::SavedState{}, c.size);
+      layers = game::CLayerController::instance();
+      screen = layers->GetLayer<game::CSettingLayer>(Id::SETTING);
+      const float fitted = (1.0f - 2.0f * 0.5f * game::CGameManager::kPlayAreaInset / 1334.0f) * c.rate;
+      EXPECT_NEAR(game::CGameManager::instance->m_other3DObject->LocalScale().x, fitted, 2e-3f) << "a new player's size";
+      screen->OnClick_changePlayArea();
+      screen->m_view.m_playAreaSlider->SetValue(value, true);
+      screen->OnRelease_changePlayAreaObj();
+      run->scene.RunFrames(2);
+      const game::CGameManager& root = *game::CGameManager::instance;
+      const float expected = (1.0f - 2.0f * (1.0f - value) * game::CGameManager::kPlayAreaInset / 1334.0f) * c.rate;
+      EXPECT_NEAR(root.m_other3DObject->LocalScale().x, expected, 2e-3f);
+      const engine::Object& charas = *root.m_charaObjParent;
+      EXPECT_NEAR(root.GetEndPosX_L(), charas.TransformPoint({-kFieldEnd, 0, 0}).x, 1e-3f) << "the field ends at the marker";
+      EXPECT_NEAR(root.m_pillerStart->LocalPosition().x, -kFieldEnd, 1e-3f);
+      EXPECT_NEAR(root.m_pillerEnd->LocalPosition().x, kFieldEnd, 1e-3f);
+      const float end = root.GetEndPosX_L();
+      root.m_inGameUILayer->Init();  // as a match starts
+      EXPECT_FLOAT_EQ(root.GetEndPosX_L(), end) << "a match keeps the size set";
+      EXPECT_FLOAT_EQ(root.GetEndPosX_R(), end);
+    }
+  }
+}
+
 // Deleting asks twice; a cancel deletes nothing. Once deleted, the game starts its player over
 // from the empty save, so nothing of the old player is written back by the next save.
 TEST_F(SettingsTest, DeletingDataAsksTwiceAndLeavesNothingToWriteBack) {
@@ -141,10 +179,14 @@ TEST_F(SettingsTest, DeletingDataAsksTwiceAndLeavesNothingToWriteBack) {
   run->scene.RunFrames(120);
   EXPECT_EQ(SaveLoad::Load<int>(SAVE_KEY::COIN), 5000) << "the second question cancelled";
 
+  screen->m_view.m_playAreaSlider->SetValue(1.0f, true);
+  const float fieldScale = game::CGameManager::instance->m_other3DObject->LocalScale().x;
   Tap("DeleteData");
   Answer(true);
   Answer(true);
   run->scene.RunFrames(120);
+  EXPECT_FLOAT_EQ(screen->m_view.m_playAreaSlider->Value(), 0.5f);
+  EXPECT_LT(game::CGameManager::instance->m_other3DObject->LocalScale().x, fieldScale) << "the field back at its first size";
   EXPECT_EQ(CSaveData::s_coin, 0);
   EXPECT_EQ(CSaveData::s_rate, 0);
   EXPECT_FALSE(SaveLoad::LoadFirstFlag(FIRST_FLAG_KEY::OPEN_SHIELD));

@@ -22,6 +22,7 @@
 #include "game/app/CLauncherScript.h"
 #include "game/app/DeveloperBuild.h"
 #include "game/app/GameUtilityPopup.h"
+#include "game/app/popup/Popup.h"
 #include "game/app/layers/CLayerController.h"
 #include "game/data/CSaveData.h"
 #include "game/data/SaveLoad.h"
@@ -248,8 +249,48 @@ TEST_F(TitleTest, ResettingTheLoginDayShowsThePrincessTalkAgain) {
   EXPECT_TRUE(Shown(title->m_himeTalkBtnObj));
 }
 
+// Each feature prompt asks in a popup of its own words, at the size of the language; yes opens the
+// game's store page, no only closes it.
+TEST_F(TitleTest, TheFeaturePromptsAskAndOnlyYesOpensTheStorePage) {
+  Start();
+  for (int idx : {0, 1}) {
+    for (bool yes : {false, true}) {
+      SCOPED_TRACE(std::to_string(idx) + (yes ? " yes" : " no"));
+      const size_t opened = run->device.openedUrls.size();
+      Tap(("Feature" + std::to_string(idx)).c_str());
+      std::vector<game::Popup*> popups = game::GameUtility::OpenPopups();
+      ASSERT_EQ(popups.size(), 1u);
+      const std::string& text = game::CSaveData::s_textTable.GetTextData(idx == 0 ? 68 : 69);
+      EXPECT_EQ(popups[0]->m_title->Text(), game::CSaveData::s_textTable.GetTextData(idx == 0 ? 70 : 71));
+      EXPECT_EQ(popups[0]->m_text->Text(), text);
+      EXPECT_FLOAT_EQ(popups[0]->m_text->Style().size, 32.0f) << "English";
+      Tap((yes ? popups[0]->m_button_ok : popups[0]->m_button_cancel)->GetObject());
+      scene().RunFrames(kSettleFrames * 3);
+      EXPECT_TRUE(game::GameUtility::OpenPopups().empty());
+      EXPECT_EQ(run->device.openedUrls.size(), opened + (yes ? 1 : 0));
+    }
+  }
+}
+
+// The login-bonus panel bounces in from half its size over its backdrop, and shrinks away.
+TEST_F(TitleTest, TheLoginBonusPanelBouncesInAndShrinksAway) {
+  Start();
+  engine::Object& panel = *title->m_loginBonusMenu;
+  title->OpenLoginBonusMenu();
+  EXPECT_TRUE(Shown(title->m_loginMenuBlackBG));
+  EXPECT_TRUE(panel.ActiveSelf());
+  EXPECT_FLOAT_EQ(panel.LocalScale().x, 0.5f);
+  scene().RunFrames(60);
+  EXPECT_FLOAT_EQ(panel.LocalScale().x, 1.0f);
+  title->CloseLoginBonusMenu();
+  EXPECT_FALSE(Shown(title->m_loginMenuBlackBG));
+  scene().RunFrames(60);
+  EXPECT_FALSE(panel.ActiveSelf());
+}
+
 // Free rating and gold belong to developer builds: a player's build has no such button, and the
-// handler gives nothing there.
+// handler gives nothing there. The panel itself opens only in a developer build, even by the
+// scene that asks for it.
 TEST_F(TitleTest, FreeRatingAndGoldExistOnlyInADeveloperBuild) {
   for (bool developer : {false, true}) {
     SCOPED_TRACE(developer ? "developer build" : "release build");
@@ -260,6 +301,10 @@ TEST_F(TitleTest, FreeRatingAndGoldExistOnlyInADeveloperBuild) {
     title->DebugGetRateAndCoin();
     EXPECT_EQ(game::CSaveData::s_rate, developer ? 60 : 50);
     EXPECT_EQ(game::CSaveData::s_coin, developer ? 10007 : 7);
+
+    Stop();
+    run = std::make_unique<Game>(SavedState{}, glm::ivec2{1334, 750}, "main:debug");
+    EXPECT_EQ(game::CGameManager::instance->m_debugObj->ActiveInHierarchy(), developer);
   }
 }
 
@@ -318,7 +363,7 @@ TEST(WayInFingertipTest, EveryTappableOnTheWayInIsAFingertipOnASmallPhone) {
   title.OnClick_Shield();
   check("locked shield");
   title.OnClick_closeShieldLock();
-  for (Id id : {Id::SETTING, Id::INPUT_NAME, Id::SECRET_TALK}) {
+  for (Id id : {Id::SETTING, Id::INPUT_NAME, Id::SECRET_TALK, Id::RANKING}) {
     layers.Open(id, true);
     check(std::string(game::CLayerController::LayerName(id)));
   }

@@ -1,7 +1,12 @@
 #!/usr/bin/env python3
 """Three headless games play one friend match on a real room server, bots filling the other seats,
-and must agree on how it went: the same winner and the same hits (who hit whom, for how much, at
-which second of the match) on every device.
+and must agree on how it went: the same winner, the same hits (who hit whom, for how much, at
+which second of the match), the same ghosts rising and diving at the same places, and the same
+contribution points on every device. Two of the players are shield soldiers. A block is judged
+where the shield stops the arrow, on each device from what it shows, so block points may differ
+between devices; every other point comes from calls that reach every device and must agree. Where
+a ghost steered on another device dives, each device must have shown it near where the dive
+begins: copies follow their ghosts.
 
     plain   the server and the games on loopback
     kill    the room's owner, its master, is killed outright well into play; one of the two left
@@ -43,6 +48,12 @@ LATE_END_SECONDS = 2  # the time messages' way to the guests and back, and a fra
 STATE = re.compile(r"^\s*([\d.]+) go next = (\w+)$")
 HIT = re.compile(r"^hit at (\d+) s: (\d+) -> (\d+), (\d+) damage$")
 WINNER = re.compile(r"^winner: (.+)$")
+RISE = re.compile(r"^\s*[\d.]+ ghost (\d+) rises$")
+DIVE = re.compile(r"^\s*[\d.]+ ghost (\d+) dives at (-?[\d.]+), shown at (-?[\d.]+)$")
+POINTS = re.compile(r"^(block points|points):(.*)$")
+SHIELDS = {0, 2}  # the players who play as shield soldiers
+DIVE_SHOWN_WITHIN = 0.3  # how far from a dive's start a device may have shown the ghost
+POINT_ROUNDING = 0.051  # the points are printed to a tenth
 
 
 class Game:
@@ -55,8 +66,11 @@ class Game:
             json.dump({"format": "arrowfall save", "version": 1,
                        "values": {"KEY_USER_NAME": {"string": NAMES[index]}}}, f)
         scene = f"match:friend:{len(NAMES)}" if index == 0 else "match:join"
+        if index in SHIELDS:
+            scene += ":shield"
         self.name = NAMES[index]
         self.lines, self.states, self.hits = [], {}, []
+        self.rises, self.dives, self.points = [], [], {}
         self.winner = None
         self.lock = threading.Lock()
         self.process = subprocess.Popen(
@@ -76,10 +90,29 @@ class Game:
                     self.hits.append(tuple(int(g) for g in m.groups()))
                 elif m := WINNER.match(line):
                     self.winner = m.group(1)
+                elif m := RISE.match(line):
+                    self.rises.append(int(m.group(1)))
+                elif m := DIVE.match(line):
+                    self.dives.append((int(m.group(1)), float(m.group(2)), float(m.group(3))))
+                elif m := POINTS.match(line):
+                    self.points[m.group(1)] = {int(k): float(v) for k, v in
+                                               (pair.split("=") for pair in m.group(2).split())}
 
     def seen(self):
         with self.lock:
             return dict(self.states), list(self.hits), self.winner
+
+    def ghosts(self):
+        with self.lock:
+            return list(self.rises), list(self.dives)
+
+    def shared_points(self):
+        """Each character's points less what blocks earned it here; None before the result."""
+        with self.lock:
+            if "points" not in self.points:
+                return None
+            blocks = self.points.get("block points", {})
+            return {k: v - blocks.get(k, 0.0) for k, v in self.points["points"].items()}
 
 
 
@@ -265,6 +298,35 @@ def agree(games):
     return winner, first
 
 
+def ghosts_agree(games):
+    """The same ghosts rise and dive at the same places on every device, and each device showed a
+    diving ghost near where its dive began; the number of dives."""
+    rises = {g.name: sorted(g.ghosts()[0]) for g in games}
+    dives = {g.name: g.ghosts()[1] for g in games}
+    first = games[0].name
+    for name in rises:
+        assert rises[name] == rises[first], f"the ghosts that rose differ: {rises}"
+        assert [d[:2] for d in dives[name]] == [d[:2] for d in dives[first]], f"the dives differ: {dives}"
+        for ghost, at, shown in dives[name]:
+            assert abs(at - shown) <= DIVE_SHOWN_WITHIN, f"{name} showed ghost {ghost} at {shown}, its dive starts at {at}"
+    return len(dives[first])
+
+
+def points_agree(games):
+    """The points that calls carry, alike on every device; each device's totals, to print."""
+    deadline = time.monotonic() + LATE_END_SECONDS * 5
+    wait_for("the points on every device", lambda: all(g.shared_points() is not None for g in games), deadline)
+    shared = {g.name: g.shared_points() for g in games}
+    first = games[0].name
+    charas = set().union(*(points.keys() for points in shared.values()))
+    for name, points in shared.items():
+        for chara in charas:  # a character only one device saw block has no entry elsewhere
+            value, there = points.get(chara, 0.0), shared[first].get(chara, 0.0)
+            assert abs(value - there) <= POINT_ROUNDING, \
+                f"character {chara} has {value} points on {name}, {there} on {first} (blocks aside)"
+    return {g.name: g.points for g in games}
+
+
 def play(mode, game_exe, server_exe, folder, started, games, network):
     deadline = time.monotonic() + DEADLINE_SECONDS
     server, port = start_server(network.server_command() + [server_exe, "--root", os.path.join(folder, "site"),
@@ -287,6 +349,8 @@ def play(mode, game_exe, server_exe, folder, started, games, network):
         left = games[1:]
     wait_for("the winner on every device", lambda: all(g.seen()[2] is not None for g in left), deadline)
     winner, hits = agree(left)
+    dives = ghosts_agree(left)
+    points = points_agree(left)
     if mode == "kill":
         before = owner.seen()[1]
         assert hits[:len(before)] == before, f"the owner saw other hits before its end:\n{before}\n{hits}"
@@ -295,7 +359,7 @@ def play(mode, game_exe, server_exe, folder, started, games, network):
     # A master that took over goes on from the second it was shown, never from the top again.
     played = ended[0]["RESULT"] - ended[0]["IN_GAME"]
     assert played <= MATCH_SECONDS + LATE_END_SECONDS, f"the match was played for {played:.1f} s"
-    return winner, hits
+    return winner, hits, dives, points
 
 
 def main(game_exe, server_exe, mode):
@@ -307,12 +371,16 @@ def main(game_exe, server_exe, mode):
             if mode == "netem":
                 network, how = delayed_network()
                 print(how)
-            winner, hits = play(mode, game_exe, server_exe, folder, started, games, network)
+            winner, hits, dives, points = play(mode, game_exe, server_exe, folder, started, games, network)
             for g in games:
-                print(f"--- {g.name}:\n" + "\n".join(l for l in g.lines if STATE.match(l) or WINNER.match(l)))
+                print(f"--- {g.name}:\n" + "\n".join(l for l in g.lines if STATE.match(l) or WINNER.match(l)
+                                                     or POINTS.match(l)))
             print("--- the hits on every device:\n" + "\n".join(l for l in games[-1].lines if HIT.match(l)))
-            print(f"{mode}: winner {winner}, {len(hits)} hits alike on every device, "
-                  f"{time.monotonic() - begun:.1f} s")
+            print("--- the ghosts on every device:\n" + "\n".join(l for l in games[-1].lines
+                                                                  if RISE.match(l) or DIVE.match(l)))
+            totals = {name: round(sum(p.get("points", {}).values()), 1) for name, p in points.items()}
+            print(f"{mode}: winner {winner}, {len(hits)} hits and {dives} ghost dives alike on every device, "
+                  f"points in all by device {totals}, {time.monotonic() - begun:.1f} s")
         except AssertionError as failure:
             print(f"FAILED: {failure}")
             for g in games:

@@ -17,6 +17,10 @@ PEAK_DB = -3.0          # every clip is normalised to this peak: the encoder ove
 SILENCE_DB = -50        # below this the start of a clip counts as silence
 RMS_CEILING_DB = -12.0  # a buzzy clip at full peak sounds far louder than a bell: hold it down
 TAIL_DB = -62           # a ringing tail is kept down to here before its fade
+# Silence either side of a one-shot, seconds: the encoder rings a few milliseconds around a sharp
+# edge, and without room for it the first and last samples decode as a click.
+EDGE_PAD = (0.003, 0.01)
+DC_CUT_HZ = 10
 SYNTH_GAIN = 0.5        # fluidsynth's master gain: low enough that a full mix never clips
 
 
@@ -64,20 +68,22 @@ def score_loop_seconds(abc_text):
     return int(bars[1]) * bar_whole_notes / beat_whole_notes / beats_per_second
 
 
-def finish_one_shot(wav_in, ogg_out, workdir, tail_fade=0.05, channels=None):
-    """Leading silence off, trailing silence off, a short fade so the end is clean, levelled.
+def finish_one_shot(wav_in, ogg_out, workdir, tail_fade=0.05, channels=None, peak=PEAK_DB):
+    """Leading silence off, trailing silence off, a short fade so the end is clean, levelled to
+    `peak` dBFS (held lower by the RMS ceiling), a breath of silence at either edge for the encoder.
     One sox pass each: sox normalises wrongly when gain -n shares a chain with silence."""
     # Peak first, so that the silence thresholds are relative to the clip's own level.
     levelled = os.path.join(workdir, "levelled.wav")
     trimmed = os.path.join(workdir, "trimmed.wav")
     wav = os.path.join(workdir, "finished.wav")
     remix = ["remix", "-"] if channels == 1 else []
-    run(["sox", wav_in, "-b", "16", levelled, *remix, "rate", RATE, "gain", "-n", PEAK_DB])
+    # A highpass far below hearing takes out any DC offset, which would thump at both ends.
+    run(["sox", wav_in, "-b", "16", levelled, *remix, "rate", RATE, "highpass", DC_CUT_HZ, "gain", "-n", PEAK_DB])
     run(["sox", levelled, trimmed, "silence", "1", "1s", f"{SILENCE_DB}d",
          "reverse", "silence", "1", "1s", f"{TAIL_DB}d", "reverse"])
     rms_db = 20 * math.log10(max(float(stat(trimmed)["RMS     amplitude"]), 1e-9))
-    peak_db = PEAK_DB + min(0.0, RMS_CEILING_DB - rms_db)
-    run(["sox", trimmed, wav, "fade", "q", "0.002", "-0", tail_fade, "gain", "-n", peak_db])
+    peak_db = min(peak, PEAK_DB + RMS_CEILING_DB - rms_db)
+    run(["sox", trimmed, wav, "fade", "q", "0.002", "-0", tail_fade, "gain", "-n", peak_db, "pad", *EDGE_PAD])
     encode(wav, ogg_out)
 
 

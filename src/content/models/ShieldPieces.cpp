@@ -44,9 +44,18 @@ constexpr float kThrownHeight = 1.1f, kThrownDepth = 0.4f;
 constexpr glm::vec3 kBarrierSize{1.5f, 2.7f, 0.5f};
 constexpr float kFrame = 0.1f;
 
+// Bars of light rather than a solid sheet, so the soldier behind it still shows.
+constexpr int kBarrierBars = 5;
+constexpr float kBarWidth = 0.09f;
+
 engine::MeshPtr BarrierPane() {
+  const glm::vec4 light{0.62f, 0.86f, 1.0f, 1.0f};
   MeshBuilder out;
-  out.Add(mesh::Box({kBarrierSize.x, kBarrierSize.y, 0.06f}, {0.62f, 0.86f, 1.0f, 1.0f}), {0, kBarrierSize.y * 0.5f, 0});
+  const float step = kBarrierSize.x / static_cast<float>(kBarrierBars + 1);
+  for (int i = 1; i <= kBarrierBars; ++i)
+    out.Add(mesh::Box({kBarWidth, kBarrierSize.y, 0.06f}, light), {-kBarrierSize.x * 0.5f + step * static_cast<float>(i), kBarrierSize.y * 0.5f, 0});
+  for (const float y : {kBarrierSize.y * 0.35f, kBarrierSize.y * 0.7f})
+    out.Add(mesh::Box({kBarrierSize.x, kBarWidth, 0.06f}, light), {0, y, 0});
   return out.Build();
 }
 

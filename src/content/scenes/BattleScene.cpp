@@ -6,6 +6,7 @@
 #include "content/models/ShieldPieces.h"
 #include "content/models/GhostModels.h"
 #include "content/popups/PopupTemplates.h"
+#include "content/scenes/AnnounceLayout.h"
 #include "content/scenes/BattleControls.h"
 #include "content/scenes/InGameLayout.h"
 #include "content/scenes/KitTheme.h"
@@ -21,6 +22,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/WorldLabel.h"
+#include "engine/render/mesh/MeshKit.h"
 #include "engine/render/ui/Canvas.h"
 #include "engine/render/ui/Image.h"
 #include "engine/render/ui/Widget.h"
@@ -126,6 +128,23 @@ void AddBody(Object& o, CCharaController& chara) {
   chara.ChangeCollider(0);
 }
 
+// The star the own character shows over its name once it has scored; hidden until then.
+constexpr glm::vec3 kScoreStarAt{0.0f, 2.85f, 0.0f};
+constexpr float kScoreStarOuter = 0.2f, kScoreStarInner = 0.085f, kScoreStarDepth = 0.06f;
+
+void AddScoreStar(Object& o, CCharaController& chara) {
+  static const engine::MeshPtr star = [] {
+    engine::MeshBuilder b;
+    b.Add(engine::mesh::Slab(engine::mesh::StarOutline(5, kScoreStarOuter, kScoreStarInner), kScoreStarDepth, palette::kGold));
+    return b.Build();
+  }();
+  Object& mark = o.CreateChild("ScoreStar");
+  mark.SetLocalPosition(kScoreStarAt);
+  mark.Add<engine::MeshRenderer>(star);
+  mark.SetActive(false);
+  chara.m_starObj = mark;
+}
+
 void AddPlate(Object& o, CCharaController& chara, const char* name, glm::vec4 colour, int font) {
   Object& plate = o.CreateChild("NamePlate");
   plate.SetLocalPosition({0, game::CPlayerNameObjController::kHeights[0], 0});
@@ -174,6 +193,7 @@ CCharaController& KitOutFighter(Object& o, const FighterKit& kit, game::CCharaCt
   AddBody(o, *chara);
   if (shielder) shielder->Init();
   AddPlate(o, *chara, kit.plate, kit.team == 1 ? palette::kBlue : palette::kRed, kit.font);
+  AddScoreStar(o, *chara);
   return *chara;
 }
 
@@ -252,7 +272,12 @@ game::CInGameUILayer& BuildControls(engine::Scene& scene, game::CCharaCtrlBtn& b
 void StartMatch(engine::Scene& scene, game::CInGameUILayer& display, CGameManager& root, const BattleStart& start) {
   display.Init();
   display.Open();
-  if (game::CAnnounce* announce = game::CAnnounce::instance()) announce->Open();
+  // The announcements lie over the display, under the leave question's dimmer.
+  if (engine::Canvas* canvas = root.m_mainCanvas.TryGet()) {
+    game::CAnnounce& announce = BuildAnnounceLayer(engine::Panel(canvas->GetObject()));
+    if (Object* dimmer = canvas->GetObject().Find("Dimmer")) announce.GetObject().SetSiblingIndex(dimmer->SiblingIndex());
+    announce.Open();
+  }
   display.ShowHomeBtn();
   display.ShowCenterText(kStartBanner, kStartBannerSeconds, true);
   // The pointer waits a frame, for the canvas to know the screen it points on.

@@ -16,6 +16,7 @@
 #include "game/data/CSaveData.h"
 #include "game/data/SaveLoad.h"
 #include "game/screens/CResultLayer.h"
+#include "game/screens/CSendMessage.h"
 #include "game/net/CNetConnectManager.h"
 #include "game/screens/CPlayerWaitingLayer.h"
 
@@ -91,12 +92,18 @@ constexpr int kOwnId = 1;
 std::vector<game::ResultRow> SampleTeam(int team) {
   constexpr std::array<const char*, 5> kBlue = {"Archer0042", "ゆうき", "Robin", "さくら", "Bot Lancelot"};
   constexpr std::array<const char*, 5> kRed = {"NightOwl", "たろう", "Marigold", "Bot Percival", "ひまわり"};
+  constexpr std::array<int, 5> kSampleStreaks = {1, 3, 0, 1, 0};
+  constexpr std::array<int, 5> kSampleLevels = {4, 0, 10, 2, 1};
+  constexpr std::array<game::CWeaponInfoManager::TYPE_WEAPON, 5> kSampleWeapons = {
+      game::CWeaponInfoManager::ARROW_POWER_BOW, game::CWeaponInfoManager::SHIELD_NORMAL, game::CWeaponInfoManager::ARROW_NORMAL,
+      game::CWeaponInfoManager::ARROW_BIG_BOW, game::CWeaponInfoManager::SHIELD_REFLECTION_SHIELD};
   const auto& names = team == 1 ? kBlue : kRed;
   std::vector<game::ResultRow> rows;
   for (size_t i = 0; i < names.size(); ++i) {
     const int id = team == 1 ? kOwnId + static_cast<int>(i) : 10 + static_cast<int>(i);
-    rows.push_back({.charaId = id, .name = names[i], .rate = 720 - 90 * static_cast<int>(i) + 40 * team,
-                    .contribution = 500 - 80 * static_cast<int>(i), .isBot = std::string(names[i]).rfind("Bot", 0) == 0});
+    rows.push_back({.id = id, .name = names[i], .rate = 720 - 90 * static_cast<int>(i) + 40 * team,
+                    .contri = 50.0f - 8.5f * static_cast<float>(i), .streakWinsNum = kSampleStreaks[i],
+                    .weaponLv = kSampleLevels[i], .weaponType = kSampleWeapons[i]});
   }
   return rows;
 }
@@ -126,7 +133,15 @@ void ShowResult(const SampleResult& sample) {
                                .botsInOtherTeam = 1, .nowRate = sample.rate, .nowCoin = sample.coin,
                                .streak = sample.streak, .bestStreak = sample.streak};
   for (int team = 0; team < 2; ++team) match.teamLists[team] = SampleTeam(team);
-  layers->Open(game::CLayerController::LAYER_ID::RESULT, true);
+  using Id = game::CLayerController::LAYER_ID;
+  layers->Open(Id::RESULT, true);
+  // Over the result, as a match leaves them: the name lists and the quick messages.
+  layers->Open(Id::ANOUNCE, false);
+  if (auto* messages = layers->GetLayer<game::CSendMessage>(Id::SEND_MSG)) {
+    const bool won = sample.winTeamId == -1 || sample.winTeamId == match.myTeam;
+    messages->ChangeButtons(won ? game::CSendMessage::Buttons::WIN : game::CSendMessage::Buttons::LOSE);
+    layers->Open(Id::SEND_MSG, false);
+  }
   result->ShowResult(match);
 }
 

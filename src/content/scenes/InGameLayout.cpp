@@ -9,7 +9,6 @@
 #include "engine/render/MeshRenderer.h"
 #include "game/app/CGameManager.h"
 #include "game/app/layers/CLayerController.h"
-#include "game/screens/CAnnounce.h"
 
 namespace content {
 namespace {
@@ -249,28 +248,6 @@ void ArenaPieces(Object& arena, ViewInGameUILayer& view) {
 
 }  // namespace
 
-// The announcements: the flashing line over the field and the own points under the gauges,
-// a gold star before them.
-constexpr vec2 kAnnounceAt{0.0f, 150.0f}, kAnnounceSize{900.0f, 70.0f};
-constexpr float kAnnounceText = 46.0f;
-constexpr vec2 kPointsCorner{30.0f, -130.0f}, kPointsSize{200.0f, 56.0f};
-constexpr float kPointsText = 40.0f, kStarText = 44.0f;
-
-void Announcements(Panel layer) {
-  Panel group = layer.Group("Announce", {.size = {0, 0}});
-  auto& announce = group.GetObject().Add<game::CAnnounce>();
-  engine::Label& line = group.Text("Line", "", {.at = kAnnounceAt, .size = kAnnounceSize}).widget;
-  line.SetStyle(Heading(kAnnounceText, palette::kBlue));
-  line.GetObject().SetActive(false);
-  Panel points = PinnedGroup(layer, "OwnPoints", {0, 1}, kPointsCorner, kPointsSize);
-  engine::Label& star = points.Text("Star", "★", {.at = {-70, 0}, .size = {56, 56}}).widget;
-  star.SetStyle(Heading(kStarText, palette::kGold));
-  engine::Label& total = points.Text("Points", "0", {.at = {30, 0}, .size = {140, 56}, .anchor = {0.5f, 0.5f}}).widget;
-  total.SetStyle(Heading(kPointsText, palette::kParchment));
-  announce.m_announceText = &line;
-  announce.m_startNumText = &total;
-}
-
 game::CInGameUILayer& BuildInGameLayer(Panel screen, Object& arena) {
   using Id = game::CLayerController::LAYER_ID;
   Object& layerObject = screen.GetObject().CreateChild(std::string(game::CLayerController::LayerName(Id::INGAME)));
@@ -287,7 +264,6 @@ game::CInGameUILayer& BuildInGameLayer(Panel screen, Object& arena) {
   SuperButtons(layer, view, display);
   CheerButton(layer, view, display);
   Banners(layer, view);
-  Announcements(layer);
   ArenaPieces(arena, view);
   return display;
 }

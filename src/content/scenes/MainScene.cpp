@@ -15,6 +15,7 @@
 #include "content/scenes/Palette.h"
 #include "content/scenes/ScreenKit.h"
 #include "content/scenes/StageScenery.h"
+#include "engine/core/Log.h"
 #include "engine/render/Camera.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ui/Canvas.h"
@@ -428,8 +429,14 @@ void BuildMainScene(engine::Scene& scene, PlayerSave save) {
 
 void BuildMainScene(engine::Scene& scene) { BuildMainScene(scene, PlayerSave::Players); }
 
+// The panel's tools change matches (room size, bots that stand still), so a player's build opens
+// the plain game here.
 void BuildMainSceneShowingTools(engine::Scene& scene) {
   BuildMainScene(scene);
+  if (!game::DeveloperBuild::s_on) {
+    engine::log::Warning("the developer panel exists only in a developer build");
+    return;
+  }
   if (CGameManager* root = CGameManager::instance; root && root->m_debugObj) root->m_debugObj->SetActive(true);
 }
 

@@ -2,11 +2,13 @@
 
 #include <array>
 
+#include "content/scenes/AnnounceLayout.h"
 #include "content/scenes/AvatarLayout.h"
 #include "content/scenes/Palette.h"
 #include "content/scenes/ResultLayout.h"
 #include "content/scenes/ScreenKit.h"
 #include "content/scenes/NameInputLayout.h"
+#include "content/scenes/QuickMessageLayout.h"
 #include "content/scenes/SettingLayout.h"
 #include "content/scenes/TalkAndRankingLayout.h"
 #include "content/scenes/TitleScreen.h"
@@ -41,13 +43,11 @@ struct ScreenInfo {
 constexpr ScreenInfo kScreens[] = {
     {Id::TUTORIAL, {"あそびかた", "How to play"}, palette::kBlue, Back::Title},
     {Id::GACHA, {"ガチャ", "Gacha"}, palette::kPink, Back::Title},
-    {Id::ANOUNCE, {"おしらせ", "Announcements"}, palette::kGreen, Back::Home},
     {Id::SETTING, {"設定", "Settings"}, palette::kBlue, Back::Own, &BuildSettingLayer},
     {Id::RANKING, {"ランキング", "Ranking"}, palette::kBlue, Back::Title, &BuildRankingLayer},
     {Id::INPUT_NAME, {"なまえ", "Your name"}, palette::kBlue, Back::Own, &BuildNameInputLayer},
     {Id::SUPER_OUEN, {"応援ゲーム", "Cheer game"}, palette::kPink, Back::Home},
     {Id::HIME_TALK, {"姫のおはなし", "Princess talk"}, palette::kPink, Back::Home},
-    {Id::SEND_MSG, {"メッセージ", "Quick messages"}, palette::kGreen, Back::Home},
     {Id::GOLD, {"ゴールド", "Gold"}, palette::kOrange, Back::Title},
     {Id::HIMETOKKUN2, {"ジャンプ特訓", "Jump training"}, palette::kPink, Back::Home},
     {Id::SECRET_TALK, {"開発者トーク", "Developer talk"}, palette::kBlue, Back::Title, &BuildSecretTalkLayer},
@@ -123,6 +123,14 @@ void BuildLayers(engine::Object& canvas, Controller& controller) {
     }
     if (id == Id::RESULT) {
       controller.m_layers[static_cast<size_t>(id)] = &BuildResultLayer(Panel(canvas));
+      continue;
+    }
+    if (id == Id::ANOUNCE) {
+      controller.m_layers[static_cast<size_t>(id)] = &BuildAnnounceLayer(Panel(canvas));
+      continue;
+    }
+    if (id == Id::SEND_MSG) {
+      controller.m_layers[static_cast<size_t>(id)] = &BuildQuickMessageLayer(Panel(canvas));
       continue;
     }
     if (id == Id::AVATAR) {

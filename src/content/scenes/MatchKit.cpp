@@ -12,10 +12,12 @@
 #include "content/scenes/StageScenery.h"
 #include "content/scenes/StageWords.h"
 #include "engine/render/WorldLabel.h"
+#include "engine/render/ui/Canvas.h"
 #include "engine/render/ui/Image.h"
 #include "engine/resource/Templates.h"
 #include "engine/scene/Component.h"
 #include "game/app/MatchHooks.h"
+#include "game/app/ui/CCanvasMatchSwitch.h"
 #include "game/battle/CArrowCalcManager.h"
 #include "game/battle/CContributionManager.h"
 #include "game/battle/CCharaController.h"
@@ -23,6 +25,7 @@
 #include "game/battle/CObjectPoolManager.h"
 #include "game/battle/CPlayerNameObjController.h"
 #include "game/battle/YureiManager.h"
+#include "rooms/replica/NetTransform.h"
 #include "game/net/CLogin.h"
 #include "game/net/CNetworkActionManager.h"
 #include "game/net/NetBattleCalls.h"
@@ -73,6 +76,8 @@ void RegisterMatchCharacters(engine::Scene& scene, const game::CLogin& login, ga
       auto tree = Object::MakeDetached(name);
       if (game::CCharaCtrlBtn* buttons = controls.TryGet()) KitOutFighter(*tree, {.font = font, .shield = shield}, *buttons);
       if (bot) tree->Add<game::CCpuAI>();
+      // Copies on the other devices stand and run where the owner has its character.
+      tree->Add<rooms::replica::NetTransform>();
       return tree;
     });
   }
@@ -119,6 +124,19 @@ void HangEndPillars(Object& arena, CGameManager& root) {
     if (Object* pillar = arena.Find(name); pillar && *marker) pillar->SetParent(marker->TryGet());
 }
 
+// The play-area markers stand on a canvas of their own, in layout units, so that they mark the
+// same place on the layout on every screen: the layout's left edge, and the field's ends, which
+// the play-area size moves in from it. The field then scales to meet them.
+void MarkPlayArea(engine::Scene& scene, CGameManager& root) {
+  Object& markers = scene.CreateObject("PlayAreaMarkers");
+  markers.Add<engine::Canvas>();
+  markers.Add<game::CCanvasMatchSwitch>();
+  const float edge = -engine::Canvas::kReferenceSize.x * 0.5f;
+  root.m_endPosBlick = Marker(markers, "LayoutEdge", edge);
+  root.m_endPosBlick_playAreaL = Marker(markers, "PlayAreaL", edge);
+  root.m_endPosBlick_playAreaR = Marker(markers, "PlayAreaR", edge);
+}
+
 }  // namespace
 
 game::CCharaCtrlBtn& AddFightManagers(Object& rootTree, CGameManager& root) {
@@ -145,12 +163,14 @@ Object& FighterRow(Object& arena) {
 
 void FitArena(engine::Scene& scene, Object& arena, CGameManager& root) {
   if (auto* templates = scene.GetService<engine::Templates>()) RegisterDamageNumber(*templates);
-  root.m_endPosBlick_playAreaL = Marker(arena, "PlayAreaL", -kArenaEnd);
-  root.m_endPosBlick_playAreaR = Marker(arena, "PlayAreaR", kArenaEnd);
+  root.m_other3DObject = arena.Parent();
   root.m_pillerStart = Marker(arena, "PillarStart", -kArenaEnd);
   root.m_pillerEnd = Marker(arena, "PillarEnd", kArenaEnd);
+  MarkPlayArea(scene, root);
   CGameManager::s_centerEndPosL = CGameManager::s_centerEndPosR = CGameManager::CENTER_END_POS;
   HangEndPillars(arena, root);
+  root.SetPlayAreaSize(CGameManager::SavedPlayAreaSize());
+  if (Object* right = root.m_endPosBlick_playAreaR.TryGet()) right->SetPosition(root.m_endPosBlick_playAreaL->Position());
   scene.CreateObject("NamePlates").Add<NamePlateRows>();
 }
 

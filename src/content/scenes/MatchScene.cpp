@@ -1,7 +1,9 @@
 #include "content/scenes/MatchScene.h"
 
+#include <algorithm>
 #include <array>
 #include <charconv>
+#include <map>
 #include <cstdio>
 #include <memory>
 #include <optional>
@@ -9,9 +11,11 @@
 #include <utility>
 #include <vector>
 
+#include "content/scenes/AnnounceLayout.h"
 #include "content/scenes/BattleScene.h"
 #include "content/scenes/LobbyScene.h"
 #include "content/scenes/MatchKit.h"
+#include "content/scenes/QuickMessageLayout.h"
 #include "content/scenes/ResultLayout.h"
 #include "content/scenes/StageScene.h"
 #include "content/scenes/StageWords.h"
@@ -23,7 +27,13 @@
 #include "engine/scene/Object.h"
 #include "engine/ui/Panel.h"
 #include "game/app/CGameManager.h"
+#include "game/app/CLauncherScript.h"
+#include "game/battle/CCharaStatus.h"
+#include "game/battle/CContributionManager.h"
+#include "game/battle/CYurei.h"
+#include "game/battle/YureiManager.h"
 #include "game/app/layers/CLayerController.h"
+#include "game/battle/CCharaController.h"
 #include "game/data/CSaveData.h"
 #include "game/data/SaveLoad.h"
 #include "game/app/MatchHooks.h"
@@ -32,6 +42,7 @@
 #include "game/net/FriendRoomName.h"
 #include "game/net/NetAccess.h"
 #include "game/screens/CResultLayer.h"
+#include "game/screens/CSendMessage.h"
 #include "rooms/replica/RoomSession.h"
 
 namespace content {
@@ -85,6 +96,9 @@ class MatchWatch : public engine::Component {
     game::CNetConnectManager::s_selectGameMode = entry_.mode;
     game::CNetConnectManager::s_passWord = entry_.room;
     before_ = Records::Now();
+    // A player comes to the waiting room from the title, whose track plays on until the match is
+    // found; this scene starts where the title would have left off.
+    if (auto* layers = game::CLayerController::instance()) layers->PlayTitleMusic();
     connect->ConnectInnner();
   }
 
@@ -97,6 +111,7 @@ class MatchWatch : public engine::Component {
 
   // Every frame: a retry leaves the room and searches again a frame later, between two steps.
   void OnUpdate() override {
+    PrintMessages();
     WatchResult();
     if (entry_.mode != game::CNetConnectManager::TEN_PLAYER) PrintRoom();
   }
@@ -105,12 +120,14 @@ class MatchWatch : public engine::Component {
     CGameManager* root = CGameManager::instance;
     if (!root || !root->m_init) return;
     PrintHits(*root);
+    PrintGhosts();
     PrintEnd(*root);
     PressFriendStart(*root);
     if (root->m_gameState == last_) return;
     last_ = root->m_gameState;
     Print(Stamp() + " go next = " + CGameManager::StateName(last_));
     if (last_ == CGameManager::STATE_GAME::PRE_IN_GAME) shown_ = disconnected_ = false;
+    if (last_ == CGameManager::STATE_GAME::RESULT) PrintPoints();
   }
 
  private:
@@ -157,17 +174,74 @@ class MatchWatch : public engine::Component {
     std::fflush(stdout);
   }
 
+  // Prints the rows of a match's list that have come since the last call, each as the line says.
+  template <class Row, class Line>
+  static void PrintNew(const std::vector<Row>& rows, size_t& printed, Line line) {
+    if (rows.size() < printed) printed = 0;  // a new match
+    for (; printed < rows.size(); ++printed) Print(line(rows[printed]));
+  }
+
   void PrintHits(const CGameManager& root) {
     const auto* hooks = root.GetObject().Get<game::MatchHooks>();
     if (!hooks) return;
-    const std::vector<game::MatchHit>& hits = hooks->Hits();
-    if (hits.size() < hitsPrinted_) hitsPrinted_ = 0;  // a new match
-    for (; hitsPrinted_ < hits.size(); ++hitsPrinted_) {
-      const game::MatchHit& hit = hits[hitsPrinted_];
+    PrintNew(hooks->Hits(), hitsPrinted_, [](const game::MatchHit& hit) {
       char line[96];
       std::snprintf(line, sizeof line, "hit at %d s: %d -> %d, %d damage", hit.second, hit.attackerId, hit.hitId,
                     hit.damage);
-      Print(line);
+      return std::string(line);
+    });
+  }
+
+  // Each ghost's rise, and each dive with where this device showed the ghost as its call came.
+  void PrintGhosts() {
+    const game::YureiManager* ghosts = game::YureiManager::instance();
+    if (!ghosts) return;
+    for (const auto& ref : ghosts->Ghosts()) {
+      const game::CYurei* g = ref.TryGet();
+      if (!g) continue;
+      game::CYurei::YUREI_STATE& last = ghostStates_[g->m_id];
+      if (g->m_state == last) continue;
+      last = g->m_state;
+      if (last == game::CYurei::YUREI_STATE::FOR_BASE) Print(Stamp() + " ghost " + std::to_string(g->m_id) + " rises");
+    }
+    const auto* hooks = CGameManager::instance ? CGameManager::instance->GetObject().Get<game::MatchHooks>() : nullptr;
+    if (!hooks) return;
+    PrintNew(hooks->Dives(), divesPrinted_, [this](const game::MatchDive& dive) {
+      char line[96];
+      std::snprintf(line, sizeof line, " ghost %d dives at %.2f, shown at %.2f", dive.id, dive.to, dive.from);
+      return Stamp() + line;
+    });
+  }
+
+  // Every character's contribution points, and the part of them that blocks earned here.
+  static void PrintPoints() {
+    const game::CContributionManager* points = game::CContributionManager::instance();
+    if (!points) return;
+    const auto list = [](const std::map<int, float>& byId) {
+      std::string out;
+      char one[32];
+      for (const auto& [id, value] : byId) {
+        std::snprintf(one, sizeof one, " %d=%.1f", id, value);
+        out += one;
+      }
+      return out;
+    };
+    Print("points:" + list(points->Points()));
+    Print("block points:" + list(points->PointsFromBlocks()));
+  }
+
+  // Each quick message shown over its sender, the player's own marked.
+  void PrintMessages() {
+    const game::CSendMessage* messages = game::CSendMessage::instance();
+    const CGameManager* root = CGameManager::instance;
+    if (!messages || !root) return;
+    const game::CCharaController* own = root->m_myCharaInfo.TryGet();
+    for (; messagesPrinted_ < messages->m_shown.size(); ++messagesPrinted_) {
+      const game::CSendMessage::Shown& shown = messages->m_shown[messagesPrinted_];
+      char line[96];
+      std::snprintf(line, sizeof line, "message: %d%s says %d", shown.senderId,
+                    own && own->m_myId == shown.senderId ? " (own)" : "", shown.messageId);
+      Print(Stamp() + " " + line);
     }
   }
 
@@ -191,7 +265,8 @@ class MatchWatch : public engine::Component {
   CGameManager::STATE_GAME last_ = CGameManager::STATE_GAME::PRE_WAIT;
   Records before_;
   bool shown_ = false, disconnected_ = false;
-  size_t hitsPrinted_ = 0;
+  size_t hitsPrinted_ = 0, divesPrinted_ = 0, messagesPrinted_ = 0;
+  std::map<int, game::CYurei::YUREI_STATE> ghostStates_;
   bool endPrinted_ = false;
   std::string room_;
 };
@@ -206,6 +281,8 @@ game::CLayerController& BuildMatchScreens(engine::Scene& scene, BattleStage& sta
   engine::Panel screens = engine::Panel::Screen(scene, "MatchScreens", kOverTheMatch);
   BuildTitle(screens.GetObject(), layers);
   layers.m_layers[static_cast<size_t>(Id::RESULT)] = &BuildResultLayer(screens);
+  layers.m_layers[static_cast<size_t>(Id::ANOUNCE)] = &BuildAnnounceLayer(screens);
+  layers.m_layers[static_cast<size_t>(Id::SEND_MSG)] = &BuildQuickMessageLayer(screens);
   engine::Canvas* canvas = stage.root.m_mainCanvas.TryGet();
   if (!canvas) return layers;
   game::CPlayerWaitingLayer& waiting = BuildWaitingLayer(engine::Panel(canvas->GetObject()), layers);
@@ -243,6 +320,18 @@ std::optional<int> FriendStartWith(std::string_view variant) {
 void BuildMatchScene(engine::Scene& scene) { BuildMatch(scene, {}); }
 
 bool BuildFriendMatchScene(engine::Scene& scene, std::string_view variant, const std::string& room) {
+  // ":shield" at the end plays the match as a shield soldier, as the title's choice would.
+  constexpr std::string_view kShield = "shield";
+  const bool shield = variant.size() >= kShield.size() && variant.substr(variant.size() - kShield.size()) == kShield &&
+                      (variant.size() == kShield.size() || variant[variant.size() - kShield.size() - 1] == ':');
+  if (shield) {
+    variant.remove_suffix(std::min(variant.size(), kShield.size() + 1));
+    game::CLauncherScript::s_selectingType = game::CCharaStatus::SHIELD;
+  }
+  if (variant.empty()) {
+    BuildMatch(scene, {});
+    return true;
+  }
   if (variant == "join") {
     BuildMatch(scene, {.mode = game::CNetConnectManager::FRIEND_JOIN, .room = room});
     return true;

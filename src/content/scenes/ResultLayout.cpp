@@ -27,7 +27,6 @@ constexpr Words kGold{"ゴールド", "Gold"};
 constexpr Words kStreak{"連勝", "Win streak"};
 constexpr Words kChance{"チャンスバトル", "Chance battle"};
 constexpr Words kStreakBonus{"連勝ボーナス", "Streak bonus"};
-constexpr Words kTeamNames[] = {{"赤チーム", "Red team"}, {"青チーム", "Blue team"}};  // by team number
 constexpr Words kHome{"ホーム", "Home"};
 constexpr Words kRetry{"もう一度", "Play again"};
 
@@ -35,8 +34,8 @@ constexpr Words kRetry{"もう一度", "Play again"};
 constexpr float kBannerDrop = -20.0f;
 constexpr vec2 kBannerSize{480.0f, 118.0f};
 constexpr float kBannerText = 76.0f;
-constexpr vec2 kMedalAt{300.0f, 0.0f};  // from the banner's centre
-constexpr float kMedalSize = 104.0f, kMedalText = 60.0f;
+constexpr vec2 kMedalAt{215.0f, 0.0f};  // from the banner's centre: on its end, clear of the name lists
+constexpr float kMedalSize = 96.0f, kMedalText = 56.0f;
 constexpr vec4 kMedalColours[] = {palette::kGold, Hex(0xc9d3dd), Hex(0xd98f4e)};
 
 // ---- the centre card: the rank letter on the left, rating and gold on the right
@@ -61,17 +60,6 @@ constexpr float kStreakText = 30.0f;
 // ---- the bonus cards that pop in under the card, one after the other
 constexpr vec2 kBonusAt{0.0f, -196.0f}, kBonusSize{300.0f, 80.0f};  // under the card, over the buttons
 constexpr float kBonusWord = 24.0f, kBonusValue = 40.0f;
-
-// ---- the team lists, one a side
-constexpr vec2 kListInset{24.0f, 20.0f};
-constexpr vec2 kListSize{300.0f, 360.0f};
-constexpr int kRowsShown = 5;
-constexpr float kListTitleY = -30.0f, kListTitleText = 30.0f;
-constexpr float kRowFirstY = -86.0f, kRowStep = 56.0f;
-constexpr vec2 kRowSize{280.0f, 50.0f};
-constexpr vec4 kBlueStripe = Hex(0xdce9ff), kRedStripe = Hex(0xffe1de);
-constexpr float kRowNameText = 26.0f, kRowRateText = 22.0f, kRowRateWidth = 104.0f;
-constexpr float kOwnMarkWidth = 12.0f;  // the bar down the left edge of the player's own row
 
 // ---- the buttons, bottom centre
 constexpr float kButtonsRise = 44.0f;  // clear of the version number
@@ -159,31 +147,6 @@ engine::Ref<engine::Object> BonusCard(Panel layer, const char* name, const Words
   return &bonus.GetObject();
 }
 
-void TeamList(Panel layer, ViewResultLayer& view, int team) {
-  const bool left = team == 1;
-  Panel list = layer.Card(left ? "BlueTeam" : "RedTeam", {.size = kListSize});
-  Pin(list, {left ? 0.0f : 1.0f, 0.5f}, {left ? kListInset.x : -kListInset.x, kListInset.y}, kListSize);
-  const vec4 colour = left ? palette::kBlue : palette::kRed;
-  Say(Lettering(list, "Title", {0, kListSize.y * 0.5f + kListTitleY}, {kListSize.x - 20, 44}, kListTitleText, colour),
-      kTeamNames[team]);
-  for (int i = 0; i < kRowsShown; ++i) {
-    const float y = kListSize.y * 0.5f + kRowFirstY - kRowStep * static_cast<float>(i);
-    Panel row = list.Group("Row" + std::to_string(i), {.at = {0, y}, .size = kRowSize});
-    row.GetObject().Add<engine::Image>().color = left ? kBlueStripe : kRedStripe;
-    const float nameWidth = kRowSize.x - kRowRateWidth - 24;
-    ViewResultLayer::Row rowView;
-    rowView.row = &row.GetObject();
-    Panel own = row.Group("Own", {.at = {(kOwnMarkWidth - kRowSize.x) * 0.5f, 0}, .size = {kOwnMarkWidth, kRowSize.y}});
-    own.GetObject().Add<engine::Image>().color = palette::kOrange;
-    rowView.own = &own.GetObject();
-    rowView.name = &Ink(row, "Name", {-kRowSize.x * 0.5f + 12 + nameWidth * 0.5f, 0}, {nameWidth, kRowSize.y}, kRowNameText,
-                        engine::HAlign::Left);
-    rowView.rate = &Ink(row, "Rate", {kRowSize.x * 0.5f - 8 - kRowRateWidth * 0.5f, 0}, {kRowRateWidth, kRowSize.y},
-                        kRowRateText, engine::HAlign::Right);
-    view.m_teamRows[static_cast<size_t>(team)].push_back(rowView);
-  }
-}
-
 void Buttons(Panel layer, ViewResultLayer& view, game::CResultLayer& result) {
   const float width = kHomeSize.x + kButtonGap + kRetrySize.x;
   Panel row = layer.Group("Buttons", {.size = {width, kHomeSize.y}});
@@ -219,8 +182,6 @@ game::CResultLayer& BuildResultLayer(Panel parent) {
   Centre(layer, view);
   view.m_chanceBattleMark = BonusCard(layer, "ChanceBattle", kChance, palette::kPink, view.m_chanceBattleRateText);
   view.m_contriWinBonusCoinObj = BonusCard(layer, "StreakBonus", kStreakBonus, palette::kOrange, view.m_contriWinBonusCoinText);
-  TeamList(layer, view, 1);
-  TeamList(layer, view, 0);
   Buttons(layer, view, result);
   return result;
 }

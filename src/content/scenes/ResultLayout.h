@@ -1,6 +1,6 @@
 #pragma once
 // The result screen's layout: the outcome banner and medal, the card of rank, rating and gold with
-// its bonus lines, the two team lists, and the home and retry buttons.
+// its bonus lines, and the home and retry buttons; the announcements draw the team lists over it.
 #include "engine/ui/Panel.h"
 #include "game/screens/CResultLayer.h"
 

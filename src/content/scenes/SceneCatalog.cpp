@@ -89,7 +89,7 @@ std::string SceneNames() {
   for (const Entry& e : kScenes) names += (names.empty() ? "" : ", ") + std::string(e.name);
   for (std::string_view effect : fx::EffectNames()) names += ", " + std::string(kEffectPrefix) + std::string(effect);
   names += ", " + std::string(kAvatarScene) + "[:body|:head|:accessory|:cap|:profile[:past]|:shield[:pose]|:pose|:locked|:cheer[:first]]";
-  for (std::string_view variant : {"friend[:PLAYERS]", "join"}) names += ", " + std::string(kMatchScenePrefix) + std::string(variant);
+  for (std::string_view variant : {"shield", "friend[:PLAYERS][:shield]", "join[:shield]"}) names += ", " + std::string(kMatchScenePrefix) + std::string(variant);
   for (std::string_view kind : {"body", "head", "accessory", "cap", "weapon"}) names += ", " + std::string(kPartsScenePrefix) + std::string(kind) + "[:PAGE]";
   return names;
 }

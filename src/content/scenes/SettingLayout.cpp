@@ -36,7 +36,7 @@ struct SwitchRow {
 };
 constexpr SwitchRow kSwitches[] = {
     {"Vibrate", {"マッチ中のバイブ", "Vibrate while matching"}, &CSettingLayer::OnClick_vive, &game::ViewSettingLayer::m_viveImgOn},
-    {"BlockedPlayers", {"ブロックした人とも対戦", "Play blocked players"}, &CSettingLayer::OnClick_battleWithBanPlayer,
+    {"BlockedPlayers", {"ブロックした\n人とも対戦", "Play blocked players"}, &CSettingLayer::OnClick_battleWithBanPlayer,
      &game::ViewSettingLayer::m_battleBanImgOn},
     {"Effects", {"エフェクト", "Effects"}, &CSettingLayer::OnClick_effect, &game::ViewSettingLayer::m_effectImgOn},
     {"NoVoices", {"歌声なしの音楽", "Music without singing"}, &CSettingLayer::OnClick_changeBGM, &game::ViewSettingLayer::m_noVocaloidImg},

@@ -159,14 +159,15 @@ void BuildGround(Object& arena) {
   Place(arena, "PillarRight", PillarMesh(palette::kRed), {kPillarAt, kGroundHeight, 0.3f}, RenderQueue::Scenery, 2.0f);
 }
 
-// The arena shrinks on screens narrower than 16:9 so that both ends stay in view.
+// The field sits at the view's centre and shrinks on screens narrower than 16:9 so that both ends
+// stay in view (a match scales it again for the play-area size); the arena hangs in it, raised.
 engine::Object& BuildArena(engine::Scene& scene) {
   const engine::Screen* screen = scene.GetService<engine::Screen>();
   const float halfWidth = engine::Camera::kDefaultHalfHeight * (screen ? screen->Aspect() : 16.0f / 9.0f);
-  const float scale = std::min(1.0f, halfWidth / kArenaEnd);
-  engine::Object& arena = scene.CreateObject("Arena");
-  arena.SetLocalPosition({0, kArenaRaise * scale, 0});
-  arena.SetLocalScale(scale);
+  engine::Object& field = scene.CreateObject("Field");
+  field.SetLocalScale(std::min(1.0f, halfWidth / kArenaEnd));
+  engine::Object& arena = field.CreateChild("Arena");
+  arena.SetLocalPosition({0, kArenaRaise, 0});
   BuildGround(arena);
   return arena;
 }

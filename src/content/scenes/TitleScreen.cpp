@@ -108,6 +108,12 @@ constexpr glm::vec2 kPrincessSize{250.0f, 88.0f};
 constexpr glm::vec2 kLuckyAt{-170.0f, -80.0f};
 constexpr glm::vec2 kLuckySize{340.0f, 136.0f};  // shown at 0.65: 221 x 88
 constexpr float kLuckyText = 40.0f;
+// Under the tagline, left of the lucky offer.
+constexpr glm::vec2 kFeatureSize{170.0f, 88.0f};
+constexpr float kFeatureY = -80.0f;
+constexpr float kFeatureX[] = {-560.0f, -380.0f};
+constexpr Words kFeatureWords[] = {{"レビュー", "Review us"}, {"ご意見", "Your ideas"}};
+constexpr glm::vec2 kLoginBonusSize{900.0f, 560.0f};
 constexpr float kSecretTalkX = -200.0f;
 constexpr glm::vec2 kSecretTalkSize{230.0f, 88.0f};
 constexpr float kSmallText = 28.0f;
@@ -253,6 +259,26 @@ void LeftButtons(Panel title, Controller& controller, CLauncherScript& launcher)
   launcher.m_secretTalkBtn = Hidden(secret->GetObject());
 }
 
+// The two prompts that ask for a review or for ideas on the store page.
+void FeatureButtons(Panel title, CLauncherScript& launcher) {
+  const engine::Ref<CLauncherScript> launch(launcher);
+  for (int idx = 0; idx < 2; ++idx) {
+    const size_t i = static_cast<size_t>(idx);
+    auto button = title.Button("Feature" + std::to_string(idx), "", {.at = {kFeatureX[i], kFeatureY}, .size = kFeatureSize,
+                                                                   .look = Look::Plain, .textSize = kSmallText});
+    Say(button.widget, kFeatureWords[i]).onClick.Add(launch, &CLauncherScript::OnClick_feature, idx);
+  }
+}
+
+// The login-bonus panel over its backdrop, both closed until the bonus opens them. What the
+// panel holds is not made yet.
+void LoginBonusPanel(Panel title, CLauncherScript& launcher) {
+  auto backdrop = title.Blocker("LoginBonusBackdrop");
+  backdrop->GetObject().Add<engine::Image>().color = kShade;
+  launcher.m_loginMenuBlackBG = Hidden(backdrop->GetObject());
+  launcher.m_loginBonusMenu = Hidden(title.Card("LoginBonus", {.size = kLoginBonusSize}).GetObject());
+}
+
 // A veil over the title that takes every tap (a tap on it closes the menu), with the way back.
 void MenuShade(Panel title, CLauncherScript& launcher) {
   const engine::Ref<CLauncherScript> launch(launcher);
@@ -359,11 +385,13 @@ CLauncherScript& BuildTitle(engine::Object& canvas, Controller& controller) {
   SoldierChoice(title, launcher);
   Actions(title, controller, launcher);
   LeftButtons(title, controller, launcher);
+  FeatureButtons(title, launcher);
   SecretButtons(title);
   CornerWays(title, controller, launcher);
   MenuShade(title, launcher);
   ModeMenu(title, launcher);
   FriendPlate(title, launcher);
+  LoginBonusPanel(title, launcher);
   launcher.m_notOpenPopUp_shield = Note(title, "ShieldLockNote", kShieldLockNote, {{"OK", kOk, &CLauncherScript::OnClick_closeShieldLock}}, launcher);
   launcher.m_tutorialPopup_shield = Note(title, "ShieldHelp", kShieldHelpNote,
                                          {{"Close", kClose, &CLauncherScript::OnClick_closeHelp},

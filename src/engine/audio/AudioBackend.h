@@ -1,7 +1,8 @@
 #pragma once
 // The sound device as the audio system sees it: a fixed set of voices that each play one buffer.
 // Voice 0 is the music; the others are a pool for overlapping effects. OpenAL implements it on the
-// desktop and in the browser; the null device stands in where no sound can be played, and in tests.
+// desktop and in the browser; the null device stands in where no sound can be played, and in tests;
+// the mixdown records a headless run to a file.
 #include <cstdint>
 #include <memory>
 #include <string_view>
@@ -17,6 +18,9 @@ inline constexpr int kMusicVoice = 0;
 inline constexpr int kEffectVoices = 8;  // effects that can sound at once
 inline constexpr int kVoiceCount = 1 + kEffectVoices;
 
+// A mono clip's share on each side of the desktop device's stereo output (measured there: -4.5 dB).
+inline constexpr float kDesktopMonoShare = 0.5957f;
+
 class AudioBackend {
  public:
   virtual ~AudioBackend() = default;
@@ -25,6 +29,8 @@ class AudioBackend {
   // Buffers hold decoded sound on the device. Upload returns kNoBuffer when the device refuses it.
   virtual SoundBuffer Upload(const SoundData& sound) = 0;
   virtual void Release(SoundBuffer buffer) = 0;
+  // The clip's resource name, for a device that reports what it plays.
+  virtual void NameBuffer(SoundBuffer buffer, std::string_view name) {}
 
   // Voices are 0 .. kVoiceCount - 1. Play restarts the voice from the buffer's start.
   virtual void Play(int voice, SoundBuffer buffer, bool loop) = 0;
@@ -35,6 +41,8 @@ class AudioBackend {
 
   // One gain over everything heard.
   virtual void SetMasterGain(float gain) = 0;
+  // How much of a mono clip's sample reaches each side of the output at most.
+  virtual float MonoShare() const { return 1.0f; }
 
   // Holds every voice where it is (the game is paused: minimised, or a hidden page), and lets
   // the held ones go on.

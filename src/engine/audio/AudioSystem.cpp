@@ -17,6 +17,8 @@ constexpr const char* kClipExtension = ".ogg";
 // Frame times add up to a hair under whole seconds in floats; a fade of N seconds still ends
 // on the N-th second's last frame.
 constexpr float kFadeEndSlack = 1e-4f;
+// The headroom looks this far ahead of each voice: two frames and a device's buffer.
+constexpr double kHeadroomAhead = 0.08;
 
 float OutQuad(float t) { return t * (2.0f - t); }
 
@@ -61,8 +63,11 @@ const AudioSystem::Clip& AudioSystem::Load(std::string_view name) {
   if (std::optional<std::string> bytes = files_.ReadResource(file)) {
     if (std::optional<SoundData> sound = DecodeOggVorbis(*bytes, &error)) {
       clip.seconds = sound->Seconds();
+      clip.peaks = BlockPeaks(*sound);
+      clip.share = sound->channels == 1 ? backend_->MonoShare() : 1.0f;
       clip.buffer = backend_->Upload(*sound);
       if (clip.buffer == kNoBuffer) error = "the sound device refused it";
+      else backend_->NameBuffer(clip.buffer, name);
     }
   }
   if (clip.buffer == kNoBuffer) log::Warning(fmt::format("audio: cannot play {}: {}", file, error));
@@ -91,6 +96,7 @@ bool AudioSystem::PlayOneShot(std::string_view clip, float volume) {
   ApplyEffectGain(voice);
   backend_->SetPitch(voice, effectsPitch_);
   backend_->Play(voice, c.buffer, false);
+  Started(voice, c, false);
   return true;
 }
 
@@ -106,6 +112,7 @@ void AudioSystem::SetEffectsPitch(float pitch) {
 void AudioSystem::SetEffectsVolume(float volume) {
   effectsVolume_ = NonNegative(volume);
   for (int v = kMusicVoice + 1; v < kVoiceCount; ++v) ApplyEffectGain(v);
+  ApplyHeadroom(0.0f);
 }
 
 int AudioSystem::EffectsPlaying() const {
@@ -116,6 +123,7 @@ int AudioSystem::EffectsPlaying() const {
 
 void AudioSystem::ApplyEffectGain(int voice) {
   const float gain = Muted(AudioBus::Effects) ? 0.0f : effectsVolume_ * shotVolume_[voice];
+  sounding_[voice].gain = gain;
   backend_->SetGain(voice, gain);
 }
 
@@ -128,10 +136,14 @@ void AudioSystem::PlayMusic(std::string_view clip, bool loop, float volume, floa
   fade_.active = false;
   musicVolume_ = NonNegative(volume);
   ApplyMusicGain();
-  backend_->SetPitch(kMusicVoice, std::clamp(pitch, kMinPitch, kMaxPitch));
+  musicPitch_ = std::clamp(pitch, kMinPitch, kMaxPitch);
+  backend_->SetPitch(kMusicVoice, musicPitch_);
   const Clip& c = Load(clip);
   musicArriving_ = c.arriving;
-  if (c.buffer != kNoBuffer) backend_->Play(kMusicVoice, c.buffer, loop);
+  if (c.buffer != kNoBuffer) {
+    backend_->Play(kMusicVoice, c.buffer, loop);
+    Started(kMusicVoice, c, loop);
+  }
 }
 
 // The volume, pitch and any fade asked for meanwhile stay as they are: the track joins them.
@@ -139,7 +151,10 @@ void AudioSystem::StartArrivedMusic() {
   if (!musicArriving_) return;
   const Clip& c = Load(musicClip_);
   musicArriving_ = c.arriving;
-  if (c.buffer != kNoBuffer) backend_->Play(kMusicVoice, c.buffer, musicLoop_);
+  if (c.buffer != kNoBuffer) {
+    backend_->Play(kMusicVoice, c.buffer, musicLoop_);
+    Started(kMusicVoice, c, musicLoop_);
+  }
 }
 
 void AudioSystem::FadeMusic(float to, float seconds) {
@@ -155,6 +170,7 @@ void AudioSystem::SetMusicVolume(float volume) {
   fade_.active = false;
   musicVolume_ = NonNegative(volume);
   ApplyMusicGain();
+  ApplyHeadroom(0.0f);
 }
 
 void AudioSystem::StopMusic() {
@@ -165,7 +181,10 @@ void AudioSystem::StopMusic() {
 
 bool AudioSystem::MusicPlaying() const { return backend_->IsPlaying(kMusicVoice); }
 
-void AudioSystem::ApplyMusicGain() { backend_->SetGain(kMusicVoice, Muted(AudioBus::Music) ? 0.0f : musicVolume_); }
+void AudioSystem::ApplyMusicGain() {
+  sounding_[kMusicVoice].gain = Muted(AudioBus::Music) ? 0.0f : musicVolume_;
+  backend_->SetGain(kMusicVoice, sounding_[kMusicVoice].gain);
+}
 
 void AudioSystem::StepFade(float seconds) {
   if (!fade_.active) return;
@@ -183,7 +202,7 @@ void AudioSystem::StepFade(float seconds) {
 
 void AudioSystem::SetMasterGain(float gain) {
   masterGain_ = NonNegative(gain);
-  backend_->SetMasterGain(masterGain_);
+  ApplyHeadroom(0.0f);
 }
 
 void AudioSystem::SetMuted(AudioBus bus, bool muted) {
@@ -201,7 +220,38 @@ void AudioSystem::RunPhase(Phase phase) {
   const float seconds = scene_.GetTime().unscaledDeltaTime;
   StartArrivedMusic();
   StepFade(seconds);
+  clock_ += seconds;
+  ApplyHeadroom(seconds);
   backend_->Advance(seconds);
+}
+
+// ---- headroom
+
+void AudioSystem::Started(int voice, const Clip& clip, bool loop) {
+  Sounding& s = sounding_[voice];
+  s.clip = &clip;
+  s.startedAt = clock_;
+  s.loop = loop;
+  ApplyHeadroom(0.0f);
+}
+
+float AudioSystem::PitchOf(int voice) const { return voice == kMusicVoice ? musicPitch_ : effectsPitch_; }
+
+// Each voice at the place in its clip the time since its start and its pitch put it.
+float AudioSystem::MixPeakAhead() const {
+  float sum = 0.0f;
+  for (int v = 0; v < kVoiceCount; ++v) {
+    const Sounding& s = sounding_[v];
+    if (!s.clip || s.gain <= 0 || !backend_->IsPlaying(v)) continue;
+    const double pitch = PitchOf(v);
+    const float peak = PeakAhead(s.clip->peaks, (clock_ - s.startedAt) * pitch, kHeadroomAhead * pitch, s.loop);
+    sum += peak * s.gain * s.clip->share;
+  }
+  return sum * masterGain_;
+}
+
+void AudioSystem::ApplyHeadroom(float seconds) {
+  backend_->SetMasterGain(masterGain_ * headroom_.Next(MixPeakAhead(), seconds));
 }
 
 }  // namespace engine

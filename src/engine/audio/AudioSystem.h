@@ -15,8 +15,10 @@
 #include <string>
 #include <string_view>
 #include <map>
+#include <vector>
 
 #include "engine/audio/AudioBackend.h"
+#include "engine/audio/Headroom.h"
 #include "engine/scene/Scene.h"
 
 namespace engine {
@@ -64,6 +66,9 @@ class AudioSystem : public FrameSystem {
   // ---- mix
   void SetMasterGain(float gain);
   float MasterGain() const { return masterGain_; }
+  // The share of the master gain the mix is held to, under 1 while the sounds at hand would
+  // pass full scale together (see Headroom.h).
+  float HeadroomShare() const { return headroom_.Share(); }
   // The host's pause: every sound holds where it is until the game goes on.
   void SetPaused(bool paused) { backend_->SetPaused(paused); }
   void SetMuted(AudioBus bus, bool muted);
@@ -81,6 +86,15 @@ class AudioSystem : public FrameSystem {
     SoundBuffer buffer = kNoBuffer;
     double seconds = 0;
     bool arriving = false;  // not kept: asked for again once the file is there
+    std::vector<float> peaks;  // per block, for the headroom
+    float share = 1.0f;        // of a sample on each side: the device's for a mono clip
+  };
+  // What each voice plays, for the headroom's look ahead.
+  struct Sounding {
+    const Clip* clip = nullptr;
+    double startedAt = 0;  // on clock_
+    bool loop = false;
+    float gain = 0;
   };
   struct Fade {
     bool active = false;
@@ -93,6 +107,10 @@ class AudioSystem : public FrameSystem {
   void ApplyMusicGain();
   void StepFade(float seconds);
   void StartArrivedMusic();
+  void Started(int voice, const Clip& clip, bool loop);
+  float PitchOf(int voice) const;
+  float MixPeakAhead() const;
+  void ApplyHeadroom(float seconds);
 
   Scene& scene_;
   FileSystem& files_;
@@ -114,6 +132,10 @@ class AudioSystem : public FrameSystem {
   Fade fade_;
 
   float masterGain_ = kDefaultMasterGain;
+  float musicPitch_ = 1.0f;
+  double clock_ = 0;  // unscaled seconds the system has run
+  Sounding sounding_[kVoiceCount];
+  HeadroomGuard headroom_;
   bool muted_[2] = {false, false};
 };
 

@@ -24,6 +24,8 @@ constexpr ALCint kContextAttributes[] = {ALC_OUTPUT_LIMITER_SOFT, ALC_TRUE, 0};
 constexpr const ALCint* kContextAttributes = nullptr;
 #endif
 
+[[maybe_unused]] constexpr float kBrowserMonoShare = 0.7071f;
+
 std::unique_ptr<OpenAlBackend> OpenAlBackend::Open() {
   auto h = std::make_unique<Handles>();
   h->device = alcOpenDevice(nullptr);
@@ -110,6 +112,16 @@ bool OpenAlBackend::IsPlaying(int voice) const {
 }
 
 void OpenAlBackend::SetMasterGain(float gain) { alListenerf(AL_GAIN, gain); }
+
+// The desktop's share is measured. The browser pans a mono source through an equal-power panner,
+// which puts cos 45 degrees of it on each side of a source straight ahead.
+float OpenAlBackend::MonoShare() const {
+#ifdef __EMSCRIPTEN__
+  return kBrowserMonoShare;
+#else
+  return kDesktopMonoShare;
+#endif
+}
 
 void OpenAlBackend::SetPaused(bool paused) {
   for (const ALuint source : handles_->sources) {

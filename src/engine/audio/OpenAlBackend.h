@@ -24,6 +24,7 @@ class OpenAlBackend : public AudioBackend {
   void SetPitch(int voice, float pitch) override;
   bool IsPlaying(int voice) const override;
   void SetMasterGain(float gain) override;
+  float MonoShare() const override;
   void SetPaused(bool paused) override;
 
  private:

@@ -40,7 +40,9 @@ class CInGameUILayer;
 class CNormalClientManager;
 class CLogin;
 class Popup;
-struct ResultRow;
+namespace announce {
+struct Info;
+}
 
 class CGameManager : public engine::Component {
  public:
@@ -204,9 +206,18 @@ class CGameManager : public engine::Component {
   std::vector<engine::Ref<CCharaController>> m_charaObjList_ai;
   // Parent of the characters and arrows: match positions are local to it.
   engine::Ref<engine::Object> m_charaObjParent;
-  // The play-area end markers and the end pillars.
+  // The field: the arena's scenery, its characters and pillars, scaled to the play-area size.
+  engine::Ref<engine::Object> m_other3DObject;
+  // Markers in layout units on a canvas of their own: the layout's left edge, and the two
+  // play-area ends (the left one is where the field ends on the left; the right one holds the
+  // right end negated). Then the end pillars, in the field.
+  engine::Ref<engine::Object> m_endPosBlick;
   engine::Ref<engine::Object> m_endPosBlick_playAreaL, m_endPosBlick_playAreaR;
   engine::Ref<engine::Object> m_pillerStart, m_pillerEnd;
+  // How far in from the layout's edge the field ends at the smallest play-area size (0); at the
+  // largest (1) it reaches the edge.
+  static constexpr float kPlayAreaInset = 120.0f;
+  static constexpr float kDefaultPlayAreaSize = 0.5f;
   // Arrow speed level, 1 to 3, rising as the match time runs down.
   int m_arrowSpeed = 1;
   // The in-match display; none in a scene without one.
@@ -227,6 +238,13 @@ class CGameManager : public engine::Component {
   float GetEndPosX_R() const;
   // The arena's scale on this screen.
   float GetCharaScaleEx() const;
+  // Scales the field so that its ends meet the left play-area marker, on this screen's shape,
+  // and puts the end pillars there. Nothing without the field and its markers.
+  void SetModelScale();
+  // Moves the left play-area marker for a size from 0 (smallest) to 1, then rescales the field.
+  void SetPlayAreaSize(float size);
+  // The size the settings saved, else the default.
+  static float SavedPlayAreaSize();
   // Living members of each team, by team number.
   std::array<int, 2> LivingByTeam() const;
   // The first character of the match with this id; none when there is none.
@@ -277,7 +295,7 @@ class CGameManager : public engine::Component {
   void CountFriendScores(int winTeamId) const;
   void CountBotStreaks(int winTeamId) const;
   // A team's rows on the result screen.
-  std::vector<ResultRow> ResultNameList(int team) const;
+  std::vector<announce::Info> ResultNameList(int team) const;
   // The master sends the end again every few seconds while a side stands empty and no result began.
   engine::Routine ResultBackUpPlan();
   // Replaces a pending automatic disconnection with one after `time` seconds.

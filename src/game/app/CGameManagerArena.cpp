@@ -3,7 +3,11 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/render/ui/Canvas.h"
 #include "game/app/CGameManager.h"
+#include "game/app/ui/CCanvasMatchSwitch.h"
+#include "game/data/SaveLoad.h"
+#include "game/screens/CInGameUILayer.h"
 #include "game/battle/CCharaController.h"
 #include "game/battle/Tuning.h"
 
@@ -51,6 +55,49 @@ float CGameManager::GetEndPosX_R() const { return -std::abs(WorldXOf(m_endPosBli
 float CGameManager::GetCharaScaleEx() const {
   const engine::Object* parent = m_charaObjParent.TryGet();
   return parent ? parent->LossyScale().x : 1.0f;
+}
+
+// On the layout's shape the field at scale 1 ends at the layout's edges; the marker's inset from
+// the edge, from both sides of the layout's width, is the share the field loses. A screen fitted
+// by its width shows the layout smaller still, by its rate.
+void CGameManager::SetModelScale() {
+  engine::Object* field = m_other3DObject.TryGet();
+  engine::Object* left = m_endPosBlick_playAreaL.TryGet();
+  const engine::Object* edge = m_endPosBlick.TryGet();
+  const engine::Object* markers = edge ? edge->Parent() : nullptr;
+  if (!field || !left || !markers) return;
+  const CCanvasMatchSwitch* fit = markers->Get<CCanvasMatchSwitch>();
+  if (!fit) fit = m_canvasSwitch.TryGet();
+  const float width = fit ? fit->GetCanvasScalerX() : engine::Canvas::kReferenceSize.x;
+  const float rate = fit ? fit->GetScreenRate() : 1.0f;
+  const float scale = (1.0f - 2.0f * (left->LocalPosition().x - edge->LocalPosition().x) / width) * rate;
+  field->SetLocalScale(glm::vec3(scale));
+  // The markers' world places follow their canvas, laid out here for this screen.
+  if (auto* canvas = const_cast<engine::Object*>(markers)->Get<engine::Canvas>()) canvas->Layout();
+  const float endX = left->Position().x;
+  const std::pair<engine::Object*, float> pillars[] = {{m_pillerStart.TryGet(), endX}, {m_pillerEnd.TryGet(), -endX}};
+  for (auto [pillar, x] : pillars) {
+    if (!pillar) continue;
+    glm::vec3 at = pillar->Position();
+    at.x = x;
+    pillar->SetPosition(at);
+  }
+}
+
+void CGameManager::SetPlayAreaSize(float size) {
+  engine::Object* left = m_endPosBlick_playAreaL.TryGet();
+  const engine::Object* edge = m_endPosBlick.TryGet();
+  if (!left || !edge) return;
+  glm::vec3 at = left->LocalPosition();
+  at.x = edge->LocalPosition().x + (1.0f - std::clamp(size, 0.0f, 1.0f)) * kPlayAreaInset;
+  left->SetLocalPosition(at);
+  SetModelScale();
+  // This is the field's new rest: the next match starts from it, not from one seen before.
+  if (CInGameUILayer* display = m_inGameUILayer.TryGet()) display->defaultEndAreaPos.reset();
+}
+
+float CGameManager::SavedPlayAreaSize() {
+  return SaveLoad::FindFraction(SAVE_KEY::PLAY_AREA_SIZE_FLOAT, kDefaultPlayAreaSize).value_or(kDefaultPlayAreaSize);
 }
 
 // Any team but 0 counts as team 1.

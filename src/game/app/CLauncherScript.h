@@ -42,6 +42,8 @@ class CLauncherScript : public engine::Component {
   engine::Ref<engine::TextInput> m_settedRoomName;
   engine::Ref<engine::Object> m_recordBtnParent, m_recordOFFMark;
   engine::Ref<engine::Object> m_himeTalkBtnObj, m_himeRetryBtn, m_secretTalkBtn;
+  // The login-bonus panel and the backdrop behind it.
+  engine::Ref<engine::Object> m_loginBonusMenu, m_loginMenuBlackBG;
   // How the scene makes a freshly dressed sample move (its motions and poses).
   std::function<void(CCharaController&)> m_onSampleDressed;
   engine::Ref<engine::Slider> m_playAreaSlider;  // on the settings screen's play-area object
@@ -83,6 +85,10 @@ class CLauncherScript : public engine::Component {
   void GetRewardKabuto();
   void OnClick_himeRetryCM();
   void OnClick_useRecord();
+  // Asks for a review (0) or for ideas (any other) on the store page.
+  void OnClick_feature(int idx);
+  void OpenLoginBonusMenu();
+  void CloseLoginBonusMenu();
   void OnClick_closeShieldLock();
   void OnClick_secretTalk();
 

@@ -85,6 +85,11 @@ void SetLocalPos(engine::Object& o, const glm::vec3& localPos) {
   o.SetLocalPosition(localPos);
 }
 
+glm::vec3 GetLocalPos(const engine::Object& o) {
+  const auto* widget = o.Get<engine::Widget>();
+  return widget ? glm::vec3(widget->GetPlace().offset, o.LocalPosition().z) : o.LocalPosition();
+}
+
 glm::vec2 GetScreenPos(const glm::vec3& position, const engine::Canvas& canvas, const glm::vec3& offset) {
   return canvas.WorldToCanvas(position + offset);
 }

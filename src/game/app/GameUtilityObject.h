@@ -23,6 +23,9 @@ engine::Object* CreateUIObj(std::string_view resName, const glm::vec3& localPos,
 // Moves an object within its parent. A widget's place is its offset from its anchors (layout
 // writes its local x and y from it), so for a widget the offset moves.
 void SetLocalPos(engine::Object& o, const glm::vec3& localPos);
+// Where an object belongs in its parent: for a widget the place its layout gives it (which it has
+// before it is first shown), whatever a move has done to it since.
+glm::vec3 GetLocalPos(const engine::Object& o);
 // The world point (plus offset) in the canvas's local units.
 glm::vec2 GetScreenPos(const glm::vec3& position, const engine::Canvas& canvas, const glm::vec3& offset = glm::vec3(0.0f));
 

@@ -12,6 +12,7 @@
 #include "game/app/GameUtilityAnim.h"
 #include "game/app/GameUtilityGuard.h"
 #include "game/app/GameUtilityPopup.h"
+#include "game/app/GameUtilityShow.h"
 #include "game/app/HostAccess.h"
 #include "game/app/layers/CLayerController.h"
 #include "game/avatar/CAvatarChangeLayer.h"
@@ -32,6 +33,13 @@ using Mode = CNetConnectManager::GAME_MODE;
 constexpr int kModeMenuTitle = 121;
 constexpr int kRoomNameMissing = 131;
 constexpr int kRewardCapsText = 61;
+// The two feature prompts: their texts, then their titles.
+constexpr int kFeatureTexts[] = {68, 69};
+constexpr int kFeatureTitles[] = {70, 71};
+constexpr float kFeatureTextSize[] = {38.0f, 32.0f};  // by language: Japanese, English
+constexpr float kLoginBonusSeconds = 0.3f;
+constexpr float kLoginBonusRate = 1.2f;
+constexpr float kLoginBonusFrom = 0.5f;
 constexpr const char* kTutorialTitle = "TUTORIAL";
 constexpr int kIntoBattle = 1;  // the avatar screen's mode on the way into a battle
 constexpr int kGamesForFullMenu = 2;
@@ -192,6 +200,26 @@ void CLauncherScript::OnClick_himeRetryCM() {
     if (CAudioManager* audio = CAudioManager::instance()) audio->PlayBGM(CAudioManager::ID_BGM::OPENING, 1.0f, kTitleMusicVolume, true);
   };
   if (CAudioManager* audio = CAudioManager::instance()) audio->StopBGM();
+}
+
+// ---- the feature prompts and the login-bonus panel
+
+void CLauncherScript::OnClick_feature(int idx) {
+  const size_t which = idx == 0 ? 0 : 1;
+  GameUtility::ShowPopup({.str = Text(kFeatureTexts[which]),
+                          .title = Text(kFeatureTitles[which]),
+                          .eventA = [] { GameUtility::OpenAppPage(); },
+                          .fontSize = kFeatureTextSize[CSaveData::s_settedLang == 0 ? 0 : 1]});
+}
+
+void CLauncherScript::OpenLoginBonusMenu() {
+  SetShown(m_loginMenuBlackBG, true);
+  GameUtility::Boyon(m_loginBonusMenu, kLoginBonusSeconds, kLoginBonusRate, kLoginBonusFrom, 0.0f, 1.0f);
+}
+
+void CLauncherScript::CloseLoginBonusMenu() {
+  GameUtility::Shun(m_loginBonusMenu, kLoginBonusSeconds, 0.0f, true);
+  SetShown(m_loginMenuBlackBG, false);
 }
 
 // Recording is never offered: the toggle only turns a saved choice off.

@@ -23,8 +23,6 @@ namespace game {
 namespace {
 
 constexpr float kParkedHeight = 9999.0f;  // out of every view until the start-up brings it in
-constexpr float kDefaultPlayArea = 0.5f;
-constexpr const char* kSliderKnob = "Knob";
 // Facing the player, turned a little toward the buttons on the right.
 constexpr float kSampleYaw = 180.0f - 16.3f;
 // The sample character comes from below the left edge and lands at x = -6.
@@ -77,8 +75,7 @@ void CLauncherScript::OnCreate() {
   }
   RefreshDebugTexts();
   if (engine::Slider* slider = m_playAreaSlider.TryGet()) {
-    const std::optional<float> saved = SaveLoad::Find<float>(SAVE_KEY::PLAY_AREA_SIZE_FLOAT);
-    slider->SetValue(saved.value_or(kDefaultPlayArea));
+    slider->SetValue(CGameManager::SavedPlayAreaSize());
     OnSliderChange();
   }
   SetShown(m_recordBtnParent, false);  // recording is never offered
@@ -160,17 +157,11 @@ void CLauncherScript::UpdateCoinText() {
   if (m_coinText) m_coinText->SetText(std::to_string(CSaveData::s_coin));
 }
 
-// The left play-area end follows the slider's knob across the field. (A scene without the end
-// marker, the title's own, has nothing to move.)
+// The slider sets the play-area size: the left end marker moves and the field follows. (Before
+// the field is built there is nothing to move; the field takes the saved size when it is.)
 void CLauncherScript::OnSliderChange() {
-  const CGameManager* root = CGameManager::instance;
   const engine::Slider* slider = m_playAreaSlider.TryGet();
-  engine::Object* end = root ? root->m_endPosBlick_playAreaL.TryGet() : nullptr;
-  if (!slider || !end) return;
-  const engine::Object* knob = slider->GetObject().Find(kSliderKnob);
-  glm::vec3 at = end->Position();
-  at.x = (knob ? *knob : slider->GetObject()).Position().x;
-  end->SetPosition(at);
+  if (CGameManager* root = CGameManager::instance; root && slider) root->SetPlayAreaSize(slider->Value());
 }
 
 // ---- the soldier choice

@@ -21,8 +21,10 @@
 #include "game/net/CNetConnectManager.h"
 #include "game/net/CNormalClientManager.h"
 #include "game/net/NetAccess.h"
+#include "game/screens/AnnounceLists.h"
 #include "game/screens/CInGameUILayer.h"
 #include "game/screens/CResultLayer.h"
+#include "game/screens/CSendMessage.h"
 #include "rooms/replica/NetObjects.h"
 #include "rooms/replica/NetTransform.h"
 #include "rooms/replica/NetView.h"
@@ -133,6 +135,12 @@ engine::Routine CGameManager::ShowResultCol(int winTeamId) {
     if (CAudioManager* audio = m_audioManager.TryGet()) audio->PlaySE(CAudioManager::ID_SE::YEAH, 1.0f, kEndSoundVolume);
   co_await Seconds(kBeforeResultScreen);
 
+  if (CSendMessage* messages = CSendMessage::instance())
+    if (CLayerController* layers = CLayerController::instance()) {
+      const bool won = winTeamId == -1 || winTeamId == myTeam;
+      messages->ChangeButtons(won ? CSendMessage::Buttons::WIN : CSendMessage::Buttons::LOSE);
+      layers->Open(CLayerController::LAYER_ID::SEND_MSG, false);
+    }
   if (IsMaster() && CountsRecords()) PostBotStamps(winTeamId);
   if (CNetConnectManager::s_selectGameMode == CNetConnectManager::FRIEND_CREATE) CountFriendScores(winTeamId);
   CountBotStreaks(winTeamId);
@@ -204,18 +212,8 @@ void CGameManager::CountBotStreaks(int winTeamId) const {
   }
 }
 
-// A team's rows for the result, in the match's order: no contribution is counted yet, so none
-// outranks another and the order stays as the master set the teams.
-std::vector<ResultRow> CGameManager::ResultNameList(int team) const {
-  std::vector<ResultRow> rows;
-  for (const auto& ref : m_charaObjList) {
-    const CCharaController* chara = ref.TryGet();
-    if (!chara || !chara->m_status || chara->m_status->m_team != team) continue;
-    rows.push_back({.charaId = chara->m_myId, .name = chara->m_ownerName, .rate = chara->m_rate, .isBot = chara->m_isAI});
-  }
-  std::stable_sort(rows.begin(), rows.end(), [](const ResultRow& a, const ResultRow& b) { return a.contribution > b.contribution; });
-  return rows;
-}
+// A team's rows for the result, highest contribution first.
+std::vector<announce::Info> CGameManager::ResultNameList(int team) const { return announce::TeamList(*this, team, true); }
 
 engine::Routine CGameManager::ResultBackUpPlan() {
   while (!m_resultDone) {
@@ -238,6 +236,7 @@ void CGameManager::ScheduleAutoDesconnect(float time) {
         if (!self || !self->IsGameResult() || !NetAccess::IsConnected(&self->GetScene())) return;
         engine::log::Info("自動切断実行");
         Disconnect(self->GetScene());
+        if (CSendMessage* messages = CSendMessage::instance()) messages->ChangeButtons(CSendMessage::Buttons::NONE);
       },
       self);
 }
@@ -249,6 +248,7 @@ void CGameManager::OnClick_retry() {
   m_autoDisconnectSeq.Kill();
   m_gameState = STATE_GAME::PRE_WAIT;
   Disconnect(GetScene());
+  if (CLayerController* layers = CLayerController::instance()) layers->Close(CLayerController::LAYER_ID::SEND_MSG);
   DestroyAllCharaObj();
   if (CNetConnectManager::s_selectGameMode == CNetConnectManager::TWO_ON_TWO)
     CNetConnectManager::s_selectGameMode = CNetConnectManager::TEN_PLAYER;

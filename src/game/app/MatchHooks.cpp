@@ -30,6 +30,7 @@ void MatchHooks::OnDestroy() {
 
 void MatchHooks::MatchInit(CGameManager& root) {
   hits_.clear();
+  dives_.clear();
   NetBattleHooks::MatchInit(root);
 }
 
@@ -107,7 +108,11 @@ void MatchHooks::StaminaOut(CCharaController& chara, int ghostId) {
 }
 
 void MatchHooks::GhostDive(const YureiAttackInfo& info) {
-  if (YureiManager* ghosts = YureiManager::instance()) ghosts->StartYureiFallReal(info.id, info.posX);
+  YureiManager* ghosts = YureiManager::instance();
+  if (!ghosts) return;
+  if (const CYurei* ghost = ghosts->FindYurei(info.id))
+    dives_.push_back({.id = info.id, .from = ghost->GetObject().LocalPosition().x, .to = info.posX});
+  ghosts->StartYureiFallReal(info.id, info.posX);
 }
 
 void MatchHooks::GhostReborn(int id) {

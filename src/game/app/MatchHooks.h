@@ -18,10 +18,18 @@ struct MatchHit {
   bool operator==(const MatchHit&) const = default;
 };
 
+// One ghost's dive as it began here: from where this device showed the ghost to the x the dive
+// call carries.
+struct MatchDive {
+  int id = 0;
+  float from = 0.0f, to = 0.0f;
+};
+
 class MatchHooks : public engine::Component, public NetBattleHooks {
  public:
   // The hits of this match in the order they took effect, the same on every device.
   const std::vector<MatchHit>& Hits() const { return hits_; }
+  const std::vector<MatchDive>& Dives() const { return dives_; }
 
   void Attack(CCharaController& chara, const AttackInfo& info) override;
   void ReflectArrow(CCharaController& chara, const AttackInfo& info) override;
@@ -49,6 +57,7 @@ class MatchHooks : public engine::Component, public NetBattleHooks {
 
  private:
   std::vector<MatchHit> hits_;
+  std::vector<MatchDive> dives_;
 };
 
 }  // namespace game

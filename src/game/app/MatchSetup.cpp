@@ -161,8 +161,9 @@ std::vector<int> OwnRecord(const CCharaController& own) {
   r[kType] = own.m_status ? own.m_status->GetSoldierType() : 0;
   r[kDef] = kDeffence;
   r[kLevel] = -1;
-  const std::vector<int> avatar = SaveLoad::LoadList<int>(SAVE_KEY::AVATAR);
-  for (size_t i = 0; i < 4; ++i) r[kBody + i] = i < avatar.size() ? avatar[i] : (i >= 2 ? -1 : 0);
+  // What the others see is what this device wears: a short saved list wears nothing.
+  const std::vector<int> avatar = CAvatarChangeHelper::FourIds(SaveLoad::LoadList<int>(SAVE_KEY::AVATAR));
+  for (size_t i = 0; i < avatar.size(); ++i) r[kBody + i] = avatar[i];
   r[kRate] = CSaveData::s_rate;
   if (FriendMode() && own.GetObject().InScene()) r[kUniq] = FriendIdOf(*own.GetObject().GetScene(), OwnerActor(own));
   r[kStreak] = SaveLoad::Load<int>(SAVE_KEY::NUM_CONSECUTIVE_WIN);

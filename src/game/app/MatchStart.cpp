@@ -17,6 +17,7 @@
 #include "game/screens/CAnnounce.h"
 #include "game/screens/CInGameUILayer.h"
 #include "game/screens/CPlayerWaitingLayer.h"
+#include "game/screens/CSendMessage.h"
 
 namespace game {
 namespace {
@@ -82,7 +83,11 @@ engine::Routine CGameManager::PreStartGameCol() {
     display->SetTeamCounts(living[0], living[1]);
     display->Open();
   }
-  if (CAnnounce* announce = CAnnounce::instance()) announce->Open();
+  if (CAnnounce* announce = CAnnounce::instance()) {
+    announce->Open();
+    for (int team : {0, 1}) announce->SetupNameList(team, false, -1);
+    announce->ShowNameListAndFadeout();
+  }
   if (CAudioManager* audio = m_audioManager.TryGet()) audio->PlaySE(CAudioManager::ID_SE::UOOOO, 1.0f, kCheerVolume);
   // The cap the match may take, for a friend room's end to give back.
   m_helmetId = own->m_status ? own->m_status->GetSettedCapId() : -1;
@@ -140,9 +145,15 @@ engine::Routine CGameManager::PreStartGameCol() {
     }
 
   // The quick-message window closes early when the start arrives.
+  CLayerController* layers = CLayerController::instance();
+  if (CSendMessage* messages = CSendMessage::instance(); messages && layers) {
+    messages->ChangeButtons(CSendMessage::Buttons::START);
+    layers->Open(CLayerController::LAYER_ID::SEND_MSG, false);
+  }
   StartBotStamps();
   for (float waited = 0.0f; waited < kMessageWindowSeconds && !m_startGameNot; waited += GetTime().deltaTime)
     co_await engine::NextFrame();
+  if ((layers = CLayerController::instance())) layers->Close(CLayerController::LAYER_ID::SEND_MSG);
   CMasterClientManager* calls = GetObject().Get<CMasterClientManager>();
   CInGameUILayer* display = m_inGameUILayer.TryGet();
   bool startSent = false;

@@ -19,6 +19,7 @@
 #include "game/net/CNetConnectManager.h"
 #include "game/net/CNetworkActionManager.h"
 #include "game/net/NetAccess.h"
+#include "game/screens/CAnnounce.h"
 #include "game/screens/CInGameUILayer.h"
 
 namespace game {
@@ -58,6 +59,7 @@ int CGameManager::MatchSeconds() {
 
 void CGameManager::Init() {
   instance = this;
+  SetModelScale();  // the end pillars back at the field's ends
   // The in-match display is the layer controller's; a scene without it (or with a stand-in screen
   // in its place) keeps its own.
   if (CLayerController* layers = CLayerController::instance())
@@ -83,6 +85,7 @@ void CGameManager::Init() {
   if (CObjectPoolManager* pool = m_objPoolManager.TryGet()) pool->ClearNullArrow();
   if (auto* ghosts = GetObject().Get<YureiManager>()) ghosts->Init();
   if (auto* points = GetObject().Get<CContributionManager>()) points->Init();
+  if (CAnnounce* announce = CAnnounce::instance()) announce->SetView(CAnnounce::View::MATCH);
   m_isForceEnd = false;
   m_teamIdListFromMaster.reset();
   m_chanceBattleRate = 0;

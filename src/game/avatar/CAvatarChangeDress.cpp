@@ -91,6 +91,12 @@ void CAvatarChangeHelper::ChangeBody(const std::string& bodyName) {
       engine::log::Error("そんなbodyなかった" + bodyName);
       return;
     }
+    // Without its Base the model has no props to hang anything on: the body worn now stays.
+    if (!FindChildFromAll(*made->model, kBaseName)) {
+      engine::log::Error("body " + bodyName + " has no " + kBaseName + "; keeping the one worn");
+      made->model->GetScene()->DestroyImmediate(*made->model);
+      return;
+    }
     made->model->SetParent(top, false);
     made->model->SetLocalScale(glm::vec3(1.0f));
     made->model->SetLocalPosition(glm::vec3(0.0f));
@@ -211,11 +217,13 @@ void CAvatarChangeHelper::LoadAvatarFromList(CharaPartsStatus* status, const std
     charaCon->m_weaponModel = helper.LoadWeaponArrow();
     return;
   }
-  // The held shield blocks for its soldier; the character's weapon slot stays as it was.
+  // The held shield blocks for its soldier and fills the weapon slot; a model without the
+  // shield's behaviour leaves the slot as it was.
   Object* made = helper.LoadWeaponShield();
   CShield* shield = made ? made->GetInChildren<CShield>(true) : nullptr;
   if (!shield) return;
   shield->Setup(*charaCon);
+  charaCon->m_weaponModel = made;
   if (auto* soldier = charaObjTop.Get<CCharaSoldier_shield>()) soldier->SetShield(*shield);
 }
 

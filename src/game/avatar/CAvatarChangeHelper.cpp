@@ -31,13 +31,21 @@ std::vector<int> CAvatarChangeHelper::ConvertToIntList(const CharaPartsStatus& s
           Catalogue::GetCapIdFromName(status.m_helmet)};
 }
 
+std::vector<int> CAvatarChangeHelper::FourIds(const std::vector<int>& ids) {
+  if (ids.size() < kAvatarIdListSize) return std::vector<int>(kAvatarIdListSize, Catalogue::kNoPart);
+  return std::vector<int>(ids.begin(), ids.begin() + kAvatarIdListSize);
+}
+
 CAvatarChangeHelper::CharaPartsStatus CAvatarChangeHelper::ConvertToStatus(const std::vector<int>& ids) {
   CharaPartsStatus status;
   if (ids.empty()) return status;
+  // A list too short to say which entry is which kind is taken as no parts at all.
   if (ids.size() != kAvatarIdListSize)
-    engine::log::Warning("avatar id list of " + std::to_string(ids.size()) + " entries; reading the first four");
-  for (size_t slot = 0; slot < kAvatarIdListSize && slot < ids.size(); ++slot) {
-    const int id = ids[slot];
+    engine::log::Warning("avatar id list of " + std::to_string(ids.size()) + " entries; " +
+                         (ids.size() < kAvatarIdListSize ? "wearing no parts" : "reading the first four"));
+  const std::vector<int> four = FourIds(ids);
+  for (size_t slot = 0; slot < kAvatarIdListSize; ++slot) {
+    const int id = four[slot];
     if (id == Catalogue::kNoPart) continue;
     if (const std::string* name = Catalogue::FindName(kTypes[slot], id)) {
       *FieldOf(status, kTypes[slot]) = *name;

@@ -71,10 +71,13 @@ class CAvatarChangeHelper {
 
   // Body, head, accessory and cap ids, in PARTS_TYPE order; -1 for an empty or unknown name.
   static std::vector<int> ConvertToIntList(const CharaPartsStatus& status);
-  // The names of an avatar id list; -1 is no part. An empty list is an avatar without parts.
-  // A list of another length or an id its kind does not have (a damaged save, a bad packet)
-  // is logged and that part left empty.
+  // The names of an avatar id list; -1 is no part. An empty list is an avatar without parts, and
+  // so is a list shorter than four (a damaged save, a bad packet), logged; a longer one is read
+  // for its first four, and an id its kind does not have is logged and that part left empty.
   static CharaPartsStatus ConvertToStatus(const std::vector<int>& ids);
+  // The four ids a list stands for, by the same rule: {-1, -1, -1, -1} for an empty or short
+  // list, the first four of a longer one.
+  static std::vector<int> FourIds(const std::vector<int>& ids);
 
   engine::Object* ObjectTop() const { return m_objectTop.TryGet(); }
   engine::Object* HeadTop() const { return m_headTop.TryGet(); }

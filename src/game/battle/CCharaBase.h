@@ -28,6 +28,8 @@ class CCharaBase : public engine::Component {
   virtual void StopShielding() {}
   // The soldier stands in a pose of its own (a raised shield, a repair) that standing still keeps.
   virtual bool HoldsOwnPose() const { return false; }
+  // The character has died: what the soldier holds goes away.
+  virtual void Die() {}
 
   engine::Ref<CCharaController> m_charaCon;
   bool m_cannotForceRot = false;       // a recoil moves the character: movement does not turn it

@@ -136,7 +136,8 @@ void CCharaController::TurnTo(bool right) {
   euler.y = right ? kYawRight : kYawLeft;
   o.SetLocalEuler(euler);
   if (CPlayerNameObjController* plate = m_playerNameController.TryGet()) plate->Rotate(right);
-  // The gauge sits in the turned object: undo the turn so that it reads upright.
+  // The star and the gauge sit in the turned object: undo the turn so that they read upright.
+  if (engine::Object* star = m_starObj.TryGet()) star->SetLocalEuler({0, right ? -kYawRight : -kYawLeft, 0});
   if (!IsMyCharaNotAI()) return;
   if (engine::Object* slider = m_staminaSlider.TryGet(); slider && slider->Parent()) {
     engine::Object& gauge = *slider->Parent();

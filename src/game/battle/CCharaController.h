@@ -114,6 +114,7 @@ class CCharaController : public engine::ContactListener {
   engine::Ref<engine::Object> m_inModel;      // the model; avatar parts hang below it
   engine::Ref<engine::Object> m_weaponModel;  // filled by the avatar loader
   engine::Ref<engine::Object> m_staminaSlider;  // the own stamina gauge; its parent is shown and turned
+  engine::Ref<engine::Object> m_starObj;        // the star over the own character once it scores; turned upright
   engine::Ref<CPlayerNameObjController> m_playerNameController;  // turned with the character
   engine::Ref<engine::Object> m_colliderParentUp, m_colliderParentCenter, m_colliderParentDown;
   engine::Ref<CCharaCtrlBtn> m_ctrlBtn;  // the control buttons the own character reads

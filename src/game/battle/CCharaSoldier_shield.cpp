@@ -142,6 +142,15 @@ void CCharaSoldier_shield::OnFixedStep() {
   BattleCalls::Current().SendRenewShield(chara->m_myId);
 }
 
+void CCharaSoldier_shield::Die() {
+  StopRoutine(m_attackCol);
+  m_isShielding = false;
+  m_isFixing = false;
+  if (CShield* shield = Shield()) shield->GetObject().SetActive(false);
+  StopHammer();
+  if (CCharaController* chara = m_charaCon.TryGet()) chara->ChangeCollider(kStandingColliders);
+}
+
 void CCharaSoldier_shield::RenewShield() {
   CCharaController& chara = Controller();
   StopHammer();

@@ -53,6 +53,8 @@ class CCharaSoldier_shield : public CCharaBase {
   void StopShielding() override { m_isShielding = false; }
   bool HoldsOwnPose() const override { return m_isShielding || m_isFixing; }
   bool IsFixing() const { return m_isFixing; }
+  // A dead soldier's shield is hidden and its repair stops; the body stands on its standing set.
+  void Die() override;
 
   // The held shield, and its resting pose as it is now.
   void SetShield(CShield& shield);

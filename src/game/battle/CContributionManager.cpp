@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "engine/core/Handle.h"
+#include "engine/scene/Object.h"
 #include "game/app/CGameManager.h"
 #include "game/battle/BattleFx.h"
 #include "game/battle/CCharaController.h"
@@ -41,6 +42,12 @@ int OwnId() {
   const CGameManager* root = CGameManager::instance;
   const CCharaController* own = root ? root->m_myCharaInfo.TryGet() : nullptr;
   return own ? own->m_myId : -1;
+}
+
+void ShowOwnStar() {
+  const CGameManager* root = CGameManager::instance;
+  const CCharaController* own = root ? root->m_myCharaInfo.TryGet() : nullptr;
+  if (engine::Object* star = own ? own->m_starObj.TryGet() : nullptr) star->SetActive(true);
 }
 
 CCharaController* Chara(int id) { return CGameManager::instance ? CGameManager::instance->FindChara(id) : nullptr; }
@@ -90,6 +97,7 @@ void CContributionManager::HitAttack(int damagedId, bool isDeath, int attackerId
       SaveLoad::Save(SAVE_KEY::NUM_KILL, SaveLoad::Load<int>(SAVE_KEY::NUM_KILL) + 1);
       battle_fx::PlaySE(battle_fx::SE::GUSHA, kKillVolume);
     }
+    ShowOwnStar();
     if (!announce) return;
     const std::string name = NameOf(damagedId);
     isDeath ? announce->SetKillText(name) : announce->SetHitText(name);
@@ -99,10 +107,13 @@ void CContributionManager::HitAttack(int damagedId, bool isDeath, int attackerId
   }
 }
 
-void CContributionManager::DeffenceArrow(int id, W::TYPE_WEAPON shield, bool) {
-  Entry(id) += BlockPoints(shield);
-  if (id == OwnId())
-    if (CAnnounce* announce = CAnnounce::instance()) announce->SetStartNumText(PointsOf(id));
+void CContributionManager::DeffenceArrow(int id, W::TYPE_WEAPON shield, bool showStar) {
+  const float points = BlockPoints(shield);
+  Entry(id) += points;
+  m_blockPoints[id] += points;
+  if (id != OwnId()) return;
+  if (CAnnounce* announce = CAnnounce::instance()) announce->SetStartNumText(PointsOf(id));
+  if (showStar) ShowOwnStar();
 }
 
 void CContributionManager::ReceiveOuen(int senderId, bool isBot) {

@@ -18,7 +18,10 @@ class CContributionManager : public engine::Component {
   static CContributionManager* instance();
 
   // A new match: nobody has points.
-  void Init() { m_playerConriDic.clear(); }
+  void Init() {
+    m_playerConriDic.clear();
+    m_blockPoints.clear();
+  }
   // One applied hit by the attacker's weapon; a kill counts as a hit. An attacker who has left
   // gets an entry and nothing more.
   void HitAttack(int damagedId, bool isDeath, int attackerId);
@@ -31,6 +34,9 @@ class CContributionManager : public engine::Component {
   // The points of a character; 0 for one with no entry.
   float PointsOf(int id) const;
   const std::map<int, float>& Points() const { return m_playerConriDic; }
+  // The part of each total that blocks earned: judged on each device from the arrows it shows,
+  // so the one part of the totals that two devices may see differently.
+  const std::map<int, float>& PointsFromBlocks() const { return m_blockPoints; }
 
   // The points of a hit with that weapon, of a block with that shield (0 for no shield), of a
   // cheer or a ghost's help.
@@ -46,6 +52,7 @@ class CContributionManager : public engine::Component {
   float& Entry(int id) { return m_playerConriDic[id]; }
 
   std::map<int, float> m_playerConriDic;
+  std::map<int, float> m_blockPoints;
 };
 
 }  // namespace game

@@ -7,10 +7,13 @@
 #include "game/battle/BattleFx.h"
 #include "game/battle/CArrow.h"
 #include "game/battle/CCharaController.h"
+#include "game/battle/CContributionManager.h"
 #include "game/battle/ContactsOn.h"
 
 namespace game {
 namespace {
+
+using W = CWeaponInfoManager;
 
 constexpr glm::vec3 kHop{0.0f, 1.0f, 0.0f};
 constexpr float kHopPower = 0.2f, kHopSeconds = 0.2f;
@@ -53,6 +56,9 @@ void CDeffenceArrow::OnContactEnter(engine::Collider& other) {
   tweens.NewSequence(ref).Append(tweens.JumpBy(ref, kHop, kHopPower, 1, kHopSeconds)).AppendCallback([ref] {
     if (engine::Object* o2 = ref.TryGet()) o2->SetActive(false);
   });
+  const W::TYPE_WEAPON kind = owner && owner->m_status ? owner->m_status->m_equipWeaponType : W::ARROW_NORMAL;
+  if (kind != W::SHIELD_HIGH_GURD_SHIELD) return;
+  if (CContributionManager* points = CContributionManager::instance()) points->DeffenceArrow(owner->m_myId, kind, false);
 }
 
 }  // namespace game

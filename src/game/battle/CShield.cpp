@@ -14,6 +14,7 @@
 #include "game/battle/CCharaController.h"
 #include "game/battle/CCharaSoldier_archer.h"
 #include "game/battle/CCharaSoldier_shield.h"
+#include "game/battle/CContributionManager.h"
 #include "game/battle/CDeffenceArrow.h"
 #include "game/battle/CObjectPoolManager.h"
 #include "game/battle/ContactsOn.h"
@@ -142,8 +143,8 @@ void CShield::Block(CArrow& arrow) {
                                {.localPos = arrow.GetObject().Position(), .scaleVec = glm::vec3(kHitSparkScale * FxScale())});
   StopMissile(arrow);
   if (!m_weaponMode) {
-    const bool reflection = owner.m_status && owner.m_status->m_equipWeaponType == W::SHIELD_REFLECTION_SHIELD;
-    if (reflection) {
+    const W::TYPE_WEAPON kind = owner.m_status ? owner.m_status->m_equipWeaponType : W::SHIELD_NORMAL;
+    if (kind == W::SHIELD_REFLECTION_SHIELD) {
       PutAway(*caught, caughtShield);
     } else {
       tweens.NewSequence(caught)
@@ -152,6 +153,8 @@ void CShield::Block(CArrow& arrow) {
             if (engine::Object* o = caught.TryGet()) PutAway(*o, caughtShield);
           });
     }
+    // Judged here from the arrows this device shows, so no call carries it.
+    if (CContributionManager* points = CContributionManager::instance()) points->DeffenceArrow(owner.m_myId, kind, false);
   }
   BreakWhenSpent();
 }

@@ -1,7 +1,9 @@
 #include "game/battle/CYurei.h"
 
 #include <algorithm>
+#include <string>
 
+#include "engine/animation/Animator.h"
 #include "engine/contact/Collider.h"
 #include "engine/core/Log.h"
 #include "engine/scene/Object.h"
@@ -13,6 +15,8 @@
 #include "game/battle/YureiManager.h"
 #include "game/net/NetBattleHooks.h"
 #include "game/screens/CInGameUILayer.h"
+#include "rooms/replica/NetTransform.h"
+#include "rooms/replica/NetView.h"
 
 namespace game {
 namespace {
@@ -30,9 +34,26 @@ void Switch(const engine::Ref<engine::Collider>& c, bool on) {
 
 }  // namespace
 
+void CYurei::OnCreate() {
+  if (engine::Object* red = m_modelRed.TryGet()) m_animator_red = red->GetInChildren<engine::Animator>(true);
+  if (engine::Object* blue = m_modelBlue.TryGet()) m_animator_blue = blue->GetInChildren<engine::Animator>(true);
+}
+
+engine::Animator* CYurei::ActiveAnimator() const {
+  return m_isRed ? m_animator_red.TryGet() : m_animator_blue.TryGet();
+}
+
 bool CYurei::IsSteered() const {
   return m_state == YUREI_STATE::RIGHT || m_state == YUREI_STATE::LEFT || m_state == YUREI_STATE::FLYING ||
          m_state == YUREI_STATE::SLOW_FALLING;
+}
+
+void CYurei::FollowOwner() {
+  auto* sync = GetObject().Get<rooms::replica::NetTransform>();
+  const auto* view = GetObject().Get<rooms::replica::NetView>();
+  if (!sync || !view) return;
+  const bool on = view->IsMine() || IsSteered();
+  if (sync->Enabled() != on) sync->SetEnabled(on);
 }
 
 void CYurei::ActiveCollider() {
@@ -55,6 +76,8 @@ void CYurei::ChangeModel(bool toRed) {
   Show(m_modelBlue, !toRed);
   // A diving ghost touches with the colour it shows.
   if (m_diving) ActiveCollider();
+  engine::log::Info(std::string("ghost ") + std::to_string(m_id) + (toRed ? " turns red" : " turns blue"));
+  m_playingAnimHash = 0;  // the model now shown starts its own state
 }
 
 void CYurei::Init() {

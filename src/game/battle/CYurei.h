@@ -10,6 +10,7 @@
 #include "engine/tween/Tween.h"
 
 namespace engine {
+class Animator;
 class Collider;
 class Object;
 }  // namespace engine
@@ -41,11 +42,15 @@ class CYurei : public engine::ContactListener {
   float m_aiActionTime = 0.0f;  // a bot ghost's current move: seconds left
   int m_aiAction = -1;          // and which: 0 fall, 1 right, 2 left
   engine::Sequence m_beforeRunFallSeq;  // the slow fall
+  int m_playingAnimHash = 0;            // the animation state last started; 0 none
+  engine::Ref<engine::Animator> m_animator_red, m_animator_blue;  // one in each model
   engine::Sequence m_moveSeq;           // the rise, the return to height, the dive
   engine::Tween m_turn;
 
   TYPE_MODEL GetModelType() const { return m_isRed ? TYPE_MODEL::RED : TYPE_MODEL::BLUE; }
   bool IsBot() const { return m_id >= kBotIdFrom; }
+  // The animator of the model shown now.
+  engine::Animator* ActiveAnimator() const;
   bool IsSteered() const;
   // Switches on the contact area of the shown colour, the other off.
   void ActiveCollider();
@@ -53,10 +58,16 @@ class CYurei : public engine::ContactListener {
   void ChangeModel(bool toRed);
   // Hidden and still: the state after set-up and after a dive.
   void Init();
+  // A copy of a ghost steered on another device shows where its owner has it while it floats;
+  // the rise and the dive every device plays itself.
+  void FollowOwner();
   // A dive starts: every body may be touched once in it.
   void ForgetTouches() { m_touched.clear(); }
 
   void OnContactEnter(engine::Collider& other) override;
+
+ protected:
+  void OnCreate() override;
 
  private:
   void Touch(CCharaController& chara);

@@ -19,6 +19,7 @@
 #include "game/battle/Tuning.h"
 #include "game/battle/YureiManager.h"
 #include "game/data/CSaveData.h"
+#include "game/screens/CInGameUILayer.h"
 #include "rooms/replica/NetTransform.h"
 
 namespace game {
@@ -184,6 +185,7 @@ void CCharaController::Die() {
   m_status->m_isDeath = true;
   StopAllAnim();
   mutekiSeq.Kill();
+  if (CCharaBase* soldier = Soldier()) soldier->Die();
   engine::Object& o = GetObject();
   // From here every device moves the body itself: its place is no longer synchronised.
   if (auto* sync = o.Get<rooms::replica::NetTransform>()) o.RemoveComponent(*sync);
@@ -208,7 +210,14 @@ void CCharaController::Die() {
               if (YureiManager* ghosts = YureiManager::instance()) ghosts->AddYurei(m_myId);
           },
           *this);
-  if (engine::Object* gauge = m_staminaSlider.TryGet(); gauge && IsMyCharaNotAI() && gauge->Parent()) gauge->Parent()->SetActive(false);
+  if (!IsMyCharaNotAI()) return;
+  if (engine::Object* gauge = m_staminaSlider.TryGet(); gauge && gauge->Parent()) gauge->Parent()->SetActive(false);
+  // A fallen player cheers at once, unless a ghost rises first and brings the cheer after its dive.
+  if (CInGameUILayer* hud = CInGameUILayer::instance()) {
+    const CGameManager* root = CGameManager::instance;
+    if (!root || !root->m_isYureiSystem) hud->ShowOuenBtn();
+    hud->HideSuperButton();
+  }
 }
 
 void CCharaController::ShowDamage(int damage) {

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/animation/Animator.h"
 #include "engine/core/Log.h"
 #include "engine/render/ui/Canvas.h"
 #include "engine/scene/Object.h"
@@ -72,6 +73,12 @@ void YureiManager::Init() {
   SPEED = tuning::Scaled(MASTER_DATA_KEY::S3_YUREI_SPEED_BLUE, tuning::kHundredths);
   SPEED_RED = tuning::Scaled(MASTER_DATA_KEY::S3_YUREI_SPEED_RED, tuning::kHundredths);
   m_yureiGetRed = tuning::Value(MASTER_DATA_KEY::S3_YUREI_RED_GET_POWER);
+}
+
+void YureiManager::PlayAnim(int hash, CYurei& g) {
+  if (hash == g.m_playingAnimHash) return;
+  g.m_playingAnimHash = hash;
+  if (engine::Animator* animator = g.ActiveAnimator()) animator->CrossFade(hash == HASH_ANIM_IDLE ? kAnimIdle : kAnimMoving, 0.0f);
 }
 
 void YureiManager::InitAllYureiId(const std::vector<CYurei*>& ghosts) {
@@ -156,6 +163,7 @@ void YureiManager::StartYurei(int playerId) {
   if (!chara || !g) return;
   g->Init();
   g->m_state = State::FOR_BASE;
+  g->FollowOwner();
   engine::Object& o = g->GetObject();
   o.SetLocalPosition(chara->GetObject().LocalPosition());
   o.SetLocalEuler(chara->GetObject().LocalEuler());
@@ -191,6 +199,7 @@ void YureiManager::StartYurei(int playerId) {
         y->m_turn = engine::TweenSystem::Of(GetScene()).RotateTo(ref, glm::vec3(0.0f), kLevelSeconds).SetEase(engine::Ease::Linear);
         y->m_state = State::FLYING;
         y->m_beforeRunFallSeq.Kill();
+        y->FollowOwner();
       }, *this);
 }
 
@@ -214,7 +223,10 @@ void YureiManager::OnFixedStep() {
       if (ref->IsBot())
         if (CCharaController* bot = Chara(ref->m_id); bot && bot->m_status && bot->m_status->m_isDeath) StepBotGhost(*ref);
   for (const auto& ref : m_yureiList)
-    if (CYurei* g = ref.TryGet()) CheckColor(*g);
+    if (CYurei* g = ref.TryGet()) {
+      g->FollowOwner();
+      CheckColor(*g);
+    }
 }
 
 void YureiManager::StepBotGhost(CYurei& g) {
@@ -267,7 +279,8 @@ void YureiManager::Steer(CYurei& g, bool right) {
   const CGameManager* root = CGameManager::instance;
   if (!root) return;
   const float speed = g.GetModelType() == CYurei::TYPE_MODEL::RED ? SPEED_RED : SPEED;
-  const float step = speed * GetTime().deltaTime * root->GetCharaScaleEx() * (right ? 1.0f : -1.0f);
+  // In the arena's own units: a ghost steers as fast on every screen, whatever the arena's scale.
+  const float step = speed * GetTime().deltaTime * (right ? 1.0f : -1.0f);
   glm::vec3 p = o.LocalPosition();
   p.x = SteeredX(p.x, root->GetAreaPos(0), root->GetAreaPos(3), step);
   o.SetLocalPosition(p);
@@ -312,6 +325,7 @@ void YureiManager::StartYureiFallReal(int yureiId, float posX) {
   const float yaw = o.LocalEuler().y;
   const glm::vec3 headDown = yaw < kStraightYaw ? glm::vec3(0, 0, -180) : glm::vec3(0, kTurnedYaw, -180);
   g->m_state = State::ATTACKING;
+  g->FollowOwner();
   seq.Append(tweens.RotateTo(ref, headDown, kHeadDownSeconds, engine::Space::World))
       .AppendCallback([] { battle_fx::PlaySE(battle_fx::SE::YUREI_FALL, kDiveVolume); })
       .Append(tweens.MoveLocal(ref, {posX, kDropTo, start.z}, kDropSeconds).SetEase(engine::Ease::Linear))
@@ -335,6 +349,7 @@ void YureiManager::CheckColor(CYurei& g) {
   const glm::vec3 p = g.GetObject().LocalPosition();
   if (p.y < 0.0f) return;
   g.ChangeModel(CYurei::RedAt(g.m_teamId, p.x));
+  PlayAnim(p.y < kMovingFrom ? HASH_ANIM_IDLE : HASH_ANIM_MOVING, g);
 }
 
 }  // namespace game

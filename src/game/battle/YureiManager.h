@@ -5,6 +5,8 @@
 // and starts the dives, which every device plays. Lives on the scene's root.
 #include <algorithm>
 #include <array>
+#include <cstdint>
+#include <string_view>
 #include <vector>
 
 #include "engine/core/Handle.h"
@@ -19,6 +21,13 @@ namespace game {
 class CYurei;
 class CCharaController;
 
+// An animation state's hash from its full name (FNV-1a folded to an int); never 0, which is "none".
+constexpr int StateHash(std::string_view fullName) {
+  uint32_t h = 2166136261u;
+  for (const char c : fullName) h = (h ^ static_cast<uint8_t>(c)) * 16777619u;
+  return static_cast<int>(h | 1u);
+}
+
 class YureiManager : public engine::Component {
  public:
   // The ghost objects' templates: one a player, made by its device, and one a bot, the room's.
@@ -28,6 +37,11 @@ class YureiManager : public engine::Component {
   static constexpr float kBaseX = 4.15f;    // the team's base point: team 0 at +x, team 1 at -x
   static constexpr float kBaseZ = 3.55f;
   static constexpr float kMovingFrom = 0.6f;  // below this height a ghost idles
+  // The ghost models' two animation states.
+  static constexpr const char* kAnimIdle = "Base Layer.Idle";
+  static constexpr const char* kAnimMoving = "Base Layer.Moving";
+  static constexpr int HASH_ANIM_IDLE = StateHash(kAnimIdle);
+  static constexpr int HASH_ANIM_MOVING = StateHash(kAnimMoving);
   // A bot ghost's moves and their weights; each lasts 1 to 1.5 s.
   enum Move : int { kFall = 0, kRight = 1, kLeft = 2, kNoMove = -2, kByButtons = -1 };
   static constexpr std::array<int, 3> kBotMoveWeights{40, 30, 30};
@@ -57,6 +71,8 @@ class YureiManager : public engine::Component {
   void UpdateYureiMove(CYurei& yurei, int forceAction);
   void StartYureiFall(CYurei& yurei);
   void CheckColor(CYurei& yurei);
+  // Starts the state on the shown model unless it is the one last started.
+  void PlayAnim(int hash, CYurei& yurei);
 
   // The own ghost's move from the buttons: kRight, kLeft, kFall once let go after a first press,
   // or kNoMove. A press sets firstPush.

@@ -149,9 +149,8 @@ void CSaveData::LoadAvatarFromSave(AvatarPartCatalogue::CharaPartsStatus* status
 }
 
 void CSaveData::RemoveCapAvatar(int capId) {
-  std::vector<int> avatar = SaveLoad::LoadList<int>(SAVE_KEY::AVATAR);
-  // A short stored list is padded with "none" first, so the cap slot always exists.
-  if (avatar.size() <= kAvatarCapSlot) avatar.resize(kAvatarCapSlot + 1, -1);
+  // A short stored list wears nothing, so the cap slot always exists.
+  std::vector<int> avatar = CAvatarChangeHelper::FourIds(SaveLoad::LoadList<int>(SAVE_KEY::AVATAR));
   avatar[kAvatarCapSlot] = -1;
   SaveLoad::SaveList(SAVE_KEY::AVATAR, avatar);
   auto it = std::find(s_haveItemList_cap.begin(), s_haveItemList_cap.end(), capId);
@@ -162,8 +161,7 @@ void CSaveData::RemoveCapAvatar(int capId) {
 void CSaveData::GiveBackCapAvatar(int capId) {
   s_haveItemList_cap.push_back(capId);
   SaveLoad::SaveList(SAVE_KEY::HAVE_ITEM_LIST_CAP, s_haveItemList_cap);
-  std::vector<int> avatar = SaveLoad::LoadList<int>(SAVE_KEY::AVATAR);
-  if (avatar.size() <= kAvatarCapSlot) avatar.resize(kAvatarCapSlot + 1, -1);
+  std::vector<int> avatar = CAvatarChangeHelper::FourIds(SaveLoad::LoadList<int>(SAVE_KEY::AVATAR));
   avatar[kAvatarCapSlot] = capId;
   SaveLoad::SaveList(SAVE_KEY::AVATAR, avatar);
 }

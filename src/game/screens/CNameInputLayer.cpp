@@ -3,6 +3,7 @@
 #include <array>
 
 #include "game/app/layers/CLayerController.h"
+#include "game/avatar/CAvatarChangeLayer.h"
 #include "game/data/CSaveData.h"
 #include "game/data/SaveLoad.h"
 
@@ -57,6 +58,9 @@ void CNameInputLayer::Close() {
   if (field) field->SetText(name);
   CSaveData::s_name = name;
   SaveLoad::Save(SAVE_KEY::USER_NAME, name);
+  // The avatar screen it was opened over shows the name as it is now.
+  if (CLayerController* layers = CLayerController::instance())
+    if (auto* avatar = layers->GetLayer<CAvatarChangeLayer>(LAYER_ID::AVATAR)) avatar->SetViewPlayerName();
 }
 
 void CNameInputLayer::OnClose() {

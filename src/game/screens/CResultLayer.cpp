@@ -16,6 +16,7 @@
 #include "game/data/CRatingUtility.h"
 #include "game/data/CSaveData.h"
 #include "game/data/SaveLoad.h"
+#include "game/screens/CAnnounce.h"
 
 namespace game {
 namespace {
@@ -86,8 +87,6 @@ void ViewResultLayer::Init() {
     Show(*text, "");
   for (const auto* mark : {&m_rankUpMark, &m_winMark, &m_loseMark, &m_drawMark, &m_chanceBattleMark, &m_contriWinBonusCoinObj}) Hide(*mark);
   HideParent(m_wins);
-  for (const auto& team : m_teamRows)
-    for (const Row& row : team) Hide(row.row);
 }
 
 void CResultLayer::OnCreate() { View(); }
@@ -173,21 +172,17 @@ void CResultLayer::SetResultText(int _winTeamId, int myTeam) {
   }
 }
 
-// Each team's rows, the player's own marked so that it finds itself at a glance.
-void CResultLayer::ShowTeamLists(int myCharaId) {
-  ViewResultLayer* view = View();
-  if (!view) return;
-  const std::vector<ResultRow>* lists[2] = {&m_resultListRight, &m_resultListLeft};  // by team number
-  for (size_t team = 0; team < 2; ++team) {
-    const auto& rows = view->m_teamRows[team];
-    for (size_t i = 0; i < rows.size() && i < lists[team]->size(); ++i) {
-      const ResultRow& row = (*lists[team])[i];
-      if (rows[i].row) rows[i].row->SetActive(true);
-      Show(rows[i].name, row.name);
-      Show(rows[i].rate, CRatingUtility::GetRankStr(row.rate) + " " + std::to_string(row.rate));
-      if (rows[i].own) rows[i].own->SetActive(row.charaId == myCharaId);
-    }
-  }
+// The announcements draw both teams' lists over the result, highest contribution first, the
+// player's own row marked and the own team's rows rolling in.
+void CResultLayer::ShowTeamLists(const MatchResultInput& match) {
+  CAnnounce* announce = CAnnounce::instance();
+  if (!announce) return;
+  announce->SetView(CAnnounce::View::RESULT);
+  CAnnounce::ListShow how = CAnnounce::MatchListShow(true, match.winTeamId);
+  how.ownId = match.myCharaId;
+  how.ownTeam = match.myTeam;
+  announce->ShowNameList(1, m_resultListLeft, how);
+  announce->ShowNameList(0, m_resultListRight, how);
 }
 
 engine::Routine CResultLayer::ShowResultPointCol(MatchResultInput match) {
@@ -197,7 +192,7 @@ engine::Routine CResultLayer::ShowResultPointCol(MatchResultInput match) {
   SetResultText(match.winTeamId, match.myTeam);
   m_resultListLeft = match.teamLists[1];
   m_resultListRight = match.teamLists[0];
-  ShowTeamLists(match.myCharaId);
+  ShowTeamLists(match);
   PlaySE(SE::DRAM_ROLL, kDrumRollVolume);
 
   const ResultPoints p = ReckonResult(match);

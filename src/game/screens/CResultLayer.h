@@ -1,7 +1,8 @@
 #pragma once
 // The result screen. The match closes its display, opens this layer and calls ShowResultPoint;
 // the result is reckoned and saved at once, then shown: the outcome banner, the medal, the gold
-// and rating counting up with the chance and streak bonuses, and the rank letter's change.
+// and rating counting up with the chance and streak bonuses, and the rank letter's change. The
+// announcements draw the two teams' name lists over it.
 //
 //   result.Open();
 //   result.ShowResultPoint(winTeamId, root.m_isForceEnd, chanceBattleRate > 0);
@@ -66,7 +67,7 @@ class CResultLayer : public CLayerBase {
  private:
   ViewResultLayer* View();
   MatchResultInput GatherMatch(int winTeamId, bool isForceEnd, bool isChanceBattle) const;
-  void ShowTeamLists(int myCharaId);
+  void ShowTeamLists(const MatchResultInput& match);
   engine::Routine ShowResultPointCol(MatchResultInput match);
   engine::Routine ShowRankUpCol(int before, int after);
 

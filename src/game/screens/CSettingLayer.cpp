@@ -171,6 +171,10 @@ void CSettingLayer::RestartPlayerState() {
   CSaveData::s_isLoadedSave = false;
   CSaveData::Load(true);
   CWeaponInfoManager::Init();
+  // The field goes back to the size of a new player's, and so does its slider.
+  const float playArea = CGameManager::SavedPlayAreaSize();
+  if (m_view.m_playAreaSlider) m_view.m_playAreaSlider->SetValue(playArea);
+  if (CGameManager* root = CGameManager::instance) root->SetPlayAreaSize(playArea);
 }
 
 }  // namespace game

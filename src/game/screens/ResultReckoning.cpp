@@ -16,7 +16,7 @@ constexpr float kPercent = 100.0f;
 
 int PlaceIn(const std::vector<ResultRow>& list, int charaId) {
   for (size_t i = 0; i < list.size(); ++i)
-    if (list[i].charaId == charaId) return static_cast<int>(i);
+    if (list[i].id == charaId) return static_cast<int>(i);
   return ResultPoints::kNoPlace;
 }
 

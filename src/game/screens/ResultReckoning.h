@@ -6,16 +6,12 @@
 #include <string>
 #include <vector>
 
+#include "game/screens/AnnounceLists.h"
+
 namespace game {
 
-// One row of a team's name list, highest contribution first.
-struct ResultRow {
-  int charaId = 0;
-  std::string name;
-  int rate = 0;
-  int contribution = 0;
-  bool isBot = false;
-};
+// One row of a team's name list, highest contribution first: the announcements' rows.
+using ResultRow = announce::Info;
 
 // The match as it ended and the player's records before it.
 struct MatchResultInput {

@@ -14,13 +14,6 @@ namespace game {
 
 class ViewResultLayer : public engine::Component {
  public:
-  // One name row of a team list.
-  struct Row {
-    engine::Ref<engine::Object> row;
-    engine::Ref<engine::Label> name, rate;
-    engine::Ref<engine::Object> own;  // marks the player's own row
-  };
-
   engine::Ref<engine::Object> m_winMark, m_loseMark, m_drawMark;
   engine::Ref<engine::Label> m_addCoinText;     // gold gained
   engine::Ref<engine::Label> m_addRateText;     // rating change
@@ -36,10 +29,8 @@ class ViewResultLayer : public engine::Component {
   engine::Ref<engine::Label> m_chanceBattleRateText;
   engine::Ref<engine::Object> m_contriWinBonusCoinObj;
   engine::Ref<engine::Label> m_contriWinBonusCoinText;
-  // The name lists by team number: team 1 is the left half, team 0 the right.
-  std::array<std::vector<Row>, 2> m_teamRows;
 
-  // Back to an empty result: no marks, medals or bonus lines, blank numbers, no name rows.
+  // Back to an empty result: no marks, medals or bonus lines, blank numbers.
   void Init();
 
  protected:

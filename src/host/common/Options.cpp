@@ -66,7 +66,7 @@ ParsedOptions ParseOptions(const std::vector<std::string>& arguments) {
         int w = 0, h = 0;
         return ParseSize(text, w, h) ? std::string() : "expected WIDTHxHEIGHT in pixels, such as 1334x750, got " + text;
       });
-  app.add_option("--audio-out", options.audioOut, "Record everything the game plays to this WAV file (in real time)");
+  app.add_option("--audio-out", options.audioOut, "Record everything the game plays to this WAV file (in real time; headless, by the frame clock)");
   app.add_flag("--bare", options.bare, "In the browser, show the game alone without the page's buttons (for screenshots)");
   std::vector<const char*> argv{"arrowfall"};
   for (const std::string& argument : arguments) argv.push_back(argument.c_str());

@@ -7,7 +7,7 @@
 #include <fmt/format.h>
 
 #include "engine/audio/AudioSystem.h"
-#include "engine/audio/NullAudioBackend.h"
+#include "engine/audio/MixdownBackend.h"
 #include "engine/contact/ContactSystem.h"
 #include "engine/core/Fault.h"
 #include "engine/host/FolderFiles.h"
@@ -62,8 +62,19 @@ int RunHeadless(const HostOptions& options) {
   std::optional<std::vector<ScriptEvent>> script = LoadInputScript(options.inputFile);
   if (!script) return kBadInput;
   const int frames = options.frames > 0 ? options.frames : kDefaultHeadlessFrames;
-  if (options.shotPath || options.audioOut)
-    std::fprintf(stderr, "a headless run has no picture and no sound: --shot and --audio-out need a window\n");
+  if (options.shotPath) std::fprintf(stderr, "a headless run has no picture: --shot needs a window\n");
+  // With --audio-out the sound is mixed by the frame clock into the file; else it runs on the
+  // silent device: clips load and time passes, nothing reaches a speaker.
+  std::unique_ptr<engine::MixdownBackend> recording;
+  if (options.audioOut) {
+    std::string error;
+    recording = engine::MixdownBackend::Create(*options.audioOut, &error);
+    if (!recording) {
+      std::fprintf(stderr, "cannot record the sound: %s\n", error.c_str());
+      return kBadInput;
+    }
+  }
+  engine::MixdownBackend* mixdown = recording.get();
 
   engine::FolderFiles files(BuildResourceRoots(), ResolveDataDir(options.dataDir));
   ManualClock clock(options.date.value_or(LocalNow()));
@@ -73,9 +84,8 @@ int RunHeadless(const HostOptions& options) {
   const std::unique_ptr<engine::TextService> text = LoadFonts(files);
   engine::Scene scene(options.seed);
   scene.SetService(text.get());
-  // Sound runs on the silent device: clips load and time passes, nothing reaches a speaker. A
-  // headless run draws nothing.
-  SceneServices services(scene, platform);
+  // A headless run draws nothing.
+  SceneServices services(scene, platform, std::move(recording));
   RoomLinks rooms(scene, {.url = options.server.value_or("")});
   NetSession net(scene);
   engine::SaveStore& store = services.Store();
@@ -109,6 +119,11 @@ int RunHeadless(const HostOptions& options) {
   }
   const double wallSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();
   log.Finish();
+  if (mixdown && !mixdown->Finish()) {
+    std::fprintf(stderr, "the sound recording was not fully written\n");
+    return kUnclean;
+  }
+  if (mixdown) Print(fmt::format("sound: {:.2f} s recorded to {}", mixdown->SecondsMixed(), *options.audioOut));
 
   Print(fmt::format("frames: {} ({:.2f} s of game time, asked for {} a second)", scene.GetTime().frameCount,
                     scene.GetTime().unscaledTime, services.GetFrameRate().target));

@@ -181,9 +181,11 @@ TEST(AvatarIdList, BadListsLeaveTheirPartsEmpty) {
   EXPECT_EQ(bad.m_headPartsName, "Hair Female 01 Cyan");
   EXPECT_EQ(bad.m_accessoryPartsName, "");
   EXPECT_EQ(bad.m_helmet, "");
-  EXPECT_EQ(CAvatarChangeHelper::ConvertToStatus({1, 2}).m_headPartsName, "Hair Female 01 Brown") << "a short list";
+  EXPECT_EQ(CAvatarChangeHelper::ConvertToStatus({1, 2, 0}), none) << "a short list wears nothing";
+  EXPECT_EQ(CAvatarChangeHelper::ConvertToStatus({1, 2, 0, 3, 9}).m_headPartsName, "Hair Female 01 Brown") << "a long one its first four";
   EXPECT_TRUE(log.Saw("has the id 237")) << "a bad id is told, not dropped silently";
-  EXPECT_TRUE(log.Saw("2 entries"));
+  EXPECT_TRUE(log.Saw("3 entries; wearing no parts"));
+  EXPECT_TRUE(log.Saw("5 entries; reading the first four"));
 }
 
 }  // namespace

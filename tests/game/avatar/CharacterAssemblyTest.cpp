@@ -6,6 +6,7 @@
 #include "engine/resource/Templates.h"
 #include "game/avatar/CAvatarChangeHelper.h"
 #include "game/battle/CCharaController.h"
+#include "game/battle/CShield.h"
 #include "game/data/CSaveData.h"
 #include "game/support/PlayerDataTest.h"
 #include "support/LogCapture.h"
@@ -85,23 +86,25 @@ TEST_F(CharacterAssemblyTest, TheStartingAvatarDressesItsBodyAndHairAndHandsBack
   EXPECT_EQ(record, (Helper::CharaPartsStatus{"Male White Naked", Catalogue::NAME_PARTS_HEAD[0], "", ""}));
 }
 
-// A body model made without its Base has no props: every part and the weapon are dropped with a
-// line in the log, and the wearer's status is handed no cap.
-TEST_F(CharacterAssemblyTest, ABodyWithoutItsBaseHangsNothingAndSaysSo) {
+// A body model made without its Base would have no props: it is refused with a line in the log,
+// and the body worn before keeps its parts.
+TEST_F(CharacterAssemblyTest, ABodyWithoutItsBaseIsRefusedAndTheWornOneStays) {
   templates.Register(Helper::kBodyFolder + Catalogue::NAME_PARTS_BODY[2],
                      [] { return Object::MakeDetached(Catalogue::NAME_PARTS_BODY[2]); });
+  Helper::LoadAvatarFromList(nullptr, {0, 0, -1, -1}, top, 16.3f, nullptr);
   testsupport::LogCapture log;
+  Helper::LoadAvatarFromList(nullptr, {2, 0, 0, 3}, top, 16.3f, nullptr);
+  ASSERT_EQ(top.ChildCount(), 1u);
+  EXPECT_EQ(top.Child(0).Name(), "Male White Naked");
+  EXPECT_EQ(Names(Prop(Helper::kHeadPropName)).size(), 3u) << "the head parts hang on the body kept";
+  EXPECT_TRUE(log.Saw("has no Base"));
   auto& status = top.Add<CCharaStatus>();
   auto& chara = top.Add<CCharaController>();
-  Helper::LoadAvatarFromList(nullptr, {2, 0, 0, 3}, top, 16.3f, &chara);
-  ASSERT_EQ(top.ChildCount(), 1u) << "the body itself is still put in";
-  EXPECT_EQ(top.Child(0).ChildCount(), 0u);
-  EXPECT_EQ(status.GetSettedCapId(), -1);
-  EXPECT_TRUE(log.Saw("no prop"));
   Helper helper;
   helper.Init(&top, nullptr, &chara);
   helper.AddCap(26);  // an id no cap has
   EXPECT_TRUE(log.Saw("no cap has the id 26"));
+  EXPECT_EQ(status.GetSettedCapId(), -1);
 }
 
 TEST_F(CharacterAssemblyTest, ACallerWithoutARecordStillGetsADressedModel) {
@@ -191,6 +194,18 @@ TEST_F(CharacterAssemblyTest, AShieldSoldierHoldsTheShieldItsStatusNames) {
   ASSERT_EQ(shield->ChildCount(), 1u);
   EXPECT_EQ(shield->Child(0).Name(), "Prefab/Weapon/Shield_Reflec");
   EXPECT_EQ(controller.m_weaponModel.TryGet(), nullptr) << "a shield model without its behaviour leaves the slot";
+
+  const std::string path = W::GetFixedWeaponInfo(W::SHIELD_NORMAL)->weaponModelpath;
+  templates.Register(path, [path] {
+    auto model = Object::MakeDetached(path);
+    model->CreateChild("Plate").Add<CShield>();
+    return model;
+  });
+  status.SetWeaponType(W::SHIELD_NORMAL, 0);
+  Helper::LoadAvatarFromList(nullptr, {0, 0, -1, -1}, chara, 0.0f, &controller);
+  ASSERT_NE(controller.m_weaponModel.TryGet(), nullptr) << "a working shield fills the slot";
+  EXPECT_EQ(controller.m_weaponModel->Name(), path);
+  EXPECT_EQ(controller.m_weaponModel->GetInChildren<CShield>()->m_ownerCharaCon.TryGet(), &controller);
 }
 
 TEST_F(CharacterAssemblyTest, FindChildFromAllSearchesEachChildsDescendantsBeforeTheNextChild) {

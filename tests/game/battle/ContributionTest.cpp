@@ -66,11 +66,17 @@ TEST_F(ContributionTest, TheOwnKillIsCountedInTheSave) {
   Chara& own = MakeArcher(0, 3.0f);
   Chara& enemy = MakeArcher(1, -3.0f, W::ARROW_NORMAL, true);
   manager.m_myCharaInfo = &own;
+  engine::Object& star = own.GetObject().CreateChild("Star");
+  star.SetActive(false);
+  own.m_starObj = star;
+  points->DeffenceArrow(own.m_myId, W::SHIELD_NORMAL, false);
+  EXPECT_FALSE(star.ActiveSelf()) << "a block without the star keeps it hidden";
   const int kills = SaveLoad::Load<int>(SAVE_KEY::NUM_KILL);
   BattleCalls::Current().SendDamaged({enemy.m_myId, 100, 0, own.m_myId});
   Play(0.1f);
+  EXPECT_TRUE(star.ActiveSelf()) << "the own star shows once it has hit";
   EXPECT_EQ(SaveLoad::Load<int>(SAVE_KEY::NUM_KILL), kills + 1);
-  EXPECT_FLOAT_EQ(points->PointsOf(own.m_myId), 10.0f);
+  EXPECT_FLOAT_EQ(points->PointsOf(own.m_myId), 13.0f) << "the block's 3 and the kill's 10";
   EXPECT_FLOAT_EQ(points->PointsOf(enemy.m_myId), 0.0f);
 }
 

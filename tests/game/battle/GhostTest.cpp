@@ -1,5 +1,6 @@
 // Ghosts: rising after the death flight, colour by side, steering, the slow fall and the dive,
 // and what a dive's touch does.
+#include "engine/animation/Animator.h"
 #include "engine/contact/CapsuleCollider.h"
 #include "game/battle/BattleTest.h"
 #include "game/battle/CYurei.h"
@@ -28,6 +29,15 @@ class GhostTest : public testsupport::BattleTest {
     g.m_modelBlue = &o.CreateChild("Blue");
     g.m_collider = engine::Ref<engine::Collider>(&o.Add<engine::CapsuleCollider>(0.4f, 1.1f));
     g.m_collider_red = engine::Ref<engine::Collider>(&o.Add<engine::BoxCollider>(glm::vec3(0.8f, 1.1f, 0.8f)));
+    static const auto motions = [] {
+      auto c = std::make_shared<engine::AnimatorController>();
+      c->AddState({"Base Layer.Rest", 1.0f});  // neither state the ghost code plays
+      c->AddState({YureiManager::kAnimIdle, 1.6f});
+      c->AddState({YureiManager::kAnimMoving, 0.6f});
+      return std::shared_ptr<const engine::AnimatorController>(c);
+    }();
+    g.m_animator_red = &g.m_modelRed->Add<engine::Animator>(motions);
+    g.m_animator_blue = &g.m_modelBlue->Add<engine::Animator>(motions);
     made.push_back(&g);
     return g;
   }
@@ -40,6 +50,19 @@ class GhostTest : public testsupport::BattleTest {
   }
 
   void Pair() { ghosts->InitAllYureiId(made); }
+
+  // The own fighter of team 0 at x 3 with its ghost, a bot beside it so that the side lives on
+  // and one enemy, then felled: its ghost rises after the death flight.
+  CYurei& FellOwnWithItsGhost() {
+    Chara& own = Fighter(0, 3.0f, false);
+    manager.m_myCharaInfo = &own;
+    Fighter(0, 8.0f, true);
+    Fighter(1, -3.0f, true);
+    CYurei& g = MakeGhost(false);
+    Pair();
+    Kill(own);
+    return g;
+  }
 
   void Kill(Chara& c) {
     BattleCalls::Current().SendDamaged({c.m_myId, 100, 0, 0});
@@ -147,29 +170,30 @@ TEST_F(GhostTest, StoodAsInAMatchTheBodyLandsAndItsGhostRises) {
 
 TEST_F(GhostTest, WithoutTheGhostSystemADeathRaisesNoGhost) {
   manager.m_isYureiSystem = false;
-  Chara& own = Fighter(0, 3.0f, false);
-  manager.m_myCharaInfo = &own;
-  Fighter(0, 8.0f, true);  // the side lives on, so the match does
-  Fighter(1, -3.0f, true);
-  CYurei& g = MakeGhost(false);
-  Pair();
-  Kill(own);
+  CYurei& g = FellOwnWithItsGhost();
   Play(kDeathFlight + kRise);
   EXPECT_EQ(g.m_state, State::STOP);
 }
 
 TEST_F(GhostTest, SteeringStopsAtTheArenaEnd) {
-  Chara& own = Fighter(0, 3.0f, false);
-  manager.m_myCharaInfo = &own;
-  Fighter(0, 8.0f, true);  // the side lives on, so the match does
-  Fighter(1, -3.0f, true);
-  CYurei& g = MakeGhost(false);
-  Pair();
-  Kill(own);
+  CYurei& g = FellOwnWithItsGhost();
   Play(kDeathFlight + kRise);
   Hold(2);
   Play(3.0f);
   EXPECT_LE(g.GetObject().LocalPosition().x, kArenaEnd + ghosts->SPEED_RED / 50.0f + 1e-3f);
+}
+
+// A screen that shows the arena smaller scales its parent: the ghost still steers at its speed in
+// the arena's own units, as on every other device.
+TEST_F(GhostTest, AGhostSteersAsFastOnAScaledArena) {
+  arena.SetLocalScale(glm::vec3(0.8f));
+  CYurei& g = FellOwnWithItsGhost();
+  Play(kDeathFlight + kRise);
+  ASSERT_EQ(g.m_state, State::FLYING);
+  const float x = g.GetObject().LocalPosition().x;
+  Hold(2);
+  Play(0.5f);
+  EXPECT_NEAR(g.GetObject().LocalPosition().x, x + ghosts->SPEED_RED * 0.5f, 0.1f);
 }
 
 // A dive over a body of its own team (red) or of the other (blue), which it meets with two boxes.
@@ -233,6 +257,29 @@ TEST_F(GhostTest, AGoneGhostIsDroppedNotTouched) {
   Play(0.2f);  // every step checks the colours of the ghosts that are left
   EXPECT_EQ(ghosts->Ghosts().size(), 1u);
   EXPECT_EQ(ghosts->FindYurei(own.m_myId), &mine);
+}
+
+// The shown model moves while the ghost is at flight height and idles low down; a change of
+// colour starts the state again on the model that now shows.
+TEST_F(GhostTest, TheShownModelIdlesLowAndMovesAtFlightHeight) {
+  CYurei& g = FellOwnWithItsGhost();
+  Play(kDeathFlight);
+  ASSERT_EQ(g.m_state, State::FOR_BASE);
+  EXPECT_TRUE(g.m_animator_red->IsInState("Rest")) << "the rise plays no state of its own";
+  Play(kRise);
+  EXPECT_TRUE(g.m_animator_red->IsInState(YureiManager::kAnimMoving));
+  Hold(1);  // left, over the other half: blue
+  Play(1.5f);
+  ASSERT_EQ(g.GetModelType(), CYurei::TYPE_MODEL::BLUE);
+  EXPECT_TRUE(g.m_animator_blue->IsInState(YureiManager::kAnimMoving));
+  Hold(0);  // let go: it sinks by 2 from 1.6
+  Play(0.6f);
+  ASSERT_EQ(g.m_state, State::SLOW_FALLING);
+  const float y = g.GetObject().LocalPosition().y;
+  ASSERT_GE(y, 0.0f);
+  ASSERT_LT(y, YureiManager::kMovingFrom);
+  EXPECT_TRUE(g.m_animator_blue->IsInState(YureiManager::kAnimIdle));
+  EXPECT_EQ(g.m_playingAnimHash, YureiManager::HASH_ANIM_IDLE);
 }
 
 }  // namespace

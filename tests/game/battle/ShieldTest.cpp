@@ -5,6 +5,7 @@
 
 #include "game/battle/BattleTest.h"
 #include "game/battle/CCharaSoldier_shield.h"
+#include "game/battle/CContributionManager.h"
 #include "game/battle/CDeffenceArrow.h"
 #include "game/battle/CShield.h"
 #include "game/battle/ShieldRules.h"
@@ -38,6 +39,7 @@ class Recording final : public testsupport::Forwarding {
 class ShieldTest : public testsupport::BattleTest {
  protected:
   ShieldTest() {
+    points = &root.Add<CContributionManager>();
     BattleCalls::Install(&calls);
     templates.Register(W::MissileModelPathOf(W::SHIELD_NORMAL), [] { return MakeThrownShield(); });
     templates.Register(CDeffenceArrow::kPath, [] {
@@ -106,6 +108,7 @@ class ShieldTest : public testsupport::BattleTest {
   }
 
   Recording calls;
+  CContributionManager* points = nullptr;
 };
 
 TEST_F(ShieldTest, TheShieldsNumbers) {
@@ -168,6 +171,7 @@ TEST_F(ShieldTest, ARaisedShieldStopsThreeArrowsAndBreaksOnTheThird) {
   EXPECT_EQ(calls.breaks, 1);
   EXPECT_TRUE(SoldierOf(own).IsFixing()) << "the break starts the repair";
   EXPECT_FLOAT_EQ(own.m_status->m_speed, CCharaSoldier_shield::SPEED_CHARA_NO_SHIELD);
+  EXPECT_FLOAT_EQ(points->PointsOf(own.m_myId), 9.0f) << "three blocks by a normal shield";
 }
 
 TEST_F(ShieldTest, RepairCountsOnlyStandingAndUntiredTime) {
@@ -231,6 +235,8 @@ TEST_F(ShieldTest, AThrownShieldStoppedByAHeldShieldCostsThreeAndIsDestroyed) {
   EXPECT_EQ(held.GetShieldHP(), 2);
   Play(1.0f);
   EXPECT_FALSE(ref) << "a stopped thrown shield is destroyed, not left hidden";
+  EXPECT_FLOAT_EQ(points->PointsOf(own.m_myId), 3.0f) << "the held shield's block";
+  EXPECT_FLOAT_EQ(points->PointsOf(thrower.m_myId), 0.0f) << "a thrown shield's catch earns nothing";
 }
 
 // A thrown shield that breaks late finds its thrower as it is now.
@@ -288,6 +294,7 @@ TEST_F(ShieldTest, AHighGuardBlockRaisesABarrierForItsLevelsTime) {
   Play(0.1f);
   EXPECT_FALSE(low.Enabled() && low.m_colliders[0]->Enabled());
   EXPECT_EQ(own.m_status->m_hp, CCharaStatus::kFullHp);
+  EXPECT_FLOAT_EQ(points->PointsOf(own.m_myId), 2.4f) << "the shield's block and the barrier's, 1.2 each";
   Play(0.3f);  // 0.6 s in: still standing
   EXPECT_GT(wall.LocalScale().x, 0.9f);
   Play(0.5f);  // past 0.65 s and its shrink
@@ -375,6 +382,31 @@ TEST_F(ShieldTest, ACopysShieldBlocksWithoutBreakingOnItsOwn) {
   Play(1.0f);
   EXPECT_FALSE(ShieldOf(copy).GetObject().ActiveSelf());
   EXPECT_TRUE(SoldierOf(copy).IsFixing());
+}
+
+}  // namespace
+
+namespace {
+
+// A soldier that falls while repairing puts its shield and hammer away for good.
+TEST_F(ShieldTest, AFallenSoldiersShieldAndHammerGoAndItsRepairStops) {
+  Chara& own = MakeShielder(1, -4.0f);
+  CCharaSoldier_shield& soldier = SoldierOf(own);
+  auto& hammer = own.GetObject().CreateChild("Hammer").Add<CHanmerMark>();
+  soldier.m_reparingMark = &hammer;
+  ShieldOf(own).ShieldDestroyAction(false);
+  Play(1.0f);
+  ASSERT_TRUE(hammer.IsSwinging());
+  own.Damaged(CCharaStatus::kFullHp);
+  ASSERT_TRUE(own.m_status->m_isDeath);
+  EXPECT_FALSE(soldier.IsFixing());
+  EXPECT_FALSE(soldier.IsShielding());
+  EXPECT_FALSE(hammer.IsSwinging());
+  EXPECT_FALSE(hammer.GetObject().ActiveSelf());
+  EXPECT_FALSE(ShieldOf(own).GetObject().ActiveSelf());
+  Play(6.0f);
+  EXPECT_EQ(calls.renewals, 0) << "no renewal after death";
+  EXPECT_FALSE(ShieldOf(own).GetObject().ActiveSelf());
 }
 
 }  // namespace

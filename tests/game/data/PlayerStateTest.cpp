@@ -79,13 +79,14 @@ TEST_F(PlayerStateTest, ALanguageAskedForAtStartBeatsTheSavedOneWithoutSavingIt)
   EXPECT_EQ(CSaveData::s_settedLang, 1) << "a language without texts asks for nothing";
 }
 
-TEST_F(PlayerStateTest, RemovingTheCapTakesOneCopyAndPadsAShortAvatarList) {
+// A short saved list wears nothing, so taking the cap off leaves a whole list of nothing.
+TEST_F(PlayerStateTest, RemovingTheCapTakesOneCopyAndMendsAShortAvatarList) {
   CSaveData::s_haveItemList_cap = {1003, 5, 1003};
   SaveLoad::SaveList(SAVE_KEY::AVATAR, std::vector<int>{4, 2});
   CSaveData::RemoveCapAvatar(1003);
   EXPECT_EQ(CSaveData::s_haveItemList_cap, (std::vector<int>{5, 1003}));
   EXPECT_EQ(SaveLoad::LoadList<int>(SAVE_KEY::HAVE_ITEM_LIST_CAP), (std::vector<int>{5, 1003}));
-  EXPECT_EQ(SaveLoad::LoadList<int>(SAVE_KEY::AVATAR), (std::vector<int>{4, 2, -1, -1}));
+  EXPECT_EQ(SaveLoad::LoadList<int>(SAVE_KEY::AVATAR), (std::vector<int>{-1, -1, -1, -1}));
 }
 
 TEST_F(PlayerStateTest, SavingTheAvatarStoresItsPartIds) {

@@ -69,6 +69,9 @@ TEST(AnnounceRows, ALongListIsCutToTheRowsAndABadWeaponIsThePlainBow) {
   EXPECT_EQ(ValidWeapon(7), CWeaponInfoManager::ARROW_NORMAL);
   EXPECT_EQ(ValidWeapon(-1), CWeaponInfoManager::ARROW_NORMAL);
   EXPECT_EQ(ValidWeapon(6), CWeaponInfoManager::SHIELD_REFLECTION_SHIELD);
+  const Info unrated{.rate = -50}, lowest{.rate = 0};
+  EXPECT_EQ(LookOf(unrated, 0, true, 0, 0, -1, false).rank, LookOf(lowest, 0, true, 0, 0, -1, false).rank)
+      << "a rating below zero reads as none";
 }
 
 }  // namespace
@@ -99,6 +102,103 @@ TEST_F(AnnounceTest, AHitWithoutANameNamesSomebodyAndAGhostsSuccessShowsOnceInHa
   Play(0.6f);
   announce->YureiSuccessText(true);
   EXPECT_EQ(line->Text(), "ally up");
+}
+
+}  // namespace
+
+namespace {
+
+// The layer with its rows as plain objects: each row's slide at its place, a name and a place
+// number, three medals and the own mark.
+class NameRowsTest : public testsupport::BattleTest {
+ protected:
+  static constexpr float kRowY = -40.0f;
+
+  NameRowsTest() {
+    engine::Object& layer = root.CreateChild("Announce");
+    announce = &layer.Add<CAnnounce>();
+    engine::Object& lists = layer.CreateChild("Lists");
+    announce->m_resuleObjParent = &lists.Add<engine::AlphaGroup>();
+    engine::Object& centre = layer.CreateChild("Centre");
+    announce->m_centerObjParent = &centre.Add<engine::AlphaGroup>();
+    for (auto* side : {&announce->m_nameSetArrLeft, &announce->m_nameSetArrRight})
+      for (size_t i = 0; i < kRowsPerSide; ++i) {
+        ViewNameSet row;
+        engine::Object& o = lists.CreateChild("Row");
+        row.row = &o;
+        engine::Object& slide = o.CreateChild("Slide");
+        slide.SetLocalPosition({0, kRowY, 0});
+        row.slide = &slide;
+        row.m_name = &slide.CreateChild("Name").Add<engine::Label>();
+        row.m_num = &slide.CreateChild("Place").Add<engine::Label>();
+        row.m_contri = &slide.CreateChild("Points").Add<engine::Label>();
+        for (auto& medal : row.m_noMarkArr) medal = &slide.CreateChild("Medal");
+        row.m_myMark = &slide.CreateChild("Own");
+        side->push_back(row);
+      }
+  }
+  static std::vector<Info> Team(size_t n) {
+    std::vector<Info> team;
+    for (size_t i = 0; i < n; ++i) team.push_back({.id = static_cast<int>(i) + 1, .name = "P" + std::to_string(i + 1), .contri = 10.0f - i});
+    return team;
+  }
+  float SlideX(size_t i) const { return announce->m_nameSetArrLeft[i].slide->LocalPosition().x; }
+  CAnnounce* announce = nullptr;
+};
+
+TEST_F(NameRowsTest, AResultTeamOfFiveShowsMedalsThenPlacesAndTheOwnRowsRollInBottomFirst) {
+  announce->ShowNameList(1, Team(5), {.showContri = true, .winTeamId = 1, .ownId = 4, .ownTeam = 1});
+  const auto& rows = announce->m_nameSetArrLeft;
+  for (size_t i = 0; i < kRowsPerSide; ++i) EXPECT_EQ(rows[i].row->ActiveSelf(), i < 5) << "row " << i;
+  for (size_t i = 0; i < 3; ++i) {
+    EXPECT_TRUE(rows[i].m_noMarkArr[i]->ActiveSelf());
+    EXPECT_EQ(rows[i].m_num->Text(), "");
+  }
+  EXPECT_EQ(rows[3].m_num->Text(), "4");
+  EXPECT_EQ(rows[4].m_name->Text(), "P5");
+  EXPECT_EQ(rows[0].m_contri->Text(), "10.0");
+  EXPECT_TRUE(rows[3].m_myMark->ActiveSelf());
+  EXPECT_FALSE(rows[2].m_myMark->ActiveSelf());
+
+  // Every row starts outside on the left; the bottom row moves at once, the one above it 0.6 s
+  // later, and the medal rows together after five steps.
+  for (size_t i = 0; i < 5; ++i) EXPECT_FLOAT_EQ(SlideX(i), -CAnnounce::kSlideDistance) << "row " << i;
+  Play(0.3f);
+  EXPECT_GT(SlideX(4), -CAnnounce::kSlideDistance);
+  EXPECT_FLOAT_EQ(SlideX(3), -CAnnounce::kSlideDistance);
+  Play(2.6f);
+  EXPECT_FLOAT_EQ(SlideX(3), 0.0f);
+  EXPECT_FLOAT_EQ(SlideX(0), -CAnnounce::kSlideDistance) << "the medals come last, after 3 s";
+  Play(0.8f);
+  for (size_t i = 0; i < 5; ++i) EXPECT_EQ(rows[i].slide->LocalPosition(), glm::vec3(0, kRowY, 0)) << "row " << i;
+}
+
+TEST_F(NameRowsTest, AtTheStartRowsShowNoMedalPlaceOrPointsAndStayPut) {
+  announce->ShowNameList(1, Team(12), {.ownId = 2, .ownTeam = 1});
+  const auto& rows = announce->m_nameSetArrLeft;
+  for (const ViewNameSet& row : rows) {
+    EXPECT_TRUE(row.row->ActiveSelf()) << "a long list fills every row";
+    EXPECT_EQ(row.m_num->Text(), "");
+    EXPECT_EQ(row.m_contri->Text(), "");
+    for (const auto& medal : row.m_noMarkArr) EXPECT_FALSE(medal->ActiveSelf());
+  }
+  EXPECT_EQ(rows.back().m_name->Text(), "P10");
+  EXPECT_FLOAT_EQ(SlideX(0), 0.0f);
+  // A shorter list later hides the rows it leaves over.
+  announce->ShowNameList(1, Team(2), {.ownTeam = 0});
+  EXPECT_FALSE(rows[2].row->ActiveSelf());
+}
+
+TEST_F(NameRowsTest, TheStartsListsGiveTheMatchViewBackAfterAWhile) {
+  announce->ShowNameListAndFadeout();
+  Play(0.1f);
+  EXPECT_TRUE(announce->m_resuleObjParent->GetObject().ActiveSelf());
+  EXPECT_FLOAT_EQ(announce->m_centerObjParent->alpha, 0.0f);
+  Play(CAnnounce::kListFade + CAnnounce::kListHold + CAnnounce::kListFade);
+  EXPECT_FLOAT_EQ(announce->m_centerObjParent->alpha, 1.0f);
+  EXPECT_TRUE(announce->m_resuleObjParent->GetObject().ActiveSelf());
+  Play(CAnnounce::kListOverlap + CAnnounce::kListFade + 0.1f);
+  EXPECT_FALSE(announce->m_resuleObjParent->GetObject().ActiveSelf());
 }
 
 }  // namespace

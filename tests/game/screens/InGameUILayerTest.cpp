@@ -155,6 +155,25 @@ TEST_F(InGameUILayerTest, GhostTapsCrossTheGaugeOnTheThirtyFourthAndBringTheGhos
   EXPECT_FLOAT_EQ(own.m_status->m_ouenGage, 2.0f);
 }
 
+// Without ghosts a fallen player may cheer at once; with them the cheer waits for the ghost's dive.
+// Either way the super button goes.
+TEST_F(InGameUILayerTest, AFallenPlayerCheersAtOnceOnlyWithoutGhosts) {
+  for (bool ghosts : {false, true}) {
+    SCOPED_TRACE(ghosts ? "ghosts" : "no ghosts");
+    Chara& own = MakeArcher(1, -3.0f - (ghosts ? 1.0f : 0.0f));
+    MakeArcher(1, -6.0f, W::ARROW_NORMAL, true);  // the side lives on, so the match does
+    manager.m_myCharaInfo = &own;
+    manager.m_isYureiSystem = ghosts;
+    display->Init();
+    view->m_ouenBtn->SetActive(false);
+    view->m_superBtnArr[0]->SetActive(true);
+    own.Damaged(own.m_status->m_hp);
+    Play(1.0f);
+    EXPECT_EQ(view->m_ouenBtn->ActiveSelf(), !ghosts);
+    EXPECT_FALSE(view->m_superBtnArr[0]->ActiveSelf());
+  }
+}
+
 TEST_F(InGameUILayerTest, CheerTapsNeedADownedOwnCharacterInPlay) {
   Chara& own = MakeArcher(1, -3.0f);
   manager.m_myCharaInfo = &own;

@@ -24,8 +24,8 @@ MatchResultInput Match(int winTeamId, int place, int nowRate, int streak) {
   MatchResultInput m{.winTeamId = winTeamId, .myTeam = 1, .myCharaId = kOwnId, .nowRate = nowRate, .nowCoin = 1000,
                      .streak = streak, .bestStreak = streak};
   for (int team = 0; team < 2; ++team)
-    for (int i = 0; i < 5; ++i) m.teamLists[team].push_back({.charaId = 100 * team + i + 10, .name = "P" + std::to_string(i)});
-  m.teamLists[1][static_cast<size_t>(place)].charaId = kOwnId;
+    for (int i = 0; i < 5; ++i) m.teamLists[team].push_back({.id = 100 * team + i + 10, .name = "P" + std::to_string(i)});
+  m.teamLists[1][static_cast<size_t>(place)].id = kOwnId;
   return m;
 }
 

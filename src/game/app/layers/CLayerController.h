@@ -70,6 +70,8 @@ class CLayerController : public engine::Component {
   // screen's connect button.
   void OpenAvatarChangeLayer(int mode);
   void OnClick_home();
+  // The title's track, unless it is already the last music played.
+  void PlayTitleMusic();
 
   bool IsOpenWebView() const;
   void CloseWebView();
@@ -87,7 +89,6 @@ class CLayerController : public engine::Component {
 
  private:
   static size_t Index(LAYER_ID id) { return static_cast<size_t>(id); }
-  void PlayTitleMusic();
   void FadeIn(CLayerBase& layer);
 
   static inline engine::Ref<CLayerController> _instance;
