@@ -48,10 +48,15 @@ def main(exe):
         run, said = run_way(exe, data, "--headless")
         if run.returncode != 0 or "nothing shown matches" in said:
             sys.exit(f"the run failed (exit {run.returncode}):\n{said}")
-        seen = [(float(t), s) for t, s in re.findall(r"^\s*([\d.]+) screens: (\w+)$", run.stdout, re.M) if s != "none"]
-        screens = [s for _, s in seen]
-        if screens != SCREENS:
-            sys.exit(f"screens {screens}, wanted {SCREENS}:\n{said}")
+        # Each screen of the way opens after the one before it; others (announcements, quick
+        # messages) may open beside them.
+        lines = [(float(t), names.split(", ")) for t, names in re.findall(r"^\s*([\d.]+) screens: (.+)$", run.stdout, re.M)]
+        seen, rest = [], iter(lines)
+        for screen in SCREENS:
+            found = next(((t, names) for t, names in rest if screen in names), None)
+            if not found:
+                sys.exit(f"screens {[names for _, names in lines]}, wanted {SCREENS} one after another:\n{said}")
+            seen.append(found)
         if seen[0][0] < BOOT_WAIT:
             sys.exit(f"the title at {seen[0][0]} s: the game did not start on the boot gauge")
         check_cap(data, "headless")
