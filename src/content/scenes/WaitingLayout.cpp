@@ -84,9 +84,9 @@ constexpr vec2 kWideButton{200.0f, kMinTap};
 constexpr float kWideRow = -70.0f, kWideText = 30.0f;
 
 // ---- the rule buttons, over the middle when the creator opens them
-// One over the other at the bottom middle, clear of the count card and the creator's controls.
+// One over the other, beside the creator's controls: clear of them and of the count card.
+constexpr float kRulesGap = 20.0f;
 constexpr vec2 kRulesSize{250.0f, 240.0f};
-constexpr vec2 kRulesAt{0.0f, 30.0f};  // from the bottom middle
 constexpr vec2 kRuleSize{220.0f, 100.0f};
 constexpr float kRuleStep = 55.0f;
 constexpr float kRuleText = 26.0f;
@@ -258,7 +258,7 @@ void CreatorControls(Panel layer, ViewPlayerWaitingLayer& view, const Layer& wai
   view.m_friendBtlObjParent = &controls.GetObject();
   controls.GetObject().SetActive(false);
 
-  Panel rules = PinnedCard(layer, "RuleButtons", {0.5f, 0}, kRulesAt, kRulesSize);
+  Panel rules = PinnedCard(layer, "RuleButtons", {1, 0}, kControlsAt - vec2(kControlsSize.x + kRulesGap, 0), kRulesSize);
   RuleButton(rules, "NoHelmet", kNoHelmet, kRuleStep, &CPlayerWaitingLayer::OnClickNoHelmetBattle, view.m_noHelBtnObj, waiting);
   RuleButton(rules, "Classic", kClassic, -kRuleStep, &CPlayerWaitingLayer::OnClickClassicBattle, view.m_classicBtnObj, waiting);
   view.m_noHelBtnObj->SetActive(CPlayerWaitingLayer::s_isNoHelmentBattle);
