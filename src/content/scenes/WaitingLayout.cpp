@@ -86,7 +86,7 @@ constexpr float kWideRow = -70.0f, kWideText = 30.0f;
 // ---- the rule buttons, over the middle when the creator opens them
 // One over the other, beside the creator's controls: clear of them and of the count card.
 constexpr float kRulesGap = 20.0f;
-constexpr vec2 kRulesSize{250.0f, 240.0f};
+constexpr vec2 kRulesSize{270.0f, 240.0f};  // room for a button's "ON" badge
 constexpr vec2 kRuleSize{220.0f, 100.0f};
 constexpr float kRuleStep = 55.0f;
 constexpr float kRuleText = 26.0f;
