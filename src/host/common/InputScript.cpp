@@ -83,12 +83,13 @@ ParsedScript ParseInputScript(std::string_view text) {
   return out;
 }
 
-void InputScriptPlayer::DeliverUntil(double frameTime, engine::Input& input) {
+void InputScriptPlayer::DeliverUntil(double frameTime, engine::Input& input, glm::vec2 pictureSize) {
+  if (!keys_) keys_.emplace(input);
   for (; next_ < events_.size() && events_[next_].at <= frameTime + kTimeSlack; ++next_) {
     const ScriptEvent& e = events_[next_];
     switch (e.kind) {
-      case Kind::Press: input.PressKey(e.key); break;
-      case Kind::Release: input.ReleaseKey(e.key); break;
+      case Kind::Press: keys_->Key(e.key, true, pictureSize); break;
+      case Kind::Release: keys_->Key(e.key, false, pictureSize); break;
       case Kind::TouchDown: input.TouchDown(e.finger, e.position); break;
       case Kind::TouchMove: input.TouchMove(e.finger, e.position); break;
       case Kind::TouchUp: input.TouchUp(e.finger, e.position); break;

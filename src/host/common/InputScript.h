@@ -11,7 +11,8 @@
 //   at 3.0 type Archer 01            the rest of the line, as typed text
 //
 // An event reaches the first frame whose time is at or past its own. Lines may come in any order;
-// events of the same time keep the order of their lines.
+// events of the same time keep the order of their lines. Keys go the way a keyboard's go
+// (host/common/KeyFingers.h): `press Right` also holds a finger on the right control half.
 #include <optional>
 #include <string>
 #include <string_view>
@@ -20,6 +21,7 @@
 #include <glm/vec2.hpp>
 
 #include "engine/input/Input.h"
+#include "host/common/KeyFingers.h"
 
 namespace host {
 
@@ -51,13 +53,15 @@ std::optional<std::vector<ScriptEvent>> LoadInputScript(const std::optional<std:
 class InputScriptPlayer {
  public:
   explicit InputScriptPlayer(std::vector<ScriptEvent> events) : events_(std::move(events)) {}
-  // Delivers every event due by `frameTime`, the time of the frame about to run.
-  void DeliverUntil(double frameTime, engine::Input& input);
+  // Delivers every event due by `frameTime`, the time of the frame about to run. `pictureSize` is
+  // the picture in pixels, where the keys' fingers press.
+  void DeliverUntil(double frameTime, engine::Input& input, glm::vec2 pictureSize);
   bool Done() const { return next_ >= events_.size(); }
 
  private:
   std::vector<ScriptEvent> events_;
   size_t next_ = 0;
+  std::optional<KeyFingers> keys_;  // on the input of the first delivery
 };
 
 }  // namespace host
