@@ -20,6 +20,7 @@ using palette::Hex;
 using W = game::CWeaponInfoManager;
 
 constexpr Words kTeamNames[] = {{"赤チーム", "Red team"}, {"青チーム", "Blue team"}};  // by team number
+constexpr Words kChanceWord{"チャンスバトル", "Chance battle"};
 
 // ---- the match view: the flashing line over the field, the own points under the gauges
 constexpr vec2 kAnnounceAt{0.0f, 150.0f}, kAnnounceSize{900.0f, 70.0f};
@@ -137,6 +138,26 @@ void MatchView(Panel layer, game::CAnnounce& announce) {
   announce.m_startNumText = &total;
 }
 
+// ---- the chance battle's banner: between the two lists, over the field
+constexpr vec2 kBannerAt{0.0f, 40.0f}, kBannerSize{320.0f, 128.0f};
+constexpr float kBannerWord = 32.0f, kBannerRate = 48.0f;
+
+void ChanceBanner(Panel layer, game::CAnnounce& announce) {
+  Panel banner = layer.Card("ChanceBattle", {.at = kBannerAt, .size = kBannerSize});
+  banner.GetObject().Get<engine::Image>()->color = palette::kPink;
+  engine::Label& word = banner.Text("Word", "", {.at = {0, 28}, .size = {kBannerSize.x - 20, 44}}).widget;
+  word.SetStyle(Heading(kBannerWord, palette::kParchment));
+  Say(word, kChanceWord);
+  Panel value = banner.Group("Value", {.at = {0, -26}, .size = {kBannerSize.x - 20, 56}});
+  engine::Label& times = value.Text("Times", "×", {.at = {-50, 0}, .size = {56, 56}}).widget;
+  times.SetStyle(Heading(kBannerRate, palette::kGold));
+  engine::Label& rate = value.Text("Rate", "", {.at = {24, 0}, .size = {110, 56}}).widget;
+  rate.SetStyle(Heading(kBannerRate, palette::kGold));
+  announce.m_chanceBattleObj = &banner.GetObject();
+  announce.m_chanceBattleRate = &rate;
+  banner.GetObject().SetActive(false);
+}
+
 }  // namespace
 
 game::CAnnounce& BuildAnnounceLayer(Panel parent) {
@@ -155,6 +176,7 @@ game::CAnnounce& BuildAnnounceLayer(Panel parent) {
   TeamList(lists, announce, 1);
   TeamList(lists, announce, 0);
   lists.GetObject().SetActive(false);
+  ChanceBanner(layer, announce);
   return announce;
 }
 

@@ -104,6 +104,26 @@ TEST_F(AnnounceTest, AHitWithoutANameNamesSomebodyAndAGhostsSuccessShowsOnceInHa
   EXPECT_EQ(line->Text(), "ally up");
 }
 
+// The chance battle's banner widens in, shows its rate a second later, and narrows away.
+TEST_F(AnnounceTest, TheChanceBattlesBannerShowsItsRateAndGoes) {
+  engine::Object& banner = root.CreateChild("Banner");
+  engine::Label& rate = banner.CreateChild("Rate").Add<engine::Label>();
+  announce->m_chanceBattleObj = banner;
+  announce->m_chanceBattleRate = rate;
+  announce->ShowChanceBattleLayer(150);
+  EXPECT_EQ(rate.Text(), "1.5");
+  EXPECT_TRUE(banner.ActiveSelf());
+  EXPECT_FALSE(rate.GetObject().ActiveSelf()) << "the rate waits";
+  EXPECT_FLOAT_EQ(banner.LocalScale().x, 0.0f);
+  Play(0.5f);
+  EXPECT_NEAR(banner.LocalScale().x, 1.0f, 1e-3f);
+  EXPECT_FALSE(rate.GetObject().ActiveSelf());
+  Play(1.0f);
+  EXPECT_TRUE(rate.GetObject().ActiveSelf());
+  Play(4.5f);
+  EXPECT_FLOAT_EQ(banner.LocalScale().x, 0.0f) << "narrowed away after four seconds more";
+}
+
 }  // namespace
 
 namespace {
