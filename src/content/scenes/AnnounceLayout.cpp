@@ -8,6 +8,7 @@
 #include "content/scenes/StageArt.h"
 #include "engine/render/ui/Image.h"
 #include "game/app/layers/CLayerController.h"
+#include "game/screens/CResultLayer.h"
 
 namespace content {
 namespace {
@@ -48,6 +49,10 @@ constexpr float kPointsX = 134.0f, kPointsW = 54.0f;
 constexpr float kRankX = 190.0f, kRankW = 24.0f;
 constexpr float kLevelX = 216.0f, kLevelW = 48.0f;
 constexpr float kStreakX = 268.0f, kStreakW = 32.0f;
+// The block button stands beside the row, on the side toward the screen's middle.
+constexpr vec2 kBlockSize{72.0f, 34.0f};
+constexpr float kBlockGap = 6.0f, kBlockText = 15.0f;
+constexpr Words kBlockWord{"ブロック", "Block"};
 
 // Each weapon's level in a colour of its own: the bows warm, the shields cool.
 constexpr std::array<vec4, W::NUM> kWeaponColours{palette::kInk, Hex(0xb8560f), palette::kRed, palette::kPink,
@@ -63,6 +68,24 @@ engine::Label& Cell(Panel row, const char* name, float x, float width, float tex
   style.hAlign = align;
   label.SetStyle(style);
   return label;
+}
+
+// The button that asks to block the row's player; the result screen answers it with the row's
+// index, 0 to 9 down the left list and 10 to 19 down the right.
+void BlockButton(Panel slide, ViewNameSet& view, int team, int i) {
+  const bool left = team == 1;
+  const float x = (kRowSize.x * 0.5f + kBlockGap + kBlockSize.x * 0.5f) * (left ? 1.0f : -1.0f);
+  const int index = i + (left ? 0 : static_cast<int>(game::announce::kRowsPerSide));
+  auto block = slide.Button("Block", "", {.at = {x, 0}, .size = kBlockSize, .look = engine::Look::Danger,
+                                           .textSize = kBlockText});
+  block.OnClick([index] {
+    using Id = game::CLayerController::LAYER_ID;
+    game::CLayerController* layers = game::CLayerController::instance();
+    if (auto* result = layers ? layers->GetLayer<game::CResultLayer>(Id::RESULT) : nullptr) result->OnClick_cheatBtn(index);
+  });
+  Say(block.widget, kBlockWord);
+  view.m_cheatBtn = &block->GetObject();
+  block->GetObject().SetActive(false);
 }
 
 ViewNameSet Row(Panel list, int team, int i) {
@@ -103,6 +126,7 @@ ViewNameSet Row(Panel list, int team, int i) {
   engine::Label& wins = streak.Text("Wins", "", {.size = {kStreakW, kRowSize.y}}).widget;
   wins.SetStyle(Heading(kSmallText, palette::kParchment));
   view.m_winNum = &wins;
+  BlockButton(slide, view, team, i);
   return view;
 }
 

@@ -143,6 +143,7 @@ void CAnnounce::ShowNameList(int teamId, const std::vector<announce::Info>& list
     ViewNameSet& row = rows[i];
     row.Init();
     if (i >= looks.size()) {
+      SetShown(row.m_cheatBtn, false);
       SetShown(row.row, false);
       continue;
     }
@@ -162,6 +163,7 @@ void CAnnounce::ShowNameList(int teamId, const std::vector<announce::Info>& list
     }
     SetShown(row.row, true);
     SetShown(row.m_myMark, look.ownMark);
+    SetShown(row.m_cheatBtn, look.blockButton);
   }
   if (how.showContri && teamId == how.ownTeam) SlideIn(teamId, looks.size());
 }

@@ -29,6 +29,7 @@ struct ViewNameSet {
   engine::Ref<engine::Label> m_winNum;  // the streak; its parent shows it
   std::array<engine::Ref<engine::Object>, announce::kMedals> m_noMarkArr;
   engine::Ref<engine::Object> m_myMark;
+  engine::Ref<engine::Object> m_cheatBtn;  // the block button: the result's, on the other players' rows
   // Shows the weapon's mark; the layout decides how each weapon looks.
   std::function<void(CWeaponInfoManager::TYPE_WEAPON)> m_showWeapon;
 

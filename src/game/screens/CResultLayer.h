@@ -60,6 +60,9 @@ class CResultLayer : public CLayerBase {
 
   void OnClick_home();
   void OnClick_retry();
+  // A name row's block button (0 to 9 the left list, 10 to 19 the right): asks, then puts that
+  // player's unique id on the own block list, which later rooms keep away.
+  void OnClick_cheatBtn(int _idx);
 
  protected:
   void OnCreate() override;
