@@ -68,6 +68,30 @@ TEST_F(ContactTest, EnterThenStayEveryStepThenExitOnceAndBothSidesHear) {
   EXPECT_EQ(log, (std::vector<std::string>{"shield exit Arrow", "arrow exit Shield"}));
 }
 
+// Colliders that stand still keep the shape of the last pass; one resized or moved where it
+// stands must still be seen anew.
+TEST_F(ContactTest, AStillColliderThatGrowsOrShiftsIsSeenAnew) {
+  Object& body = Box("Body", {0, 0, 0}, {0.7f, 1.6f, 0.5f});
+  Object& wall = Box("Wall", {1.0f, 0, 0}, {0.2f, 1.0f, 0.5f});
+  Object& ghost = scene.CreateObject("Ghost");
+  ghost.SetPosition({0, 2.0f, 0});
+  auto& round = ghost.Add<CapsuleCollider>(0.2f, 0.6f);
+  contacts.Step();
+  EXPECT_FALSE(Touching(body, wall));
+  EXPECT_FALSE(Touching(body, ghost));
+  body.Get<BoxCollider>()->SetSize({2.0f, 1.6f, 0.5f});
+  round.SetHeight(3.0f);
+  contacts.Step();
+  EXPECT_TRUE(Touching(body, wall)) << "a box grown wider";
+  EXPECT_TRUE(Touching(body, ghost)) << "a capsule grown taller";
+  wall.Get<BoxCollider>()->SetCenter({1.0f, 0, 0});
+  round.SetRadius(0.1f);
+  round.SetDirection(CapsuleAxis::X);
+  contacts.Step();
+  EXPECT_FALSE(Touching(body, wall)) << "a box whose centre moved away";
+  EXPECT_FALSE(Touching(body, ghost)) << "a capsule laid on its side";
+}
+
 TEST_F(ContactTest, SwitchingOffEndsContactsSilentlyAndSwitchingOnEntersAgain) {
   Object& body = Box("Body", {0, 0, 0}, {0.7f, 1.6f, 0.5f});
   body.Add<Ear>(log, "body");

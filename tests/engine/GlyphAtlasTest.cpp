@@ -19,7 +19,7 @@ class GlyphAtlasTest : public testsupport::TextTest {
     style.size = size;
     TextBlock block(service, style);
     block.SetText(text);
-    block.Update();
+    block.Quads();
   }
 };
 
@@ -31,6 +31,21 @@ TEST_F(GlyphAtlasTest, RendersEachGlyphOnceForEverySize) {
   EXPECT_EQ(service->Atlas().RenderedCount(), 1);
   Show(*service, "ab【", 40);
   EXPECT_EQ(service->Atlas().RenderedCount(), 3);
+}
+
+// Game logic measures text (a name plate kept inside the view) long before anything draws it,
+// and a headless run never draws it at all.
+TEST_F(GlyphAtlasTest, MeasuringRendersNothingUntilTheQuadsAreAskedFor) {
+  auto service = Fresh();
+  TextStyle style;
+  style.size = 20;
+  TextBlock block(*service, style);
+  block.SetText("Plate");
+  EXPECT_GT(block.Extent().x, 0.0f);
+  EXPECT_EQ(block.LineCount(), 1);
+  EXPECT_EQ(service->Atlas().RenderedCount(), 0);
+  EXPECT_EQ(block.Quads().size(), 5u);
+  EXPECT_EQ(service->Atlas().RenderedCount(), 5);
 }
 
 TEST_F(GlyphAtlasTest, FullPageOpensAnotherAndKeepsEveryCellInPlace) {

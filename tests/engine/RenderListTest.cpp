@@ -201,6 +201,18 @@ TEST_F(RenderListTest, GroupAlphaMultipliesAndInvisibleImagesAreSkipped) {
   EXPECT_FLOAT_EQ(c.g, 0.0f);
 }
 
+TEST_F(RenderListTest, ModelsScaledToNothingAreLeftOut) {
+  Object& world = scene.CreateObject("World");
+  AddModel(world, "Shown");
+  AddModel(world, "Flat").GetObject().SetLocalScale({1, 1, 0});  // still covers pixels face on
+  AddModel(world, "Nothing").GetObject().SetLocalScale(0.0f);
+  Object& shrunk = world.CreateChild("Shrunk");
+  shrunk.SetLocalScale(0.0f);
+  AddModel(shrunk, "Inside");
+  const RenderList list = Collect();
+  EXPECT_EQ(list.worldMeshes[static_cast<size_t>(RenderQueue::Actors)].size(), 2u);
+}
+
 TEST_F(RenderListTest, SlicedImagesKeepTheirBorders) {
   auto texture = std::make_shared<Texture>(Pixels{64, 64, std::vector<uint8_t>(64 * 64 * 4, 255)});
   Sprite sprite = Sprite::Whole(texture);

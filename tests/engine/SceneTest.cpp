@@ -118,6 +118,30 @@ TEST_F(SceneTest, WorldPoseAndReparenting) {
   EXPECT_TRUE(Near(child.LocalPosition(), {12, 0, 0})) << "keeping the local pose";
 }
 
+// World turn and scale are kept once worked out: every change above an object, and a new
+// parent, must reach them, and a local turn set as a quaternion reads back as Euler angles.
+TEST_F(SceneTest, WorldTurnAndScaleFollowEveryChangeAbove) {
+  Object& top = scene.CreateObject("Top");
+  Object& middle = top.CreateChild("Middle");
+  Object& leaf = middle.CreateChild("Leaf");
+  Object& other = scene.CreateObject("Other");
+  other.SetLocalScale(5.0f);
+  const auto expect = [&](glm::vec3 euler, glm::vec3 scale, const char* after) {
+    EXPECT_TRUE(Near(QuatToEuler(leaf.Rotation()), euler, 1e-3f)) << after;
+    EXPECT_TRUE(Near(leaf.LossyScale(), scale)) << after;
+    EXPECT_TRUE(Near(leaf.TransformDirection({0, 0, 1}), leaf.Rotation() * glm::vec3(0, 0, 1))) << after;
+  };
+  expect({0, 0, 0}, {1, 1, 1}, "at rest");
+  top.SetLocalEuler({0, 90, 0});
+  middle.SetLocalScale({2, 3, 4});
+  expect({0, 90, 0}, {2, 3, 4}, "the top turned, the middle scaled");
+  middle.SetLocalRotation(EulerToQuat({0, 45, 0}));
+  EXPECT_TRUE(Near(middle.LocalEuler(), {0, 45, 0}, 1e-3f));
+  expect({0, 135, 0}, {2, 3, 4}, "the middle turned");
+  leaf.SetParent(&other, false);
+  expect({0, 0, 0}, {5, 5, 5}, "a new parent");
+}
+
 TEST_F(SceneTest, DeadHandlesTestFalseAndTheirUseEndsOneCallbackAsAFault) {
   Object& target = scene.CreateObject("Target");
   Ref<Object> ref(target);

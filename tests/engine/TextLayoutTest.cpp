@@ -196,12 +196,12 @@ TEST_F(TextLayoutTest, RelayingOutANumberAllocatesNothingOnceWarm) {
   TextBlock block(Service(), style);
   for (long long n : {-9876543210LL, 0LL, 1234567890LL}) {
     block.SetNumber(n);
-    block.Update();
+    block.Quads();
   }
   const uint64_t before = testsupport::AllocationCount();
   for (long long n = 0; n < 2000; n += 7) {
     block.SetNumber(n * 1013);
-    block.Update();
+    block.Quads();
   }
   EXPECT_EQ(testsupport::AllocationCount() - before, 0u);
   EXPECT_EQ(block.Text(), std::to_string(1995LL * 1013));

@@ -97,10 +97,14 @@ std::unique_ptr<engine::Object> Barrier() {
   auto root = engine::Object::MakeDetached("HighShieldObj");
   root->Add<engine::BoxCollider>(kBarrierSize, glm::vec3(0, kBarrierSize.y * 0.5f, 0)).SetEnabled(false);
   root->Add<game::CDeffenceArrow>();
-  auto& pane = root->CreateChild("Pane").Add<engine::MeshRenderer>(BarrierPane());
+  // Built once and shared, as the thrown shield's disc is: a new mesh each time would also make
+  // the renderer build its buffers again.
+  static const engine::MeshPtr paneMesh = BarrierPane();
+  static const engine::MeshPtr frameMesh = BarrierFrame();
+  auto& pane = root->CreateChild("Pane").Add<engine::MeshRenderer>(paneMesh);
   pane.lit = false;
   pane.outline = 0.0f;
-  root->CreateChild("Frame").Add<engine::MeshRenderer>(BarrierFrame());
+  root->CreateChild("Frame").Add<engine::MeshRenderer>(frameMesh);
   return root;
 }
 
@@ -123,7 +127,8 @@ engine::Object& AddHammerMark(engine::Object& chara) {
   constexpr glm::vec3 kOverHead{0.0f, 2.75f, 0.0f};
   engine::Object& mark = chara.CreateChild("HammerMark");
   mark.SetLocalPosition(kOverHead);
-  mark.Add<engine::MeshRenderer>(HammerMesh());
+  static const engine::MeshPtr hammer = HammerMesh();
+  mark.Add<engine::MeshRenderer>(hammer);
   mark.Add<game::CHanmerMark>();
   mark.SetActive(false);
   return mark;

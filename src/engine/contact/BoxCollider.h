@@ -10,7 +10,10 @@ class BoxCollider : public Collider {
   explicit BoxCollider(const glm::vec3& size, const glm::vec3& center = glm::vec3(0.0f)) : size_(size) { SetCenter(center); }
 
   const glm::vec3& Size() const { return size_; }
-  void SetSize(const glm::vec3& size) { size_ = size; }
+  void SetSize(const glm::vec3& size) {
+    size_ = size;
+    ShapeChanged();
+  }
 
   FlatShape ShapeAt(const Pose& pose) const override;
   Bounds BoundsAt(const Pose& pose) const override;

@@ -16,11 +16,20 @@ class CapsuleCollider : public Collider {
   }
 
   float Radius() const { return radius_; }
-  void SetRadius(float radius) { radius_ = radius; }
+  void SetRadius(float radius) {
+    radius_ = radius;
+    ShapeChanged();
+  }
   float Height() const { return height_; }
-  void SetHeight(float height) { height_ = height; }
+  void SetHeight(float height) {
+    height_ = height;
+    ShapeChanged();
+  }
   CapsuleAxis Direction() const { return direction_; }
-  void SetDirection(CapsuleAxis direction) { direction_ = direction; }
+  void SetDirection(CapsuleAxis direction) {
+    direction_ = direction;
+    ShapeChanged();
+  }
 
   FlatShape ShapeAt(const Pose& pose) const override;
   Bounds BoundsAt(const Pose& pose) const override;

@@ -25,7 +25,10 @@ class Collider : public Component {
  public:
   // Offset of the shape from its object's origin, in the object's local space.
   const glm::vec3& Center() const { return center_; }
-  void SetCenter(const glm::vec3& center) { center_ = center; }
+  void SetCenter(const glm::vec3& center) {
+    center_ = center;
+    ShapeChanged();
+  }
 
   // The world-space box around the collider as it stands now.
   Bounds WorldBounds() const { return BoundsAt(Pose::Of(GetObject())); }
@@ -43,6 +46,8 @@ class Collider : public Component {
   Collider() = default;
   void OnEnable() final;
   void OnDisable() final;
+  // A setter that changes what ShapeAt returns calls this.
+  void ShapeChanged() { ++shapeVersion_; }
 
  private:
   friend class ContactSystem;
@@ -51,6 +56,17 @@ class Collider : public Component {
   // Kept by the contact system: the pose of the last pass and this collider's place in its lists.
   Pose previous_;
   bool hasPrevious_ = false;
+  // The shape worked out at the last pass, used again while the collider stands where it stood.
+  struct Standing {
+    Pose pose;
+    uint32_t version = 0;
+    FlatShape shape;
+    FlatRect rect;
+    float width = 0, reach = 0;
+    bool known = false;
+  };
+  Standing standing_;
+  uint32_t shapeVersion_ = 0;
   uint32_t contactId_ = 0;
   int slot_ = -1;
 };

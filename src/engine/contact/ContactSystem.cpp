@@ -103,11 +103,21 @@ void ContactSystem::Gather() {
   for (Collider* c : colliders_) {
     Entry e{c, {}, Pose::Of(c->GetObject()), {}, {}, 0, 0, 0, false};
     e.from = c->hasPrevious_ ? c->previous_ : e.to;
-    e.shape = c->ShapeAt(e.to);
-    e.width = e.shape.Width();
+    Collider::Standing& standing = c->standing_;
+    if (!standing.known || standing.version != c->shapeVersion_ || !(standing.pose == e.to)) {
+      standing.shape = c->ShapeAt(e.to);
+      standing.width = standing.shape.Width();
+      standing.rect = standing.shape.Rect();
+      standing.reach = standing.shape.Reach(glm::vec2(e.to.position));
+      standing.pose = e.to;
+      standing.version = c->shapeVersion_;
+      standing.known = true;
+    }
+    e.shape = standing.shape;
+    e.width = standing.width;
     e.moved = !(e.from == e.to);
-    e.sweep = e.shape.Rect();
-    e.reach = e.shape.Reach(glm::vec2(e.to.position));
+    e.sweep = standing.rect;
+    e.reach = standing.reach;
     if (e.moved) {
       const FlatShape start = c->ShapeAt(e.from);
       e.reach = std::max(e.reach, start.Reach(glm::vec2(e.from.position)));

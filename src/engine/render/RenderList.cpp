@@ -117,6 +117,13 @@ void LayOutCanvases(Object& o) {
   for (size_t i = 0; i < o.ChildCount(); ++i) LayOutCanvases(o.Child(i));
 }
 
+// A placement scaled to nothing on every axis (a ghost before it rises) puts every vertex on one
+// point, so its mesh covers no pixel and is left out of the frame.
+bool ScaledToNothing(const glm::mat4& world) {
+  const glm::vec3 zero(0.0f);
+  return glm::vec3(world[0]) == zero && glm::vec3(world[1]) == zero && glm::vec3(world[2]) == zero;
+}
+
 struct Walker {
   RenderList& out;
   const RenderInk& ink;
@@ -206,7 +213,9 @@ struct Walker {
 
   void AddMesh(const MeshRenderer& m, float alpha, CanvasPass* pass) {
     if (!m.mesh || m.mesh->indices.empty() || alpha <= 0) return;
-    MeshItem item{m.mesh, m.GetObject().WorldMatrix(), m.tint, 0, m.lit};
+    const glm::mat4& world = m.GetObject().WorldMatrix();
+    if (ScaledToNothing(world)) return;
+    MeshItem item{m.mesh, world, m.tint, 0, m.lit};
     if (pass) {
       item.outlineWorld = m.outline * pass->canvas->WorldPerUnit();
       pass->AddMesh(std::move(item));

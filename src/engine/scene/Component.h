@@ -25,6 +25,8 @@ class Component : public Living {
   bool IsActiveAndEnabled() const;
   bool Created() const { return created_; }
   bool Started() const { return started_; }
+  // Removed at the end of the frame: its object no longer finds it.
+  bool PendingRemoval() const { return pendingRemoval_; }
 
   // Routines run at once up to their first wait and belong to this component: they stop when it
   // stops them, or when its object is deactivated or destroyed.
@@ -38,8 +40,10 @@ class Component : public Living {
   virtual void OnCreate() {}
   virtual void OnEnable() {}
   virtual void OnStart() {}
-  virtual void OnFixedStep() {}
-  virtual void OnUpdate() {}
+  // The scene calls these on every live component; the empty ones below mark a component whose
+  // class has nothing to do in them, and the scene passes it by from then on.
+  virtual void OnFixedStep() { noFixedStep_ = true; }
+  virtual void OnUpdate() { noUpdate_ = true; }
   virtual void OnDisable() {}
   virtual void OnDestroy() {}
 
@@ -58,6 +62,8 @@ class Component : public Living {
   bool started_ = false;
   bool destroyed_ = false;
   bool pendingRemoval_ = false;
+  bool noFixedStep_ = false;
+  bool noUpdate_ = false;
   int sceneSlot_ = -1;  // index in the scene's update list
 };
 

@@ -247,35 +247,46 @@ void Object::RemoveFromList(ComponentList list, Component& component) {
 
 // ---- transform
 
+// What a descendant has worked out its parent has worked out first, so an object with everything
+// stale has stale descendants already.
 void Object::MarkTransformDirty() {
-  if (worldDirty_) return;  // a dirty object's descendants are dirty already
-  worldDirty_ = true;
+  if (stale_ == kAllStale) return;
+  stale_ = kAllStale;
   for (auto& child : children_) child->MarkTransformDirty();
 }
 
 void Object::SetLocalPosition(const glm::vec3& p) {
   localPosition_ = p;
-  worldDirty_ = false;
+  stale_ = 0;
   MarkTransformDirty();
+}
+
+const glm::vec3& Object::LocalEuler() const {
+  if (eulerStale_) {
+    localEuler_ = QuatToEuler(localRotation_);
+    eulerStale_ = false;
+  }
+  return localEuler_;
 }
 
 void Object::SetLocalEuler(const glm::vec3& degrees) {
   localEuler_ = degrees;
+  eulerStale_ = false;
   localRotation_ = EulerToQuat(degrees);
-  worldDirty_ = false;
+  stale_ = 0;
   MarkTransformDirty();
 }
 
 void Object::SetLocalRotation(const glm::quat& q) {
   localRotation_ = glm::normalize(q);
-  localEuler_ = QuatToEuler(localRotation_);
-  worldDirty_ = false;
+  eulerStale_ = true;
+  stale_ = 0;
   MarkTransformDirty();
 }
 
 void Object::SetLocalScale(const glm::vec3& s) {
   localScale_ = s;
-  worldDirty_ = false;
+  stale_ = 0;
   MarkTransformDirty();
 }
 
@@ -286,9 +297,9 @@ glm::mat4 Object::LocalMatrix() const {
 }
 
 const glm::mat4& Object::WorldMatrix() const {
-  if (worldDirty_) {
+  if (stale_ & kWorldStale) {
     world_ = parent_ ? parent_->WorldMatrix() * LocalMatrix() : LocalMatrix();
-    worldDirty_ = false;
+    stale_ &= ~kWorldStale;
   }
   return world_;
 }
@@ -299,7 +310,13 @@ void Object::SetPosition(const glm::vec3& world) {
   SetLocalPosition(parent_ ? parent_->InverseTransformPoint(world) : world);
 }
 
-glm::quat Object::Rotation() const { return parent_ ? parent_->Rotation() * localRotation_ : localRotation_; }
+glm::quat Object::Rotation() const {
+  if (stale_ & kRotationStale) {
+    rotation_ = parent_ ? parent_->Rotation() * localRotation_ : localRotation_;
+    stale_ &= ~kRotationStale;
+  }
+  return rotation_;
+}
 
 void Object::SetRotation(const glm::quat& world) {
   SetLocalRotation(parent_ ? glm::inverse(parent_->Rotation()) * world : world);
@@ -308,7 +325,13 @@ void Object::SetRotation(const glm::quat& world) {
 glm::vec3 Object::Euler() const { return QuatToEuler(Rotation()); }
 void Object::SetEuler(const glm::vec3& degrees) { SetRotation(EulerToQuat(degrees)); }
 
-glm::vec3 Object::LossyScale() const { return parent_ ? parent_->LossyScale() * localScale_ : localScale_; }
+glm::vec3 Object::LossyScale() const {
+  if (stale_ & kScaleStale) {
+    lossyScale_ = parent_ ? parent_->LossyScale() * localScale_ : localScale_;
+    stale_ &= ~kScaleStale;
+  }
+  return lossyScale_;
+}
 
 glm::vec3 Object::TransformPoint(const glm::vec3& local) const { return glm::vec3(WorldMatrix() * glm::vec4(local, 1.0f)); }
 

@@ -69,7 +69,7 @@ class Object : public Living {
   // ---- transform, local
   const glm::vec3& LocalPosition() const { return localPosition_; }
   void SetLocalPosition(const glm::vec3& p);
-  const glm::vec3& LocalEuler() const { return localEuler_; }
+  const glm::vec3& LocalEuler() const;
   void SetLocalEuler(const glm::vec3& degrees);
   glm::quat LocalRotation() const { return localRotation_; }
   void SetLocalRotation(const glm::quat& q);
@@ -175,11 +175,19 @@ class Object : public Living {
   bool destroying_ = false;
 
   glm::vec3 localPosition_{0.0f};
-  glm::vec3 localEuler_{0.0f};
+  // A rotation set as a quaternion (a posed bone, every frame) reads its Euler angles back only
+  // when they are asked for.
+  mutable glm::vec3 localEuler_{0.0f};
+  mutable bool eulerStale_ = false;
   glm::quat localRotation_{1.0f, 0.0f, 0.0f, 0.0f};
   glm::vec3 localScale_{1.0f};
+  // The world placement, turn and scale, each worked out when first asked for after a change.
+  static constexpr uint8_t kWorldStale = 1, kRotationStale = 2, kScaleStale = 4;
+  static constexpr uint8_t kAllStale = kWorldStale | kRotationStale | kScaleStale;
   mutable glm::mat4 world_{1.0f};
-  mutable bool worldDirty_ = true;
+  mutable glm::quat rotation_{1.0f, 0.0f, 0.0f, 0.0f};
+  mutable glm::vec3 lossyScale_{1.0f};
+  mutable uint8_t stale_ = kAllStale;
 };
 
 // Euler degrees (applied z, then x, then y) to a rotation, and back.

@@ -150,7 +150,7 @@ void Scene::RunFixedStep() {
   const size_t count = live_.size();
   for (size_t i = 0; i < count; ++i) {
     Component* c = live_[i];
-    if (c && c->started_ && c->enableCalled_) RunGuarded("OnFixedStep", [&] { c->OnFixedStep(); });
+    if (c && !c->noFixedStep_ && c->started_ && c->enableCalled_) RunGuarded("OnFixedStep", [&] { c->OnFixedStep(); });
   }
   RunPhase(Phase::AfterFixedStep);
   input_.EndFixedStep();
@@ -165,7 +165,7 @@ void Scene::RunUpdates() {
   const size_t count = live_.size();
   for (size_t i = 0; i < count; ++i) {
     Component* c = live_[i];
-    if (c && c->started_ && c->enableCalled_) RunGuarded("OnUpdate", [&] { c->OnUpdate(); });
+    if (c && !c->noUpdate_ && c->started_ && c->enableCalled_) RunGuarded("OnUpdate", [&] { c->OnUpdate(); });
   }
 }
 

@@ -44,11 +44,18 @@ void TextBlock::Update() {
   ++version_;
   Decode();
   Shape();
-  Place(ChooseSize());
+  Measure(ChooseSize());
+  quadsStale_ = true;
 }
 
+// The quads wait for the first call that asks for them: a layout that only measures (a plate kept
+// in view) never renders a glyph into the atlas.
 std::span<const GlyphQuad> TextBlock::Quads() {
   Update();
+  if (quadsStale_) {
+    quadsStale_ = false;
+    PlaceGlyphs();
+  }
   return quads_;
 }
 float TextBlock::FittedSize() {
@@ -198,19 +205,26 @@ float TextBlock::ChooseSize() {
   return chosen;
 }
 
-void TextBlock::Place(float size) {
-  quads_.clear();
+void TextBlock::Measure(float size) {
   fittedSize_ = size;
+  const float ascender = service_.Ascender(style_.font) * size;
+  const float descender = service_.Descender(style_.font) * size;
+  const float advance = kLineAdvanceEm * style_.lineSpacing * size;
+  const float stack = static_cast<float>(lines_.size() - 1) * advance;  // first to last baseline
+  float widest = 0;
+  for (const Line& line : lines_) widest = std::max(widest, line.width * size);
+  extent_ = {widest, ascender - descender + stack};
+}
+
+void TextBlock::PlaceGlyphs() {
+  quads_.clear();
+  const float size = fittedSize_;
   GlyphAtlas& atlas = service_.Atlas();
   const FontStack& fonts = service_.Fonts(style_.font);
   const float ascender = service_.Ascender(style_.font) * size;
   const float descender = service_.Descender(style_.font) * size;
   const float advance = kLineAdvanceEm * style_.lineSpacing * size;
   const float stack = static_cast<float>(lines_.size() - 1) * advance;  // first to last baseline
-
-  float widest = 0;
-  for (const Line& line : lines_) widest = std::max(widest, line.width * size);
-  extent_ = {widest, ascender - descender + stack};
 
   const glm::vec2 half = style_.box * 0.5f;
   float baseline = 0;

@@ -7,7 +7,8 @@
 // y up.
 //
 // Changing text relays out on the next Quads() (or Update()) call. Once the buffers have grown to
-// fit, a relayout allocates nothing, so counters and timers can change every frame.
+// fit, a relayout allocates nothing, so counters and timers can change every frame. Glyphs go
+// into the atlas only once Quads() asks for them: measuring alone renders none.
 #include <glm/vec2.hpp>
 #include <glm/vec4.hpp>
 
@@ -100,7 +101,8 @@ class TextBlock {
   void BreakLines(float maxWidthEm);
   bool Fits(float size, bool wordsWhole) const;
   float ChooseSize();
-  void Place(float size);
+  void Measure(float size);  // the fitted size and the extent
+  void PlaceGlyphs();        // the quads, at the fitted size
 
   TextService& service_;
   TextStyle style_;
@@ -113,6 +115,7 @@ class TextBlock {
   std::vector<Shaped> shaped_;
   std::vector<Line> lines_;
   std::vector<GlyphQuad> quads_;
+  bool quadsStale_ = true;  // laid out again since the quads were placed
   float fittedSize_ = 0;
   glm::vec2 extent_{0};
   bool overflows_ = false;

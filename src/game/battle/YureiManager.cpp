@@ -235,7 +235,7 @@ void YureiManager::StepBotGhost(CYurei& g) {
   } else {
     engine::RandomStream& random = GetScene().MatchRandom();
     g.m_aiActionTime = random.Range(kBotMoveMin, kBotMoveMax);
-    g.m_aiAction = GameUtility::GetProbIdx(std::vector<int>(kBotMoveWeights.begin(), kBotMoveWeights.end()), random);
+    g.m_aiAction = GameUtility::GetProbIdx(kBotMoveWeights, random);
   }
   UpdateYureiMove(g, g.m_aiAction);
 }

@@ -8,18 +8,25 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <vector>
 
+#include "engine/core/Handle.h"
 #include "engine/scene/Component.h"
 
 namespace engine {
 
 class Animator;
+class AnimatorController;
 class Skeleton;
+struct PoseDef;
 
 class PoseFollower : public Component {
  public:
   // Shows `pose` for the state with this short name.
-  void Map(std::string stateShortName, std::string pose) { poses_[std::move(stateShortName)] = std::move(pose); }
+  void Map(std::string stateShortName, std::string pose) {
+    poses_[std::move(stateShortName)] = std::move(pose);
+    posesFor_ = nullptr;
+  }
   // The pose shown for a state; the state's own short name when nothing matches (reported on use).
   std::string PoseFor(std::string_view stateShortName) const;
 
@@ -27,7 +34,16 @@ class PoseFollower : public Component {
   void OnUpdate() override;
 
  private:
+  // The pose each of the controller's states shows, found once: nullptr where none is (that
+  // state is then shown, and reported, by name).
+  const PoseDef* PoseOf(const AnimatorController& controller, int state);
+
   std::unordered_map<std::string, std::string> poses_;
+  // Found once, and again should they go, rather than asked of the object every frame.
+  Ref<Animator> animator_;
+  Ref<Skeleton> skeleton_;
+  const AnimatorController* posesFor_ = nullptr;
+  std::vector<const PoseDef*> statePoses_;
 };
 
 }  // namespace engine

@@ -78,9 +78,13 @@ void Skeleton::Pose(std::string_view from, float fromTime, std::string_view to, 
     Pose(PoseSample());
     return;
   }
-  current_ = target->name;
-  const PoseSample next = PoseSample::Of(*target, toTime);
-  const PoseDef* source = blend < 1.0f ? PoseLibrary::Find(from) : nullptr;
+  Pose(blend < 1.0f ? PoseLibrary::Find(from) : nullptr, fromTime, *target, toTime, blend);
+}
+
+void Skeleton::Pose(const PoseDef* from, float fromTime, const PoseDef& to, float toTime, float blend) {
+  if (current_ != to.name) current_ = to.name;
+  const PoseSample next = PoseSample::Of(to, toTime);
+  const PoseDef* source = blend < 1.0f ? from : nullptr;
   Pose(source ? PoseSample::Blend(PoseSample::Of(*source, fromTime), next, blend) : next);
 }
 

@@ -42,6 +42,8 @@ class Skeleton : public Component {
   void Pose(std::string_view from, std::string_view to, float blend, float time);
   // The same with a clock for each side of the fade.
   void Pose(std::string_view from, float fromTime, std::string_view to, float toTime, float blend);
+  // The same with the poses already found; `from` is read only while blend < 1.
+  void Pose(const PoseDef* from, float fromTime, const PoseDef& to, float toTime, float blend);
   void Pose(const PoseSample& sample);
   const std::string& CurrentPose() const { return current_; }
 
