@@ -88,7 +88,7 @@ TEST(InputScriptTest, ATapClicksTheShownWidgetItNamesAndSaysWhenNoneMatches) {
   bool upSeen = false;
   std::vector<glm::vec2> began;
   for (int frame = 0; frame < 60; ++frame) {
-    player.DeliverUntil(scene.GetTime().unscaledTime + kFrameSeconds, scene);
+    player.DeliverUntil(scene.GetTime().unscaledTime + kFrameSeconds, scene, {1334, 750});
     scene.RunFrame();
     for (const Touch& t : scene.GetInput().Touches()) {
       EXPECT_EQ(t.fingerId, host::InputScriptPlayer::kTapFinger);
