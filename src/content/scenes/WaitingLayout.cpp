@@ -55,18 +55,18 @@ constexpr float kRibbonDrop = -24.0f, kHeadingSize = 38.0f;
 
 // ---- the count card: the mark beside the count, then (in a friend room) the room's name and the
 // start button stacked under them. Its parts hang from its top edge, so it grows downwards.
-constexpr float kCardTop = 140.0f;           // from the top of the screen, under the heading
+constexpr float kCardTop = 130.0f;           // from the top of the screen, under the heading
 constexpr float kCardInset = 40.0f;          // from the left edge in a friend room
-constexpr float kCardWidth = 440.0f;
+constexpr float kCardWidth = 400.0f;  // with the board, fits a 4:3 match canvas
 constexpr float kCountRow = 190.0f;          // the mark and the count
 constexpr float kRoomRow = 120.0f;           // the room's name and its status
 constexpr float kStartRow = 130.0f;          // the start button and the card's foot
-constexpr float kMarkX = -125.0f, kMarkRadius = 44.0f, kMarkDot = 22.0f;
+constexpr float kMarkX = -130.0f, kMarkRadius = 44.0f, kMarkDot = 22.0f;
 constexpr int kMarkDots = 8;
-constexpr float kCountX = 70.0f, kCountWidth = 270.0f, kCountTop = 26.0f;
+constexpr float kCountX = 65.0f, kCountWidth = 260.0f, kCountTop = 26.0f;
 constexpr float kCountText = 84.0f, kCountHeight = 100.0f, kPlayersText = 28.0f, kPlayersHeight = 40.0f;
 constexpr float kRoomText = 40.0f, kRoomSubText = 26.0f;
-constexpr vec2 kRoomSize{400.0f, kRoomRow};
+constexpr vec2 kRoomSize{kCardWidth - 20.0f, kRoomRow};
 constexpr vec2 kStartSize{320.0f, 104.0f};
 constexpr float kStartText = 44.0f;
 
@@ -84,12 +84,12 @@ constexpr vec2 kWideButton{200.0f, kMinTap};
 constexpr float kWideRow = -70.0f, kWideText = 30.0f;
 
 // ---- the rule buttons, over the middle when the creator opens them
-// One over the other, beside the creator's controls: clear of them and of the count card.
-constexpr float kRulesGap = 20.0f;
-constexpr vec2 kRulesSize{270.0f, 240.0f};  // room for a button's "ON" badge
-constexpr vec2 kRuleSize{220.0f, 100.0f};
-constexpr float kRuleStep = 55.0f;
-constexpr float kRuleText = 26.0f;
+// Side by side under the count card, clear of it and of the creator's controls on every shape.
+constexpr vec2 kRulesAt{kCardInset, 30.0f};  // from the bottom-left corner
+constexpr vec2 kRulesSize{kCardWidth, 130.0f};
+constexpr vec2 kRuleSize{170.0f, 90.0f};
+constexpr float kRuleStep = 92.0f;  // leaves each button's "ON" badge inside the card
+constexpr float kRuleText = 22.0f;
 constexpr vec2 kOnBadge{64.0f, 36.0f};
 
 // ---- the question and the banner
@@ -227,9 +227,9 @@ void Scoreboard(Panel layer, ViewPlayerWaitingLayer& view) {
   board.GetObject().SetActive(false);
 }
 
-void RuleButton(Panel rules, const char* name, const Words& words, float y, void (CPlayerWaitingLayer::*click)(),
+void RuleButton(Panel rules, const char* name, const Words& words, float x, void (CPlayerWaitingLayer::*click)(),
                 engine::Ref<engine::Object>& onMark, const Layer& waiting) {
-  engine::Button& button = Button_(rules, name, words, {0, y}, kRuleSize, Look::Secondary, kRuleText);
+  engine::Button& button = Button_(rules, name, words, {x, 0}, kRuleSize, Look::Secondary, kRuleText);
   button.onClick.Add(waiting, click);
   Panel badge = Panel(button.GetObject()).Card("On", {.at = {kRuleSize.x * 0.5f - 10, kRuleSize.y * 0.5f - 6}, .size = kOnBadge});
   badge.GetObject().Get<engine::Image>()->color = palette::kGold;
@@ -258,9 +258,9 @@ void CreatorControls(Panel layer, ViewPlayerWaitingLayer& view, const Layer& wai
   view.m_friendBtlObjParent = &controls.GetObject();
   controls.GetObject().SetActive(false);
 
-  Panel rules = PinnedCard(layer, "RuleButtons", {1, 0}, kControlsAt - vec2(kControlsSize.x + kRulesGap, 0), kRulesSize);
-  RuleButton(rules, "NoHelmet", kNoHelmet, kRuleStep, &CPlayerWaitingLayer::OnClickNoHelmetBattle, view.m_noHelBtnObj, waiting);
-  RuleButton(rules, "Classic", kClassic, -kRuleStep, &CPlayerWaitingLayer::OnClickClassicBattle, view.m_classicBtnObj, waiting);
+  Panel rules = PinnedCard(layer, "RuleButtons", {0, 0}, kRulesAt, kRulesSize);
+  RuleButton(rules, "NoHelmet", kNoHelmet, -kRuleStep, &CPlayerWaitingLayer::OnClickNoHelmetBattle, view.m_noHelBtnObj, waiting);
+  RuleButton(rules, "Classic", kClassic, kRuleStep, &CPlayerWaitingLayer::OnClickClassicBattle, view.m_classicBtnObj, waiting);
   view.m_noHelBtnObj->SetActive(CPlayerWaitingLayer::s_isNoHelmentBattle);
   view.m_otamesiBetaBtnObj = &rules.GetObject();
   rules.GetObject().SetActive(false);
