@@ -8,6 +8,7 @@
 
 #include "engine/render/ui/Widget.h"
 #include "game/app/layers/CLayerController.h"
+#include "game/screens/CPlayerWaitingLayer.h"
 #include "MainSceneRun.h"
 
 namespace {
@@ -15,6 +16,9 @@ namespace {
 using Id = game::CLayerController::LAYER_ID;
 
 constexpr int kSettleFrames = 60;
+// The match scene's canvas keeps the screen's height, so a 4:3 screen makes it narrower than the
+// main scene's.
+constexpr const char* kMatch = "match";
 constexpr float kSlack = 0.5f;  // canvas units lost to rounding
 
 // The cards the layer lays out side by side; the debug tools stay hidden in play.
@@ -34,8 +38,21 @@ class WaitingLookTest : public ::testing::TestWithParam<Moment>, protected tests
     Prepare(size);
     EXPECT_TRUE(content::BuildScene(look, scene));
     scene.RunFrames(kSettleFrames);
+    if (std::string(look) == kMatch) ShowCreatorsRoom();
     game::CGameManager::instance->m_mainCanvas->Layout();
     return game::CLayerController::instance()->GetLayer(Id::PLAYER_WAITING)->GetObject();
+  }
+
+  // The match's own waiting room, turned into a friend room as its creator sees it, rules open.
+  void ShowCreatorsRoom() {
+    game::CPlayerWaitingLayer* waiting = game::CPlayerWaitingLayer::Of();
+    ASSERT_NE(waiting, nullptr);
+    waiting->SetFrindBtlMsg("arrowclub", "here");
+    waiting->SetFriendRoomMasterObj(true);
+    waiting->SetFrindBtlStartBtn(true);
+    waiting->ShowFriendBtlRankingText(false);
+    waiting->OnClickOtameshiBtn();
+    scene.RunFrames(2);
   }
 
   // A widget's rectangle in the canvas's units (the turning mark's unturned rectangle).
@@ -81,7 +98,8 @@ INSTANTIATE_TEST_SUITE_P(Moments, WaitingLookTest,
                          ::testing::Values(Moment{"waiting:2vs2", {844, 390}}, Moment{"waiting:2vs2", {1024, 768}},
                                            Moment{"waiting:2vs2", {1600, 686}}, Moment{"waiting:rules", {844, 390}},
                                            Moment{"waiting:rules", {1334, 750}}, Moment{"waiting:rules", {1024, 768}},
-                                           Moment{"waiting:rules", {1600, 686}}),
+                                           Moment{"waiting:rules", {1600, 686}}, Moment{kMatch, {1024, 768}},
+                                           Moment{kMatch, {844, 390}}),
                          [](const ::testing::TestParamInfo<Moment>& info) {
                            std::string name = std::string(info.param.look) + "_" + std::to_string(info.param.size.x) + "x" +
                                               std::to_string(info.param.size.y);
