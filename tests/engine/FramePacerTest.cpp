@@ -42,7 +42,10 @@ INSTANTIATE_TEST_SUITE_P(Displays, FramePacerRates,
                                            Display{"120 Hz", 120, 0.0005, {{0, 0}, {1, 0}}},
                                            Display{"144 Hz", 144, 0.0, {{0, 0}, {1, 0}}},
                                            Display{"30 Hz, slow drawing", 30, 0.001, {{2, 0}}},
-                                           Display{"45 Hz", 45, 0.0, {{1, 0}, {2, 0}}}),
+                                           Display{"45 Hz", 45, 0.0, {{1, 0}, {2, 0}}},
+                                           // Software drawing of a full match: still the game's own time.
+                                           Display{"10 Hz, very slow drawing", 10, 0.002, {{6, 0}}},
+                                           Display{"5 Hz", 5, 0.0, {{12, 0}}}),
                          [](const auto& info) { return std::to_string(static_cast<int>(info.param.hz)) + "Hz"; });
 
 TEST(FramePacer, StallIsCappedAndPauseIsForgotten) {

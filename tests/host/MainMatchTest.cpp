@@ -47,14 +47,12 @@ constexpr int kToResult = 60 * 150;  // 90 s of play, the end show, then the res
 constexpr int kTapFrames = 20;
 constexpr glm::vec2 kLeftHalf{300.0f, 500.0f};  // screen pixels: over the walkway, clear of every button
 
-// Taps on a 1334 x 750 screen, as the headless game takes them from a file.
+// Taps on the title's Battle, the ten-player start and the avatar screen's start battle, as the
+// headless game takes them from a file.
 constexpr const char* kToTheMatch =
-    "at 1.0 touch 1 down 967 421\n"  // Battle
-    "at 1.1 touch 1 up 967 421\n"
-    "at 2.0 touch 1 down 667 355\n"  // the ten-player start
-    "at 2.1 touch 1 up 667 355\n"
-    "at 3.0 touch 1 down 224 670\n"  // the avatar screen's start battle, in its bottom-left corner
-    "at 3.1 touch 1 up 224 670\n";
+    "at 1.0 tap Battle\n"
+    "at 2.0 tap ModeMenu/TenPlayers\n"
+    "at 3.0 tap StartWarButton\n";
 
 // One device's game as the headless host runs it: its own save, the room service inside the
 // process on the game's clock, the scene's frames fed from a script.

@@ -108,9 +108,22 @@ void ExpectVersionLabel(engine::Canvas& canvas, float y) {
   const engine::CanvasRect rect = label.GetObject().Get<engine::Widget>()->LocalRect();
   EXPECT_LT(y + rect.min.y, canvas.FullRect().min.y * 0.9f) << "near the bottom edge";
   EXPECT_GE(y + rect.min.y, canvas.FullRect().min.y) << "the whole line on the screen";
-  // Drawn before the dimmers, so a dimmer darkens it with the screen it stands on.
+}
+
+// The version belongs to the title: it goes with the title, so it never stands over a match or
+// another screen, and a dimmer over the title darkens it too.
+TEST_F(MainScreensTest, TheVersionLabelShowsWithTheTitleOnly) {
+  Start();
+  const engine::Object& label = game::CGameManager::instance->m_clientVerText->GetObject();
+  EXPECT_TRUE(label.ActiveInHierarchy());
   const engine::Object& dimmer = *game::CGameManager::instance->GetBlockBG(game::CGameManager::ID_BLOCK_BG::BLACK_1000);
-  EXPECT_LT(label.GetObject().SiblingIndex(), dimmer.SiblingIndex());
+  EXPECT_LT(Layer(Id::OPENING).SiblingIndex(), dimmer.SiblingIndex());
+  for (Id other : {Id::SETTING, Id::PLAYER_WAITING, Id::RESULT}) {
+    SCOPED_TRACE(game::CLayerController::LayerName(other));
+    layers->Open(other, true);
+    scene.RunFrames(kSettleFrames);
+    EXPECT_FALSE(label.ActiveInHierarchy());
+  }
 }
 
 TEST_F(MainScreensTest, TheVersionLabelSitsAtTheBottomOfAWideScreen) {

@@ -42,4 +42,16 @@ TEST(PictureFit, SurfacePointsLandOnThePicture) {
   EXPECT_LT(DrawableToPicture({500.0f, 100.0f}, kPicture, drawable, vp).y, 0.0f) << "a touch on the bar is off the picture";
 }
 
+// A spot of the picture found on a letterboxed surface is where a touch lands on that spot.
+TEST(PictureFit, PicturePointsFoundOnTheSurfaceComeBackWhenTouched) {
+  for (const glm::ivec2 drawable : {glm::ivec2{1688, 780}, glm::ivec2{1000, 1000}}) {
+    const engine::Viewport vp = FitPicture(kPicture, drawable);
+    for (const glm::vec2 spot : {glm::vec2{0, 0}, glm::vec2{667, 375}, glm::vec2{1200, 700}}) {
+      const glm::vec2 back = DrawableToPicture(host::PictureToDrawable(spot, kPicture, drawable, vp), kPicture, drawable, vp);
+      EXPECT_NEAR(back.x, spot.x, 1e-2f) << drawable.x << "x" << drawable.y;
+      EXPECT_NEAR(back.y, spot.y, 1e-2f) << drawable.x << "x" << drawable.y;
+    }
+  }
+}
+
 }  // namespace

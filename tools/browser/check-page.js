@@ -4,7 +4,8 @@
 // upright), checks the pictures and the page's layout, the input, the pause of a hidden page and
 // the saves across a reload, and prints what a player downloads: the bytes on the wire before the
 // title's first frame, the time to that frame, and the bytes of a second visit. With the native
-// game, a phone-sized page and a headless game meet in one room of the page's own server.
+// game, a phone-sized page and a headless game meet in one room of the page's own server. Last, a
+// new player's way by touch from the boot gauge through a match and home, with its frame rate.
 'use strict';
 
 const { execSync, spawn } = require('child_process');
@@ -108,7 +109,7 @@ async function downloadFigures(browser) {
 
 function downloadProblems({ first, second }) {
   const kib = (bytes) => `${(bytes / 1024).toFixed(0)} KiB`;
-  console.log(`download, first visit: ${kib(first.beforeFirstFrame)} on the wire before the title's first frame ` +
+  console.log(`download, first visit: ${kib(first.beforeFirstFrame)} on the wire before the first frame ` +
               `(goal ${kib(kDownloadGoals.firstBytes)}), ${kib(first.total)} with the late package, ${first.requests} responses`);
   console.log(`download, first frame: ${first.firstFrameMs} ms after navigation (goal ${kDownloadGoals.firstFrameMs} ms)`);
   console.log(`download, second visit: ${kib(second.total)} on the wire (goal ${kib(kDownloadGoals.secondBytes)}), ` +
@@ -477,6 +478,151 @@ async function roomProblems(browser) {
   }
 }
 
+// A new player's way by touch on a phone held sideways (844 x 390 CSS pixels, three device pixels
+// to one), the game from its boot gauge: the consent's OK, Battle and the ten-player start, which
+// teaches first (the lesson's back), Battle and the start again, the avatar screen's start battle,
+// the waiting room, then the match played with the two control halves (runs, and holds to aim and
+// loose) until the bots end it, the result and its Home back to the title. Every tap finds its
+// widget by name where the game shows it. Screenshots of each phase go to way-*.png; the frame rate
+// in play is printed as a figure, never judged.
+const kPhone = { viewport: { width: 844, height: 390 }, deviceScaleFactor: 3, hasTouch: true, isMobile: true };
+const kLayerBit = { waiting: 1 << 0, result: 1 << 1, match: 1 << 2, title: 1 << 3, avatar: 1 << 4, lesson: 1 << 5 };
+const kWayStepMs = 30000;   // the longest a screen of the way in may take to come
+const kMatchMs = 180000;    // the run-in, 90 s of play and the end show, with room for a slow machine
+const kFrameRateMs = 20000; // at least this much of play is timed
+const kHalves = { left: { x: 0.22, y: 0.7 }, right: { x: 0.78, y: 0.7 } };  // over the walkway, clear of the buttons
+async function playerWayProblems(browser) {
+  const context = await browser.newContext(kPhone);
+  const page = await context.newPage();
+  const problems = [];
+  const say = (problem) => problems.push(`player's way: ${problem}`);
+  page.on('pageerror', (error) => say(error.message));
+  page.on('console', (message) => { if (message.type() === 'error') say(message.text()); });
+  // The screens open at the game's first frame, caught as the page hears of that frame: none while
+  // the boot gauge stands.
+  await page.addInitScript(() => {
+    let module;
+    Object.defineProperty(window, 'Module', {
+      configurable: true,
+      get: () => module,
+      set: (value) => {
+        const heard = value.onFrames;
+        value.onFrames = function (frames, ...rest) {
+          if (window.arrowfallFirstScreens === undefined) window.arrowfallFirstScreens = value._arrowfall_page_check_layers();
+          return heard.call(this, frames, ...rest);
+        };
+        module = value;
+      },
+    });
+  });
+  const client = await context.newCDPSession(page);
+  const layers = () => page.evaluate(() => Module._arrowfall_page_check_layers());
+  const until = async (what, test, ms = kWayStepMs) => {
+    const deadline = Date.now() + ms;
+    for (;;) {
+      const value = await test();
+      if (value) return value;
+      if (Date.now() > deadline) throw new Error(`no ${what} within ${ms / 1000} s (screens ${await layers()})`);
+      await page.waitForTimeout(100);
+    }
+  };
+  const shown = (bit) => async () => ((await layers()) & bit) !== 0;
+  // The middle of the named widget on show, in CSS pixels of the page, or null.
+  const where = (name) => page.evaluate((path) => {
+    Module.pageCheckTap = path;
+    const packed = Module._arrowfall_page_check_where();
+    const box = document.getElementById('canvas').getBoundingClientRect();
+    return packed < 0 ? null : { x: box.left + Math.floor(packed / 65536), y: box.top + packed % 65536 };
+  }, name);
+  const touch = (type, points) => client.send('Input.dispatchTouchEvent', { type, touchPoints: points });
+  const tap = async (name) => {
+    const at = await until(`${name} on show`, () => where(name));
+    await touch('touchStart', [{ x: at.x, y: at.y, id: 1 }]);
+    await page.waitForTimeout(80);
+    await touch('touchEnd', []);
+    await waitForFrames(page, 10);
+  };
+  const hold = async (halves, ms) => {
+    await touch('touchStart', halves.map((half, i) => ({ x: kPhone.viewport.width * half.x, y: kPhone.viewport.height * half.y, id: 2 + i })));
+    await page.waitForTimeout(ms);
+    await touch('touchEnd', []);
+  };
+  // The waiting room is mostly its plain backdrop, so its picture is judged on size and darkness.
+  const shot = async (name, plain = false) => {
+    const file = path.join(outDir, `way-${name}.png`);
+    const picture = await measurePicture(browser, await page.screenshot({ path: file }));
+    const size = { width: kPhone.viewport.width * kPhone.deviceScaleFactor, height: kPhone.viewport.height * kPhone.deviceScaleFactor };
+    if (plain) picture.mostShare = 0;
+    for (const problem of fullPictureProblems(picture, size)) say(`${name}: ${problem}`);
+  };
+  try {
+    await page.goto(url);
+    await page.waitForFunction(() => Number(document.documentElement.dataset.frames || 0) >= 1, null, { timeout: kTimeoutMs });
+    const firstScreens = await page.evaluate(() => window.arrowfallFirstScreens);
+    if (firstScreens !== 0) say(`the first frame shows screens ${firstScreens}, not the boot gauge`);
+    await shot('boot');
+    await tap('PrivacyPolicy/OK');
+    await until('title', shown(kLayerBit.title));
+    await shot('title');
+    await tap('Battle');
+    await tap('ModeMenu/TenPlayers');
+    await until('lesson', shown(kLayerBit.lesson));
+    await tap('BackButton');
+    await until('title again', shown(kLayerBit.title));
+    await tap('Battle');
+    await tap('ModeMenu/TenPlayers');
+    await until('avatar screen', shown(kLayerBit.avatar));
+    await waitForFrames(page, 30);
+    await shot('avatar');
+    await tap('StartWarButton');
+    await until('waiting room', shown(kLayerBit.waiting));
+    await shot('waiting', true);
+    await until('match', shown(kLayerBit.match), kMatchMs);
+    await shot('match');
+
+    // Frame times from the page's own animation frames while the match is played.
+    await page.evaluate(() => {
+      window.arrowfallFrameTimes = [];
+      let last = 0;
+      const step = (now) => {
+        if (!window.arrowfallFrameTimes) return;
+        if (last) window.arrowfallFrameTimes.push(now - last);
+        last = now;
+        requestAnimationFrame(step);
+      };
+      requestAnimationFrame(step);
+    });
+    const playStart = Date.now();
+    let rounds = 0;
+    while (!await shown(kLayerBit.result)()) {
+      if (Date.now() - playStart > kMatchMs) throw new Error(`no result within ${kMatchMs / 1000} s of play`);
+      await hold([kHalves.left], 600);
+      await hold([kHalves.right], 600);
+      await hold([kHalves.left, kHalves.right], 900);  // holds to aim; letting go looses
+      await page.waitForTimeout(300);
+      if (++rounds === 8) await shot('play');
+    }
+    const playMs = Date.now() - playStart;
+    const times = await page.evaluate(() => { const t = window.arrowfallFrameTimes; window.arrowfallFrameTimes = null; return t; });
+    times.sort((a, b) => a - b);
+    const at = (share) => times[Math.min(times.length - 1, Math.floor(times.length * share))];
+    console.log(`frame rate in play, ${kPhone.viewport.width}x${kPhone.viewport.height} at ${kPhone.deviceScaleFactor}x: ` +
+                `${times.length} frames over ${(playMs / 1000).toFixed(0)} s, median ${at(0.5).toFixed(1)} ms ` +
+                `(${(1000 / at(0.5)).toFixed(0)} fps), 95th percentile ${at(0.95).toFixed(1)} ms` +
+                (playMs < kFrameRateMs ? ' (too short a match to tell)' : ''));
+    await waitForFrames(page, 30);
+    await shot('result');
+    await tap('Buttons/Home');
+    await until('title after the match', shown(kLayerBit.title));
+    await waitForFrames(page, 30);
+    await shot('home');
+  } catch (error) {
+    say(error.message);
+  }
+  await context.close();
+  return problems;
+}
+
 // A screenshot of a whole scene that is blank, mostly black or the wrong size is a broken one.
 function fullPictureProblems(picture, view) {
   const problems = [];
@@ -548,6 +694,7 @@ async function main() {
     failures.push(...await refusedStorageProblems(browser));
     for (const lang of ['ja', 'en']) failures.push(...await newPlayerProblems(browser, lang));
     if (gameExe) failures.push(...await roomProblems(browser));
+    failures.push(...await playerWayProblems(browser));
   } finally {
     await browser.close();
   }

@@ -21,6 +21,7 @@
 #include "engine/contact/ContactListener.h"
 #include "engine/render/Camera.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/mesh/MeshKit.h"
 #include "engine/render/WorldLabel.h"
 #include "engine/render/mesh/MeshKit.h"
 #include "engine/render/ui/Canvas.h"
@@ -161,6 +162,48 @@ void AddPlate(Object& o, CCharaController& chara, const char* name, glm::vec4 co
   chara.m_playerNameController = &controller;
 }
 
+// The own character's mark and guide line: a gold point over the name plates, and a thin pale line
+// from there to the top of the view, unlit and without an outline so that it stays light. Both
+// are round about the upright axis, so they read the same whichever way the character faces. The
+// line grows from its foot.
+constexpr float kMarkAt = 3.4f;  // the point's tip, over the third row of name plates
+constexpr float kMarkRadius = 0.2f, kMarkHeight = 0.36f;
+constexpr float kGuideLineRadius = 0.022f, kGuideLineLength = 8.0f;
+constexpr glm::vec4 kGuideLineColour = palette::Hex(0xffe39a);
+
+const engine::MeshPtr& OwnMarkMesh() {
+  static const engine::MeshPtr mesh = [] {
+    engine::MeshBuilder b;
+    // Shapes are centred on their origin: the point's tip and the line's foot go to the object's.
+    b.Add(engine::mesh::Cone(kMarkRadius, kMarkHeight, palette::kGold), glm::vec3(0, kMarkHeight * 0.5f, 0), {180, 0, 0});
+    return b.Build();
+  }();
+  return mesh;
+}
+
+const engine::MeshPtr& GuideLineMesh() {
+  static const engine::MeshPtr mesh = [] {
+    engine::MeshBuilder b;
+    b.Add(engine::mesh::Cylinder(kGuideLineRadius, kGuideLineLength, kGuideLineColour), glm::vec3(0, kGuideLineLength * 0.5f, 0));
+    return b.Build();
+  }();
+  return mesh;
+}
+
+void AddOwnMarks(Object& o, CCharaController& chara) {
+  Object& mark = o.CreateChild("OwnMark");
+  mark.SetLocalPosition({0, kMarkAt, 0});
+  mark.Add<engine::MeshRenderer>(OwnMarkMesh());
+  Object& line = o.CreateChild("GuideLine");
+  line.SetLocalPosition({0, kMarkAt + kMarkHeight, 0});
+  auto& lineLook = line.Add<engine::MeshRenderer>(GuideLineMesh());
+  lineLook.outline = 0.0f;
+  lineLook.lit = false;
+  chara.m_myCharaMark = &mark;
+  chara.m_myCharaGuideLine = &line;
+  chara.HideOwnMarks();
+}
+
 }  // namespace
 
 namespace {
@@ -193,6 +236,7 @@ CCharaController& KitOutFighter(Object& o, const FighterKit& kit, game::CCharaCt
   AddBody(o, *chara);
   if (shielder) shielder->Init();
   AddPlate(o, *chara, kit.plate, kit.team == 1 ? palette::kBlue : palette::kRed, kit.font);
+  AddOwnMarks(o, *chara);
   AddScoreStar(o, *chara);
   return *chara;
 }

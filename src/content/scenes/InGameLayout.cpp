@@ -32,11 +32,11 @@ constexpr Words kNoHelmetRule{"かぶりものなし", "No helmets"};
 
 // ---- top left: the heart, the stamina and super gauges, the shield icons under them
 constexpr vec2 kGaugesCorner{24.0f, -18.0f};
-constexpr vec2 kGaugesSize{320.0f, 104.0f};
+constexpr vec2 kGaugesSize{308.0f, 104.0f};
 constexpr vec2 kHeartAt{0.0f, 18.0f};  // left edges from the corner's left, centres from its middle
 constexpr float kHeartSize = 64.0f;
-constexpr vec2 kStaminaAt{76.0f, 34.0f}, kStaminaSize{236.0f, 28.0f};
-constexpr vec2 kSuperGaugeAt{76.0f, 4.0f}, kSuperGaugeSize{236.0f, 20.0f};
+constexpr vec2 kStaminaAt{76.0f, 34.0f}, kStaminaSize{224.0f, 28.0f};
+constexpr vec2 kSuperGaugeAt{76.0f, 4.0f}, kSuperGaugeSize{224.0f, 20.0f};
 constexpr vec2 kMarkPad{14.0f, 12.0f};  // the yellow glow round the stamina gauge
 constexpr int kShieldIcons = 3;
 constexpr float kShieldIconSize = 34.0f, kShieldStep = 40.0f;
@@ -48,10 +48,11 @@ constexpr vec2 kClockSize{150.0f, 78.0f};
 constexpr float kClockText = 48.0f;
 constexpr vec2 kBadgeAt{0.0f, -6.0f}, kBadgeSize{150.0f, 32.0f};
 constexpr float kBadgeText = 20.0f;
-constexpr float kCountFromClock = 56.0f, kCountText = 50.0f;
+// Close to the clock, so that a 4:3 screen keeps a clear gap to the gauges.
+constexpr float kCountFromClock = 44.0f, kCountText = 50.0f;
 constexpr vec2 kCountSize{80.0f, 64.0f};
 constexpr vec2 kRuleSize{220.0f, 36.0f};
-constexpr float kRuleText = 22.0f, kRuleDrop = -150.0f, kRuleStep = 42.0f;
+constexpr float kRuleText = 22.0f, kRuleDrop = -172.0f, kRuleStep = 42.0f;  // under the ghost caption
 
 // ---- top right: home
 constexpr vec2 kHomeCorner{-22.0f, -18.0f};
@@ -70,8 +71,9 @@ constexpr vec2 kCheerSize{240.0f, 110.0f};
 constexpr float kCheerText = 40.0f, kCheerCircle = 220.0f;
 constexpr vec2 kPromptAt{0.0f, -40.0f}, kPromptSize{560.0f, 50.0f};
 constexpr float kPromptText = 30.0f;
-constexpr vec2 kGhostTextAt{0.0f, -220.0f}, kGhostTextSize{520.0f, 40.0f};
-constexpr float kGhostText = 24.0f;
+// The ghosts' caption stands under the clock, clear of the fighters it would cover lower down.
+constexpr vec2 kGhostTextAt{0.0f, -118.0f}, kGhostTextSize{560.0f, 40.0f};
+constexpr float kGhostText = 28.0f;
 constexpr vec2 kArrivedAt{0.0f, 150.0f}, kArrivedSize{640.0f, 60.0f};
 constexpr float kArrivedText = 38.0f;
 
@@ -81,11 +83,12 @@ constexpr float kBannerText = 96.0f;
 constexpr float kPointerSize = 520.0f;  // shrinks to a fifth round the character
 
 // ---- in the arena
-constexpr float kDangerHeight = 1.6f;   // over the walkway, arena units
+constexpr float kDangerHeight = 2.4f;   // over the walkway, arena units
 constexpr float kDangerDepth = 1.05f;   // in front of the stream, behind the characters
 constexpr float kVeilDepth = 1.15f;     // behind the stream
-constexpr float kVeilHeight = 1.4f;
-constexpr glm::vec4 kDangerColour = Hex(0xff5a52, 0.45f);
+constexpr float kVeilHeight = 2.0f;
+constexpr float kPillarBeside = 0.75f;  // a pillar's half width and a fighter's
+constexpr glm::vec4 kDangerColour = Hex(0xff5a52, 0.8f);  // at its foot; it fades out upward
 
 Panel PinnedGroup(Panel parent, const char* name, vec2 anchor, vec2 offset, vec2 size) {
   Panel group = parent.Group(name, {.size = size});
@@ -114,7 +117,7 @@ void OwnGauges(Panel layer, ViewInGameUILayer& view) {
   view.m_slider_stamina = corner.Gauge("Stamina", {.at = kStaminaAt, .size = kStaminaSize, .anchor = {0, 0.5f}, .look = Look::Secondary});
   view.m_slider_super = corner.Gauge("Super", {.at = kSuperGaugeAt, .size = kSuperGaugeSize, .anchor = {0, 0.5f}, .look = Look::Primary});
   for (int i = 0; i < kShieldIcons; ++i)
-    view.m_shieldIcon.push_back(&corner.Picture("Shield" + std::to_string(i), art::Card(), palette::kBlue,
+    view.m_shieldIcon.push_back(&corner.Picture("Shield" + std::to_string(i), art::Shield(), palette::kBlue,
                                                 {.at = kShieldFirst + vec2(kShieldStep * static_cast<float>(i), 0),
                                                  .size = vec2(kShieldIconSize), .anchor = {0, 0.5f}})
                                      .widget.GetObject());
@@ -192,7 +195,8 @@ void CheerButton(Panel layer, ViewInGameUILayer& view, game::CInGameUILayer& dis
   view.m_ouenFuwashun = &prompt.GetObject().Add<game::FuwaFuwaShun>();
   view.m_ouenFuwashun->time_view = 4.0f;
   view.m_ouenBtn = &cheer.GetObject();
-  view.m_yureiExpText = &Words_(layer, "GhostExplained", kGhostExplained, kGhostTextAt, kGhostTextSize, kGhostText,
+  Panel caption = PinnedGroup(layer, "GhostCaption", {0.5f, 1}, kGhostTextAt, kGhostTextSize);
+  view.m_yureiExpText = &Words_(caption, "GhostExplained", kGhostExplained, {0, 0}, kGhostTextSize, kGhostText,
                                 palette::kParchment).GetObject();
   engine::Label& arrived = Words_(layer, "CheerArrived", kCheerArrived, kArrivedAt, kArrivedSize, kArrivedText, palette::kGold);
   view.m_receiveOuenText = &Fading(arrived.GetObject());
@@ -216,10 +220,12 @@ void Banners(Panel layer, ViewInGameUILayer& view) {
   view.m_yureiPositionMark = &ghostMark.GetObject();
 }
 
-engine::SpriteRenderer& Quad(Object& parent, const char* name, glm::vec3 at, vec2 size, glm::vec4 colour) {
+// A glow rising from the ground: the danger zone's and the veils' look.
+engine::SpriteRenderer& Glow(Object& parent, const char* name, glm::vec3 at, vec2 size, glm::vec4 colour) {
   Object& o = parent.CreateChild(name);
   o.SetLocalPosition(at);
   auto& sprite = o.Add<engine::SpriteRenderer>();
+  sprite.sprite = art::RisingGlow();
   sprite.size = size;
   sprite.color = colour;
   return sprite;
@@ -229,7 +235,11 @@ engine::SpriteRenderer& Quad(Object& parent, const char* name, glm::vec3 at, vec
 void ArenaPieces(Object& arena, ViewInGameUILayer& view) {
   for (int i = 0; i < 2; ++i) {
     Object& pillar = arena.CreateChild(i == 0 ? "CentrePillarLeft" : "CentrePillarRight");
-    pillar.Add<engine::MeshRenderer>(PillarMesh(i == 0 ? palette::kBlue : palette::kRed));
+    // The pillar marks the new limit of its half; its stone stands on the stream's side of it, so
+    // that a fighter held at the limit stands beside it, not inside it.
+    Object& stone = pillar.CreateChild("Stone");
+    stone.SetLocalPosition({i == 0 ? kPillarBeside : -kPillarBeside, 0, 0});
+    stone.Add<engine::MeshRenderer>(PillarMesh(i == 0 ? palette::kBlue : palette::kRed));
     view.m_fallPillerArr[static_cast<size_t>(i)] = &pillar;
   }
   // The zone grows from the centre line: its quad lies left of its origin, and a negative scale
@@ -237,13 +247,13 @@ void ArenaPieces(Object& arena, ViewInGameUILayer& view) {
   const float unit = 1.0f / game::CInGameUILayer::kDangerZoneShare;
   Object& zone = arena.GetScene()->CreateObject("DangerZone");
   zone.SetPosition(arena.Position() + arena.LocalScale().y * glm::vec3(0, kGroundHeight + kDangerHeight * 0.5f, kDangerDepth));
-  Quad(zone, "Strip", {-unit * 0.5f, 0, 0}, {unit, kDangerHeight * arena.LocalScale().y}, kDangerColour);
+  Glow(zone, "Strip", {-unit * 0.5f, 0, 0}, {unit, kDangerHeight * arena.LocalScale().y}, kDangerColour);
   zone.SetActive(false);
   view.m_dangerZoneObj = &zone;
   const float halfWidth = kArenaEnd - kStreamHalfWidth, halfAt = (kArenaEnd + kStreamHalfWidth) * 0.5f;
   const glm::vec4 clear(1, 1, 1, 0);
-  view.m_jinRenderL = &Quad(arena, "VeilLeft", {-halfAt, kGroundHeight + kVeilHeight * 0.5f, kVeilDepth}, {halfWidth, kVeilHeight}, clear);
-  view.m_jinRenderR = &Quad(arena, "VeilRight", {halfAt, kGroundHeight + kVeilHeight * 0.5f, kVeilDepth}, {halfWidth, kVeilHeight}, clear);
+  view.m_jinRenderL = &Glow(arena, "VeilLeft", {-halfAt, kGroundHeight + kVeilHeight * 0.5f, kVeilDepth}, {halfWidth, kVeilHeight}, clear);
+  view.m_jinRenderR = &Glow(arena, "VeilRight", {halfAt, kGroundHeight + kVeilHeight * 0.5f, kVeilDepth}, {halfWidth, kVeilHeight}, clear);
 }
 
 }  // namespace

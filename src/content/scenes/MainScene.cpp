@@ -249,13 +249,14 @@ void BuildDebugPanel(Object& canvas, CGameManager& root, game::CLauncherScript* 
   root.m_debugObj = &panel.GetObject();  // the root hides it at creation
 }
 
-// The version, under the screens' dimmers so that it dims with what it stands on. The root moves
-// it to its height for the screen's shape, which is where its bottom edge sits: the whole line
-// stays above the screen's edge. It stays on the centre line.
-void BuildVersionLabel(Object& canvas, CGameManager& root) {
+// The version, on the title only: over a match or another screen it would be in the way. On the
+// title's layer it also dims with the title under a dimmer. The root moves it to its height for
+// the screen's shape, which is where its bottom edge sits: the whole line stays above the
+// screen's edge. It stays on the centre line.
+void BuildVersionLabel(Object& title, CGameManager& root) {
   Widget::Place place = Widget::At({0.5f, 0.5f}, {0, 0}, kVersionSize);
   place.pivot = {0.5f, 0.0f};
-  root.m_clientVerText = &TextChild(canvas, "ClientVersion", place, kVersionText);
+  root.m_clientVerText = &TextChild(title, "ClientVersion", place, kVersionText);
   root.m_clientVerText->SetStyle(Heading(kVersionText, palette::kParchment));
   root.m_clientVerY = kVersionY;
 }
@@ -395,7 +396,8 @@ void BuildRoot(engine::Scene& scene, const MainParts& parts) {
   root.m_canvasSwitch = parts.canvasSwitch;
   root.m_audioManager = parts.audio;
   root.m_effectManager = parts.effects;
-  BuildVersionLabel(canvas, root);
+  game::CLauncherScript* title = TitleOf(*parts.layers);
+  BuildVersionLabel(title ? title->GetObject() : canvas, root);
   BuildDimmers(canvas, *parts.camera, root);
   BuildOverlays(canvas, root, TitleOf(*parts.layers));
   BuildGoldShow(canvas, root);

@@ -33,6 +33,7 @@
 #include "game/battle/CYurei.h"
 #include "game/battle/YureiManager.h"
 #include "game/app/layers/CLayerController.h"
+#include "game/app/ui/CCanvasMatchSwitch.h"
 #include "game/battle/CCharaController.h"
 #include "game/data/CSaveData.h"
 #include "game/data/SaveLoad.h"
@@ -279,6 +280,8 @@ game::CLayerController& BuildMatchScreens(engine::Scene& scene, BattleStage& sta
   using Id = game::CLayerController::LAYER_ID;
   auto& layers = scene.CreateObject("LayerController").Add<game::CLayerController>();
   engine::Panel screens = engine::Panel::Screen(scene, "MatchScreens", kOverTheMatch);
+  // Fitted to the screen as the game's main canvas is, so the result lays out as it does there.
+  screens.GetObject().Add<game::CCanvasMatchSwitch>();
   BuildTitle(screens.GetObject(), layers);
   layers.m_layers[static_cast<size_t>(Id::RESULT)] = &BuildResultLayer(screens);
   layers.m_layers[static_cast<size_t>(Id::ANOUNCE)] = &BuildAnnounceLayer(screens);

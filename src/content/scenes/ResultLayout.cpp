@@ -50,9 +50,9 @@ constexpr float kRatingY = 78.0f, kGoldY = -38.0f;
 constexpr vec2 kLineWordSize{300.0f, 36.0f};
 constexpr float kLineWordText = 26.0f, kWordAbove = 40.0f;
 constexpr vec2 kTotalSize{180.0f, 60.0f};
-constexpr float kTotalText = 50.0f, kTotalX = -60.0f;
+constexpr float kTotalText = 50.0f, kTotalX = -66.0f;  // a gap to the gain, so the two do not read as a sum
 constexpr vec2 kGainSize{150.0f, 48.0f};
-constexpr float kGainText = 38.0f, kGainX = 105.0f;
+constexpr float kGainText = 38.0f, kGainX = 110.0f;
 constexpr vec2 kStreakAt{kLinesX, -112.0f}, kStreakSize{300.0f, 50.0f};
 constexpr float kStreakGap = 12.0f;  // between the word and the count
 constexpr float kStreakText = 30.0f;

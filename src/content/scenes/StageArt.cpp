@@ -88,7 +88,30 @@ engine::Sprite Heart() {
     const float lobes = std::min(glm::length(q - glm::vec2(-11, -6)) - 13.0f, glm::length(q - glm::vec2(11, -6)) - 13.0f);
     // Two sides meeting at the point 24 pixels below the centre.
     const float point = std::max((26.0f * std::abs(q.x) + 23.0f * q.y - 552.0f) / 34.7f, -(q.y + 4.0f));
-    return Rimmed(std::min(lobes, point), 4.0f);
+    // Between the lobes' centres, where each piece alone is thin: without it the rim runs down
+    // from the dip like a crack.
+    const float bridge = RoundedRect(p, {32, 25}, {11, 7}, 0);
+    return Rimmed(std::min({lobes, point, bridge}), 4.0f);
+  });
+  return engine::Sprite::Whole(tex);
+}
+
+engine::Sprite RisingGlow() {
+  // y runs down: full at the bottom row, gone at the top, easing out on the way up.
+  static const engine::TexturePtr tex = Paint(4, 64, [](glm::vec2 p) {
+    const float up = 1.0f - p.y / 64.0f;
+    return glm::vec4(1, 1, 1, (1.0f - up) * (1.0f - up));
+  });
+  return engine::Sprite::Whole(tex);
+}
+
+engine::Sprite Shield() {
+  static const engine::TexturePtr tex = Paint(64, 64, [](glm::vec2 p) {
+    // A flat top with rounded corners over straight sides that meet in a point at the bottom.
+    const float top = RoundedRect(p, {32, 24}, {23, 15}, 7);
+    const glm::vec2 q = p - glm::vec2(32, 22);
+    const float point = std::max((36.0f * std::abs(q.x) + 23.0f * q.y - 828.0f) / 42.7f, -q.y);
+    return Rimmed(std::min(top, point), 4.0f);
   });
   return engine::Sprite::Whole(tex);
 }

@@ -14,6 +14,8 @@ engine::Sprite Ring();
 engine::Sprite Hoop();  // a ring with a hole, ink-rimmed
 engine::Sprite ArrowHint();
 engine::Sprite House();
+engine::Sprite Shield();  // a heater shield, ink-rimmed
+engine::Sprite RisingGlow();  // white, fading out from the bottom edge up
 engine::Sprite Heart();
 
 }  // namespace content::art

@@ -1,5 +1,6 @@
 #include "content/scenes/WaitingLayout.h"
 
+#include <array>
 #include <cmath>
 #include <glm/gtc/constants.hpp>
 #include <string>
@@ -8,6 +9,7 @@
 #include "content/scenes/ScreenKit.h"
 #include "content/scenes/StageArt.h"
 #include "engine/render/ui/Image.h"
+#include "engine/scene/Component.h"
 #include "game/app/CGameManager.h"
 
 namespace content {
@@ -126,8 +128,30 @@ void LoadingMark(Panel card, ViewPlayerWaitingLayer& view) {
   view.m_loadingMark = &mark.GetObject();
 }
 
-void CountCard(Panel layer, ViewPlayerWaitingLayer& view, const Layer& waiting) {
+// A random room's wait has the count alone: the card stands in the middle. In a friend room it
+// keeps to the left, with the scoreboard and the creator's controls on the right.
+class CountCardPlace : public engine::Component {
+ public:
+  std::array<engine::Ref<engine::Object>, 3> friendParts;  // the room's name, the board, the controls
+
+ protected:
+  void OnUpdate() override {
+    bool friendRoom = false;
+    for (const auto& part : friendParts) friendRoom = friendRoom || (part && part->ActiveSelf());
+    if (placed_ && friendRoom == friendRoom_) return;
+    placed_ = true;
+    friendRoom_ = friendRoom;
+    GetObject().Get<Widget>()->SetPlace(friendRoom ? Pinned({0, 0.5f}, kCountCardAt, kCountCardSize)
+                                                   : Pinned({0.5f, 0.5f}, {0, kCountCardAt.y}, kCountCardSize));
+  }
+
+ private:
+  bool placed_ = false, friendRoom_ = false;
+};
+
+CountCardPlace& CountCard(Panel layer, ViewPlayerWaitingLayer& view, const Layer& waiting) {
   Panel card = PinnedCard(layer, "CountCard", {0, 0.5f}, kCountCardAt, kCountCardSize);
+  auto& place = card.GetObject().Add<CountCardPlace>();
   LoadingMark(card, view);
   engine::TextStyle count = Heading(kCountText, palette::kInk);
   count.outlineWidth = 0;
@@ -147,6 +171,7 @@ void CountCard(Panel layer, ViewPlayerWaitingLayer& view, const Layer& waiting) 
   start.onClick.Add(waiting, &CPlayerWaitingLayer::OnClick_friendStart);
   view.m_frindBtlStartBtn = &start.GetObject();
   start.GetObject().SetActive(false);
+  return place;
 }
 
 void Scoreboard(Panel layer, ViewPlayerWaitingLayer& view) {
@@ -246,11 +271,12 @@ CPlayerWaitingLayer& BuildWaitingLayer(Panel canvas, game::CLayerController& con
   auto& waiting = layerObject.Add<CPlayerWaitingLayer>();
   const Layer ref(waiting);
   TopBar(layer, controller);
-  CountCard(layer, view, ref);
+  CountCardPlace& countPlace = CountCard(layer, view, ref);
   Scoreboard(layer, view);
   CreatorControls(layer, view, ref);
   Question(layer, view, ref);
   DebugButtons(layer, view);
+  countPlace.friendParts = {view.m_roomNameParent, view.m_rankingParent, view.m_friendBtlObjParent};
   return waiting;
 }
 

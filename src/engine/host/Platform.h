@@ -53,6 +53,9 @@ class Device {
   // The operating system's name and version as the machine gives it; empty when it gives none.
   virtual std::string SystemName() { return {}; }
   virtual void Vibrate() {}
+  // While on, the screen stays lit however long nobody touches it (a wait for other players);
+  // off, the system's own setting holds again.
+  virtual void KeepScreenOn(bool on) {}
   virtual bool NetworkReachable() { return true; }
   virtual void OpenUrl(const std::string& url) {}
   // A page shipped with the game, by its file name with any query ("privacy.html?lang=en"): the

@@ -312,8 +312,8 @@ class CGameManager : public engine::Component {
   // Home in play asks first, unless a thinned-out match still has a long way to go.
   static constexpr int kFreeLeaveSeconds = 40;
   static constexpr int kFullMatchCharacters = 10;
-  static bool LeaveNeedsAsking(bool playing, int secondsLeft, int charactersLeft) {
-    return playing && !(secondsLeft > kFreeLeaveSeconds && charactersLeft < kFullMatchCharacters);
+  static bool LeaveNeedsAsking(bool playing, float secondsLeft, int charactersLeft) {
+    return playing && !(secondsLeft > static_cast<float>(kFreeLeaveSeconds) && charactersLeft < kFullMatchCharacters);
   }
   void OnClickHomeBtn();
   // The leave question's OK.

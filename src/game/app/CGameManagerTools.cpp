@@ -191,7 +191,7 @@ void CGameManager::OnClickHomeBtn() {
   m_autoDisconnectSeq.Kill();
   int charactersLeft = 0;
   for (const auto& chara : m_charaObjList) charactersLeft += chara ? 1 : 0;
-  if (!LeaveNeedsAsking(IsGamePlaying(), static_cast<int>(m_gameCnt), charactersLeft)) {
+  if (!LeaveNeedsAsking(IsGamePlaying(), m_gameCnt, charactersLeft)) {
     ForceDisconnect(false, false, true);
     return;
   }
@@ -230,6 +230,7 @@ void CGameManager::ForceDisconnect(bool calcRate, bool abnormal, bool toOpening)
   StopAllRoutines();
   m_autoDisconnectSeq.Kill();
   if (CAudioManager* audio = m_audioManager.TryGet()) audio->StopBGM();
+  if (CLayerController* layers = CLayerController::instance()) layers->Close(LAYER_ID::SEND_MSG);
   s_2on2roomExpandCnt = 0;
   if (rooms::replica::RoomSession* session = NetAccess::SessionOf(&GetScene()); session && session->IsConnected())
     session->Disconnect();

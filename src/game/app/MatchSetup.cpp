@@ -373,6 +373,8 @@ void CGameManager::FinishCharacters(const rooms::replica::RoomSession& session) 
     chara->GetObject().SetParent(m_charaObjParent.TryGet());
     chara->GetObject().SetLocalScale(glm::vec3(1.0f));
   }
+  if (CCharaController* own = m_myCharaInfo.TryGet())
+    if (engine::Object* mark = own->m_myCharaMark.TryGet()) mark->SetActive(true);
 }
 
 std::vector<int> CGameManager::DecideTeamOrder() {

@@ -52,6 +52,7 @@ void CCharaController::Init() {
   // is not, nor a bot on a device that is not the master.
   if (const auto* view = o.Get<rooms::replica::NetView>()) m_isMine = view->IsMine();
   m_charaCmp = SoldierOfKind(o, m_status ? m_status->m_charaType : CCharaStatus::CHARA_ARCHER);
+  HideOwnMarks();
 }
 
 void CCharaController::UseMatchMotions() {
@@ -128,6 +129,11 @@ bool CCharaController::HasMatchMotions() const { return PlaysMatchMotions(animat
 
 void CCharaController::HideStaminaObjSet() {
   if (engine::Object* slider = m_staminaSlider.TryGet(); slider && slider->Parent()) slider->Parent()->SetActive(false);
+}
+
+void CCharaController::HideOwnMarks() {
+  for (const auto& mark : {m_myCharaMark, m_myCharaGuideLine})
+    if (engine::Object* o = mark.TryGet()) o->SetActive(false);
 }
 
 void CCharaController::TurnTo(bool right) {

@@ -91,6 +91,8 @@ class CCharaController : public engine::ContactListener {
   void ChangeCollider(int idx);
   // The own stamina gauge over the character goes; a screen opening over the match hides it.
   void HideStaminaObjSet();
+  // The own mark and guide line go, as the character falls.
+  void HideOwnMarks();
   // The animator plays the match's motions (a look scene's plain pose controller does not).
   bool HasMatchMotions() const;
 
@@ -114,6 +116,10 @@ class CCharaController : public engine::ContactListener {
   engine::Ref<engine::Object> m_inModel;      // the model; avatar parts hang below it
   engine::Ref<engine::Object> m_weaponModel;  // filled by the avatar loader
   engine::Ref<engine::Object> m_staminaSlider;  // the own stamina gauge; its parent is shown and turned
+  // Over the own character only, both hidden until the set-up: a mark, and a guide line that rises
+  // from it to the sky so that the player finds its archer among the others. The start's pointer
+  // leaves one of them up for the match, as the settings ask.
+  engine::Ref<engine::Object> m_myCharaMark, m_myCharaGuideLine;
   engine::Ref<engine::Object> m_starObj;        // the star over the own character once it scores; turned upright
   engine::Ref<CPlayerNameObjController> m_playerNameController;  // turned with the character
   engine::Ref<engine::Object> m_colliderParentUp, m_colliderParentCenter, m_colliderParentDown;

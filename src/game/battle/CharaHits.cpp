@@ -213,6 +213,7 @@ void CCharaController::Die() {
           *this);
   if (!IsMyCharaNotAI()) return;
   if (engine::Object* gauge = m_staminaSlider.TryGet(); gauge && gauge->Parent()) gauge->Parent()->SetActive(false);
+  HideOwnMarks();
   // A fallen player cheers at once, unless a ghost rises first and brings the cheer after its dive.
   if (CInGameUILayer* hud = CInGameUILayer::instance()) {
     const CGameManager* root = CGameManager::instance;

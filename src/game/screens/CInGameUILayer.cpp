@@ -34,6 +34,11 @@ constexpr float kBannerOpenFast = 0.1f, kBannerOpen = 0.3f, kBannerCloseFast = 0
 constexpr float kPointerRise = 0.6f;  // over the own character's feet
 constexpr float kPointerStartScale = 2.0f, kPointerEndScale = 0.2f, kPointerIn = 0.6f;
 constexpr float kPointerStay = 2.0f, kPointerOut = 0.2f;
+// The own mark at the start: it grows, jumps three times and settles; the guide line rises after.
+constexpr float kMarkGrow = 3.0f, kMarkGrowSeconds = 0.3f;
+constexpr int kMarkJumps = 3;
+constexpr float kMarkJump = 2.0f, kMarkJumpSeconds = 0.4f, kMarkSettleSeconds = 0.2f;
+constexpr float kGuideLineGrow = 1.0f;
 
 void SetShown(const engine::Ref<engine::Object>& o, bool shown) {
   if (engine::Object* object = o.TryGet()) object->SetActive(shown);
@@ -259,7 +264,8 @@ bool CInGameUILayer::IsActiveHomeBtn() const {
   return m_view && m_view->m_topHomeBtn && m_view->m_topHomeBtn->ActiveSelf();
 }
 
-// A ring closes in on the own character and stays a moment.
+// A ring closes in on the own character; its mark jumps a few times, then gives way to the guide
+// line for the match (or stays, with the guide line turned off in the settings); the ring goes.
 void CInGameUILayer::ShowPositionEffect() {
   ViewInGameUILayer* view = View();
   CCharaController* own = OwnChara();
@@ -275,10 +281,51 @@ void CInGameUILayer::ShowPositionEffect() {
   o.SetLocalScale(kPointerStartScale);
   ring->alpha = 0.0f;
   o.SetActive(true);
+  const engine::Ref<CInGameUILayer> self(this);
+  const engine::Ref<CCharaController> chara(own);
   tweens->NewSequence(ring)
       .Append(FadeGroup(*tweens, ring, 1.0f, kPointerIn))
       .Join(tweens->Scale(&o, kPointerEndScale, kPointerIn).SetEase(engine::Ease::Linear))
-      .AppendInterval(kPointerStay)
+      .AppendCallback([self, chara] { if (self) self->PointOutOwnMark(chara); }, ring);
+}
+
+void CInGameUILayer::PointOutOwnMark(const engine::Ref<CCharaController>& chara) {
+  engine::TweenSystem* tweens = TweensNear(GetObject());
+  engine::Ref<engine::AlphaGroup> ring = m_view ? m_view->m_positionEffect : engine::Ref<engine::AlphaGroup>();
+  if (!tweens || !ring) return;
+  const engine::Ref<engine::Object> mark = chara ? chara->m_myCharaMark : engine::Ref<engine::Object>();
+  const engine::Ref<engine::Object> line = chara ? chara->m_myCharaGuideLine : engine::Ref<engine::Object>();
+  engine::Sequence seq = tweens->NewSequence(ring);
+  if (mark) {
+    const glm::vec3 scale = mark->LocalScale(), place = mark->LocalPosition();
+    seq.Append(tweens->Scale(mark, scale * kMarkGrow, kMarkGrowSeconds));
+    for (int i = 0; i < kMarkJumps; ++i)
+      seq.Append(tweens->MoveLocal(mark, place + glm::vec3(0, kMarkJump, 0), kMarkJumpSeconds))
+          .Append(tweens->MoveLocal(mark, place, kMarkJumpSeconds));
+    // The mark settles back while the guide line comes up.
+    seq.AppendCallback(
+        [tweens, mark, scale, place] {
+          if (!mark) return;
+          tweens->Scale(mark, scale, kMarkSettleSeconds);
+          tweens->MoveLocal(mark, place, kMarkSettleSeconds);
+        },
+        mark);
+  }
+  seq.AppendCallback(
+      [chara, mark, line] {
+        // A character that fell meanwhile keeps neither.
+        if (!chara || !chara->IsAlive()) return;
+        const bool guideLine = !SaveLoad::Store() || !SaveLoad::LoadFirstFlag(FIRST_FLAG_KEY::SETTING_NO_USE_GUIDE_LINE);
+        if (mark) mark->SetActive(!guideLine || !line);
+        if (!line) return;
+        line->SetActive(guideLine);
+        if (!guideLine) return;
+        const glm::vec3 full = line->LocalScale();
+        line->SetLocalScale({full.x, 0.0f, full.z});
+        if (engine::TweenSystem* t = TweensNear(*line)) t->Scale(line, full, kGuideLineGrow);
+      },
+      ring);
+  seq.AppendInterval(kGuideLineGrow + kPointerStay)
       .Append(FadeGroup(*tweens, ring, 0.0f, kPointerOut))
       .AppendCallback([ring] { if (ring) ring->GetObject().SetActive(false); }, ring);
 }

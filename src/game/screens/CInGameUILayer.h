@@ -100,6 +100,8 @@ class CInGameUILayer : public CLayerBase {
   void HideHomeBtn();
   bool IsActiveHomeBtn() const;
   void ShowPositionEffect();
+  // The own mark's jumps, then the guide line or the mark for the match, then the ring goes.
+  void PointOutOwnMark(const engine::Ref<CCharaController>& chara);
 
   // ---- arena shrink (InGameArenaShrink.cpp)
   engine::Routine StartFallPillerCol(int _nextPillerState);

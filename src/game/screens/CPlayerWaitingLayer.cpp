@@ -8,8 +8,10 @@
 #include "game/app/CAudioManager.h"
 #include "game/app/CGameManager.h"
 #include "game/app/GameUtilityPopup.h"
+#include "game/app/HostAccess.h"
 #include "game/app/layers/CLayerController.h"
 #include "game/data/CSaveData.h"
+#include "game/data/FixedWords.h"
 #include "game/net/CMasterClientManager.h"
 #include "game/net/CNetConnectManager.h"
 #include "game/screens/FriendScoreboard.h"
@@ -22,18 +24,10 @@ constexpr float kSpinSeconds = 1.0f;
 constexpr float kBannerOpen = 0.7f, kBannerStay = 1.0f, kBannerClose = 0.15f;
 constexpr float kBannerVolume = 0.5f;
 
-// Fixed words of this screen, in both languages.
-constexpr const char* kResetAskJa = "フレンドバトルのスコアをクリアしてもよろしいですか？";
-constexpr const char* kResetAskEn = "Clear the friend battle scores?";
-constexpr const char* kConfirmJa = "確認";
-constexpr const char* kConfirmEn = "Confirm";
-constexpr const char* kNoHelmetJa = "ヘルメット無しの戦いです";
-constexpr const char* kNoHelmetEn = "A battle without helmets";
-constexpr const char* kClassicJa = "訓練生の弓と盾のみの戦いです";
-constexpr const char* kClassicEn = "Trainee bows and shields only";
-
-bool Japanese() { return CSaveData::s_settedLang == 0; }
-const char* Say(const char* ja, const char* en) { return Japanese() ? ja : en; }
+constexpr FixedWords kResetAsk{"フレンドバトルのスコアをクリアしてもよろしいですか？", "Clear the friend battle scores?"};
+constexpr FixedWords kConfirm{"確認", "Confirm"};
+constexpr FixedWords kNoHelmet{"ヘルメット無しの戦いです", "A battle without helmets"};
+constexpr FixedWords kClassic{"訓練生の弓と盾のみの戦いです", "Trainee bows and shields only"};
 
 bool IsCreator() { return CNetConnectManager::s_selectGameMode == CNetConnectManager::FRIEND_CREATE; }
 
@@ -79,11 +73,19 @@ void CPlayerWaitingLayer::Open() {
     if (engine::Label* threshold = view->m_nowSettedProvNum.TryGet()) threshold->SetNumber(m_selectValidNum);
   }
   SpinLoadingMark(true);
+  KeepScreenOn(true);
 }
 
 void CPlayerWaitingLayer::Close() {
   CLayerBase::Close();
   SpinLoadingMark(false);
+  KeepScreenOn(false);
+}
+
+// Nobody touches the phone while others are found: the screen stays lit meanwhile.
+void CPlayerWaitingLayer::KeepScreenOn(bool on) {
+  if (!GetObject().InScene()) return;
+  if (engine::Device* device = HostAccess::DeviceOf(GetScene())) device->KeepScreenOn(on);
 }
 
 void CPlayerWaitingLayer::SpinLoadingMark(bool spinning) {
@@ -181,7 +183,7 @@ void CPlayerWaitingLayer::ShowBoard(const std::string& text) {
 void CPlayerWaitingLayer::ShowFriendBtlRankingText(bool _sendOther) {
   const std::vector<friend_board::Entry> ranked =
       friend_board::Ranked(CNetConnectManager::s_friendBattleInfoDic, m_selectValidNum);
-  ShowBoard(friend_board::BoardText(ranked, Japanese()));
+  ShowBoard(friend_board::BoardText(ranked, FixedWords::Japanese()));
   if (!_sendOther) return;
   CMasterClientManager* calls = MasterCalls();
   if (!calls) return;
@@ -191,7 +193,7 @@ void CPlayerWaitingLayer::ShowFriendBtlRankingText(bool _sendOther) {
 }
 
 void CPlayerWaitingLayer::ShowFriendBtlRankingText(const std::vector<int>& _showDataList) {
-  ShowBoard(friend_board::BoardText(_showDataList, m_playerNameList, Japanese()));
+  ShowBoard(friend_board::BoardText(_showDataList, m_playerNameList, FixedWords::Japanese()));
 }
 
 void CPlayerWaitingLayer::OnClick_frindeProvNum(int _num) {
@@ -217,8 +219,8 @@ void CPlayerWaitingLayer::OnClick_friendProvNumArrow(int _id) {
 
 void CPlayerWaitingLayer::OnClick_resetFriendScore() {
   const engine::Ref<CPlayerWaitingLayer> self(*this);
-  GameUtility::ShowPopup({.str = Say(kResetAskJa, kResetAskEn),
-                          .title = Say(kConfirmJa, kConfirmEn),
+  GameUtility::ShowPopup({.str = kResetAsk.Say(),
+                          .title = kConfirm.Say(),
                           .eventA = [self] {
                             CNetConnectManager::s_friendBattleInfoDic.clear();
                             if (self) self->ShowFriendBtlRankingText(true);
@@ -230,20 +232,20 @@ void CPlayerWaitingLayer::OnClickOtameshiBtn() {
   if (engine::Object* rules = view ? view->m_otamesiBetaBtnObj.TryGet() : nullptr) rules->SetActive(!rules->ActiveSelf());
 }
 
-void CPlayerWaitingLayer::ToggleRule(const engine::Ref<engine::Object>& shownObj, bool& rule, const char* ja, const char* en) {
+void CPlayerWaitingLayer::ToggleRule(const engine::Ref<engine::Object>& shownObj, bool& rule, const FixedWords& bubble) {
   engine::Object* shown = shownObj.TryGet();
   if (!shown) return;
   shown->SetActive(!shown->ActiveSelf());
   rule = shown->ActiveSelf();
-  if (rule) GameUtility::ShowGeneralPopup(Say(ja, en), GameUtility::GetCanvasPos(*shown), kRuleBubbleSeconds);
+  if (rule) GameUtility::ShowGeneralPopup(bubble.Say(), GameUtility::GetCanvasPos(*shown), kRuleBubbleSeconds);
 }
 
 void CPlayerWaitingLayer::OnClickNoHelmetBattle() {
-  if (ViewPlayerWaitingLayer* view = View()) ToggleRule(view->m_noHelBtnObj, s_isNoHelmentBattle, kNoHelmetJa, kNoHelmetEn);
+  if (ViewPlayerWaitingLayer* view = View()) ToggleRule(view->m_noHelBtnObj, s_isNoHelmentBattle, kNoHelmet);
 }
 
 void CPlayerWaitingLayer::OnClickClassicBattle() {
-  if (ViewPlayerWaitingLayer* view = View()) ToggleRule(view->m_classicBtnObj, s_isClassicBattle, kClassicJa, kClassicEn);
+  if (ViewPlayerWaitingLayer* view = View()) ToggleRule(view->m_classicBtnObj, s_isClassicBattle, kClassic);
 }
 
 void CPlayerWaitingLayer::OnClick_friendStart() {

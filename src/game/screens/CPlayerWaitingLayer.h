@@ -11,6 +11,7 @@
 
 #include "engine/tween/Tween.h"
 #include "game/app/layers/CLayerBase.h"
+#include "game/data/FixedWords.h"
 #include "game/screens/ViewPlayerWaitingLayer.h"
 
 namespace game {
@@ -75,7 +76,8 @@ class CPlayerWaitingLayer : public CLayerBase {
   ViewPlayerWaitingLayer* View();
   void ShowBoard(const std::string& text);
   void SpinLoadingMark(bool spinning);
-  void ToggleRule(const engine::Ref<engine::Object>& shownObj, bool& rule, const char* ja, const char* en);
+  void KeepScreenOn(bool on);
+  void ToggleRule(const engine::Ref<engine::Object>& shownObj, bool& rule, const FixedWords& bubble);
 
   engine::Tween m_sendChangeDivNumSeq;  // the pending broadcast after threshold changes
   engine::Sequence m_bannerSeq;

@@ -7,6 +7,8 @@
 //   result.Open();
 //   result.ShowResultPoint(winTeamId, root.m_isForceEnd, chanceBattleRate > 0);
 #include <functional>
+#include <optional>
+#include <string>
 #include <vector>
 
 #include <glm/glm.hpp>
@@ -60,6 +62,18 @@ class CResultLayer : public CLayerBase {
 
   void OnClick_home();
   void OnClick_retry();
+
+  // ---- the block button of a name row (ResultBlockList.cpp): 0 to 9 the left list, 10 to 19 the
+  // right one. The player of the row goes on the player's own block list after a question.
+  void OnClick_cheatBtn(int _idx);
+  struct BlockTarget {
+    std::string name;
+    int uniqId = 0;
+  };
+  // The row's player as the room knew them; none for a bot, a player who sent no id, or no row.
+  std::optional<BlockTarget> BlockTargetOf(int _idx) const;
+  // Puts the id on the block list and saves it; false when it was there already.
+  static bool AddToBlockList(int uniqId);
 
  protected:
   void OnCreate() override;

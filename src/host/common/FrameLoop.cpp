@@ -8,7 +8,7 @@ int FrameLoop::Run(int count) {
   for (; ran < count && !Finished(); ++ran) {
     // Input is handed over frame by frame, so that in a burst of frames each event still reaches
     // the frame of its own time.
-    if (setup_.script) setup_.script->DeliverUntil(scene.GetTime().unscaledTime + engine::kFrameSeconds, scene.GetInput());
+    if (setup_.script) setup_.script->DeliverUntil(scene.GetTime().unscaledTime + engine::kFrameSeconds, scene);
     scene.RunFrame();
     ++framesRun_;
   }

@@ -9,6 +9,7 @@
 
 #include "engine/input/KeyNames.h"
 #include "engine/store/AtomicFile.h"
+#include "host/common/ShownWidget.h"
 
 namespace host {
 namespace {
@@ -43,13 +44,13 @@ std::string ParseAction(std::istringstream& in, ScriptEvent& event) {
     else if (phase == "up") event.kind = Kind::TouchUp;
     else return "down, move or up after the finger, got '" + phase + "'";
     if (!ReadNumber(in, event.position.x) || !ReadNumber(in, event.position.y)) return "x and y after '" + phase + "'";
-  } else if (verb == "type") {
+  } else if (verb == "type" || verb == "tap") {
     std::getline(in >> std::ws, event.text);
-    if (event.text.empty()) return "text after 'type'";
-    event.kind = Kind::Type;
+    if (event.text.empty()) return (verb == "type" ? "text" : "a widget's path") + std::string(" after '") + verb + "'";
+    event.kind = verb == "type" ? Kind::Type : Kind::Tap;
     return {};
   } else {
-    return "press, release, touch or type, got '" + verb + "'";
+    return "press, release, touch, type or tap, got '" + verb + "'";
   }
   std::string extra;
   if (in >> extra) return "the end of the line, got '" + extra + "'";
@@ -83,7 +84,12 @@ ParsedScript ParseInputScript(std::string_view text) {
   return out;
 }
 
-void InputScriptPlayer::DeliverUntil(double frameTime, engine::Input& input) {
+void InputScriptPlayer::DeliverUntil(double frameTime, engine::Scene& scene) {
+  engine::Input& input = scene.GetInput();
+  if (tapLift_ && tapLift_->at <= frameTime + kTimeSlack) {
+    input.TouchUp(kTapFinger, tapLift_->position);
+    tapLift_.reset();
+  }
   for (; next_ < events_.size() && events_[next_].at <= frameTime + kTimeSlack; ++next_) {
     const ScriptEvent& e = events_[next_];
     switch (e.kind) {
@@ -93,8 +99,21 @@ void InputScriptPlayer::DeliverUntil(double frameTime, engine::Input& input) {
       case Kind::TouchMove: input.TouchMove(e.finger, e.position); break;
       case Kind::TouchUp: input.TouchUp(e.finger, e.position); break;
       case Kind::Type: input.TypeText(e.text); break;
+      case Kind::Tap: Tap(e, frameTime, scene); break;
     }
   }
+}
+
+void InputScriptPlayer::Tap(const ScriptEvent& event, double frameTime, engine::Scene& scene) {
+  const std::optional<glm::vec2> at = ShownWidgetPoint(scene, event.text);
+  if (!at) {
+    std::fprintf(stderr, "input script: at %.2f s nothing shown matches '%s' to tap\n", event.at, event.text.c_str());
+    return;
+  }
+  // A tap that comes while the last is still down lifts that one first.
+  if (tapLift_) scene.GetInput().TouchUp(kTapFinger, tapLift_->position);
+  scene.GetInput().TouchDown(kTapFinger, *at);
+  tapLift_ = TapLift{frameTime + kTapSeconds, *at};
 }
 
 std::optional<std::vector<ScriptEvent>> LoadInputScript(const std::optional<std::string>& file) {

@@ -9,6 +9,8 @@
 //   at 2.1 touch 1 move 320 400
 //   at 2.2 touch 1 up 320 400
 //   at 3.0 type Archer 01            the rest of the line, as typed text
+//   at 4.0 tap ModeMenu/TenPlayers   a short touch on the named widget on show (see ShownWidget.h),
+//                                    the rest of the line; said on stderr when nothing shown matches
 //
 // An event reaches the first frame whose time is at or past its own. Lines may come in any order;
 // events of the same time keep the order of their lines.
@@ -20,17 +22,18 @@
 #include <glm/vec2.hpp>
 
 #include "engine/input/Input.h"
+#include "engine/scene/Scene.h"
 
 namespace host {
 
 struct ScriptEvent {
-  enum class Kind : uint8_t { Press, Release, TouchDown, TouchMove, TouchUp, Type };
+  enum class Kind : uint8_t { Press, Release, TouchDown, TouchMove, TouchUp, Type, Tap };
   double at = 0;
   Kind kind = Kind::Press;
   engine::Key key = engine::Key::Back;
   int finger = 0;
   glm::vec2 position{0.0f};
-  std::string text;
+  std::string text;  // typed, or the path of the widget to tap
   bool operator==(const ScriptEvent&) const = default;
 };
 
@@ -51,13 +54,25 @@ std::optional<std::vector<ScriptEvent>> LoadInputScript(const std::optional<std:
 class InputScriptPlayer {
  public:
   explicit InputScriptPlayer(std::vector<ScriptEvent> events) : events_(std::move(events)) {}
-  // Delivers every event due by `frameTime`, the time of the frame about to run.
-  void DeliverUntil(double frameTime, engine::Input& input);
-  bool Done() const { return next_ >= events_.size(); }
+  // A tap's finger, kept clear of the fingers a script names, and how long it stays down.
+  static constexpr int kTapFinger = 99;
+  static constexpr double kTapSeconds = 0.1;
+
+  // Delivers every event due by `frameTime`, the time of the frame about to run, to the scene's
+  // input; a tap finds its widget in the scene as it stands then.
+  void DeliverUntil(double frameTime, engine::Scene& scene);
+  bool Done() const { return next_ >= events_.size() && !tapLift_; }
 
  private:
+  struct TapLift {
+    double at;
+    glm::vec2 position;
+  };
+  void Tap(const ScriptEvent& event, double frameTime, engine::Scene& scene);
+
   std::vector<ScriptEvent> events_;
   size_t next_ = 0;
+  std::optional<TapLift> tapLift_;  // the finger of a tap in progress comes up then
 };
 
 }  // namespace host

@@ -15,11 +15,13 @@ class LocalDevice : public engine::Device {
   engine::Language SystemLanguage() override { return language_; }
   bool LanguageAsked() override { return asked_; }
   void Vibrate() override { ++vibrations; }
+  void KeepScreenOn(bool on) override { screenKeptOn = on; }
   void OpenUrl(const std::string& url) override { openedUrls.push_back(url); }
   void OpenPage(const std::string& page) override { openedPages.push_back(page); }
   void Quit() override { quitAsked = true; }
 
   int vibrations = 0;
+  bool screenKeptOn = false;
   std::vector<std::string> openedUrls;
   std::vector<std::string> openedPages;
   bool quitAsked = false;

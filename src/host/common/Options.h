@@ -25,7 +25,7 @@ struct HostOptions {
   std::optional<std::string> server;          // ws://HOST:PORT of a shared room service, else one in the game
   std::string room;                           // the friend room of --scene match:friend and match:join
   // A window's own.
-  std::string scene = "main";                 // the scene to open ("demo" headless: the engine demo)
+  std::string scene = "boot";                 // the scene to open: the boot gauge, then the game ("demo" headless: the engine demo)
   std::optional<std::string> shotPath;        // draw once the scene has settled, write this PNG, exit
   int width = 1334, height = 750;             // the window at start, which fixes the screen's shape
   std::optional<std::string> audioOut;        // record everything played to this WAV file

@@ -11,5 +11,7 @@ engine::Viewport FitPicture(glm::ivec2 picture, glm::ivec2 drawable);
 
 // A point of the drawable surface (pixels from the top left) in picture pixels.
 glm::vec2 DrawableToPicture(glm::vec2 point, glm::ivec2 picture, glm::ivec2 drawable, const engine::Viewport& viewport);
+// The other way: a point of the picture on the drawable surface.
+glm::vec2 PictureToDrawable(glm::vec2 point, glm::ivec2 picture, glm::ivec2 drawable, const engine::Viewport& viewport);
 
 }  // namespace host

@@ -22,4 +22,10 @@ void DesktopDevice::OpenPage(const std::string& page) {
   }
 }
 
+void DesktopDevice::KeepScreenOn(bool on) {
+  LocalDevice::KeepScreenOn(on);
+  if (on) SDL_DisableScreenSaver();
+  else SDL_EnableScreenSaver();
+}
+
 }  // namespace host::desktop

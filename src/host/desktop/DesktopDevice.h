@@ -14,6 +14,8 @@ class DesktopDevice final : public LocalDevice {
       : LocalDevice(language, asked), roots_(std::move(resourceRoots)) {}
   void OpenUrl(const std::string& url) override;
   void OpenPage(const std::string& page) override;
+  // The screensaver waits while the screen is kept on.
+  void KeepScreenOn(bool on) override;
 
  private:
   std::vector<std::string> roots_;

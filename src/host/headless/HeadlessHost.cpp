@@ -30,6 +30,7 @@
 #include "host/common/SceneServices.h"
 #include "host/demo/Demo.h"
 #include "host/headless/ManualClock.h"
+#include "host/headless/ScreenReport.h"
 
 namespace host {
 namespace {
@@ -109,10 +110,12 @@ int RunHeadless(const HostOptions& options) {
   // Against a shared room service the other players live on real time, so the frames keep to the
   // wall clock there (a run that falls behind catches up at once).
   const bool paced = options.server.has_value();
+  ScreenReport screens;
   while (!loop.Finished() && !device.quitAsked) {
     if (paced) std::this_thread::sleep_until(wallStart + std::chrono::duration<double>(loop.FramesRun() * engine::kFrameSeconds));
     clock.Advance(engine::kFrameSeconds);
     loop.Run(1);
+    if (const std::string line = screens.After(scene); !line.empty()) Print(line);
   }
   const double wallSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();
   log.Finish();

@@ -107,6 +107,13 @@ glm::vec2 WebHost::ToPicturePixels(double cssX, double cssY) const {
   return DrawableToPicture(bufferPoint, screen_.size, {buffer_.width, buffer_.height}, viewport_);
 }
 
+glm::vec2 WebHost::ToCssPixels(glm::vec2 picturePoint) const {
+  const glm::vec2 bufferPoint = PictureToDrawable(picturePoint, screen_.size, {buffer_.width, buffer_.height}, viewport_);
+  const double sx = buffer_.width > 0 ? cssWidth_ / buffer_.width : 1.0;
+  const double sy = buffer_.height > 0 ? cssHeight_ / buffer_.height : 1.0;
+  return {static_cast<float>(bufferPoint.x * sx), static_cast<float>(bufferPoint.y * sy)};
+}
+
 // Checked every refresh rather than on resize events alone: rotation, fullscreen, browser zoom and a
 // move to a screen of another pixel ratio all change it, and not all of them send one.
 bool WebHost::FitCanvas() {

@@ -50,6 +50,8 @@ class WebHost {
   engine::Input& GetInput() { return scene_.GetInput(); }
   // A point on the canvas in CSS pixels, in the picture's pixels (what the game reads touches in).
   glm::vec2 ToPicturePixels(double cssX, double cssY) const;
+  // The other way: a point of the picture in CSS pixels of the canvas.
+  glm::vec2 ToCssPixels(glm::vec2 picturePoint) const;
   void Key(engine::Key key, bool down) { keys_.Key(key, down, glm::vec2(screen_.size)); }
   void ReleaseEverything();  // focus lost: nothing stays held
   void SetHidden(bool hidden);

@@ -4,7 +4,9 @@
 #include <emscripten.h>
 #include <emscripten/html5.h>
 
+#include <cmath>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -14,6 +16,7 @@
 #include "engine/store/BrowserStorage.h"
 #include "game/app/GameUtilityPopup.h"
 #include "game/app/layers/CLayerController.h"
+#include "host/common/ShownWidget.h"
 #include "host/web/LaunchOptions.h"
 #include "host/web/WebEvents.h"
 #include "host/web/WebHost.h"
@@ -29,6 +32,14 @@ EM_JS(int, arrowfall_page_query, (char* buffer, int size), {
   stringToUTF8(location.search, buffer, size);
   return lengthBytesUTF8(location.search);
 });
+
+EM_JS(int, arrowfall_page_check_path, (char* buffer, int size), {
+  const path = String(Module.pageCheckTap || "");
+  stringToUTF8(path, buffer, size);
+  return lengthBytesUTF8(path);
+});
+
+constexpr int kPackedPoint = 65536;
 
 EM_JS(void, arrowfall_show_bare, (), { document.documentElement.classList.add("bare"); });
 
@@ -76,6 +87,17 @@ EMSCRIPTEN_KEEPALIVE int arrowfall_page_check_layers() {
 }
 
 EMSCRIPTEN_KEEPALIVE int arrowfall_page_check_popups() { return static_cast<int>(game::GameUtility::OpenPopups().size()); }
+
+// Where the widget named by the page's `Module.pageCheckTap` is on show, so that the page's check
+// touches it where a player would: x * 65536 + y in CSS pixels of the canvas, or -1 when nothing
+// shown matches.
+EMSCRIPTEN_KEEPALIVE int arrowfall_page_check_where() {
+  const std::string path = host::web::ReadPageString(arrowfall_page_check_path);
+  const std::optional<glm::vec2> at = g_host ? host::ShownWidgetPoint(g_host->GetScene(), path) : std::nullopt;
+  if (!at) return -1;
+  const glm::vec2 css = g_host->ToCssPixels(*at);
+  return static_cast<int>(std::lround(css.x)) * kPackedPoint + static_cast<int>(std::lround(css.y));
+}
 
 EMSCRIPTEN_KEEPALIVE int arrowfall_page_check_load() {
   engine::SaveStore* saves = g_host ? g_host->GetSaves() : nullptr;

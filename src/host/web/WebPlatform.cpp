@@ -40,6 +40,23 @@ EM_JS(void, arrowfall_vibrate, (int milliseconds), {
   if (navigator.vibrate) navigator.vibrate(milliseconds);
 });
 
+// The lock comes a moment after it is asked for: one asked for and no longer wanted by then is
+// let go at once.
+EM_JS(void, arrowfall_keep_screen_on, (int on), {
+  Module.arrowfallAwake = on !== 0;
+  if (!navigator.wakeLock) return;
+  if (!Module.arrowfallAwake) {
+    if (Module.arrowfallWakeLock) Module.arrowfallWakeLock.release().catch(function() {});
+    Module.arrowfallWakeLock = null;
+    return;
+  }
+  if (Module.arrowfallWakeLock) return;
+  navigator.wakeLock.request("screen").then(function(lock) {
+    if (Module.arrowfallAwake && !Module.arrowfallWakeLock) Module.arrowfallWakeLock = lock;
+    else lock.release().catch(function() {});
+  }).catch(function() {});
+});
+
 EM_JS(int, arrowfall_online, (), { return navigator.onLine === false ? 0 : 1; });
 
 EM_JS(void, arrowfall_open_url, (const char* url), {
@@ -79,6 +96,8 @@ engine::Language WebDevice::SystemLanguage() {
 }
 
 void WebDevice::Vibrate() { arrowfall_vibrate(kVibrateMilliseconds); }
+
+void WebDevice::KeepScreenOn(bool on) { arrowfall_keep_screen_on(on ? 1 : 0); }
 
 bool WebDevice::NetworkReachable() { return arrowfall_online() != 0; }
 

@@ -38,6 +38,8 @@ class WebDevice final : public engine::Device {
   engine::Language SystemLanguage() override;
   std::string SystemName() override;  // the browser's user agent, which names the system
   void Vibrate() override;
+  // A screen wake lock, where the browser has them.
+  void KeepScreenOn(bool on) override;
   bool NetworkReachable() override;
   void OpenUrl(const std::string& url) override;
   void OpenPage(const std::string& page) override;

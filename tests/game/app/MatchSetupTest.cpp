@@ -240,6 +240,28 @@ TEST_F(MatchSetupTest, EveryCharacterTakesThePaceOfTheBowItsRecordGave) {
   EXPECT_GT(bot.m_status->m_speed, game::CCharaStatus::DEFAULT_SPEED_ARCHER) << "the step bow runs faster";
 }
 
+// The own character's mark shows from the set-up on; the others keep theirs hidden.
+TEST_F(MatchSetupTest, TheSetUpShowsTheOwnMarkOnly) {
+  Game& g = AddGame();
+  std::vector<game::CCharaController*> charas;
+  for (const char* name : {"Own", "Bot"}) {
+    engine::Object& obj = g.scene.CreateObject(name);
+    obj.Add<game::CCharaStatus>();
+    auto& chara = obj.Add<game::CCharaController>();
+    obj.Add<game::CCharaSoldier_archer>();
+    chara.m_myCharaMark = &obj.CreateChild("OwnMark");
+    chara.m_myCharaGuideLine = &obj.CreateChild("GuideLine");
+    g.manager.m_charaObjList.emplace_back(&chara);
+    charas.push_back(&chara);
+  }
+  charas[1]->m_isAI = true;
+  g.manager.m_myCharaInfo = charas[0];
+  g.manager.FinishCharacters(g.session);
+  EXPECT_TRUE(charas[0]->m_myCharaMark->ActiveSelf());
+  EXPECT_FALSE(charas[0]->m_myCharaGuideLine->ActiveSelf()) << "the guide line waits for the start's pointer";
+  EXPECT_FALSE(charas[1]->m_myCharaMark->ActiveSelf());
+}
+
 TEST(BotLevels, ByTheMastersGamesAndRating) {
   using game::CRatingUtility;
   struct Row {

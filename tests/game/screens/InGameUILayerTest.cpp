@@ -3,11 +3,15 @@
 #include <gtest/gtest.h>
 
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/ui/Canvas.h"
 #include "engine/render/ui/Label.h"
+#include "engine/store/SaveStore.h"
 #include "game/app/GameUtilityGuard.h"
+#include "game/data/SaveLoad.h"
 #include "game/screens/CInGameUILayer.h"
 #include "game/screens/MatchClock.h"
 #include "game/battle/BattleTest.h"
+#include "support/TempDir.h"
 
 namespace {
 
@@ -27,15 +31,17 @@ TEST(MatchClockTest, SecondsGiveTheLevelAndTheLevelTheShrinkStage) {
 TEST(LeaveMatchTest, HomeAsksInPlayUnlessAThinnedMatchHasLongToGo) {
   struct Row {
     bool playing;
-    int seconds, characters;
+    float seconds;
+    int characters;
     bool asks;
   };
   const Row rows[] = {
-      {true, 45, 4, false},   // two-versus-two, 45 s left: leaves at once
-      {true, 35, 4, true},    // 35 s left: asks
-      {true, 70, 10, true},   // a full match: asks
-      {true, 40, 4, true},    // exactly 40 s is not "more than 40"
-      {false, 10, 10, false}, // outside play: never asks
+      {true, 45, 4, false},    // two-versus-two, 45 s left: leaves at once
+      {true, 35, 4, true},     // 35 s left: asks
+      {true, 70, 10, true},    // a full match: asks
+      {true, 40, 4, true},     // exactly 40 s is not "more than 40"
+      {true, 40.5f, 4, false}, // the master's own count between two seconds: more than 40
+      {false, 10, 10, false},  // outside play: never asks
   };
   for (const Row& r : rows)
     EXPECT_EQ(CGameManager::LeaveNeedsAsking(r.playing, r.seconds, r.characters), r.asks) << r.seconds << " " << r.characters;
@@ -244,6 +250,67 @@ TEST_F(InGameUILayerTest, EachSecondCountsTheLivingOfEachSide) {
   manager.UpdateTimeCntText(80);
   EXPECT_EQ(view->m_teamCountText[0]->Text(), "2");
   EXPECT_EQ(view->m_teamCountText[1]->Text(), "2");
+}
+
+// The pointer at the start: the own mark jumps and then gives way to the guide line, or stays for
+// the match when the settings turned the guide line off; a fall takes both away.
+class OwnMarkTest : public InGameUILayerTest {
+ protected:
+  OwnMarkTest() {
+    store.Open();
+    game::SaveLoad::Bind(&store);
+    manager.m_mainCanvas = &scene.CreateObject("MainCanvas").Add<engine::Canvas>();
+    view->m_positionEffect = &scene.CreateObject("Ring").Add<engine::AlphaGroup>();
+    own.m_myCharaMark = &own.GetObject().CreateChild("OwnMark");
+    own.m_myCharaGuideLine = &own.GetObject().CreateChild("GuideLine");
+    own.m_myCharaMark->SetLocalPosition(kMarkAt);
+    manager.m_myCharaInfo = &own;
+    display->Init();
+  }
+  ~OwnMarkTest() override { game::SaveLoad::Bind(nullptr); }
+
+  static constexpr glm::vec3 kMarkAt{0.0f, 2.9f, 0.0f};
+  testsupport::TempDir folder;
+  engine::SaveStore store{folder.Path().string()};
+  Chara& own = MakeArcher(1, -3.0f);
+};
+
+TEST_F(OwnMarkTest, TheMarkJumpsThenTheGuideLineOrTheMarkStaysForTheMatch) {
+  engine::Object& mark = *own.m_myCharaMark;
+  engine::Object& line = *own.m_myCharaGuideLine;
+  for (bool noGuideLine : {false, true}) {
+    SCOPED_TRACE(noGuideLine ? "guide line off" : "guide line on");
+    game::SaveLoad::SaveFirstFlag(game::FIRST_FLAG_KEY::SETTING_NO_USE_GUIDE_LINE, noGuideLine);
+    mark.SetActive(true);  // as the set-up leaves the own mark
+    line.SetActive(false);
+    display->ShowPositionEffect();
+    Play(0.6f + 0.3f + 0.4f);
+    EXPECT_GT(mark.LocalPosition().y, kMarkAt.y + 1.0f) << "on its first jump";
+    EXPECT_NEAR(mark.LocalScale().x, 3.0f, 1e-3f);
+    Play(2.0f + 0.3f);  // the jumps and the settling
+    EXPECT_EQ(mark.ActiveSelf(), noGuideLine);
+    EXPECT_EQ(line.ActiveSelf(), !noGuideLine);
+    EXPECT_NEAR(mark.LocalPosition().y, kMarkAt.y, 1e-3f);
+    EXPECT_NEAR(mark.LocalScale().x, 1.0f, 1e-3f);
+    Play(1.0f);
+    EXPECT_NEAR(line.LocalScale().y, 1.0f, 1e-3f) << "the line has grown whole";
+    Play(2.5f);
+    EXPECT_FALSE(view->m_positionEffect->GetObject().ActiveSelf()) << "the ring is gone";
+  }
+  own.Damaged(own.m_status->m_hp);
+  EXPECT_FALSE(mark.ActiveSelf());
+  EXPECT_FALSE(line.ActiveSelf());
+}
+
+// A character that falls while the mark still jumps is left with neither.
+TEST_F(OwnMarkTest, AFallDuringTheJumpsLeavesNoMarkNorLine) {
+  own.m_myCharaMark->SetActive(true);
+  display->ShowPositionEffect();
+  Play(1.0f);
+  own.Damaged(own.m_status->m_hp);
+  Play(5.0f);
+  EXPECT_FALSE(own.m_myCharaMark->ActiveSelf());
+  EXPECT_FALSE(own.m_myCharaGuideLine->ActiveSelf());
 }
 
 }  // namespace

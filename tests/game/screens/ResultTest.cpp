@@ -10,6 +10,7 @@
 #include "game/data/CSaveData.h"
 #include "game/data/SaveLoad.h"
 #include "game/net/CNetConnectManager.h"
+#include "game/net/CNetworkActionManager.h"
 #include "game/screens/CResultLayer.h"
 #include "game/support/PlayerDataTest.h"
 
@@ -213,6 +214,33 @@ TEST_F(ResultLayerTest, RetryShowsOnlyWithTheMatchsRetryAndBothButtonsLeadThere)
   result.OnClick_retry();
   EXPECT_EQ(home, 1);
   EXPECT_EQ(retry, 1);
+}
+
+// The block button of a row finds the row's player by the id the room learned for its actor; a
+// bot's row, a player who sent none or an index with no row has nobody to block, and an id goes on
+// the list once.
+TEST_F(ResultLayerTest, TheBlockButtonTakesTheRowsPlayerOnce) {
+  auto& actions = manager.GetObject().Add<game::CNetworkActionManager>();
+  actions.m_playersUniqIdList = {{3, 3003}, {7, 7007}};
+  result.m_resultListLeft = {{.id = 3, .name = "Aoi"}, {.id = 2015, .name = "Bot Percival"}};
+  result.m_resultListRight = {{.id = 5, .name = "Ren"}, {.id = 7, .name = "Sora"}};
+  struct Row {
+    int button;
+    const char* name;  // none: nobody to block
+    int uniqId;
+  } rows[] = {{0, "Aoi", 3003}, {1, nullptr, 0}, {10, nullptr, 0}, {11, "Sora", 7007}, {2, nullptr, 0}, {15, nullptr, 0}};
+  for (const Row& r : rows) {
+    const auto target = result.BlockTargetOf(r.button);
+    ASSERT_EQ(target.has_value(), r.name != nullptr) << r.button;
+    if (!target) continue;
+    EXPECT_EQ(target->name, r.name);
+    EXPECT_EQ(target->uniqId, r.uniqId);
+  }
+  CSaveData::s_banUserList = {42};
+  EXPECT_TRUE(CResultLayer::AddToBlockList(7007));
+  EXPECT_FALSE(CResultLayer::AddToBlockList(7007)) << "already there";
+  EXPECT_EQ(SaveLoad::LoadList<int>(SAVE_KEY::BAN_USER_ID_LIST), (std::vector<int>{42, 7007}));
+  CSaveData::s_banUserList.clear();
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/host/Platform.h"
 #include "engine/render/ui/Label.h"
 #include "engine/tween/TweenSystem.h"
 #include "game/app/CGameManager.h"
@@ -133,6 +134,22 @@ TEST_F(WaitingRoomTest, OpeningHidesTheFriendPartsAndAnswersHideTheQuestion) {
     EXPECT_EQ(waiting->m_start2vs2Ans, r.answer);
     EXPECT_FALSE(waiting->IsShow2vs2Question());
   }
+}
+
+// Nobody touches the phone while others are found: the screen stays lit from the opening to the
+// closing, and the system's setting holds again afterwards.
+TEST_F(WaitingRoomTest, TheScreenStaysLitWhileTheRoomIsOpen) {
+  struct Phone : engine::Device {
+    engine::Language SystemLanguage() override { return engine::Language::English; }
+    void KeepScreenOn(bool on) override { keptOn = on; }
+    bool keptOn = false;
+  } phone;
+  scene.SetService<engine::Device>(&phone);
+  waiting->Open();
+  EXPECT_TRUE(phone.keptOn);
+  waiting->Close();
+  EXPECT_FALSE(phone.keptOn);
+  scene.SetService<engine::Device>(nullptr);
 }
 
 TEST_F(WaitingRoomTest, ThresholdArrowsStepAndStayInRange) {
