@@ -22,13 +22,15 @@ size_t BlockCount(size_t frames, size_t blockFrames) { return (frames + blockFra
 // the last block are left out.
 void AddPeaks(const int16_t* samples, size_t frames, size_t channels, size_t firstFrame, size_t blockFrames,
               std::vector<float>& peaks) {
-  for (size_t f = 0; f < frames; ++f) {
+  for (size_t f = 0; f < frames;) {
     const size_t block = (firstFrame + f) / blockFrames;
     if (block >= peaks.size()) return;
-    for (size_t c = 0; c < channels; ++c) {
-      const float s = std::abs(static_cast<float>(samples[f * channels + c])) * kSampleScale;
-      peaks[block] = std::max(peaks[block], s);
-    }
+    const size_t blockEnd = std::min(frames, (block + 1) * blockFrames - firstFrame);
+    float peak = peaks[block];
+    for (; f < blockEnd; ++f)
+      for (size_t c = 0; c < channels; ++c)
+        peak = std::max(peak, std::abs(static_cast<float>(samples[f * channels + c])) * kSampleScale);
+    peaks[block] = peak;
   }
 }
 
