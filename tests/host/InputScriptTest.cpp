@@ -105,7 +105,9 @@ TEST(InputScriptTest, ATapClicksTheShownWidgetItNamesAndSaysWhenNoneMatches) {
   EXPECT_NEAR(began[1].x, otherMiddle.x, 0.5f);
   EXPECT_NEAR(began[1].y, otherMiddle.y, 0.5f);
   EXPECT_TRUE(player.Done());
+#ifndef __EMSCRIPTEN__  // the browser's standard error is the console, which the test can't capture
   EXPECT_NE(said.find("nothing shown matches 'Shop/Sell'"), std::string::npos) << said;
+#endif
 }
 
 }  // namespace

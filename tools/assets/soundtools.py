@@ -30,7 +30,12 @@ def fail(message):
 
 
 def run(args, **kw):
-    result = subprocess.run([str(a) for a in args], stdout=subprocess.PIPE, stderr=subprocess.PIPE, text=True, **kw)
+    args = [str(a) for a in args]
+    # sox's noise and dither draw from a fresh seed each run unless told to repeat: -R makes every
+    # build of a clip the same, so its measured figures are the same on every machine.
+    if args[0] == "sox" and args[1:2] != ["--i"]:
+        args.insert(1, "-R")
+    result = subprocess.run(args, stdout=subprocess.PIPE, stderr=subprocess.PIPE, text=True, **kw)
     if result.returncode != 0:
         fail(f"{args[0]} failed ({result.returncode}):\n{result.stdout}{result.stderr}")
     return result
@@ -112,7 +117,7 @@ def stat(path):
 
 def encode(wav, ogg_out):
     os.makedirs(os.path.dirname(os.path.abspath(ogg_out)), exist_ok=True)
-    run(["oggenc", "-Q", "-q", "5", "-o", ogg_out, wav])
+    run(["oggenc", "-Q", "-q", "5", "-s", "1", "-o", ogg_out, wav])  # a fixed stream serial: the same bytes every build
 
 
 def workdir():

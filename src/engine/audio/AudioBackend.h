@@ -34,6 +34,10 @@ class AudioBackend {
   // Buffers hold decoded sound on the device. Upload returns kNoBuffer when the device refuses it.
   virtual SoundBuffer Upload(const SoundData& sound) = 0;
   virtual void Release(SoundBuffer buffer) = 0;
+  // A device that only keeps time (the silent one) needs a clip's length, never its samples: it
+  // takes the length here, and the clip is never decoded whole for it. Others return kNoBuffer.
+  virtual SoundBuffer UploadLength(double seconds) { return kNoBuffer; }
+  virtual bool KeepsTimeOnly() const { return false; }
   // The clip's resource name, for a device that reports what it plays.
   virtual void NameBuffer(SoundBuffer buffer, std::string_view name) {}
 
