@@ -145,8 +145,12 @@ void ShowResult(const SampleResult& sample) {
   result->ShowResult(match);
 }
 
-// The waiting room as a player sees it while a random room fills.
-void ShowWaiting(bool friendRoom) {
+// The waiting room's moments: a random room filling, with the two-against-two question or its
+// banner, and a friend room as its creator sees it, with the rule buttons open or not.
+enum class Wait { Random, Question, Banner, Friend, FriendRules };
+
+void ShowWaiting(Wait moment) {
+  const bool friendRoom = moment == Wait::Friend || moment == Wait::FriendRules;
   using game::CNetConnectManager;
   game::CLayerController* layers = game::CLayerController::instance();
   if (!layers) return;
@@ -156,6 +160,8 @@ void ShowWaiting(bool friendRoom) {
   if (!waiting) return;
   if (!friendRoom) {
     waiting->SetPlayerNumText(4, 10);
+    if (moment == Wait::Question) waiting->Show2vs2Question();
+    if (moment == Wait::Banner) waiting->ShowStart2vs2Text();
     return;
   }
   constexpr std::array<const char*, 6> kNames = {"ゆうき", "Robin", "さくら", "NightOwl", "たろう", "Archer0042"};
@@ -174,6 +180,7 @@ void ShowWaiting(bool friendRoom) {
   waiting->SetFriendRoomMasterObj(true);
   waiting->OnClick_frindeProvNum(3);
   waiting->SetFrindBtlStartBtn(true);
+  if (moment == Wait::FriendRules) waiting->OnClickOtameshiBtn();
 }
 
 }  // namespace
@@ -214,8 +221,10 @@ void BuildNotesScene(engine::Scene& scene) { BuildWithShow(scene, &ShowNotes); }
 
 void BuildRankingScene(engine::Scene& scene) { BuildWithShow(scene, &ShowRanking); }
 
-void BuildWaitingScene(engine::Scene& scene) { BuildWithShow(scene, [] { ShowWaiting(false); }); }
-
-void BuildWaitingFriendScene(engine::Scene& scene) { BuildWithShow(scene, [] { ShowWaiting(true); }); }
+void BuildWaitingScene(engine::Scene& scene) { BuildWithShow(scene, [] { ShowWaiting(Wait::Random); }); }
+void BuildWaitingQuestionScene(engine::Scene& scene) { BuildWithShow(scene, [] { ShowWaiting(Wait::Question); }); }
+void BuildWaitingBannerScene(engine::Scene& scene) { BuildWithShow(scene, [] { ShowWaiting(Wait::Banner); }); }
+void BuildWaitingFriendScene(engine::Scene& scene) { BuildWithShow(scene, [] { ShowWaiting(Wait::Friend); }); }
+void BuildWaitingRulesScene(engine::Scene& scene) { BuildWithShow(scene, [] { ShowWaiting(Wait::FriendRules); }); }
 
 }  // namespace content

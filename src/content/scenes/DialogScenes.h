@@ -20,6 +20,9 @@ void BuildResultsLoseScene(engine::Scene& scene);
 void BuildResultsDrawScene(engine::Scene& scene);
 // The waiting room while a random room fills, and a friend room's creator with a sample scoreboard.
 void BuildWaitingScene(engine::Scene& scene);
+void BuildWaitingQuestionScene(engine::Scene& scene);
+void BuildWaitingBannerScene(engine::Scene& scene);
 void BuildWaitingFriendScene(engine::Scene& scene);
+void BuildWaitingRulesScene(engine::Scene& scene);
 
 }  // namespace content

@@ -59,7 +59,10 @@ constexpr Entry kScenes[] = {
     {"results:lose", &BuildResultsLoseScene},
     {"results:draw", &BuildResultsDrawScene},
     {"waiting", &BuildWaitingScene},
+    {"waiting:2vs2", &BuildWaitingQuestionScene},
+    {"waiting:banner", &BuildWaitingBannerScene},
     {"waiting:friend", &BuildWaitingFriendScene},
+    {"waiting:rules", &BuildWaitingRulesScene},
 };
 
 // One effect alone, large: "effect:fire_exp".

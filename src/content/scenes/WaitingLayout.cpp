@@ -43,7 +43,8 @@ constexpr Words kBanner2vs2{"2対2バトル！", "2 vs 2 battle!"};
 constexpr Words kDebugStart{"すぐ開始", "Start now"};
 constexpr Words kArrowWords[] = {{"-5", "-5"}, {"-1", "-1"}, {"+1", "+1"}, {"+5", "+5"}};
 
-constexpr glm::vec4 kGround = palette::kSkyLow;
+// A soft veil over the stage: the sky, the castles and the field stay in sight while the room fills.
+constexpr glm::vec4 kVeil = palette::Hex(0xdff4ff, 0.45f);
 constexpr float kMinTap = 88.0f;  // 44 CSS pixels on the smallest phone
 
 // ---- top: the way back and the heading
@@ -52,16 +53,22 @@ constexpr vec2 kBackInset{24.0f, -24.0f};
 constexpr vec2 kRibbonSize{500.0f, 88.0f};
 constexpr float kRibbonDrop = -24.0f, kHeadingSize = 38.0f;
 
-// ---- left: the count, the room's name, the start button
-constexpr vec2 kCountCardAt{40.0f, -50.0f};
-constexpr vec2 kCountCardSize{400.0f, 540.0f};
-constexpr float kMarkAt = 180.0f, kMarkRadius = 44.0f, kMarkDot = 22.0f;
+// ---- the count card: the mark beside the count, then (in a friend room) the room's name and the
+// start button stacked under them. Its parts hang from its top edge, so it grows downwards.
+constexpr float kCardTop = 130.0f;           // from the top of the screen, under the heading
+constexpr float kCardInset = 40.0f;          // from the left edge in a friend room
+constexpr float kCardWidth = 400.0f;  // with the board, fits a 4:3 match canvas
+constexpr float kCountRow = 190.0f;          // the mark and the count
+constexpr float kRoomRow = 120.0f;           // the room's name and its status
+constexpr float kStartRow = 130.0f;          // the start button and the card's foot
+constexpr float kMarkX = -130.0f, kMarkRadius = 44.0f, kMarkDot = 22.0f;
 constexpr int kMarkDots = 8;
-constexpr float kCountAt = 60.0f, kCountText = 84.0f, kPlayersText = 28.0f;
-constexpr float kRoomAt = -70.0f, kRoomText = 40.0f, kRoomSubText = 26.0f;
-constexpr vec2 kRoomSize{370.0f, 120.0f};
+constexpr float kCountX = 65.0f, kCountWidth = 260.0f, kCountTop = 26.0f;
+constexpr float kCountText = 84.0f, kCountHeight = 100.0f, kPlayersText = 28.0f, kPlayersHeight = 40.0f;
+constexpr float kRoomText = 40.0f, kRoomSubText = 26.0f;
+constexpr vec2 kRoomSize{kCardWidth - 20.0f, kRoomRow};
 constexpr vec2 kStartSize{320.0f, 104.0f};
-constexpr float kStartAt = -200.0f, kStartText = 44.0f;
+constexpr float kStartText = 44.0f;
 
 // ---- right: the scoreboard and the creator's controls
 constexpr vec2 kBoardAt{-40.0f, -130.0f};  // from the top-right corner, under the heading
@@ -77,14 +84,20 @@ constexpr vec2 kWideButton{200.0f, kMinTap};
 constexpr float kWideRow = -70.0f, kWideText = 30.0f;
 
 // ---- the rule buttons, over the middle when the creator opens them
-constexpr vec2 kRulesSize{520.0f, 150.0f};
-constexpr vec2 kRuleSize{230.0f, 100.0f};
-constexpr float kRuleText = 26.0f;
+// Side by side under the count card, clear of it and of the creator's controls on every shape.
+constexpr vec2 kRulesAt{kCardInset, 30.0f};  // from the bottom-left corner
+constexpr vec2 kRulesSize{kCardWidth, 130.0f};
+constexpr vec2 kRuleSize{170.0f, 90.0f};
+constexpr float kRuleStep = 92.0f;  // leaves each button's "ON" badge inside the card
+constexpr float kRuleText = 22.0f;
 constexpr vec2 kOnBadge{64.0f, 36.0f};
 
 // ---- the question and the banner
-constexpr vec2 kQuestionSize{620.0f, 300.0f};
+// Both sit under the count card of a random room, so the count stays in sight.
+constexpr float kUnderCardGap = 24.0f;
+constexpr vec2 kQuestionSize{620.0f, 250.0f};
 constexpr vec2 kAnswerSize{220.0f, 100.0f};
+constexpr float kAskAt = 60.0f, kAnswersAt = -55.0f;
 constexpr float kQuestionText = 38.0f, kAnswerText = 36.0f;
 constexpr vec2 kBannerSize{760.0f, 150.0f};
 constexpr float kBannerText = 84.0f;
@@ -117,7 +130,12 @@ void TopBar(Panel layer, game::CLayerController& controller) {
 
 // Dots round a circle, fading along it: the spin reads at a glance.
 void LoadingMark(Panel card, ViewPlayerWaitingLayer& view) {
-  Panel mark = card.Group("LoadingMark", {.at = {0, kMarkAt}, .size = vec2(kMarkRadius * 2 + kMarkDot), .anchor = {0.5f, 0.5f}});
+  const vec2 size(kMarkRadius * 2 + kMarkDot);
+  Panel mark = card.Group("LoadingMark", {.size = size});
+  // Hung from the card's top by its own middle, so it spins about its centre.
+  Widget::Place place = Widget::At({0.5f, 1}, {kMarkX, -kCountRow * 0.5f}, size);
+  place.pivot = vec2(0.5f);
+  mark.GetObject().Get<Widget>()->SetPlace(place);
   for (int i = 0; i < kMarkDots; ++i) {
     const float a = static_cast<float>(i) / kMarkDots * glm::two_pi<float>();
     glm::vec4 colour = palette::kOrange;
@@ -128,38 +146,55 @@ void LoadingMark(Panel card, ViewPlayerWaitingLayer& view) {
   view.m_loadingMark = &mark.GetObject();
 }
 
-// A random room's wait has the count alone: the card stands in the middle. In a friend room it
-// keeps to the left, with the scoreboard and the creator's controls on the right.
+// The count card holds what the room shows. A random room's wait has the count alone: a short card
+// in the middle. A friend room adds the room's name and, for the creator, the start button; the
+// card keeps to the left then, with the scoreboard and the creator's controls on the right.
 class CountCardPlace : public engine::Component {
  public:
   std::array<engine::Ref<engine::Object>, 3> friendParts;  // the room's name, the board, the controls
+  engine::Ref<engine::Object> room, start;
 
  protected:
   void OnUpdate() override {
     bool friendRoom = false;
     for (const auto& part : friendParts) friendRoom = friendRoom || (part && part->ActiveSelf());
-    if (placed_ && friendRoom == friendRoom_) return;
-    placed_ = true;
-    friendRoom_ = friendRoom;
-    GetObject().Get<Widget>()->SetPlace(friendRoom ? Pinned({0, 0.5f}, kCountCardAt, kCountCardSize)
-                                                   : Pinned({0.5f, 0.5f}, {0, kCountCardAt.y}, kCountCardSize));
+    const bool withRoom = room && room->ActiveSelf(), withStart = start && start->ActiveSelf();
+    const int shape = (friendRoom ? 1 : 0) | (withRoom ? 2 : 0) | (withStart ? 4 : 0);
+    if (shape == shape_) return;
+    shape_ = shape;
+    const float startTop = kCountRow + (withRoom ? kRoomRow : 0.0f);
+    const vec2 size{kCardWidth, startTop + (withStart ? kStartRow : 0.0f)};
+    GetObject().Get<Widget>()->SetPlace(friendRoom ? Pinned({0, 1}, {kCardInset, -kCardTop}, size)
+                                                   : Pinned({0.5f, 1}, {0, -kCardTop}, size));
+    if (start) start->Get<Widget>()->SetPlace(Pinned({0.5f, 1}, {0, -startTop}, kStartSize));
   }
 
  private:
-  bool placed_ = false, friendRoom_ = false;
+  int shape_ = -1;
 };
 
+engine::Label& CardText(Panel card, const char* name, float top, float height, float width, float x) {
+  engine::Label& label = card.Text(name, "", {.size = {width, height}}).widget;
+  label.GetObject().Get<Widget>()->SetPlace(Pinned({0.5f, 1}, {x, -top}, {width, height}));
+  return label;
+}
+
 CountCardPlace& CountCard(Panel layer, ViewPlayerWaitingLayer& view, const Layer& waiting) {
-  Panel card = PinnedCard(layer, "CountCard", {0, 0.5f}, kCountCardAt, kCountCardSize);
+  Panel card = PinnedCard(layer, "CountCard", {0.5f, 1}, {0, -kCardTop}, {kCardWidth, kCountRow});
   auto& place = card.GetObject().Add<CountCardPlace>();
   LoadingMark(card, view);
   engine::TextStyle count = Heading(kCountText, palette::kInk);
   count.outlineWidth = 0;
-  view.m_playerNumText = &card.Text("PlayerNum", "1/10", {.at = {0, kCountAt}, .size = {kCountCardSize.x - 40, 110}}).widget;
+  view.m_playerNumText = &CardText(card, "PlayerNum", kCountTop, kCountHeight, kCountWidth, kCountX);
+  view.m_playerNumText->SetText("1/10");
   view.m_playerNumText->SetStyle(count);
-  Say(card.Text("Players", "", {.at = {0, kCountAt - 66}, .size = {kCountCardSize.x - 40, 40}, .textSize = kPlayersText}).widget,
-      kPlayers);
-  Panel room = card.Group("RoomName", {.at = {0, kRoomAt}, .size = kRoomSize});
+  engine::Label& players = CardText(card, "Players", kCountTop + kCountHeight, kPlayersHeight, kCountWidth, kCountX);
+  engine::TextStyle under = players.Style();
+  under.size = kPlayersText;
+  players.SetStyle(under);
+  Say(players, kPlayers);
+  Panel room = card.Group("RoomName", {.size = kRoomSize});
+  room.GetObject().Get<Widget>()->SetPlace(Pinned({0.5f, 1}, {0, -kCountRow}, kRoomSize));
   engine::TextStyle name = Heading(kRoomText, palette::kBlue);
   name.outlineWidth = 0;
   view.m_roomNameMsg = &room.Text("Name", "", {.at = {0, 28}, .size = {kRoomSize.x, 56}}).widget;
@@ -167,10 +202,12 @@ CountCardPlace& CountCard(Panel layer, ViewPlayerWaitingLayer& view, const Layer
   view.m_roomNameMsg_sub = &room.Text("Status", "", {.at = {0, -30}, .size = {kRoomSize.x, 56}, .textSize = kRoomSubText}).widget;
   view.m_roomNameParent = &room.GetObject();
   room.GetObject().SetActive(false);
-  engine::Button& start = Button_(card, "StartButton", kStart, {0, kStartAt}, kStartSize, Look::Primary, kStartText);
+  engine::Button& start = Button_(card, "StartButton", kStart, {}, kStartSize, Look::Primary, kStartText);
   start.onClick.Add(waiting, &CPlayerWaitingLayer::OnClick_friendStart);
   view.m_frindBtlStartBtn = &start.GetObject();
   start.GetObject().SetActive(false);
+  place.room = view.m_roomNameParent;
+  place.start = view.m_frindBtlStartBtn;
   return place;
 }
 
@@ -221,25 +258,27 @@ void CreatorControls(Panel layer, ViewPlayerWaitingLayer& view, const Layer& wai
   view.m_friendBtlObjParent = &controls.GetObject();
   controls.GetObject().SetActive(false);
 
-  Panel rules = layer.Card("RuleButtons", {.at = {0, -40}, .size = kRulesSize});
-  RuleButton(rules, "NoHelmet", kNoHelmet, -kRuleSize.x * 0.5f - 10, &CPlayerWaitingLayer::OnClickNoHelmetBattle, view.m_noHelBtnObj, waiting);
-  RuleButton(rules, "Classic", kClassic, kRuleSize.x * 0.5f + 10, &CPlayerWaitingLayer::OnClickClassicBattle, view.m_classicBtnObj, waiting);
+  Panel rules = PinnedCard(layer, "RuleButtons", {0, 0}, kRulesAt, kRulesSize);
+  RuleButton(rules, "NoHelmet", kNoHelmet, -kRuleStep, &CPlayerWaitingLayer::OnClickNoHelmetBattle, view.m_noHelBtnObj, waiting);
+  RuleButton(rules, "Classic", kClassic, kRuleStep, &CPlayerWaitingLayer::OnClickClassicBattle, view.m_classicBtnObj, waiting);
   view.m_noHelBtnObj->SetActive(CPlayerWaitingLayer::s_isNoHelmentBattle);
   view.m_otamesiBetaBtnObj = &rules.GetObject();
   rules.GetObject().SetActive(false);
 }
 
 void Question(Panel layer, ViewPlayerWaitingLayer& view, const Layer& waiting) {
-  Panel question = layer.Card("Question2vs2", {.size = kQuestionSize});
-  Say(question.Text("Ask", "", {.at = {0, 60}, .size = {kQuestionSize.x - 60, 120}, .textSize = kQuestionText}).widget, kAsk2vs2);
-  Button_(question, "Yes", kYes, {-kAnswerSize.x * 0.5f - 20, -80}, kAnswerSize, Look::Primary, kAnswerText)
+  const vec2 underCard{0, -(kCardTop + kCountRow + kUnderCardGap)};
+  Panel question = PinnedCard(layer, "Question2vs2", {0.5f, 1}, underCard, kQuestionSize);
+  Say(question.Text("Ask", "", {.at = {0, kAskAt}, .size = {kQuestionSize.x - 60, 120}, .textSize = kQuestionText}).widget, kAsk2vs2);
+  Button_(question, "Yes", kYes, {-kAnswerSize.x * 0.5f - 20, kAnswersAt}, kAnswerSize, Look::Primary, kAnswerText)
       .onClick.Add(waiting, &CPlayerWaitingLayer::OnClick_start2vs2_yes);
-  Button_(question, "No", kNo, {kAnswerSize.x * 0.5f + 20, -80}, kAnswerSize, Look::Plain, kAnswerText)
+  Button_(question, "No", kNo, {kAnswerSize.x * 0.5f + 20, kAnswersAt}, kAnswerSize, Look::Plain, kAnswerText)
       .onClick.Add(waiting, &CPlayerWaitingLayer::OnClick_start2vs2_no);
   view.m_start2vs2questionLayer = &question.GetObject();
   question.GetObject().SetActive(false);
 
-  Panel banner = layer.Card("Banner2vs2", {.size = kBannerSize});
+  const vec2 bannerAt = underCard - vec2(0, (kQuestionSize.y - kBannerSize.y) * 0.5f);
+  Panel banner = PinnedCard(layer, "Banner2vs2", {0.5f, 1}, bannerAt, kBannerSize);
   banner.GetObject().Get<engine::Image>()->color = palette::kOrange;
   Heading_(banner, "Words", kBanner2vs2, {}, kBannerSize - vec2(40, 10), kBannerText, palette::kParchment);
   view.m_2vs2modeTextObj = &banner.GetObject();
@@ -263,7 +302,7 @@ CPlayerWaitingLayer& BuildWaitingLayer(Panel canvas, game::CLayerController& con
   Widget::Place fill = Widget::Fill();
   fill.safeArea = true;  // the corner buttons stay clear of a notch
   layerObject.Add<Widget>(fill);
-  layerObject.Add<engine::Image>().color = kGround;
+  layerObject.Add<engine::Image>().color = kVeil;
   layerObject.Add<engine::AlphaGroup>();  // the controller fades a screen in as it opens
   layerObject.SetActive(false);  // closed before its texts exist, so they fill in when it first opens
   Panel layer(layerObject);
