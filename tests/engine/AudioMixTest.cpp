@@ -135,6 +135,33 @@ TEST(Mixdown, WritesTheMixAsTheDesktopPlaysItUnclampedWithACueSheet) {
   EXPECT_EQ(ReadText(file.Cues()), "0.000 Sound/SE/test 2.3828\n");
 }
 
+// A loop that opens on a loud sample rises to it over a few milliseconds instead of stepping from
+// silence, and then loops at its level with no dip where it comes round.
+TEST(Mixdown, ALoopStartsWithoutAStepAndComesRoundWhole) {
+  TempWave file("arrowfall-loop-entry-test");
+  {
+    std::unique_ptr<MixdownBackend> mix = MixdownBackend::Create(file.Wav().string());
+    ASSERT_TRUE(mix);
+    const SoundBuffer clip = mix->Upload(TestClip(24000, 0.1, 0.1, 0.5f, 0.5f));
+    mix->Play(kMusicVoice, clip, true);
+    for (int i = 0; i < 15; ++i) mix->Advance(static_cast<float>(kFrameSeconds));
+    EXPECT_TRUE(mix->IsPlaying(kMusicVoice));
+  }
+  const Wave w = ReadWave(file.Wav());
+  const float level = 0.5f * kDesktopMonoShare;
+  const auto entryFrames = static_cast<size_t>(kLoopEntrySeconds * kMixdownRate);
+  ASSERT_GT(w.samples.size(), 2u * kMixdownRate / 5);
+  float step = 0, previous = 0;
+  for (size_t f = 0; f < entryFrames; ++f) {
+    step = std::max(step, std::abs(w.samples[2 * f] - previous));
+    previous = w.samples[2 * f];
+  }
+  EXPECT_LT(std::abs(w.samples[0]), level / 50) << "the first sample is near silence";
+  EXPECT_LT(step, level / 50) << "no sample steps far from the last";
+  for (size_t f = entryFrames + 1; f < w.samples.size() / 2; f += 97)
+    ASSERT_NEAR(w.samples[2 * f], level, 1e-3f) << "frame " << f << ", the clip comes round every 4800";
+}
+
 class MixedAudioTest : public testsupport::EngineTest {
  protected:
   FolderFiles files{ARROWFALL_ASSET_DIR, "."};

@@ -9,6 +9,8 @@
 
 #include "engine/audio/AudioDevice.h"
 #include "engine/audio/AudioSystem.h"
+#include "engine/audio/Headroom.h"
+#include "engine/audio/OggStream.h"
 #include "engine/audio/NullAudioBackend.h"
 #include "engine/core/Log.h"
 #include "engine/host/FolderFiles.h"
@@ -88,11 +90,45 @@ TEST(OggDecoding, BuiltClipsDecodeToTheirLengthAndChannelsAndLoopsCloseWithoutAC
   }
 }
 
+// A device that only keeps time reads a clip as it plays: the same length and the same peaks as
+// the whole decode, for every clip the game has, with little read before it is heard.
+TEST(OggDecoding, StreamedClipsKeepTheWholeDecodesLengthAndPeaks) {
+  FolderFiles files(ARROWFALL_ASSET_DIR, ".");
+  int clips = 0;
+  for (const auto& entry : std::filesystem::recursive_directory_iterator(std::filesystem::path(ARROWFALL_ASSET_DIR) / "Sound")) {
+    if (entry.path().extension() != ".ogg") continue;
+    const std::string file = std::filesystem::relative(entry.path(), ARROWFALL_ASSET_DIR).generic_string();
+    SCOPED_TRACE(file);
+    ++clips;
+    auto bytes = files.ReadResource(file);
+    ASSERT_TRUE(bytes);
+    auto whole = DecodeOggVorbis(*bytes);
+    ASSERT_TRUE(whole);
+    const std::vector<float> wholePeaks = BlockPeaks(*whole);
+    std::string error;
+    auto stream = OggStream::Open(*bytes, &error);
+    ASSERT_TRUE(stream) << error;
+    EXPECT_EQ(stream->Frames(), whole->Frames());
+    EXPECT_EQ(stream->Channels(), whole->channels);
+    ClipPeaks streamed(std::move(stream));
+    ASSERT_EQ(streamed.Peaks().size(), wholePeaks.size());
+    if (wholePeaks.empty()) continue;
+    streamed.Ahead(0.0, 0.08, true);
+    EXPECT_LE(streamed.BlocksRead(), 3u);
+    EXPECT_EQ(streamed.Peaks().back(), wholePeaks.back());  // a loop's start looks back at its end
+    streamed.Ahead(whole->Seconds(), 0.08, false);
+    EXPECT_EQ(streamed.Peaks(), wholePeaks);
+  }
+  EXPECT_GT(clips, 20);
+}
+
 TEST(OggDecoding, BadBytesSayWhy) {
   std::string error;
   EXPECT_FALSE(DecodeOggVorbis("", &error));
   EXPECT_EQ(error, "empty file");
   EXPECT_FALSE(DecodeOggVorbis("OggS but not really a stream", &error));
+  EXPECT_EQ(error, "not an Ogg Vorbis stream");
+  EXPECT_FALSE(OggStream::Open("OggS but not really a stream", &error));
   EXPECT_EQ(error, "not an Ogg Vorbis stream");
 }
 

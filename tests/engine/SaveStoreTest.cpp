@@ -91,6 +91,39 @@ TEST_F(SaveStoreTest, EveryTypeRoundTripsThroughTheFileExactly) {
   }
 }
 
+// The writer keeps each value's text from one commit to the next: whatever comes, changes type
+// or goes between two commits, its text is the encoder's, byte for byte.
+TEST(SaveWriter, WritesWhatTheEncoderWritesAsValuesComeChangeAndGo) {
+  const SaveValues every = {
+      {"int", -2147483647 - 1},
+      {"bool", false},
+      {"float", -0.0f},
+      {"float big", 1e20f},
+      {"string", std::string("say \"hi\"\n\t\x01 矢")},
+      {"date", DateTime{2026, 12, 29, 23, 59, 60}},
+      {"ints", std::vector<int32_t>{0, -1, 1003}},
+      {"no ints", std::vector<int32_t>{}},
+      {"bools", std::vector<bool>{true, false}},
+      {"dict", SaveDict{{"gold", 5}, {"on", true}, {"名前", std::string("姫")}}},
+      {"no dict", SaveDict{}},
+      {"key \"quoted\"\n", 1},
+  };
+  SaveValues changed = every;
+  changed["int"] = 7;
+  changed["bool"] = true;
+  changed["float"] = 0.0f;
+  changed["ints"] = std::vector<int32_t>{5};
+  changed.erase("dict");
+  changed["string"] = 12;  // another type under the same tag
+  changed["new"] = std::string("late");
+  const SaveValues steps[] = {{}, {{"coins", 1}}, every, changed, every, {{"coins", 2}}, {}};
+  SaveWriter writer;
+  for (const SaveValues& values : steps) {
+    SCOPED_TRACE(values.size());
+    EXPECT_EQ(writer.Encode(values), EncodeSave(values));
+  }
+}
+
 TEST_F(SaveStoreTest, AWriteReadsAtOnceAndAFrameCommitsOnceOnlyWhenSomethingChanged) {
   SaveStore& s = OpenStore();
   scene.AddSystem(Phase::Commit, s);

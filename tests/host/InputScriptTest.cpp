@@ -88,7 +88,7 @@ TEST(InputScriptTest, ATapClicksTheShownWidgetItNamesAndSaysWhenNoneMatches) {
   bool upSeen = false;
   std::vector<glm::vec2> began;
   for (int frame = 0; frame < 60; ++frame) {
-    player.DeliverUntil(scene.GetTime().unscaledTime + kFrameSeconds, scene);
+    player.DeliverUntil(scene.GetTime().unscaledTime + kFrameSeconds, scene, {1334, 750});
     scene.RunFrame();
     for (const Touch& t : scene.GetInput().Touches()) {
       EXPECT_EQ(t.fingerId, host::InputScriptPlayer::kTapFinger);
@@ -105,7 +105,9 @@ TEST(InputScriptTest, ATapClicksTheShownWidgetItNamesAndSaysWhenNoneMatches) {
   EXPECT_NEAR(began[1].x, otherMiddle.x, 0.5f);
   EXPECT_NEAR(began[1].y, otherMiddle.y, 0.5f);
   EXPECT_TRUE(player.Done());
+#ifndef __EMSCRIPTEN__  // the browser's standard error is the console, which the test can't capture
   EXPECT_NE(said.find("nothing shown matches 'Shop/Sell'"), std::string::npos) << said;
+#endif
 }
 
 }  // namespace

@@ -146,6 +146,27 @@ TEST_F(TitleTest, TheShieldUnlocksOnceAtARatingOf300) {
   }
 }
 
+// The avatar screen lets a player pick the shield once the rating reaches 300, before the title
+// has opened it: back at the title the shield opens first and stays chosen, without the note.
+TEST_F(TitleTest, AShieldChosenOnReachingItsRatingIsKeptWithoutTheLockNote) {
+  const struct {
+    int rate;
+    int chosenAfter;
+  } cases[] = {{300, 1}, {299, 0}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE("rate " + std::to_string(c.rate));
+    Stop();
+    CLauncherScript::s_selectingType = 1;
+    run = std::make_unique<Game>(SavedState{.ints = {{SAVE_KEY::RATE, c.rate}}});
+    title = CLauncherScript::instance();
+    ASSERT_NE(title, nullptr);
+    scene().RunFrames(kSettleFrames);
+    EXPECT_FALSE(Shown(title->m_notOpenPopUp_shield));
+    EXPECT_EQ(CLauncherScript::s_selectingType, c.chosenAfter) << "a shield the lock still holds falls back to the archer";
+    EXPECT_TRUE(Shown(title->m_selectMark[static_cast<size_t>(c.chosenAfter)]));
+  }
+}
+
 TEST_F(TitleTest, TheModeMenuShowsItsTitleAndTheTwoOnTwoButtonByGamesAndPlayersOnline) {
   struct Case {
     int games;

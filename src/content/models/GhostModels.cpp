@@ -1,8 +1,10 @@
 #include "content/models/GhostModels.h"
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include <glm/gtc/constants.hpp>
 
@@ -42,6 +44,13 @@ constexpr glm::vec3 kRedBox{0.8f, 1.1f, 0.8f};
 // The "you" mark: a gold arrowhead over the head.
 constexpr glm::vec3 kMarkAt{0.0f, 0.95f, 0.0f};
 constexpr float kMarkRadius = 0.16f, kMarkHeight = 0.28f;
+
+// High up a ghost waits level with the match display across the top of the screen, so it is drawn
+// lower than where it is, by this much at flight height and by less as it comes down, none at all
+// near the ground where it grows out of its character and dives through the others. Its place in
+// the match, and its contact areas with it, stay where the ghost code puts them.
+constexpr float kDrawnDropAtFlight = 1.2f;
+constexpr float kDrawnDropFrom = 0.0f;  // local height where the drop begins
 
 glm::vec4 Pale(const glm::vec4& c) { return glm::mix(c, palette::kParchment, 0.35f); }
 
@@ -122,6 +131,24 @@ class GhostPose : public engine::Component {
   }
 };
 
+float DrawnDrop(float height) {
+  const float share = (height - kDrawnDropFrom) / (game::YureiManager::BASE_Y - kDrawnDropFrom);
+  return kDrawnDropAtFlight * std::clamp(share, 0.0f, 1.0f);
+}
+
+// Lowers what is drawn of the ghost (both models and the "you" mark) below where the ghost is.
+class GhostDrawnDrop : public engine::Component {
+ public:
+  std::vector<engine::Ref<engine::Object>> drawn;
+
+ protected:
+  void OnUpdate() override {
+    const float drop = DrawnDrop(GetObject().LocalPosition().y);
+    for (const engine::Ref<engine::Object>& ref : drawn)
+      if (engine::Object* o = ref.TryGet()) o->SetLocalPosition({0.0f, -drop, 0.0f});
+  }
+};
+
 engine::Object& ColouredGhost(engine::Object& root, const char* name, const GhostMeshes& meshes) {
   engine::Object& model = root.CreateChild(name);
   auto& pose = model.Add<GhostPose>();
@@ -167,6 +194,7 @@ std::unique_ptr<engine::Object> Ghost(const std::string& name, bool bot) {
   auto& box = root->Add<engine::BoxCollider>(kRedBox);
   capsule.SetEnabled(false);
   box.SetEnabled(false);
+  root->Add<GhostDrawnDrop>().drawn = {redModel, blueModel, youMark};
   ghost.m_modelRed = redModel;
   ghost.m_modelBlue = blueModel;
   ghost.m_youMark = youMark;

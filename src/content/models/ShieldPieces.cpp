@@ -68,10 +68,16 @@ engine::MeshPtr BarrierFrame() {
   return out.Build();
 }
 
+// The repair hammer, big enough to read at a match's size: a handle with a head across its top,
+// standing on the end the swing turns it about. A soldier faces along the match, so the head
+// lies along its facing (z) to show its length, not toward the camera.
+constexpr glm::vec3 kHammerHandle{0.14f, 0.8f, 0.16f};
+constexpr glm::vec3 kHammerHead{0.3f, 0.32f, 0.62f};
+
 engine::MeshPtr HammerMesh() {
   MeshBuilder out;
-  out.Add(mesh::Box({0.08f, 0.46f, 0.08f}, NamedColour("Brown")), {0, 0.23f, 0});
-  out.Add(mesh::Box({0.34f, 0.17f, 0.17f}, NamedColour("Grey")), {0, 0.48f, 0});
+  out.Add(mesh::Box(kHammerHandle, NamedColour("Brown")), {0, kHammerHandle.y * 0.5f, 0});
+  out.Add(mesh::Box(kHammerHead, NamedColour("Grey")), {0, kHammerHandle.y, 0});
   return out.Build();
 }
 
@@ -123,10 +129,12 @@ void RegisterShieldPieces(engine::Templates& templates) {
   templates.Register(game::CDeffenceArrow::kPath, [] { return Barrier(); });
 }
 
+// The hammer stands in front of the soldier's face, under its name plate, and its swing knocks
+// it down forward, where the soldier mends its shield.
 engine::Object& AddHammerMark(engine::Object& chara) {
-  constexpr glm::vec3 kOverHead{0.0f, 2.75f, 0.0f};
+  constexpr glm::vec3 kBeforeTheFace{0.0f, 0.8f, 0.6f};
   engine::Object& mark = chara.CreateChild("HammerMark");
-  mark.SetLocalPosition(kOverHead);
+  mark.SetLocalPosition(kBeforeTheFace);
   static const engine::MeshPtr hammer = HammerMesh();
   mark.Add<engine::MeshRenderer>(hammer);
   mark.Add<game::CHanmerMark>();

@@ -13,7 +13,7 @@ namespace content::models {
 void FitOutHeldShield(engine::Object& plate);
 // The thrown shield and the barrier, by their paths.
 void RegisterShieldPieces(engine::Templates& templates);
-// A hidden hammer over a shield soldier's head, which its repair swings.
+// A hidden hammer before a shield soldier's face, which its repair swings.
 engine::Object& AddHammerMark(engine::Object& chara);
 
 }  // namespace content::models

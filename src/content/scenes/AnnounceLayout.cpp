@@ -8,6 +8,7 @@
 #include "content/scenes/StageArt.h"
 #include "engine/render/ui/Image.h"
 #include "game/app/layers/CLayerController.h"
+#include "game/screens/CResultLayer.h"
 
 namespace content {
 namespace {
@@ -20,6 +21,7 @@ using palette::Hex;
 using W = game::CWeaponInfoManager;
 
 constexpr Words kTeamNames[] = {{"赤チーム", "Red team"}, {"青チーム", "Blue team"}};  // by team number
+constexpr Words kChanceWord{"チャンスバトル", "Chance battle"};
 
 // ---- the match view: the flashing line over the field, the own points under the gauges
 constexpr vec2 kAnnounceAt{0.0f, 150.0f}, kAnnounceSize{900.0f, 70.0f};
@@ -47,6 +49,10 @@ constexpr float kPointsX = 134.0f, kPointsW = 54.0f;
 constexpr float kRankX = 190.0f, kRankW = 24.0f;
 constexpr float kLevelX = 216.0f, kLevelW = 48.0f;
 constexpr float kStreakX = 268.0f, kStreakW = 32.0f;
+// The block button stands beside the row, on the side toward the screen's middle.
+constexpr vec2 kBlockSize{72.0f, 34.0f};
+constexpr float kBlockGap = 6.0f, kBlockText = 15.0f;
+constexpr Words kBlockWord{"ブロック", "Block"};
 
 // Each weapon's level in a colour of its own: the bows warm, the shields cool.
 constexpr std::array<vec4, W::NUM> kWeaponColours{palette::kInk, Hex(0xb8560f), palette::kRed, palette::kPink,
@@ -62,6 +68,24 @@ engine::Label& Cell(Panel row, const char* name, float x, float width, float tex
   style.hAlign = align;
   label.SetStyle(style);
   return label;
+}
+
+// The button that asks to block the row's player; the result screen answers it with the row's
+// index, 0 to 9 down the left list and 10 to 19 down the right.
+void BlockButton(Panel slide, ViewNameSet& view, int team, int i) {
+  const bool left = team == 1;
+  const float x = (kRowSize.x * 0.5f + kBlockGap + kBlockSize.x * 0.5f) * (left ? 1.0f : -1.0f);
+  const int index = i + (left ? 0 : static_cast<int>(game::announce::kRowsPerSide));
+  auto block = slide.Button("Block", "", {.at = {x, 0}, .size = kBlockSize, .look = engine::Look::Danger,
+                                           .textSize = kBlockText});
+  block.OnClick([index] {
+    using Id = game::CLayerController::LAYER_ID;
+    game::CLayerController* layers = game::CLayerController::instance();
+    if (auto* result = layers ? layers->GetLayer<game::CResultLayer>(Id::RESULT) : nullptr) result->OnClick_cheatBtn(index);
+  });
+  Say(block.widget, kBlockWord);
+  view.m_cheatBtn = &block->GetObject();
+  block->GetObject().SetActive(false);
 }
 
 ViewNameSet Row(Panel list, int team, int i) {
@@ -102,6 +126,7 @@ ViewNameSet Row(Panel list, int team, int i) {
   engine::Label& wins = streak.Text("Wins", "", {.size = {kStreakW, kRowSize.y}}).widget;
   wins.SetStyle(Heading(kSmallText, palette::kParchment));
   view.m_winNum = &wins;
+  BlockButton(slide, view, team, i);
   return view;
 }
 
@@ -137,6 +162,26 @@ void MatchView(Panel layer, game::CAnnounce& announce) {
   announce.m_startNumText = &total;
 }
 
+// ---- the chance battle's banner: between the two lists, over the field
+constexpr vec2 kBannerAt{0.0f, 40.0f}, kBannerSize{320.0f, 128.0f};
+constexpr float kBannerWord = 32.0f, kBannerRate = 48.0f;
+
+void ChanceBanner(Panel layer, game::CAnnounce& announce) {
+  Panel banner = layer.Card("ChanceBattle", {.at = kBannerAt, .size = kBannerSize});
+  banner.GetObject().Get<engine::Image>()->color = palette::kPink;
+  engine::Label& word = banner.Text("Word", "", {.at = {0, 28}, .size = {kBannerSize.x - 20, 44}}).widget;
+  word.SetStyle(Heading(kBannerWord, palette::kParchment));
+  Say(word, kChanceWord);
+  Panel value = banner.Group("Value", {.at = {0, -26}, .size = {kBannerSize.x - 20, 56}});
+  engine::Label& times = value.Text("Times", "×", {.at = {-50, 0}, .size = {56, 56}}).widget;
+  times.SetStyle(Heading(kBannerRate, palette::kGold));
+  engine::Label& rate = value.Text("Rate", "", {.at = {24, 0}, .size = {110, 56}}).widget;
+  rate.SetStyle(Heading(kBannerRate, palette::kGold));
+  announce.m_chanceBattleObj = &banner.GetObject();
+  announce.m_chanceBattleRate = &rate;
+  banner.GetObject().SetActive(false);
+}
+
 }  // namespace
 
 game::CAnnounce& BuildAnnounceLayer(Panel parent) {
@@ -155,6 +200,7 @@ game::CAnnounce& BuildAnnounceLayer(Panel parent) {
   TeamList(lists, announce, 1);
   TeamList(lists, announce, 0);
   lists.GetObject().SetActive(false);
+  ChanceBanner(layer, announce);
   return announce;
 }
 

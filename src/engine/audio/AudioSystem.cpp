@@ -61,17 +61,35 @@ const AudioSystem::Clip& AudioSystem::Load(std::string_view name) {
   if (files_.ResourceArriving(file)) return kArriving;
   std::string error = "no such resource";
   if (std::optional<std::string> bytes = files_.ReadResource(file)) {
-    if (std::optional<SoundData> sound = DecodeOggVorbis(*bytes, &error)) {
-      clip.seconds = sound->Seconds();
-      clip.peaks = BlockPeaks(*sound);
-      clip.share = sound->channels == 1 ? backend_->MonoShare() : 1.0f;
-      clip.buffer = backend_->Upload(*sound);
-      if (clip.buffer == kNoBuffer) error = "the sound device refused it";
-      else backend_->NameBuffer(clip.buffer, name);
-    }
+    const bool read = backend_->KeepsTimeOnly() ? Stream(std::move(*bytes), clip, error)
+                                                : Decode(name, *bytes, clip, error);
+    if (read && clip.buffer == kNoBuffer) error = "the sound device refused it";
   }
   if (clip.buffer == kNoBuffer) log::Warning(fmt::format("audio: cannot play {}: {}", file, error));
-  return clips_.emplace(std::string(name), clip).first->second;
+  return clips_.emplace(std::string(name), std::move(clip)).first->second;
+}
+
+// The whole clip decoded and handed to the device.
+bool AudioSystem::Decode(std::string_view name, std::string_view bytes, Clip& clip, std::string& error) {
+  std::optional<SoundData> sound = DecodeOggVorbis(bytes, &error);
+  if (!sound) return false;
+  clip.seconds = sound->Seconds();
+  clip.peaks = ClipPeaks(BlockPeaks(*sound));
+  clip.share = sound->channels == 1 ? backend_->MonoShare() : 1.0f;
+  clip.buffer = backend_->Upload(*sound);
+  if (clip.buffer != kNoBuffer) backend_->NameBuffer(clip.buffer, name);
+  return true;
+}
+
+// A device that only keeps time gets the clip's length; its peaks are read as it plays.
+bool AudioSystem::Stream(std::string bytes, Clip& clip, std::string& error) {
+  std::unique_ptr<OggStream> stream = OggStream::Open(std::move(bytes), &error);
+  if (!stream) return false;
+  clip.seconds = static_cast<double>(stream->Frames()) / stream->SampleRate();
+  clip.share = stream->Channels() == 1 ? backend_->MonoShare() : 1.0f;
+  clip.buffer = backend_->UploadLength(clip.seconds);
+  clip.peaks = ClipPeaks(std::move(stream));
+  return true;
 }
 
 bool AudioSystem::Preload(std::string_view clip) { return Load(clip).buffer != kNoBuffer; }
@@ -244,7 +262,7 @@ float AudioSystem::MixPeakAhead() const {
     const Sounding& s = sounding_[v];
     if (!s.clip || s.gain <= 0 || !backend_->IsPlaying(v)) continue;
     const double pitch = PitchOf(v);
-    const float peak = PeakAhead(s.clip->peaks, (clock_ - s.startedAt) * pitch, kHeadroomAhead * pitch, s.loop);
+    const float peak = s.clip->peaks.Ahead((clock_ - s.startedAt) * pitch, kHeadroomAhead * pitch, s.loop);
     sum += peak * s.gain * s.clip->share;
   }
   return sum * masterGain_;

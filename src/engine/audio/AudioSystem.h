@@ -86,7 +86,7 @@ class AudioSystem : public FrameSystem {
     SoundBuffer buffer = kNoBuffer;
     double seconds = 0;
     bool arriving = false;  // not kept: asked for again once the file is there
-    std::vector<float> peaks;  // per block, for the headroom
+    mutable ClipPeaks peaks;   // per block, for the headroom; a streamed clip's fill as it plays
     float share = 1.0f;        // of a sample on each side: the device's for a mono clip
   };
   // What each voice plays, for the headroom's look ahead.
@@ -102,6 +102,8 @@ class AudioSystem : public FrameSystem {
   };
 
   const Clip& Load(std::string_view clip);
+  bool Decode(std::string_view name, std::string_view bytes, Clip& clip, std::string& error);
+  bool Stream(std::string bytes, Clip& clip, std::string& error);
   int ChooseEffectVoice() const;
   void ApplyEffectGain(int voice);
   void ApplyMusicGain();

@@ -4,8 +4,11 @@
 // worst case over the next moment is the sum of the blocks each voice is about to play, scaled by
 // its gain. When that passes the ceiling the master gain comes down at once, and it goes back up
 // gently once there is room again.
+#include <cstdint>
+#include <memory>
 #include <vector>
 
+#include "engine/audio/OggStream.h"
 #include "engine/audio/SoundData.h"
 
 namespace engine {
@@ -20,6 +23,33 @@ std::vector<float> BlockPeaks(const SoundData& sound);
 // the block before, for a device running a little behind). A looped clip wraps; past the end of
 // one that is not, 0.
 float PeakAhead(const std::vector<float>& peaks, double seconds, double ahead, bool loop);
+
+// A clip's block peaks: all at once from its decoded samples, or found as the clip plays from a
+// stream decoded a block at a time (for a device that never needs the samples themselves). The
+// last block is read when the stream opens, since a loop's start looks back at its end; the rest
+// come in order, as far as each look ahead reaches, and the stream goes once it is all read.
+class ClipPeaks {
+ public:
+  ClipPeaks() = default;
+  explicit ClipPeaks(std::vector<float> peaks) : peaks_(std::move(peaks)) {}
+  explicit ClipPeaks(std::unique_ptr<OggStream> stream);
+
+  // PeakAhead over the clip, reading first what it looks at.
+  float Ahead(double seconds, double ahead, bool loop);
+  // The blocks read so far; all of them once the clip has played through.
+  size_t BlocksRead() const { return stream_ ? readFrames_ / blockFrames_ : peaks_.size(); }
+  const std::vector<float>& Peaks() const { return peaks_; }
+
+ private:
+  void ReadThrough(size_t block);
+  void ReadLastBlock();
+
+  std::vector<float> peaks_;
+  std::unique_ptr<OggStream> stream_;  // none: every peak is known
+  size_t blockFrames_ = 1;
+  size_t readFrames_ = 0;
+  std::vector<int16_t> chunk_;  // one block of samples
+};
 
 class HeadroomGuard {
  public:

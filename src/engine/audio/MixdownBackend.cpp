@@ -121,6 +121,12 @@ void MixdownBackend::Play(int voice, SoundBuffer buffer, bool loop) {
   v.clip = found == clips_.end() ? nullptr : &found->second;
   v.loop = loop;
   v.position = 0;
+  v.entryLeft = v.entryFrames = 0;
+  if (v.clip && loop) {
+    const double frames = static_cast<double>(v.clip->samples.size() / static_cast<size_t>(v.clip->channels));
+    const double entry = kLoopEntrySeconds * v.clip->rate;
+    if (frames > entry) v.position = frames - (v.entryLeft = v.entryFrames = entry);
+  }
   if (!v.clip || !cues_) return;
   const float side = std::min(v.gain, kVoiceGainLimit) * masterGain_ * (v.clip->channels == 1 ? kDesktopMonoShare : 1.0f);
   std::fprintf(cues_, "%.3f %s %.4f\n", SecondsMixed(), v.clip->name.c_str(), side);
@@ -165,7 +171,8 @@ bool MixdownBackend::MixVoice(Voice& v, float& left, float& right) const {
     const float a = c.samples[at * ch + channel], b = c.samples[next * ch + channel];
     return a + (b - a) * t;
   };
-  const float gain = std::min(v.gain, kVoiceGainLimit);
+  const float entry = v.entryFrames > 0 ? static_cast<float>(1.0 - v.entryLeft / v.entryFrames) : 1.0f;
+  const float gain = std::min(v.gain, kVoiceGainLimit) * entry;
   if (c.channels == 1) {
     const float s = sample(0) * gain * kDesktopMonoShare;
     left += s;
@@ -174,7 +181,9 @@ bool MixdownBackend::MixVoice(Voice& v, float& left, float& right) const {
     left += sample(0) * gain;
     right += sample(1) * gain;
   }
-  v.position += c.rate / kMixdownRate * static_cast<double>(v.pitch);
+  const double step = c.rate / kMixdownRate * static_cast<double>(v.pitch);
+  v.position += step;
+  v.entryLeft = std::max(0.0, v.entryLeft - step);
   return true;
 }
 

@@ -61,6 +61,8 @@ class MixdownBackend : public AudioBackend {
     float gain = 1.0f;
     float pitch = 1.0f;
     double position = 0;  // in the clip's frames
+    double entryLeft = 0;  // clip frames of a loop's entry still to fade in
+    double entryFrames = 0;
   };
 
   MixdownBackend(std::FILE* wav, std::FILE* cues);

@@ -2,9 +2,9 @@
 
 namespace engine {
 
-SoundBuffer NullAudioBackend::Upload(const SoundData& sound) {
+SoundBuffer NullAudioBackend::UploadLength(double seconds) {
   const SoundBuffer id = nextBuffer_++;
-  lengths_[id] = sound.Seconds();
+  lengths_[id] = seconds;
   return id;
 }
 

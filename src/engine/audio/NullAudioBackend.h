@@ -21,7 +21,9 @@ class NullAudioBackend : public AudioBackend {
   };
 
   std::string_view Name() const override { return "null"; }
-  SoundBuffer Upload(const SoundData& sound) override;
+  SoundBuffer Upload(const SoundData& sound) override { return UploadLength(sound.Seconds()); }
+  SoundBuffer UploadLength(double seconds) override;
+  bool KeepsTimeOnly() const override { return true; }
   void Release(SoundBuffer buffer) override { lengths_.erase(buffer); }
   void Play(int voice, SoundBuffer buffer, bool loop) override;
   void Stop(int voice) override;

@@ -7,6 +7,7 @@
 #endif
 
 #include <array>
+#include <vector>
 
 namespace engine {
 
@@ -25,6 +26,33 @@ constexpr const ALCint* kContextAttributes = nullptr;
 #endif
 
 [[maybe_unused]] constexpr float kBrowserMonoShare = 0.7071f;
+
+ALenum FormatOf(const SoundData& sound) { return sound.channels == 2 ? AL_FORMAT_STEREO16 : AL_FORMAT_MONO16; }
+
+ALuint UploadSamples(const SoundData& sound, const int16_t* samples, size_t count) {
+  alGetError();
+  ALuint id = 0;
+  alGenBuffers(1, &id);
+  alBufferData(id, FormatOf(sound), samples, static_cast<ALsizei>(count * sizeof(int16_t)), sound.sampleRate);
+  if (alGetError() == AL_NO_ERROR) return id;
+  alDeleteBuffers(1, &id);
+  return 0;
+}
+
+// The clip's last moments faded in from nothing, to be played before its first sample.
+ALuint UploadLoopEntry(const SoundData& sound) {
+  const size_t channels = static_cast<size_t>(sound.channels);
+  const size_t frames = sound.samples.size() / channels;
+  const auto entry = static_cast<size_t>(kLoopEntrySeconds * sound.sampleRate);
+  if (entry == 0 || frames <= entry) return 0;
+  std::vector<int16_t> faded(sound.samples.end() - static_cast<std::ptrdiff_t>(entry * channels), sound.samples.end());
+  for (size_t f = 0; f < entry; ++f)
+    for (size_t c = 0; c < channels; ++c) {
+      int16_t& s = faded[f * channels + c];
+      s = static_cast<int16_t>(static_cast<float>(s) * static_cast<float>(f) / static_cast<float>(entry));
+    }
+  return UploadSamples(sound, faded.data(), faded.size());
+}
 
 std::unique_ptr<OpenAlBackend> OpenAlBackend::Open() {
   auto h = std::make_unique<Handles>();
@@ -60,10 +88,9 @@ OpenAlBackend::OpenAlBackend(std::unique_ptr<Handles> handles) : handles_(std::m
 OpenAlBackend::~OpenAlBackend() {
   for (ALuint source : handles_->sources) alSourceStop(source);
   alDeleteSources(kVoiceCount, handles_->sources.data());
-  for (SoundBuffer buffer : buffers_) {
-    ALuint id = buffer;
-    alDeleteBuffers(1, &id);
-  }
+  for (const auto& [buffer, entry] : buffers_)
+    for (ALuint id : {static_cast<ALuint>(buffer), static_cast<ALuint>(entry)})
+      if (id != 0) alDeleteBuffers(1, &id);
   alcMakeContextCurrent(nullptr);
   alcDestroyContext(handles_->context);
   alcCloseDevice(handles_->device);
@@ -71,35 +98,59 @@ OpenAlBackend::~OpenAlBackend() {
 
 SoundBuffer OpenAlBackend::Upload(const SoundData& sound) {
   if (sound.samples.empty() || sound.channels < 1 || sound.channels > 2) return kNoBuffer;
-  alGetError();
-  ALuint id = 0;
-  alGenBuffers(1, &id);
-  const ALenum format = sound.channels == 2 ? AL_FORMAT_STEREO16 : AL_FORMAT_MONO16;
-  alBufferData(id, format, sound.samples.data(), static_cast<ALsizei>(sound.samples.size() * sizeof(int16_t)),
-               sound.sampleRate);
-  if (alGetError() != AL_NO_ERROR) {
-    alDeleteBuffers(1, &id);
-    return kNoBuffer;
-  }
-  buffers_.insert(id);
+  const ALuint id = UploadSamples(sound, sound.samples.data(), sound.samples.size());
+  if (id == 0) return kNoBuffer;
+  buffers_.emplace(id, UploadLoopEntry(sound));
   return id;
 }
 
 void OpenAlBackend::Release(SoundBuffer buffer) {
-  if (buffers_.erase(buffer) == 0) return;
-  ALuint id = buffer;
-  alDeleteBuffers(1, &id);
+  auto found = buffers_.find(buffer);
+  if (found == buffers_.end()) return;
+  for (ALuint id : {static_cast<ALuint>(found->first), static_cast<ALuint>(found->second)})
+    if (id != 0) alDeleteBuffers(1, &id);
+  buffers_.erase(found);
 }
 
 void OpenAlBackend::Play(int voice, SoundBuffer buffer, bool loop) {
   const ALuint source = handles_->sources.at(voice);
   alSourceStop(source);
-  alSourcei(source, AL_BUFFER, static_cast<ALint>(buffer));
-  alSourcei(source, AL_LOOPING, loop ? AL_TRUE : AL_FALSE);
+  alSourcei(source, AL_BUFFER, 0);
+  auto found = buffers_.find(buffer);
+  const SoundBuffer entry = found == buffers_.end() ? kNoBuffer : found->second;
+  entering_.at(voice) = loop && entry != kNoBuffer;
+  if (entering_[voice]) {
+    const ALuint queue[] = {entry, buffer};
+    alSourcei(source, AL_LOOPING, AL_FALSE);
+    alSourceQueueBuffers(source, 2, queue);
+  } else {
+    alSourcei(source, AL_BUFFER, static_cast<ALint>(buffer));
+    alSourcei(source, AL_LOOPING, loop ? AL_TRUE : AL_FALSE);
+  }
   if (buffer != kNoBuffer) alSourcePlay(source);
 }
 
-void OpenAlBackend::Stop(int voice) { alSourceStop(handles_->sources.at(voice)); }
+void OpenAlBackend::Stop(int voice) {
+  entering_.at(voice) = false;
+  alSourceStop(handles_->sources.at(voice));
+}
+
+// A source loops its whole queue, so the entry leaves the queue before the loop is switched on.
+void OpenAlBackend::Advance(float) {
+  for (int voice = 0; voice < kVoiceCount; ++voice)
+    if (entering_[voice]) Unqueue(voice);
+}
+
+void OpenAlBackend::Unqueue(int voice) {
+  const ALuint source = handles_->sources[voice];
+  ALint played = 0;
+  alGetSourcei(source, AL_BUFFERS_PROCESSED, &played);
+  if (played < 1) return;
+  ALuint entry = 0;
+  alSourceUnqueueBuffers(source, 1, &entry);
+  alSourcei(source, AL_LOOPING, AL_TRUE);
+  entering_[voice] = false;
+}
 
 void OpenAlBackend::SetGain(int voice, float gain) { alSourcef(handles_->sources.at(voice), AL_GAIN, gain); }
 

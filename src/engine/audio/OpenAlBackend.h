@@ -2,8 +2,9 @@
 // The OpenAL device: OpenAL Soft on the desktop, the browser's Web Audio through emscripten.
 // A browser keeps a page's audio suspended until the player touches it; the page wakes every audio
 // context it makes on a touch, a click or a key (assets/web/page.js), so the device needs no hook.
+#include <array>
 #include <memory>
-#include <unordered_set>
+#include <unordered_map>
 
 #include "engine/audio/AudioBackend.h"
 
@@ -26,13 +27,20 @@ class OpenAlBackend : public AudioBackend {
   void SetMasterGain(float gain) override;
   float MonoShare() const override;
   void SetPaused(bool paused) override;
+  void Advance(float seconds) override;
 
  private:
   struct Handles;
   explicit OpenAlBackend(std::unique_ptr<Handles> handles);
 
   std::unique_ptr<Handles> handles_;
-  std::unordered_set<SoundBuffer> buffers_;
+  void Unqueue(int voice);
+
+  // Each clip's buffer with the buffer of its loop entry (kNoBuffer for a clip too short for one).
+  std::unordered_map<SoundBuffer, SoundBuffer> buffers_;
+  // A voice still in its loop's entry: it plays the entry, then the clip once; when the entry has
+  // played, the clip alone is left queued and loops.
+  std::array<bool, kVoiceCount> entering_{};
   std::string deviceName_;
 };
 

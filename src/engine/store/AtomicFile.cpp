@@ -26,10 +26,14 @@ bool WriteAll(int fd, std::string_view bytes) {
   return true;
 }
 
-// The rename itself lives in the folder: flushing the folder makes it survive a power cut.
-void SyncFolderOf(const std::string& path) {
+std::string FolderOf(const std::string& path) {
   const std::string folder = std::filesystem::path(path).parent_path().string();
-  const int fd = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY);
+  return folder.empty() ? "." : folder;
+}
+
+// The rename itself lives in the folder: flushing the folder makes it survive a power cut.
+void SyncFolder(const std::string& folder) {
+  const int fd = ::open(folder.c_str(), O_RDONLY);
   if (fd < 0) return;
   ::fsync(fd);
   ::close(fd);
@@ -52,8 +56,10 @@ constexpr size_t kCopyChunkBytes = 64 * 1024;
 
 std::string TempOf(const std::string& path) { return path + ".tmp"; }
 
-// Flushes the finished temporary file, then renames it over `path`.
-bool Replace(const std::string& temp, int fd, bool written, const std::string& path, std::string& error) {
+// Flushes the finished temporary file, then renames it over the target.
+bool Replace(const AtomicTarget& target, int fd, bool written, std::string& error) {
+  const std::string& temp = target.temp;
+  const std::string& path = target.path;
   written = written && ::fsync(fd) == 0;
   if (!written) error = Describe("can't write", temp);
   if (::close(fd) != 0 && written) {
@@ -69,7 +75,7 @@ bool Replace(const std::string& temp, int fd, bool written, const std::string& p
     ::unlink(temp.c_str());
     return false;
   }
-  SyncFolderOf(path);
+  SyncFolder(target.folder);
   return true;
 }
 
@@ -81,10 +87,15 @@ int CreateTemp(const std::string& temp, std::string& error) {
 
 }  // namespace
 
+AtomicTarget::AtomicTarget(std::string path) : path(std::move(path)), temp(TempOf(this->path)), folder(FolderOf(this->path)) {}
+
+bool WriteFileAtomically(const AtomicTarget& target, std::string_view bytes, std::string& error) {
+  const int fd = CreateTemp(target.temp, error);
+  return fd >= 0 && Replace(target, fd, WriteAll(fd, bytes), error);
+}
+
 bool WriteFileAtomically(const std::string& path, std::string_view bytes, std::string& error) {
-  const std::string temp = TempOf(path);
-  const int fd = CreateTemp(temp, error);
-  return fd >= 0 && Replace(temp, fd, WriteAll(fd, bytes), path, error);
+  return WriteFileAtomically(AtomicTarget(path), bytes, error);
 }
 
 bool CopyFileAtomically(const std::string& from, const std::string& path, std::string& error) {
@@ -93,8 +104,8 @@ bool CopyFileAtomically(const std::string& from, const std::string& path, std::s
     error = Describe("can't open", from);
     return false;
   }
-  const std::string temp = TempOf(path);
-  const int fd = CreateTemp(temp, error);
+  const AtomicTarget target(path);
+  const int fd = CreateTemp(target.temp, error);
   std::vector<char> buffer(kCopyChunkBytes);
   bool copied = fd >= 0;
   while (copied) {
@@ -107,7 +118,7 @@ bool CopyFileAtomically(const std::string& from, const std::string& path, std::s
     copied = WriteAll(fd, std::string_view(buffer.data(), static_cast<size_t>(n)));
   }
   ::close(in);
-  return fd >= 0 && Replace(temp, fd, copied, path, error);
+  return fd >= 0 && Replace(target, fd, copied, error);
 }
 
 }  // namespace engine

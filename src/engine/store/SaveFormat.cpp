@@ -1,6 +1,8 @@
 #include "engine/store/SaveFormat.h"
 
+#include <charconv>
 #include <cmath>
+#include <iterator>
 #include <cstdlib>
 #include <limits>
 #include <stdexcept>
@@ -204,9 +206,87 @@ void RefuseDeepNesting(std::string_view text) {
 
 }  // namespace
 
+constexpr int kIndent = 1;
+constexpr char kIndentChar = ' ';
+
+std::string Dump(const json& j, int indent = kIndent) { return j.dump(indent, kIndentChar, false, json::error_handler_t::replace); }
+
 std::string EncodeSave(const SaveValues& values) {
   const json doc{{"format", kFormatName}, {"version", kSaveFormatVersion}, {"values", ObjectOf(values, Entry)}};
-  return doc.dump(1, ' ', false, json::error_handler_t::replace) + "\n";
+  return Dump(doc) + "\n";
+}
+
+// ---- the writer: the document EncodeSave dumps, put together from its pieces
+
+namespace {
+
+// A save's values sit two levels into the document.
+constexpr std::string_view kMemberIndent = "  ";
+
+// `text`, dumped at the top level, moved in to the members' depth.
+void AppendIndented(std::string& out, std::string_view text) {
+  for (char c : text) {
+    out += c;
+    if (c == '\n') out += kMemberIndent;
+  }
+}
+
+template <class T>
+void AppendNumber(std::string& out, T value) {
+  char digits[16];
+  const auto end = std::to_chars(digits, digits + sizeof digits, value).ptr;
+  out.append(digits, end);
+}
+
+}  // namespace
+
+SaveWriter::SaveWriter() {
+  head_ = "{\n \"format\": " + Dump(json(kFormatName)) + ",\n \"version\": ";
+  AppendNumber(head_, kSaveFormatVersion);
+  head_ += ",\n \"values\": ";
+}
+
+// A whole number or a bool is written here as the dump writes it, into the member's own buffer;
+// the other kinds go through the dump.
+void SaveWriter::EncodeValue(Member& member, const SaveValue& value) {
+  member.value = value;
+  std::string& out = member.text;
+  out.clear();
+  if (const auto* i = std::get_if<int32_t>(&value)) {
+    out.append("{\n   \"").append(SaveTypeName(value)).append("\": ");
+    AppendNumber(out, *i);
+    out.append("\n  }");
+  } else if (const auto* b = std::get_if<bool>(&value)) {
+    out.append("{\n   \"").append(SaveTypeName(value)).append("\": ").append(*b ? "true" : "false").append("\n  }");
+  } else {
+    AppendIndented(out, Dump(Entry(value)));
+  }
+}
+
+const std::string& SaveWriter::Encode(const SaveValues& values) {
+  for (auto it = members_.begin(); it != members_.end();)
+    it = values.find(it->first) == values.end() ? members_.erase(it) : std::next(it);
+  text_.clear();
+  text_ += head_;
+  if (values.empty()) text_ += "{}";
+  else text_ += "{\n";
+  bool first = true;
+  for (const auto& [tag, value] : values) {
+    auto found = members_.find(tag);
+    if (found == members_.end()) {
+      found = members_.emplace(tag, Member{.key = std::string(kMemberIndent) + Dump(json(tag)) + ": "}).first;
+      EncodeValue(found->second, value);
+    } else if (!SameSaveValue(found->second.value, value)) {
+      EncodeValue(found->second, value);
+    }
+    if (!first) text_ += ",\n";
+    first = false;
+    text_ += found->second.key;
+    text_ += found->second.text;
+  }
+  if (!values.empty()) text_ += "\n }";
+  text_ += "\n}\n";
+  return text_;
 }
 
 DecodedSave DecodeSave(std::string_view text) {

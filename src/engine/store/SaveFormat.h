@@ -31,6 +31,28 @@ inline constexpr int kMaxSaveDepth = 8;
 // and reports them before they get this far).
 std::string EncodeSave(const SaveValues& values);
 
+// Encodes the same save again and again into one buffer it keeps, as EncodeSave would: only the
+// values changed since the last time are encoded again, and a changed whole number or bool
+// without any allocation, so the frame that counts a kill writes its save without the heap.
+class SaveWriter {
+ public:
+  SaveWriter();
+  // The file's text for `values`; valid until the next call.
+  const std::string& Encode(const SaveValues& values);
+
+ private:
+  struct Member {
+    std::string key;    // the member's opening, up to its value
+    SaveValue value;    // as last encoded
+    std::string text;   // its value, encoded at its depth
+  };
+  void EncodeValue(Member& member, const SaveValue& value);
+
+  std::map<std::string, Member, std::less<>> members_;
+  std::string head_;
+  std::string text_;
+};
+
 struct DecodedSave {
   bool ok = false;
   SaveValues values;

@@ -66,8 +66,14 @@ bool RepairValue(SaveValue& value) {
 
 }  // namespace
 
-SaveStore::SaveStore(std::string dataDir, std::string name) : dataDir_(std::move(dataDir)), name_(std::move(name)) {}
-SaveStore::SaveStore(InMemory) : name_("save"), inMemory_(true) {}
+SaveStore::SaveStore(std::string dataDir, std::string name)
+    : dataDir_(std::move(dataDir)),
+      name_(std::move(name)),
+      dataFolder_(dataDir_),
+      mainFile_(MainPath()),
+      mainTarget_(MainPath()),
+      backupTarget_(BackupPath()) {}
+SaveStore::SaveStore(InMemory) : name_("save"), inMemory_(true), mainTarget_(""), backupTarget_("") {}
 
 std::string SaveStore::MainPath() const { return (fs::path(dataDir_) / (name_ + std::string(kMainSuffix))).string(); }
 std::string SaveStore::BackupPath() const { return (fs::path(dataDir_) / (name_ + std::string(kBackupSuffix))).string(); }
@@ -277,27 +283,27 @@ void SaveStore::WriteSide(std::string_view name, std::string value) {
 bool SaveStore::WriteSave(std::string& error) {
   // The folder may have gone since the load (a player clearing files by hand): make it again.
   std::error_code ec;
-  fs::create_directories(dataDir_, ec);
+  fs::create_directories(dataFolder_, ec);
   // A folder in the save's place would refuse every rename: it is not written at all.
-  if (fs::is_directory(MainPath(), ec)) {
+  if (fs::is_directory(mainFile_, ec)) {
     error = MainPath() + " is a folder, not a file";
     return false;
   }
-  std::string bytes;
+  const std::string* bytes = nullptr;
   try {
-    bytes = EncodeSave(values_);
+    bytes = &writer_.Encode(values_);
   } catch (const std::exception& e) {
     error = std::string("can't encode the save: ") + e.what();
     return false;
   }
   // A save the next start would refuse is not written over the last good one.
-  if (bytes.size() > kMaxSaveBytes) {
-    error = fmt::format("the save has grown to {} bytes, more than a save can hold ({})", bytes.size(), kMaxSaveBytes);
+  if (bytes->size() > kMaxSaveBytes) {
+    error = fmt::format("the save has grown to {} bytes, more than a save can hold ({})", bytes->size(), kMaxSaveBytes);
     return false;
   }
-  if (!WriteFileAtomically(MainPath(), bytes, error)) return false;
+  if (!WriteFileAtomically(mainTarget_, *bytes, error)) return false;
   std::string backupError;
-  if (!WriteFileAtomically(BackupPath(), bytes, backupError)) log::Notice("save: the backup was not updated: " + backupError);
+  if (!WriteFileAtomically(backupTarget_, *bytes, backupError)) log::Notice("save: the backup was not updated: " + backupError);
   return true;
 }
 

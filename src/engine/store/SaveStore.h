@@ -27,7 +27,10 @@
 #include <string_view>
 #include <vector>
 
+#include <filesystem>
+
 #include "engine/scene/Scene.h"
+#include "engine/store/AtomicFile.h"
 #include "engine/store/SaveFormat.h"
 #include "engine/store/SaveValue.h"
 
@@ -131,6 +134,12 @@ class SaveStore : public FrameSystem {
   std::string dataDir_;
   std::string name_;
   bool inMemory_ = false;
+  // What each commit writes to, and the text it writes, kept from one commit to the next.
+  std::filesystem::path dataFolder_;
+  std::filesystem::path mainFile_;
+  AtomicTarget mainTarget_;
+  AtomicTarget backupTarget_;
+  SaveWriter writer_;
   bool opened_ = false;
   SaveLoadReport report_;
   bool noticeTaken_ = false;

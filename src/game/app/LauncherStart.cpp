@@ -113,9 +113,9 @@ engine::Routine CLauncherScript::InitCol() {
           .SetEase(engine::Ease::Linear)
           .SetDelay(kSampleJumpDelay);
   }
-  if (s_selectingType == CCharaStatus::SHIELD) OnClick_Shield();
-  else OnClick_Archer();
-
+  // The shield opens before the choice is shown again: a player the avatar screen let pick the
+  // shield on reaching its rating comes back to it without the lock's note. A choice the lock
+  // still holds falls back to the archer.
   const bool shieldOpen = SaveLoad::LoadFirstFlag(FIRST_FLAG_KEY::OPEN_SHIELD);
   if (CSaveData::s_rate >= kShieldUnlockRate && !shieldOpen) {
     StartOpenSoldierAnim();
@@ -123,6 +123,8 @@ engine::Routine CLauncherScript::InitCol() {
   } else {
     SetShown(m_notOpenMark_shield, !shieldOpen);
   }
+  if (s_selectingType == CCharaStatus::SHIELD && SaveLoad::LoadFirstFlag(FIRST_FLAG_KEY::OPEN_SHIELD)) OnClick_Shield();
+  else OnClick_Archer();
 
   const int games = SaveLoad::Load<int>(SAVE_KEY::NUM_PLAY_GAME);
   if (!AdsManager::s_rewardVideo) {

@@ -112,8 +112,10 @@ engine::Routine CGameManager::PreStartGameCol() {
   if (CInGameUILayer* display = m_inGameUILayer.TryGet())
     display->SetBattleModeText(CNetConnectManager::s_selectGameMode > CNetConnectManager::TWO_ON_TWO,
                                CPlayerWaitingLayer::s_isClassicBattle, CPlayerWaitingLayer::s_isNoHelmentBattle);
-  if (m_chanceBattleRate > 0 && CNetConnectManager::s_selectGameMode <= CNetConnectManager::TWO_ON_TWO)
+  if (m_chanceBattleRate > 0 && CNetConnectManager::s_selectGameMode <= CNetConnectManager::TWO_ON_TWO) {
+    if (CAnnounce* announce = CAnnounce::instance()) announce->ShowChanceBattleLayer(m_chanceBattleRate);
     co_await engine::Seconds(kChanceNoticeSeconds);
+  }
 
   engine::RandomStream& random = GetScene().MatchRandom();
   std::vector<RunIn> runs;

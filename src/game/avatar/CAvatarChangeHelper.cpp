@@ -32,27 +32,30 @@ std::vector<int> CAvatarChangeHelper::ConvertToIntList(const CharaPartsStatus& s
 }
 
 std::vector<int> CAvatarChangeHelper::FourIds(const std::vector<int>& ids) {
-  if (ids.size() < kAvatarIdListSize) return std::vector<int>(kAvatarIdListSize, Catalogue::kNoPart);
-  return std::vector<int>(ids.begin(), ids.begin() + kAvatarIdListSize);
-}
-
-CAvatarChangeHelper::CharaPartsStatus CAvatarChangeHelper::ConvertToStatus(const std::vector<int>& ids) {
-  CharaPartsStatus status;
-  if (ids.empty()) return status;
+  std::vector<int> four(kAvatarIdListSize, Catalogue::kNoPart);
+  if (ids.empty()) return four;
   // A list too short to say which entry is which kind is taken as no parts at all.
   if (ids.size() != kAvatarIdListSize)
     engine::log::Warning("avatar id list of " + std::to_string(ids.size()) + " entries; " +
                          (ids.size() < kAvatarIdListSize ? "wearing no parts" : "reading the first four"));
-  const std::vector<int> four = FourIds(ids);
+  if (ids.size() < kAvatarIdListSize) return four;
   for (size_t slot = 0; slot < kAvatarIdListSize; ++slot) {
-    const int id = four[slot];
+    const int id = ids[slot];
     if (id == Catalogue::kNoPart) continue;
-    if (const std::string* name = Catalogue::FindName(kTypes[slot], id)) {
-      *FieldOf(status, kTypes[slot]) = *name;
+    if (Catalogue::FindName(kTypes[slot], id)) {
+      four[slot] = id;
     } else {
       engine::log::Warning("no avatar part of kind " + std::to_string(slot) + " has the id " + std::to_string(id));
     }
   }
+  return four;
+}
+
+CAvatarChangeHelper::CharaPartsStatus CAvatarChangeHelper::ConvertToStatus(const std::vector<int>& ids) {
+  CharaPartsStatus status;
+  const std::vector<int> four = FourIds(ids);
+  for (size_t slot = 0; slot < kAvatarIdListSize; ++slot)
+    if (const std::string* name = Catalogue::FindName(kTypes[slot], four[slot])) *FieldOf(status, kTypes[slot]) = *name;
   return status;
 }
 

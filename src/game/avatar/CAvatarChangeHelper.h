@@ -76,7 +76,8 @@ class CAvatarChangeHelper {
   // for its first four, and an id its kind does not have is logged and that part left empty.
   static CharaPartsStatus ConvertToStatus(const std::vector<int>& ids);
   // The four ids a list stands for, by the same rule: {-1, -1, -1, -1} for an empty or short
-  // list, the first four of a longer one.
+  // list, the first four of a longer one, and -1 (logged) for an id its kind does not have.
+  // Every reader of a saved or received list goes through here.
   static std::vector<int> FourIds(const std::vector<int>& ids);
 
   engine::Object* ObjectTop() const { return m_objectTop.TryGet(); }

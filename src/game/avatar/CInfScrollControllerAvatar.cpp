@@ -8,6 +8,7 @@
 #include "engine/core/Log.h"
 #include "engine/scene/Scene.h"
 #include "game/avatar/AvatarIcons.h"
+#include "game/avatar/CAvatarChangeHelper.h"
 #include "game/avatar/CAvatarChangeLayer.h"
 #include "game/avatar/ViewListIcon.h"
 #include "game/app/GameUtilityPopup.h"
@@ -25,10 +26,10 @@ constexpr float kFavouriteHintSeconds = 5.0f;
 // How far past its row the worn cell is scrolled, by kind: small nudges that keep it in view.
 constexpr float kRowNudge[Catalogue::kPartsTypeNum] = {0.00154f, 0.00114f, 0.003f, 0.015f};
 
-// The worn part of a kind; nothing for a list shorter than the four kinds (it may be empty).
+// The worn part of a kind; nothing for a short list or an id the kind does not have (a damaged
+// save must not mark a locked cell, whose id is kNotOwned, as worn).
 int WornOf(const std::vector<int>& avatar, int tabIdx) {
-  if (avatar.size() < static_cast<size_t>(Catalogue::kPartsTypeNum)) return Catalogue::kNoPart;
-  return avatar[static_cast<size_t>(tabIdx)];
+  return CAvatarChangeHelper::FourIds(avatar)[static_cast<size_t>(tabIdx)];
 }
 
 bool Holds(const std::vector<int>& list, int value) { return std::find(list.begin(), list.end(), value) != list.end(); }

@@ -16,6 +16,7 @@
 #include "game/battle/CArrow.h"
 #include "game/battle/CCharaBase.h"
 #include "game/battle/CCharaController.h"
+#include "game/battle/CObjectPoolManager.h"
 #include "game/battle/Tuning.h"
 #include "game/battle/YureiManager.h"
 #include "game/data/CSaveData.h"
@@ -221,8 +222,12 @@ void CCharaController::Die() {
   }
 }
 
+// Numbers come from the pool and go back to it switched off once they have shrunk away, so a hit
+// builds no objects of its own.
 void CCharaController::ShowDamage(int damage) {
-  engine::Object* number = GameUtility::CreateObject(kDamageNumberPath);
+  CObjectPoolManager* pool = CObjectPoolManager::instance();
+  engine::Object* number = pool ? pool->GetPathModel(kDamageNumberPath, glm::vec3(0.0f))
+                                : GameUtility::CreateObject(kDamageNumberPath);
   if (!number) return;
   number->SetParent(&GetObject(), false);
   number->SetLocalPosition(kDamageNumberAt);
@@ -230,8 +235,9 @@ void CCharaController::ShowDamage(int damage) {
   number->SetLocalEuler(glm::vec3(0.0f));
   if (auto* label = number->GetInChildren<engine::WorldLabel>()) label->SetNumber(damage);
   engine::TweenSystem& tweens = engine::TweenSystem::Of(GetScene());
+  tweens.KillAllOf(*number);  // a reused number's last rise may still be finishing
   tweens.MoveBy(number, {0, kDamageNumberRise, 0}, kDamageNumberSeconds).SetEase(engine::Ease::OutCubic);
-  GameUtility::Shun(number, kDamageNumberSeconds * 0.4f, 0.0f, false, kDamageNumberSeconds * 0.6f);
+  GameUtility::Shun(number, kDamageNumberSeconds * 0.4f, 0.0f, /*dontDestroy=*/pool != nullptr, kDamageNumberSeconds * 0.6f);
 }
 
 }  // namespace game

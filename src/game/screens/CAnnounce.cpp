@@ -27,7 +27,12 @@ constexpr glm::vec4 kFlashBlue{0.1254902f, 0.3889721f, 1.0f, 0.8431373f};
 constexpr glm::vec4 kFlashRed{1.0f, 0.1273585f, 0.1273585f, 0.8431373f};
 constexpr float kBounceSeconds = 0.2f, kBounceRate = 1.2f, kBounceFrom = 0.5f, kShrinkSeconds = 0.2f;
 constexpr const char* kNameSlot = "{0}";
-constexpr float kStreakBounce = 0.2f, kShimeVolume = 0.5f;
+constexpr float kStreakBounce = 0.2f, kShimeVolume = 0.5f, kBannerVolume = 0.5f;
+constexpr float kPercent = 100.0f;
+
+void PlaySE(CAudioManager::ID_SE id, float volume) {
+  if (CAudioManager* audio = CAudioManager::instance()) audio->PlaySE(id, 1.0f, volume);
+}
 
 void SetText(const engine::Ref<engine::Label>& label, const std::string& text) {
   if (engine::Label* l = label.TryGet()) l->SetText(text);
@@ -138,6 +143,7 @@ void CAnnounce::ShowNameList(int teamId, const std::vector<announce::Info>& list
     ViewNameSet& row = rows[i];
     row.Init();
     if (i >= looks.size()) {
+      SetShown(row.m_cheatBtn, false);
       SetShown(row.row, false);
       continue;
     }
@@ -157,6 +163,7 @@ void CAnnounce::ShowNameList(int teamId, const std::vector<announce::Info>& list
     }
     SetShown(row.row, true);
     SetShown(row.m_myMark, look.ownMark);
+    SetShown(row.m_cheatBtn, look.blockButton);
   }
   if (how.showContri && teamId == how.ownTeam) SlideIn(teamId, looks.size());
 }
@@ -187,6 +194,31 @@ void CAnnounce::SlideIn(int teamId, size_t count) {
       audio->PlaySE(CAudioManager::ID_SE::ROLL_SHIME, 1.0f, kShimeVolume);
     }
   }, engine::Ref<CAnnounce>(this));
+}
+
+void CAnnounce::ShowChanceBattleLayer(int ratePercent) {
+  engine::Object* banner = m_chanceBattleObj.TryGet();
+  auto* tweens = GetScene().GetService<engine::TweenSystem>();
+  if (!banner || !tweens) return;
+  SetText(m_chanceBattleRate, Points(static_cast<float>(ratePercent) / kPercent));
+  engine::Ref<engine::Object> rate(m_chanceBattleRate ? &m_chanceBattleRate->GetObject() : nullptr);
+  if (rate) rate->SetActive(false);
+  m_banner.Kill();
+  banner->SetActive(true);
+  const glm::vec3 narrow{0.0f, banner->LocalScale().y, banner->LocalScale().z};
+  banner->SetLocalScale(narrow);
+  PlaySE(CAudioManager::ID_SE::DODON, kBannerVolume);
+  const engine::Ref<engine::Object> target(banner);
+  m_banner = tweens->NewSequence(target);
+  m_banner.Append(tweens->Scale(target, glm::vec3(1.0f, narrow.y, narrow.z), kBannerWiden).SetEase(engine::Ease::OutBack))
+      .AppendInterval(kBannerRateAfter - kBannerWiden)
+      .AppendCallback([rate] {
+        if (!rate) return;
+        GameUtility::Boyon(rate, kBounceSeconds, kBounceRate, 0.0f, 0.0f, 0.0f);
+        PlaySE(CAudioManager::ID_SE::KAKA, kBannerVolume);
+      }, target)
+      .AppendInterval(kBannerHold)
+      .Append(tweens->Scale(target, narrow, kBannerNarrow).SetEase(engine::Ease::Linear));
 }
 
 void CAnnounce::SetOuenText() { Flash(CSaveData::s_textTable.GetTextData(kCheerRow), false); }

@@ -29,6 +29,7 @@ struct ViewNameSet {
   engine::Ref<engine::Label> m_winNum;  // the streak; its parent shows it
   std::array<engine::Ref<engine::Object>, announce::kMedals> m_noMarkArr;
   engine::Ref<engine::Object> m_myMark;
+  engine::Ref<engine::Object> m_cheatBtn;  // the block button: the result's, on the other players' rows
   // Shows the weapon's mark; the layout decides how each weapon looks.
   std::function<void(CWeaponInfoManager::TYPE_WEAPON)> m_showWeapon;
 
@@ -49,6 +50,9 @@ class CAnnounce : public CLayerBase {
   // The own team's rows slide in from this far outside their place, one after another.
   static constexpr float kSlideDistance = 1000.0f, kSlideStep = 0.6f, kSlideSeconds = 1.0f, kTopSlideSeconds = 0.6f;
   static constexpr float kStreakDelay = 1.0f;
+  // The chance battle's banner: it widens in, its rate bounces in a second later, and it narrows
+  // away four seconds after that.
+  static constexpr float kBannerWiden = 0.3f, kBannerRateAfter = 1.0f, kBannerHold = 4.0f, kBannerNarrow = 0.1f;
 
   enum class View : int { MATCH = 0, RESULT = 1 };
 
@@ -71,6 +75,8 @@ class CAnnounce : public CLayerBase {
   engine::Ref<engine::AlphaGroup> m_resuleObjParent;  // the name lists
   std::vector<ViewNameSet> m_nameSetArrLeft;   // team 1
   std::vector<ViewNameSet> m_nameSetArrRight;  // team 0
+  engine::Ref<engine::Object> m_chanceBattleObj;  // the chance battle's banner
+  engine::Ref<engine::Label> m_chanceBattleRate;  // the banner's bonus rate
 
   void Open() override;
   void SetHitText(const std::string& name) { Flash(Fill(kHitRow, name), false); }
@@ -90,6 +96,8 @@ class CAnnounce : public CLayerBase {
   void ShowNameList(int teamId, const std::vector<announce::Info>& list, const ListShow& how);
   // How the match on this device shows its lists.
   static ListShow MatchListShow(bool showContri, int winTeamId);
+  // The banner of a chance battle, with its bonus rate given in hundredths.
+  void ShowChanceBattleLayer(int ratePercent);
 
   // The text row with {0} filled by the name, or by the row for nobody when the name is empty.
   static std::string Fill(int row, const std::string& name);
@@ -105,7 +113,7 @@ class CAnnounce : public CLayerBase {
   void Flash(const std::string& text, bool damaged);
   void SlideIn(int teamId, size_t count);
   engine::Routine NameListCol();
-  engine::Sequence m_hide;
+  engine::Sequence m_banner;
   engine::RoutineHandle m_listShow;
 };
 

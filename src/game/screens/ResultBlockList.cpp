@@ -11,6 +11,7 @@
 #include "game/data/FixedWords.h"
 #include "game/data/SaveLoad.h"
 #include "game/net/CNetworkActionManager.h"
+#include "rooms/protocol/Calls.h"
 #include "game/screens/CResultLayer.h"
 
 namespace game {
@@ -48,9 +49,9 @@ std::optional<CResultLayer::BlockTarget> CResultLayer::BlockTargetOf(int _idx) c
   const CGameManager* root = CGameManager::instance;
   const auto* actions = root ? root->GetObject().Get<CNetworkActionManager>() : nullptr;
   if (!actions) return std::nullopt;
-  // A player's character id is its actor number in the room.
+  // A player's character id comes from its actor number in the room, by the protocol's own rule.
   for (const auto& [actor, uniqId] : actions->m_playersUniqIdList)
-    if (actor == row.id) return BlockTarget{.name = row.name, .uniqId = uniqId};
+    if (rooms::protocol::OwnsCharacter(row.id, actor, false)) return BlockTarget{.name = row.name, .uniqId = uniqId};
   return std::nullopt;
 }
 

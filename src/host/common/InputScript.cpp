@@ -84,8 +84,9 @@ ParsedScript ParseInputScript(std::string_view text) {
   return out;
 }
 
-void InputScriptPlayer::DeliverUntil(double frameTime, engine::Scene& scene) {
+void InputScriptPlayer::DeliverUntil(double frameTime, engine::Scene& scene, glm::vec2 pictureSize) {
   engine::Input& input = scene.GetInput();
+  if (!keys_) keys_.emplace(input);
   if (tapLift_ && tapLift_->at <= frameTime + kTimeSlack) {
     input.TouchUp(kTapFinger, tapLift_->position);
     tapLift_.reset();
@@ -93,8 +94,8 @@ void InputScriptPlayer::DeliverUntil(double frameTime, engine::Scene& scene) {
   for (; next_ < events_.size() && events_[next_].at <= frameTime + kTimeSlack; ++next_) {
     const ScriptEvent& e = events_[next_];
     switch (e.kind) {
-      case Kind::Press: input.PressKey(e.key); break;
-      case Kind::Release: input.ReleaseKey(e.key); break;
+      case Kind::Press: keys_->Key(e.key, true, pictureSize); break;
+      case Kind::Release: keys_->Key(e.key, false, pictureSize); break;
       case Kind::TouchDown: input.TouchDown(e.finger, e.position); break;
       case Kind::TouchMove: input.TouchMove(e.finger, e.position); break;
       case Kind::TouchUp: input.TouchUp(e.finger, e.position); break;

@@ -13,7 +13,8 @@
 //                                    the rest of the line; said on stderr when nothing shown matches
 //
 // An event reaches the first frame whose time is at or past its own. Lines may come in any order;
-// events of the same time keep the order of their lines.
+// events of the same time keep the order of their lines. Keys go the way a keyboard's go
+// (host/common/KeyFingers.h): `press Right` also holds a finger on the right control half.
 #include <optional>
 #include <string>
 #include <string_view>
@@ -23,6 +24,7 @@
 
 #include "engine/input/Input.h"
 #include "engine/scene/Scene.h"
+#include "host/common/KeyFingers.h"
 
 namespace host {
 
@@ -59,8 +61,9 @@ class InputScriptPlayer {
   static constexpr double kTapSeconds = 0.1;
 
   // Delivers every event due by `frameTime`, the time of the frame about to run, to the scene's
-  // input; a tap finds its widget in the scene as it stands then.
-  void DeliverUntil(double frameTime, engine::Scene& scene);
+  // input; a tap finds its widget in the scene as it stands then. `pictureSize` is the picture in
+  // pixels, where the keys' fingers press.
+  void DeliverUntil(double frameTime, engine::Scene& scene, glm::vec2 pictureSize);
   bool Done() const { return next_ >= events_.size() && !tapLift_; }
 
  private:
@@ -73,6 +76,7 @@ class InputScriptPlayer {
   std::vector<ScriptEvent> events_;
   size_t next_ = 0;
   std::optional<TapLift> tapLift_;  // the finger of a tap in progress comes up then
+  std::optional<KeyFingers> keys_;  // on the input of the first delivery
 };
 
 }  // namespace host

@@ -183,6 +183,8 @@ TEST(AvatarIdList, BadListsLeaveTheirPartsEmpty) {
   EXPECT_EQ(bad.m_helmet, "");
   EXPECT_EQ(CAvatarChangeHelper::ConvertToStatus({1, 2, 0}), none) << "a short list wears nothing";
   EXPECT_EQ(CAvatarChangeHelper::ConvertToStatus({1, 2, 0, 3, 9}).m_headPartsName, "Hair Female 01 Brown") << "a long one its first four";
+  EXPECT_EQ(CAvatarChangeHelper::FourIds({237, 3, 179, 26}), (std::vector<int>{-1, 3, -1, -1})) << "what is saved or sent on";
+  EXPECT_EQ(CAvatarChangeHelper::FourIds({5, 1}), (std::vector<int>{-1, -1, -1, -1}));
   EXPECT_TRUE(log.Saw("has the id 237")) << "a bad id is told, not dropped silently";
   EXPECT_TRUE(log.Saw("3 entries; wearing no parts"));
   EXPECT_TRUE(log.Saw("5 entries; reading the first four"));

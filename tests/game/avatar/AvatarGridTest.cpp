@@ -44,6 +44,7 @@ TEST(AvatarGrid, OwnedAndLockedCellsAndTheOpeningRow) {
       {"accessories with none worn", Catalogue::ACCESSORY, {164, 3}, {0, 0, -1, -1}, 2, 177, 0.0f},
       {"a saved avatar list that is empty wears nothing", Catalogue::HEAD, {4, 9}, {}, 2, 255, 0.0f},
       {"a short saved list wears nothing either", Catalogue::BODY, {1}, {1, 0}, 1, 236, 0.0f},
+      {"a damaged saved id marks no locked cell", Catalogue::CAP, {5}, {0, 0, -1, -2}, 1, 79, 0.0f},
       {"a tab off the kinds shows nothing", 7, {1, 2}, {0, 0, -1, -1}, 0, 0, 0.0f},
   };
   for (const Case& c : cases) {

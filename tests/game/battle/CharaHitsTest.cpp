@@ -1,5 +1,6 @@
 // Hits decided on the owner, damage applied from the queue, caps, invincibility and death.
 #include "game/battle/BattleTest.h"
+#include "engine/render/WorldLabel.h"
 #include "rooms/replica/NetTransform.h"
 
 using namespace game;
@@ -49,6 +50,34 @@ TEST_F(CharaHitsTest, DamageWithAndWithoutACap) {
       Play(0.5f);
       EXPECT_FALSE(capRef) << "the cap flew off";
     }
+  }
+}
+
+// Each hit shows its damage over the target; a number that has shrunk away is switched off and
+// shown again, whole, by the next hit, so hits make no objects of their own.
+TEST_F(CharaHitsTest, DamageNumbersAreReusedWholeOnceTheyHaveShrunkAway) {
+  templates.Register("Prefab/Battle/DamageNumber", [] {
+    auto root = engine::Object::MakeDetached("DamageNumber");
+    root->CreateChild("Text").Add<engine::WorldLabel>("0", engine::TextStyle{});
+    return root;
+  });
+  Chara& target = MakeArcher(1, -3.0f);
+  target.m_status->m_hp = 1000;
+  std::vector<engine::WorldLabel*> numbers;
+  for (int hit = 1; hit <= 2; ++hit) {
+    SCOPED_TRACE(hit);
+    ShootAt(0, -3.0f);
+    while (target.m_status->m_hp > 1000 - 100 * hit && scene.GetTime().unscaledTime < 10.0) Play(1.0f / 60);
+    numbers.clear();
+    arena.GetAllInChildren(numbers, true);
+    ASSERT_EQ(numbers.size(), 1u) << "the first hit's number, reused";
+    const engine::Object& number = *numbers[0]->GetObject().Parent();
+    EXPECT_TRUE(number.ActiveInHierarchy());
+    EXPECT_EQ(number.LocalScale(), glm::vec3(1.0f));
+    EXPECT_EQ(numbers[0]->Text(), "100");
+    Play(1.5f);
+    EXPECT_FALSE(number.ActiveSelf()) << "switched off once it has shrunk away";
+    EXPECT_FALSE(number.PendingDestroy());
   }
 }
 

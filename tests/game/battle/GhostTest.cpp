@@ -3,6 +3,7 @@
 #include "engine/animation/Animator.h"
 #include "engine/contact/CapsuleCollider.h"
 #include "game/battle/BattleTest.h"
+#include "game/battle/CContributionManager.h"
 #include "game/battle/CYurei.h"
 #include "game/battle/YureiManager.h"
 
@@ -16,6 +17,7 @@ class GhostTest : public testsupport::BattleTest {
  protected:
   GhostTest() {
     ghosts = &root.Add<YureiManager>();
+    points = &root.Add<CContributionManager>();
     manager.m_isYureiSystem = true;
     ghosts->Init();
   }
@@ -72,6 +74,7 @@ class GhostTest : public testsupport::BattleTest {
   static constexpr float kDeathFlight = 3.2f, kRise = 2.8f;
 
   YureiManager* ghosts = nullptr;
+  CContributionManager* points = nullptr;
   std::vector<CYurei*> made;
 };
 
@@ -204,6 +207,7 @@ TEST_F(GhostTest, ADiveTouchesEachBodyOnce) {
   };
   for (const Row& row : {Row{true, 3.0f}, Row{false, -3.0f}}) {
     SCOPED_TRACE(row.red ? "red" : "blue");
+    points->Init();
     Chara& own = Fighter(1, -7.0f, false);
     manager.m_myCharaInfo = &own;
     Chara& friendBot = Fighter(0, 3.0f, true);
@@ -226,6 +230,7 @@ TEST_F(GhostTest, ADiveTouchesEachBodyOnce) {
     ghosts->StartYureiFallReal(g.m_id, row.diveX);
     // The blue one hops twice first; the plunge passes both body boxes: still one touch.
     Play(1.8f);
+    EXPECT_FLOAT_EQ(points->PointsOf(g.m_id), 0.5f) << "the ghost's help is credited once a dive";
     if (row.red) {
       EXPECT_FLOAT_EQ(friendBot.m_status->m_super, 70.0f) << "20 + 50 once, though two boxes met it";
       EXPECT_FALSE(friendBot.m_staminaOut);

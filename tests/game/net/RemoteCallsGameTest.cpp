@@ -98,6 +98,7 @@ TEST_F(RemoteCallsGameTest, ValuesTheGameHasNoRowForAreRefusedWhereTheyArrive) {
       {"a bot whose name index is past its table", 0, "ReceiveStatusData",
        {1099, 0, 200, 0, 0, 0, -1, -1, 0, 0, 0, 0, 0}, false},
       {"a shield soldier with a bow", 1, "ReceiveStatusData", {2, 1, 200, -1, 0, 0, -1, -1, 0, 0, 0, 2, 3}, false},
+      {"a rating below nothing", 1, "ReceiveStatusData", {2, 0, 200, -1, 0, 0, -1, -1, -5, 0, 0, 0, 0}, false},
       {"an additional value with no meaning", 1, "ReceiveStartAttack", {2, 20, 0, 0, 2, 5000, 3, 0}, false},
       {"a cheer whose bot flag lies", 1, "ReceiveSendOuen", {0, 2, 1}, true},
   };

@@ -104,12 +104,32 @@ TEST_F(AnnounceTest, AHitWithoutANameNamesSomebodyAndAGhostsSuccessShowsOnceInHa
   EXPECT_EQ(line->Text(), "ally up");
 }
 
+// The chance battle's banner widens in, shows its rate a second later, and narrows away.
+TEST_F(AnnounceTest, TheChanceBattlesBannerShowsItsRateAndGoes) {
+  engine::Object& banner = root.CreateChild("Banner");
+  engine::Label& rate = banner.CreateChild("Rate").Add<engine::Label>();
+  announce->m_chanceBattleObj = banner;
+  announce->m_chanceBattleRate = rate;
+  announce->ShowChanceBattleLayer(150);
+  EXPECT_EQ(rate.Text(), "1.5");
+  EXPECT_TRUE(banner.ActiveSelf());
+  EXPECT_FALSE(rate.GetObject().ActiveSelf()) << "the rate waits";
+  EXPECT_FLOAT_EQ(banner.LocalScale().x, 0.0f);
+  Play(0.5f);
+  EXPECT_NEAR(banner.LocalScale().x, 1.0f, 1e-3f);
+  EXPECT_FALSE(rate.GetObject().ActiveSelf());
+  Play(1.0f);
+  EXPECT_TRUE(rate.GetObject().ActiveSelf());
+  Play(4.5f);
+  EXPECT_FLOAT_EQ(banner.LocalScale().x, 0.0f) << "narrowed away after four seconds more";
+}
+
 }  // namespace
 
 namespace {
 
 // The layer with its rows as plain objects: each row's slide at its place, a name and a place
-// number, three medals and the own mark.
+// number, three medals, the own mark and the block button.
 class NameRowsTest : public testsupport::BattleTest {
  protected:
   static constexpr float kRowY = -40.0f;
@@ -134,6 +154,7 @@ class NameRowsTest : public testsupport::BattleTest {
         row.m_contri = &slide.CreateChild("Points").Add<engine::Label>();
         for (auto& medal : row.m_noMarkArr) medal = &slide.CreateChild("Medal");
         row.m_myMark = &slide.CreateChild("Own");
+        row.m_cheatBtn = &slide.CreateChild("Block");
         side->push_back(row);
       }
   }
@@ -159,6 +180,7 @@ TEST_F(NameRowsTest, AResultTeamOfFiveShowsMedalsThenPlacesAndTheOwnRowsRollInBo
   EXPECT_EQ(rows[0].m_contri->Text(), "10.0");
   EXPECT_TRUE(rows[3].m_myMark->ActiveSelf());
   EXPECT_FALSE(rows[2].m_myMark->ActiveSelf());
+  for (size_t i = 0; i < kRowsPerSide; ++i) EXPECT_EQ(rows[i].m_cheatBtn->ActiveSelf(), i < 5 && i != 3) << "others' rows only";
 
   // Every row starts outside on the left; the bottom row moves at once, the one above it 0.6 s
   // later, and the medal rows together after five steps.
@@ -181,6 +203,7 @@ TEST_F(NameRowsTest, AtTheStartRowsShowNoMedalPlaceOrPointsAndStayPut) {
     EXPECT_EQ(row.m_num->Text(), "");
     EXPECT_EQ(row.m_contri->Text(), "");
     for (const auto& medal : row.m_noMarkArr) EXPECT_FALSE(medal->ActiveSelf());
+    EXPECT_FALSE(row.m_cheatBtn->ActiveSelf()) << "nobody to block before the match";
   }
   EXPECT_EQ(rows.back().m_name->Text(), "P10");
   EXPECT_FLOAT_EQ(SlideX(0), 0.0f);

@@ -218,10 +218,11 @@ TEST_F(ResultLayerTest, RetryShowsOnlyWithTheMatchsRetryAndBothButtonsLeadThere)
 
 // The block button of a row finds the row's player by the id the room learned for its actor; a
 // bot's row, a player who sent none or an index with no row has nobody to block, and an id goes on
-// the list once.
+// the list once. Actor numbers past 255 map to the character ids the room gives them (actor 263 plays
+// character 7).
 TEST_F(ResultLayerTest, TheBlockButtonTakesTheRowsPlayerOnce) {
   auto& actions = manager.GetObject().Add<game::CNetworkActionManager>();
-  actions.m_playersUniqIdList = {{3, 3003}, {7, 7007}};
+  actions.m_playersUniqIdList = {{3, 3003}, {263, 7007}};
   result.m_resultListLeft = {{.id = 3, .name = "Aoi"}, {.id = 2015, .name = "Bot Percival"}};
   result.m_resultListRight = {{.id = 5, .name = "Ren"}, {.id = 7, .name = "Sora"}};
   struct Row {

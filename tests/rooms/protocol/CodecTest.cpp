@@ -118,6 +118,11 @@ TEST(Codec, ReceiptCheckUsesTheRowsSenderRule) {
       {1, "ReceiveArrowHold", {CallArg::Short(1001)}, Refusal::None},
       {2, "ReceiveSendOuen", {CallArg::Shorts({1, 2, 0})}, Refusal::None},  // the sender is element 1
       {2, "ReceiveSendOuen", {CallArg::Shorts({0, 1, 0})}, Refusal::NotOwner},
+      // A quick message speaks for the sender's own character, or for a bot from the master.
+      {2, "ReceiveTextMsg", {CallArg::Shorts({2, 0})}, Refusal::None},
+      {2, "ReceiveTextMsg", {CallArg::Shorts({3, 0})}, Refusal::NotOwner},
+      {2, "ReceiveTextMsg", {CallArg::Shorts({1001, 0})}, Refusal::NotOwner},
+      {1, "ReceiveTextMsg", {CallArg::Shorts({1001, 0})}, Refusal::None},
   };
   for (const auto& c : cases) {
     const auto bytes = relay(c.sender, c.name, c.args);
