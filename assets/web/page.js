@@ -106,15 +106,11 @@
     window.addEventListener(type, wakeSound, { capture: true, passive: true });
   }
 
-  // ---- fullscreen, locked sideways where the browser allows it
+  // ---- fullscreen, locked sideways where the browser allows it; the button hides while it lasts
   const canFullscreen = document.fullscreenEnabled || document.webkitFullscreenEnabled;
   if (!canFullscreen) root.classList.add('no-fullscreen');
   button.addEventListener('click', async () => {
     try {
-      if (document.fullscreenElement || document.webkitFullscreenElement) {
-        await (document.exitFullscreen || document.webkitExitFullscreen).call(document);
-        return;
-      }
       const request = root.requestFullscreen || root.webkitRequestFullscreen;
       await request.call(root, { navigationUI: 'hide' });
       if (screen.orientation && screen.orientation.lock) await screen.orientation.lock('landscape').catch(() => {});

@@ -4,6 +4,7 @@
 // dressed and displayed as the match scene's.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <functional>
 #include <memory>
 #include <string>
@@ -27,6 +28,7 @@
 #include "game/net/CNetConnectManager.h"
 #include "game/screens/CInGameUILayer.h"
 #include "game/screens/CResultLayer.h"
+#include "game/screens/ViewInGameUILayer.h"
 #include "host/common/FrameLoop.h"
 #include "host/common/HostPaths.h"
 #include "host/common/InputScript.h"
@@ -120,6 +122,46 @@ void ExpectKittedAndDressed(const game::CCharaController& chara) {
   EXPECT_EQ(label->Style().colour, chara.m_status->m_team == 1 ? content::palette::kBlue : content::palette::kRed);
 }
 
+// What of the arena a match's shrink moves: the field's ends (pillars and markers), the centre
+// pillars and the centre edges. The markers are kept in their canvas's space, which goes with the
+// camera.
+struct Arena {
+  float pillarStartX, pillarEndX, markerLWorldX, markerRWorldX, markerLX;
+  std::array<glm::vec3, 2> centrePillars;
+  float centreL, centreR;
+};
+
+Arena ArenaNow() {
+  const CGameManager& root = *CGameManager::instance;
+  const auto* view = game::CLayerController::instance()->GetLayer(Id::INGAME)->GetObject().Get<game::ViewInGameUILayer>();
+  Arena a{root.m_pillerStart->Position().x,
+          root.m_pillerEnd->Position().x,
+          root.m_endPosBlick_playAreaL->Position().x,
+          root.m_endPosBlick_playAreaR->Position().x,
+          root.m_endPosBlick_playAreaL->LocalPosition().x,
+          {},
+          CGameManager::s_centerEndPosL,
+          CGameManager::s_centerEndPosR};
+  for (size_t i = 0; i < a.centrePillars.size(); ++i) a.centrePillars[i] = view->m_fallPillerArr[i]->LocalPosition();
+  return a;
+}
+
+// The arena at rest as `before` had it: the left marker at the same play-area size, the right one
+// with it, the end pillars at the field's two ends, the centre ones parked, the edges at rest.
+void ExpectArenaAtRest(const Arena& now, const Arena& before) {
+  constexpr float kNear = 1e-3f;
+  EXPECT_NEAR(now.markerLX, before.markerLX, kNear) << "play-area size";
+  EXPECT_NEAR(now.markerRWorldX, now.markerLWorldX, kNear);
+  EXPECT_NEAR(now.pillarStartX, now.markerLWorldX, kNear) << "left end";
+  EXPECT_NEAR(now.pillarEndX, -now.markerLWorldX, kNear) << "right end";
+  for (size_t i = 0; i < now.centrePillars.size(); ++i) {
+    EXPECT_NEAR(now.centrePillars[i].x, before.centrePillars[i].x, kNear) << "centre pillar " << i;
+    EXPECT_NEAR(now.centrePillars[i].y, before.centrePillars[i].y, kNear) << "centre pillar " << i;
+  }
+  EXPECT_EQ(now.centreL, CGameManager::CENTER_END_POS);
+  EXPECT_EQ(now.centreR, CGameManager::CENTER_END_POS);
+}
+
 class MainMatchTest : public ::testing::Test {
  protected:
   void TearDown() override { game::CNetConnectManager::s_selectGameMode = game::CNetConnectManager::TEN_PLAYER; }
@@ -199,6 +241,39 @@ TEST_F(MainMatchTest, TheResultsRetryGoesBackToTheAvatarScreenAndItsStartPlaysAg
     ASSERT_TRUE(ref);
     ExpectKittedAndDressed(*ref);
   }
+  EXPECT_EQ(engine::FaultCount(), faultsBefore);
+}
+
+// Home from the result leaves the field as a match finds it: the title's screens stand in front
+// of the whole arena at the player's play-area size, not of the ends and pillars the shrink moved.
+TEST_F(MainMatchTest, HomeFromTheResultPutsTheShrunkArenaBack) {
+  constexpr int kStageFrames = 60 * 8;  // edge, drop, the wait and the end wall's slide
+  const int faultsBefore = engine::FaultCount();
+  Game g("main", kToTheMatch);
+  ASSERT_TRUE(g.RunUntil(&Game::InGame));
+  const Arena atStart = ArenaNow();
+  // Both stages at once, as the arrow levels 2 and 3 start them, so that a match the bots end
+  // early still shrinks.
+  auto* display = Game::Layers()->GetLayer<game::CInGameUILayer>(Id::INGAME);
+  ASSERT_NE(display, nullptr);
+  for (int stage : {1, 2}) {
+    display->StartRoutine(display->StartFallPillerCol(stage));
+    g.RunUntil([] { return false; }, kStageFrames);
+  }
+  const Arena shrunk = ArenaNow();
+  ASSERT_EQ(shrunk.centreL, game::CInGameUILayer::kShrinkEdge) << "both stages ran";
+  ASSERT_EQ(shrunk.centreR, game::CInGameUILayer::kShrinkEdge);
+  EXPECT_GT(shrunk.pillarStartX, atStart.pillarStartX) << "the left end came in";
+  EXPECT_LT(shrunk.pillarEndX, atStart.pillarEndX) << "the right end came in";
+
+  auto* result = Game::Layers()->GetLayer<game::CResultLayer>(Id::RESULT);
+  ASSERT_NE(result, nullptr);
+  ASSERT_TRUE(g.RunUntil([result] { return result->IsOpen(); }, kToResult)) << "the result opens";
+  engine::Object* home = result->GetObject().Find("Buttons/Home");
+  ASSERT_NE(home, nullptr);
+  g.Tap(*home);
+  ASSERT_TRUE(Game::Layers()->IsOpen(Id::OPENING));
+  ExpectArenaAtRest(ArenaNow(), atStart);
   EXPECT_EQ(engine::FaultCount(), faultsBefore);
 }
 

@@ -388,7 +388,7 @@ async function newPlayerProblems(browser, lang) {
 }
 
 // What a player would see wrong with the page itself: scroll bars, a button too small or out of its
-// corner, or no hint to turn the phone.
+// place, or no hint to turn the phone.
 async function layoutProblems(page, view) {
   return page.evaluate(({ tap, upright }) => {
     const problems = [];
@@ -399,7 +399,8 @@ async function layoutProblems(page, view) {
     const button = document.getElementById('fullscreen').getBoundingClientRect();
     const layoutPixel = Math.min(innerWidth / 1334, innerHeight / 750);
     if (Math.min(button.width, button.height) < tap * layoutPixel - 0.5) problems.push(`the fullscreen button is ${button.width} px`);
-    if (button.left > button.width || innerHeight - button.bottom > button.height) problems.push('the fullscreen button is not in its corner');
+    const middle = (button.top + button.bottom) / 2;
+    if (button.left > button.width || Math.abs(middle - innerHeight / 2) > 1) problems.push('the fullscreen button is not halfway down the left edge');
     const hint = getComputedStyle(document.getElementById('rotate')).display !== 'none';
     if (hint !== upright) problems.push(upright ? 'no hint to turn the phone' : 'the turn hint shows sideways');
     return problems;

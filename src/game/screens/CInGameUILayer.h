@@ -121,6 +121,7 @@ class CInGameUILayer : public CLayerBase {
   bool RhythmGameTakesTaps() const;
   void ResetArena();
   void PutArenaBack();
+  void RestArena();
   void SlideEndWall(int side);
   void PlaySE(CAudioManager::ID_SE id, float volume) const;
   void FadeRedVeil(float alpha) const;

@@ -139,33 +139,50 @@ void CInGameUILayer::HideDangerMarks() {
   MakeClear(view->m_jinRenderR);
 }
 
-// A match starts with both centre edges at their rest, the markers where they were first seen
-// and the centre pillars parked above the field.
+// A match starts with the markers where they were first seen and the rest of the arena at rest.
 void CInGameUILayer::ResetArena() {
-  CGameManager::s_centerEndPosL = CGameManager::s_centerEndPosR = CGameManager::CENTER_END_POS;
   CGameManager* root = CGameManager::instance;
-  engine::Object* left = root ? root->m_endPosBlick_playAreaL.TryGet() : nullptr;
-  if (left) {
-    if (defaultEndAreaPos) left->SetPosition(*defaultEndAreaPos);
-    else defaultEndAreaPos = left->Position();
-  }
-  if (engine::Object* right = root ? root->m_endPosBlick_playAreaR.TryGet() : nullptr; right && left)
-    right->SetPosition(left->Position());
+  if (engine::Object* left = root ? root->m_endPosBlick_playAreaL.TryGet() : nullptr; left && !defaultEndAreaPos)
+    defaultEndAreaPos = left->Position();
+  RestArena();
 }
 
 void CInGameUILayer::OnDisable() { PutArenaBack(); }
 
-// Closing the display stops a stage in progress: the left marker goes back to its rest.
+// Closing the display stops a stage in progress and leaves the arena as a match starts it: the
+// title and the avatar screen stand in front of the same field.
 void CInGameUILayer::PutArenaBack() {
   ViewInGameUILayer* view = View();
   if (!view || !view->m_jinRenderL || !view->m_jinRenderR) return;
-  CGameManager* root = CGameManager::instance;
-  if (engine::Object* left = root ? root->m_endPosBlick_playAreaL.TryGet() : nullptr; left && defaultEndAreaPos)
-    left->SetPosition(*defaultEndAreaPos);
+  RestArena();
   defaultEndAreaPos.reset();
   MakeClear(view->m_jinRenderL);
   MakeClear(view->m_jinRenderR);
   if (view->m_staminaOutYellowMark) view->m_staminaOutYellowMark->GetObject().SetActive(false);
+}
+
+// Both centre edges at their rest, the centre pillars parked above the field, the markers at the
+// player's play-area size and the end pillars at the field's ends. A slide or a drop still moving
+// is finished first, so that none of it lands after this.
+void CInGameUILayer::RestArena() {
+  m_dangerZoneTween.Kill();
+  CGameManager::s_centerEndPosL = CGameManager::s_centerEndPosR = CGameManager::CENTER_END_POS;
+  CGameManager* root = CGameManager::instance;
+  ViewInGameUILayer* view = View();
+  if (engine::TweenSystem* tweens = TweensNear(GetObject())) {
+    if (root)
+      for (const engine::Ref<engine::Object>& wall : {root->m_pillerStart, root->m_pillerEnd})
+        if (wall) tweens->KillAllOf(wall, true);
+    if (view)
+      for (const engine::Ref<engine::Object>& pillar : view->m_fallPillerArr)
+        if (pillar) tweens->KillAllOf(pillar, true);
+  }
+  if (view) view->ParkCenterPillars();
+  if (!root) return;
+  engine::Object* left = root->m_endPosBlick_playAreaL.TryGet();
+  if (left && defaultEndAreaPos) left->SetPosition(*defaultEndAreaPos);
+  root->SetModelScale();
+  if (engine::Object* right = root->m_endPosBlick_playAreaR.TryGet(); right && left) right->SetPosition(left->Position());
 }
 
 }  // namespace game

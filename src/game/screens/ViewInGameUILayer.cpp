@@ -29,11 +29,15 @@ void ViewInGameUILayer::Init() {
     for (const auto& shield : m_shieldIcon) SetShown(shield, false);
   for (const auto& button : m_superBtnArr) SetShown(button, false);
   SetShown(m_ouenBtn, false);
+  ParkCenterPillars();
+  SetShown(m_classicBtlText, false);
+  SetShown(m_noHelmetBtlText, false);
+}
+
+void ViewInGameUILayer::ParkCenterPillars() {
   for (size_t i = 0; i < m_fallPillerArr.size(); ++i)
     if (engine::Object* pillar = m_fallPillerArr[i].TryGet())
       pillar->SetLocalPosition({i == 0 ? -kPillarParkX : kPillarParkX, kPillarParkHeight, pillar->LocalPosition().z});
-  SetShown(m_classicBtlText, false);
-  SetShown(m_noHelmetBtlText, false);
 }
 
 }  // namespace game

@@ -54,6 +54,8 @@ class ViewInGameUILayer : public engine::Component {
   // Back to a match's start: full stamina, no super, every heart, the shield icons only for a
   // shield soldier, no super or cheer button, the centre pillars parked, no rule labels.
   void Init();
+  // Both centre pillars back above the field, out of sight.
+  void ParkCenterPillars();
 
  protected:
   void OnCreate() override { Init(); }
