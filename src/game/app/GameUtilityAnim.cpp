@@ -1,5 +1,6 @@
 #include "game/app/GameUtilityAnim.h"
 
+#include <algorithm>
 #include <optional>
 
 #include "engine/scene/Scene.h"
@@ -15,6 +16,34 @@ constexpr float kShakeRandomness = 90.0f;
 constexpr float kBannerOpen = 0.2f, kBannerStay = 1.0f, kBannerPause = 1.3f;
 
 std::optional<engine::Sequence> shakeCameraSeq;  // a shake still waiting for its delay
+
+// Where the camera rests while shakes overlap: a shake that starts while another still moves the
+// camera would otherwise take the moved place for the resting one, and put the camera back there.
+// Kept by time rather than by a count, so a shake cut short by its scene leaves nothing behind.
+struct ShakeRest {
+  const engine::Object* camera = nullptr;
+  glm::vec3 position{};
+  double endsAt = 0;  // scene seconds when the last shake begun ends
+};
+ShakeRest shakeRest;
+constexpr double kShakeEndSlack = 0.5 * engine::kFrameSeconds;
+
+double SceneSeconds(const engine::Object& o) { return o.InScene() ? o.GetScene()->GetTime().time : 0.0; }
+
+glm::vec3 RestOfShakeStarting(const engine::Object& camera, float lasts) {
+  const double now = SceneSeconds(camera);
+  if (shakeRest.camera != &camera || now >= shakeRest.endsAt) shakeRest = {&camera, camera.Position(), now};
+  shakeRest.endsAt = std::max(shakeRest.endsAt, now + lasts);
+  return shakeRest.position;
+}
+
+// The last of overlapping shakes puts the camera back; an earlier one leaves it to the shakes still
+// running, which move it by offsets from where it is.
+void PutBackAfterShake(engine::Object* camera, glm::vec3 rest) {
+  if (!camera) return;
+  if (shakeRest.camera == camera && SceneSeconds(*camera) + kShakeEndSlack < shakeRest.endsAt) return;
+  camera->SetPosition(rest);
+}
 
 engine::TweenSystem* Tweens(const engine::Object* near = nullptr) {
   engine::Scene* scene = near && near->InScene() ? near->GetScene() : CGameManager::RootScene();
@@ -118,19 +147,19 @@ void ShakeCamera(float time, float shakePower, float delay, engine::Camera* came
   engine::TweenSystem* tweens = camera ? Tweens(&camera->GetObject()) : nullptr;
   if (!tweens) return;
   const engine::Ref<engine::Object> target(camera->GetObject());
-  const glm::vec3 rest = camera->GetObject().Position();
+  const glm::vec3 rest = RestOfShakeStarting(camera->GetObject(), delay + time);
   const engine::ShakeSettings shake{shakePower, static_cast<float>(kShakeVibrato), kShakeRandomness, true};
   shakeCameraSeq = tweens->NewSequence(target);
   shakeCameraSeq->AppendInterval(delay)
       .AppendCallback(
-          [target, time, shake] {
+          [target, time, shake, rest] {
             shakeCameraSeq.reset();
-            if (engine::TweenSystem* t = Tweens(target.TryGet())) t->ShakePosition(target, time, shake);
+            // Put back once the shake has made its last move, so no move of it comes after.
+            if (engine::TweenSystem* t = Tweens(target.TryGet()))
+              t->ShakePosition(target, time, shake).OnComplete([target, rest] { PutBackAfterShake(target.TryGet(), rest); },
+                                                                target);
           },
           target);
-  tweens->NewSequence(target).AppendInterval(delay + time).AppendCallback([target, rest] {
-    if (target) target->SetPosition(rest);
-  }, target);
 }
 
 void ShowReadyStart(std::function<void()> compAction) {

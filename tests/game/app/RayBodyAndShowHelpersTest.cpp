@@ -7,6 +7,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Screen.h"
 #include "engine/ui/Button.h"
+#include "game/app/GameUtilityAnim.h"
 #include "game/app/GameUtilityPhysics.h"
 #include "game/app/GameUtilityRay.h"
 #include "game/app/GameUtilityShow.h"
@@ -140,6 +141,20 @@ TEST_F(RayBodyAndShowHelpersTest, TalkTextStandsOnTheFrontOfWhatTheCameraSeesAtT
 
   EXPECT_EQ(gu::ShowTalkText(chara, "やあ", 1.0f, 1.0f, 0.0f, 0, false)->Position(), glm::vec3(2, 1, -1));
   EXPECT_EQ(gu::ShowTalkText(bare, "やあ", 1.0f, 1.0f, 0.0f, 0, false)->Position(), glm::vec3(-3, 0, 0)) << "nothing met";
+}
+
+// Shakes that overlap, as hits in quick succession make them, leave the camera where it stood
+// before the first, not where a later one found it mid-shake.
+TEST_F(RayBodyAndShowHelpersTest, OverlappingShakesPutTheCameraBackWhereItStood) {
+  engine::Object& eye = scene.CreateObject("Camera");
+  eye.SetPosition({0, 1, -10});
+  auto& camera = eye.Add<engine::Camera>();
+  for (int hit = 0; hit < 4; ++hit) {
+    gu::ShakeCamera(0.15f, 0.3f, 0.0f, &camera);
+    Play(0.07f);  // the next hit comes while this shake still moves the camera
+  }
+  Play(0.5f);
+  EXPECT_EQ(eye.Position(), glm::vec3(0, 1, -10));
 }
 
 TEST_F(RayBodyAndShowHelpersTest, TheFirstTouchBecomesAPointOnTheCameraPlane) {
