@@ -19,6 +19,7 @@ Scene::Scene(uint64_t seed) : routines_(time_), root_(new Object("SceneRoot")) {
 }
 
 Scene::~Scene() {
+  closingDown_ = true;
   routines_.StopAll();
   // Tear the tree down with the usual callbacks, children before the root.
   while (root_->ChildCount() > 0) root_->Child(root_->ChildCount() - 1).DestroyNow();

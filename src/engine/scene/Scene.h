@@ -47,6 +47,9 @@ class Scene {
   void Destroy(Object& object);
   void Destroy(const Ref<Object>& object);
   void DestroyImmediate(Object& object);
+  // True while the scene itself is being torn down: components switched off then should not
+  // reach for what lives outside the scene (the screen, the host), which may be gone already.
+  bool ClosingDown() const { return closingDown_; }
 
   // ---- time
   const Time& GetTime() const { return time_; }
@@ -119,6 +122,7 @@ class Scene {
   std::unordered_map<std::type_index, void*> services_;
   double fixedAccumulator_ = 0;
   bool liveHoles_ = false;
+  bool closingDown_ = false;
 };
 
 }  // namespace engine

@@ -147,7 +147,10 @@ void CInGameUILayer::ResetArena() {
   RestArena();
 }
 
-void CInGameUILayer::OnDisable() { PutArenaBack(); }
+// A scene closing down takes the arena with it: there is nothing to put back.
+void CInGameUILayer::OnDisable() {
+  if (!GetScene().ClosingDown()) PutArenaBack();
+}
 
 // Closing the display stops a stage in progress and leaves the arena as a match starts it: the
 // title and the avatar screen stand in front of the same field.
