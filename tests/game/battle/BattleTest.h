@@ -101,7 +101,12 @@ class BattleTest : public AppTest {
     chara.m_myId = static_cast<short>(nextId++);
     chara.m_isAI = bot;
     chara.m_ctrlBtn = buttons;
-    engine::Object& body = o.CreateChild("Body");
+    return Enlist(chara);
+  }
+
+  // Gives a character the body arrows hit, faces it at the other team and puts it on the match's list.
+  Chara& Enlist(Chara& chara) {
+    engine::Object& body = chara.GetObject().CreateChild("Body");
     body.Add<engine::BoxCollider>(glm::vec3(0.7f, 1.6f, 0.6f), glm::vec3(0, 0.8f, 0));
     body.Add<engine::ContactRelay>(engine::Ref<engine::ContactListener>(&chara));
     chara.TurnForEnemy();

@@ -87,12 +87,7 @@ class ShieldTest : public testsupport::BattleTest {
     shield.Setup(chara);
     soldier.SetShield(shield);
     soldier.Init();
-    engine::Object& body = o.CreateChild("Body");
-    body.Add<engine::BoxCollider>(glm::vec3(0.7f, 1.6f, 0.6f), glm::vec3(0, 0.8f, 0));
-    body.Add<engine::ContactRelay>(engine::Ref<engine::ContactListener>(&chara));
-    chara.TurnForEnemy();
-    manager.m_charaObjList.push_back(&chara);
-    return chara;
+    return Enlist(chara);
   }
   static CCharaSoldier_shield& SoldierOf(Chara& c) { return *c.GetObject().Get<CCharaSoldier_shield>(); }
   static CShield& ShieldOf(Chara& c) { return *SoldierOf(c).Shield(); }
